@@ -1,0 +1,63 @@
+// A per-user, hierarchical key store standing in for the Windows registry: keys are paths of
+// segments separated by "\", compared without case, holding typed values. One file per program,
+// rewritten atomically after every change; without a file it lives in memory (tests).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fichier_ini.h"
+
+namespace commun {
+
+class Registre {
+ public:
+  Registre() = default;  // in memory only
+  // Loads `fichier` when it exists; changes are written back to it.
+  explicit Registre(std::filesystem::path fichier);
+  // The store of a program: <config folder>/registre.ini.
+  static Registre pourProgramme(std::string_view programme);
+
+  // Turns any text (a player's name...) into one key segment: "\", "/", "%" and a name made only of
+  // dots are percent-encoded, so the result can never name another key.
+  static std::string segment(std::string_view nom);
+
+  bool cleExiste(std::string_view cle) const;
+  std::vector<std::string> sousCles(std::string_view cle) const;  // direct children, as stored
+  std::vector<std::string> valeurs(std::string_view cle) const;   // value names
+  bool valeurExiste(std::string_view cle, std::string_view nom) const;
+
+  // Creates the key (and its parents) when missing.
+  bool creerCle(std::string_view cle);
+  bool ecrireChaine(std::string_view cle, std::string_view nom, std::string_view valeur);
+  bool ecrireEntier(std::string_view cle, std::string_view nom, int32_t valeur);
+  bool ecrireReel(std::string_view cle, std::string_view nom, double valeur);
+  bool ecrireBinaire(std::string_view cle, std::string_view nom, std::string_view octets);
+
+  // nullopt when missing or of another type.
+  std::optional<std::string> lireChaine(std::string_view cle, std::string_view nom) const;
+  std::optional<int32_t> lireEntier(std::string_view cle, std::string_view nom) const;
+  std::optional<double> lireReel(std::string_view cle, std::string_view nom) const;
+  std::optional<std::string> lireBinaire(std::string_view cle, std::string_view nom) const;
+
+  bool supprimerValeur(std::string_view cle, std::string_view nom);
+  // Removes the key with all its sub-keys.
+  bool supprimerCle(std::string_view cle);
+
+  const std::string& derniereErreur() const { return erreur_; }
+
+ private:
+  bool ecrire(std::string_view cle, std::string_view nom, std::string valeurCodee);
+  std::optional<std::string> lire(std::string_view cle, std::string_view nom, char type) const;
+  bool persister();
+
+  FichierIni ini_;
+  bool surDisque_ = false;
+  std::string erreur_;
+};
+
+}  // namespace commun
