@@ -1,0 +1,28 @@
+// Message boxes with the Windows semantics the games use, and a hook so window tests answer them.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace commun {
+
+enum class TypeMessage { Information, Avertissement, Erreur, Question };
+
+enum class Reponse { Ok, Oui, Non, Annuler };
+
+// Boxes are modal to `parent` (owner-less when null). The title defaults to the application's name.
+void informer(QWidget* parent, const QString& texte, const QString& titre = {});
+void avertir(QWidget* parent, const QString& texte, const QString& titre = {});
+void signalerErreur(QWidget* parent, const QString& texte, const QString& titre = {});
+// Yes/No question, No being the default button; true for Yes.
+bool demanderOuiNon(QWidget* parent, const QString& texte, const QString& titre = {});
+// Yes/No/Cancel question, Cancel by default (closing the box is Cancel).
+Reponse demanderOuiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre = {});
+
+// While set, boxes are not shown: the function receives them and gives the answer (tests).
+using Intercepteur = std::function<Reponse(TypeMessage, const QString& texte, const QString& titre)>;
+void intercepterMessages(Intercepteur intercepteur);
+
+}  // namespace commun

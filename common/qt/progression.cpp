@@ -1,0 +1,58 @@
+#include "progression.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace commun {
+
+FenetreProgression::FenetreProgression(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      libelle_(new QLabel(this)),
+      jauge_(new QProgressBar(this)) {
+  setWindowModality(Qt::ApplicationModal);
+  auto* disposition = new QVBoxLayout(this);
+  disposition->addWidget(libelle_);
+  disposition->addWidget(jauge_);
+  libelle_->setAlignment(Qt::AlignCenter);
+  jauge_->setRange(0, 100);
+  jauge_->setFormat(QStringLiteral("%p %"));
+  jauge_->setAlignment(Qt::AlignCenter);
+}
+
+void FenetreProgression::definirTexte(const QString& texte) {
+  libelle_->setText(texte);
+  repeindreMaintenant();
+}
+
+void FenetreProgression::definirPourcentage(int p) {
+  p = std::clamp(p, 0, 100);
+  if (p == jauge_->value()) return;
+  jauge_->setValue(p);
+  repeindreMaintenant();
+}
+
+int FenetreProgression::pourcentage() const { return jauge_->value(); }
+
+QString FenetreProgression::texte() const { return libelle_->text(); }
+
+void FenetreProgression::afficher() {
+  adjustSize();
+  const QRect zone = parentWidget() ? parentWidget()->window()->frameGeometry()
+                                    : QGuiApplication::primaryScreen()->availableGeometry();
+  move(zone.center() - rect().center());
+  show();
+  raise();
+  repeindreMaintenant();
+}
+
+void FenetreProgression::repeindreMaintenant() {
+  if (!isVisible()) return;
+  repaint();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace commun

@@ -1,0 +1,20 @@
+// Opening files, web addresses and mail links with the desktop's handlers.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace commun {
+
+// `cible` is a local path, a "file:" URL, an "http(s):" address or a "mailto:" link. Returns false
+// with a French reason when the desktop could not open it (or the file does not exist).
+bool ouvrirDocument(const QString& cible, QString* erreur = nullptr);
+
+// The URL `ouvrirDocument` would open (local paths become file URLs).
+QUrl urlDocument(const QString& cible);
+
+// While set, nothing is opened: the function receives the URL and answers (tests).
+void intercepterOuvertures(std::function<bool(const QUrl&)> intercepteur);
+
+}  // namespace commun
