@@ -1,1 +1,70 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/ecriture_atomique.h"
+#include "core/fichier_ini.h"
+
+using namespace commun;
+namespace fs = std::filesystem;
+
+TEST(FichierIni, SectionsEtClesSansCasse) {
+  FichierIni ini;
+  ini.depuisOctets("[Jeu]\r\nNiveau=3\r\n[R\xE8gle01]\r\nDegr\xE9=2\r\n");
+  EXPECT_EQ(ini.lireEntier("JEU", "niveau", 0), 3);
+  EXPECT_EQ(ini.lireEntier("RÈGLE01", "DEGRÉ", 0), 2);
+  ini.ecrireEntier("jeu", "NIVEAU", 4);
+  EXPECT_EQ(ini.lireCles("Jeu").size(), 1u);
+  EXPECT_EQ(ini.lireEntier("Jeu", "Niveau", 0), 4);
+}
+
+TEST(FichierIni, EntiersAvecDefaut) {
+  FichierIni ini;
+  ini.depuisOctets("[S]\nA=12\nB=abc\nC=\nD= -7 \nE=$1F\nF=12x\nG=99999999999\n");
+  struct Cas { const char* cle; int attendu; };
+  const Cas cas[] = {{"A", 12}, {"B", 5}, {"C", 5}, {"D", -7}, {"E", 31}, {"F", 5}, {"G", 5}, {"Absente", 5}};
+  for (const auto& c : cas) EXPECT_EQ(ini.lireEntier("S", c.cle, 5), c.attendu) << c.cle;
+  EXPECT_EQ(ini.lireEntier("Absente", "A", 5), 5);
+  EXPECT_TRUE(ini.lireBooleen("S", "A", false));
+  EXPECT_FALSE(ini.lireBooleen("S", "Absente", false));
+}
+
+TEST(FichierIni, LignesInconnuesEtCommentairesSurvivent) {
+  const std::string origine =
+      "; en-t\xEAte\r\n[Sac]\r\n; commentaire\r\nJeton1=5\r\nligne bizarre\r\n\r\n[Autre]\r\nX=1\r\n";
+  FichierIni ini;
+  ini.depuisOctets(origine);
+  ini.ecrireEntier("Sac", "Jeton1", 6);
+  ini.ecrireEntier("Sac", "Jeton2", 7);
+  ini.ecrireChaine("Paramètres", "Nom", "Zoé");
+  const std::string ecrit = ini.versOctets();
+  EXPECT_NE(ecrit.find("; en-t\xEAte\r\n"), std::string::npos);
+  EXPECT_NE(ecrit.find("; commentaire\r\nJeton1=6\r\nligne bizarre\r\nJeton2=7\r\n\r\n[Autre]"), std::string::npos);
+  EXPECT_NE(ecrit.find("[Param\xE8tres]\r\nNom=Zo\xE9\r\n"), std::string::npos);
+}
+
+TEST(FichierIni, ValeursSansSautsDeLigneEtReels) {
+  FichierIni ini;
+  ini.ecrireChaine("S", "Nom", "a\r\n[Piège]\nX=1");
+  FichierIni relu;
+  relu.depuisOctets(ini.versOctets());
+  EXPECT_FALSE(relu.sectionExiste("Piège"));
+  EXPECT_EQ(relu.lireChaine("S", "Nom"), "a  [Piège] X=1");
+  ini.ecrireReel("S", "Temps", 2.5);
+  EXPECT_EQ(ini.lireChaine("S", "Temps"), "2,5");
+  EXPECT_DOUBLE_EQ(ini.lireReel("S", "Temps", 0), 2.5);
+}
+
+TEST(FichierIni, EnregistreEnCp1252EtRelit) {
+  const fs::path d = fs::temp_directory_path() / "ini_disque";
+  fs::remove_all(d);
+  fs::create_directories(d);
+  FichierIni ini(d / "Jeu.ini");
+  ini.ecrireChaine("Paramètres", "Clé", "été");
+  ASSERT_TRUE(ini.enregistrer());
+  EXPECT_EQ(*lireFichier(d / "Jeu.ini"), "[Param\xE8tres]\r\nCl\xE9=\xE9t\xE9\r\n");
+  FichierIni relu(d / "Jeu.ini");
+  EXPECT_EQ(relu.lireChaine("PARAMÈTRES", "clé"), "été");
+  ini.effacerSection("paramètres");
+  EXPECT_FALSE(ini.sectionExiste("Paramètres"));
+}

@@ -1,1 +1,44 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/registre.h"
+
+using namespace commun;
+namespace fs = std::filesystem;
+
+TEST(Registre, ValeursTypeesSurviventAuRedemarrage) {
+  const fs::path f = fs::temp_directory_path() / "registre_test.ini";
+  fs::remove(f);
+  {
+    Registre r(f);
+    EXPECT_TRUE(r.ecrireChaine("Software\\Qrtz\\Le Corvale", "Joueur", "Zoé = 1; [x]\nfin"));
+    EXPECT_TRUE(r.ecrireEntier("Software\\Qrtz\\Le Corvale\\Records", "Niveau 1", -42));
+    EXPECT_TRUE(r.ecrireReel("Software\\Qrtz", "Temps", 1.25));
+    EXPECT_TRUE(r.ecrireBinaire("Software\\Qrtz", "Octets", std::string("\0\xFF\x10", 3)));
+  }
+  Registre r(f);
+  EXPECT_EQ(r.lireChaine("software\\QRTZ\\le corvale", "joueur"), "Zoé = 1; [x]\nfin");
+  EXPECT_EQ(r.lireEntier("Software\\Qrtz\\Le Corvale\\Records", "Niveau 1"), -42);
+  EXPECT_EQ(r.lireReel("Software\\Qrtz", "Temps"), 1.25);
+  EXPECT_EQ(r.lireBinaire("Software\\Qrtz", "Octets"), std::string("\0\xFF\x10", 3));
+  EXPECT_FALSE(r.lireEntier("Software\\Qrtz", "Temps"));  // another type
+  EXPECT_EQ(r.sousCles("Software\\Qrtz"), std::vector<std::string>{"Le Corvale"});
+  EXPECT_TRUE(r.supprimerCle("Software\\Qrtz\\Le Corvale"));
+  EXPECT_FALSE(r.cleExiste("Software\\Qrtz\\Le Corvale\\Records"));
+  EXPECT_TRUE(r.cleExiste("Software\\Qrtz"));
+}
+
+TEST(Registre, NomsDeJoueurNeSortentPasDeLeurCle) {
+  Registre r;
+  const char* noms[] = {"..", "..\\..\\Software", "a/b", "x\\y", "..."};
+  for (const char* nom : noms) {
+    const std::string cle = std::string("Jeu\\Joueurs\\") + Registre::segment(nom);
+    ASSERT_TRUE(r.ecrireEntier(cle, "Score", 7)) << nom;
+    EXPECT_EQ(Registre::segment(nom).find('\\'), std::string::npos) << nom;
+    EXPECT_EQ(r.lireEntier(cle, "Score"), 7) << nom;
+  }
+  EXPECT_EQ(r.sousCles("Jeu\\Joueurs").size(), std::size(noms));
+  EXPECT_FALSE(r.cleExiste("Software"));
+  EXPECT_EQ(r.sousCles("").size(), 1u);
+}

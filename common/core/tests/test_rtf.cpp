@@ -1,1 +1,41 @@
 #include <gtest/gtest.h>
+
+#include "core/rtf.h"
+
+using namespace commun;
+
+TEST(Rtf, CeQueLEcrivainEcritSeRelitALIdentique) {
+  TexteStyle t;
+  t.ajouter("Tour 1 : ", {0x000000, true, false, false});
+  t.ajouter("ÉTÉ à 100 € {x} \\ fin\n", {0xFF0000, false, true, false});
+  t.ajouter("\tsouligné – œuvre ✓\n", {0x008000, false, false, true});
+  const std::string rtf = ecrireRtf(t);
+  EXPECT_NE(rtf.find("\\'c9T\\'c9"), std::string::npos);  // accents as cp1252 escapes
+  EXPECT_NE(rtf.find("\\'80"), std::string::npos);
+  std::string erreur;
+  const auto relu = lireRtf(rtf, &erreur);
+  ASSERT_TRUE(relu) << erreur;
+  EXPECT_EQ(*relu, t);
+}
+
+TEST(Rtf, LitLeRtfDUnControleDeTexteRiche) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red0\\green0\\blue255;}"
+      "{\\*\\generator Msftedit 5.41;}\\viewkind4\\uc1\\pard\\f0\\fs20 Mot \\cf1\\b BL\\'c9\\b0\\cf0  ok\\par\r\n"
+      "\\u8364? \\{fin\\}\\par\r\n}";
+  const auto t = lireRtf(rtf);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->textePlat(), "Mot BLÉ ok\n€ {fin}\n");
+  ASSERT_GE(t->segments().size(), 3u);
+  EXPECT_EQ(t->segments()[1].texte, "BLÉ");
+  EXPECT_EQ(t->segments()[1].style, (StyleTexte{0x0000FF, true, false, false}));
+}
+
+TEST(Rtf, RefuseCeQuiNEstPasDuRtf) {
+  for (const std::string& mauvais : {std::string("bonjour"), std::string("{\\rtf1 sans fin"),
+                                    std::string("{\\rtf1 ") + std::string(100000, '{')}) {
+    std::string erreur;
+    EXPECT_FALSE(lireRtf(mauvais, &erreur));
+    EXPECT_FALSE(erreur.empty());
+  }
+}

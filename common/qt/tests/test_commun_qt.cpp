@@ -1,0 +1,138 @@
+// Window-layer services on the offscreen platform, in a throw-away HOME.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/chemins.h"
+#include "qt/aide.h"
+#include "qt/application.h"
+#include "qt/association.h"
+#include "qt/impression.h"
+#include "qt/messages.h"
+#include "qt/progression.h"
+#include "qt/shell.h"
+
+using namespace commun;
+
+class TestCommunQt : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { preparerApplication(*qobject_cast<QApplication*>(qApp), QStringLiteral("Essai")); }
+
+  void demarrage() {
+    QCOMPARE(QLocale().language(), QLocale::French);
+    QCOMPARE(QLocale().toString(2.5, 'f', 1), QStringLiteral("2,5"));
+    QCOMPARE(familleSubstituee(QStringLiteral("arial")), QStringLiteral("Liberation Sans"));
+    QCOMPARE(familleSubstituee(QStringLiteral("Small Fonts")), QStringLiteral("DejaVu Sans"));
+    QVERIFY(QFont::substitutes(QStringLiteral("Times New Roman")).contains(QStringLiteral("Liberation Serif"), Qt::CaseInsensitive));
+    QFont f(QStringLiteral("Courier New"));
+    QCOMPARE(QFontInfo(f).family(), QStringLiteral("Liberation Mono"));
+  }
+
+  void boitesInterceptees() {
+    QList<QPair<TypeMessage, QString>> vus;
+    intercepterMessages([&](TypeMessage t, const QString& texte, const QString&) {
+      vus.append({t, texte});
+      return t == TypeMessage::Question ? Reponse::Oui : Reponse::Ok;
+    });
+    informer(nullptr, QStringLiteral("bonjour"));
+    QVERIFY(demanderOuiNon(nullptr, QStringLiteral("Rejouer ?")));
+    intercepterMessages({});
+    QCOMPARE(vus.size(), 2);
+    QCOMPARE(vus[1].first, TypeMessage::Question);
+    QCOMPARE(vus[1].second, QStringLiteral("Rejouer ?"));
+  }
+
+  void ouvertureDeDocuments() {
+    QList<QUrl> ouverts;
+    intercepterOuvertures([&](const QUrl& u) { ouverts.append(u); return true; });
+    QTemporaryDir d;
+    const QString rapport = d.filePath(QStringLiteral("Solutions été.html"));
+    QFile(rapport).open(QIODevice::WriteOnly);
+    QString erreur;
+    QVERIFY(ouvrirDocument(rapport, &erreur));
+    QVERIFY(ouvrirDocument(QStringLiteral("mailto:auteur@example.org")));
+    QVERIFY(!ouvrirDocument(d.filePath(QStringLiteral("absent.html")), &erreur));
+    QVERIFY(erreur.contains(QStringLiteral("introuvable")));
+    QVERIFY(!ouvrirDocument(QStringLiteral("javascript:alert(1)"), &erreur));
+    intercepterOuvertures({});
+    QCOMPARE(ouverts.size(), 2);
+    QCOMPARE(ouverts[0].toLocalFile(), rapport);
+  }
+
+  void aideAbsenteLeDit() {
+    QTemporaryDir d;
+    definirDossierProgramme(d.path().toStdString());
+    QString texte;
+    intercepterMessages([&](TypeMessage, const QString& t, const QString&) { texte = t; return Reponse::Ok; });
+    QVERIFY(!ouvrirAide(nullptr));
+    QVERIFY(texte.contains(QStringLiteral("aide n'est pas disponible")));
+    QDir(d.path()).mkdir(QStringLiteral("html"));
+    QFile(d.filePath(QStringLiteral("html/index.html"))).open(QIODevice::WriteOnly);
+    bool ouvert = false;
+    intercepterOuvertures([&](const QUrl&) { return ouvert = true; });
+    QVERIFY(ouvrirAide(nullptr));
+    QVERIFY(ouvert);
+    intercepterOuvertures({});
+    intercepterMessages({});
+    definirDossierProgramme({});
+  }
+
+  void progression() {
+    FenetreProgression p;
+    p.afficher();
+    p.definirTexte(QStringLiteral("Chargement du dictionnaire"));
+    p.definirPourcentage(150);
+    QCOMPARE(p.pourcentage(), 100);
+    p.definirPourcentage(-3);
+    QCOMPARE(p.pourcentage(), 0);
+    QCOMPARE(p.texte(), QStringLiteral("Chargement du dictionnaire"));
+  }
+
+  void impressionPdf() {
+    QTemporaryDir d;
+    QLabel diplome(QStringLiteral("Diplôme"));
+    diplome.resize(300, 200);
+    const QString pdf = d.filePath(QStringLiteral("diplome.pdf"));
+    QVERIFY(imprimerWidgetPdf(&diplome, pdf));
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+  }
+
+  void associationParUtilisateur() {
+    const QString donnees = qEnvironmentVariable("XDG_DATA_HOME");
+    QVERIFY2(!donnees.isEmpty() && !donnees.startsWith(QDir::homePath() + "/.local"), "XDG_DATA_HOME de test");
+    TypeFichier t{QStringLiteral("Ulvan"), QStringLiteral("zv²"), QStringLiteral("application/x-ulvan-partie"),
+                  QStringLiteral("Partie de Ulvan"), QStringLiteral("/opt/mes jeux/Ulvan"), {}, {}};
+    t.verbes.append({QStringLiteral("conv"), QStringLiteral("Convertir"), QStringLiteral("*")});
+    bool modifie = false;
+    QString erreur;
+    QVERIFY2(enregistrerTypeFichier(t, &erreur, &modifie), qPrintable(erreur));
+    QVERIFY(modifie);
+    QFile desktop(donnees + QStringLiteral("/applications/qrtz-ulvan.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    const QString texte = QString::fromUtf8(desktop.readAll());
+    QVERIFY(texte.contains(QStringLiteral("Exec=\"/opt/mes jeux/Ulvan\" %f\n")));
+    QVERIFY(texte.contains(QStringLiteral("MimeType=application/x-ulvan-partie;")));
+    QVERIFY(texte.contains(QStringLiteral("Exec=\"/opt/mes jeux/Ulvan\" \"*\" %f")));
+    QFile mime(donnees + QStringLiteral("/mime/packages/qrtz-ulvan.xml"));
+    QVERIFY(mime.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(mime.readAll()).contains(QStringLiteral("<glob pattern=\"*.zv²\"/>")));
+    QVERIFY(enregistrerTypeFichier(t, &erreur, &modifie));
+    QVERIFY(!modifie);
+    t.executable = QStringLiteral("/usr/games/Ulvan");
+    QVERIFY(enregistrerTypeFichier(t, &erreur, &modifie));
+    QVERIFY(modifie);
+  }
+};
+
+QTEST_MAIN(TestCommunQt)
+#include "test_commun_qt.moc"
