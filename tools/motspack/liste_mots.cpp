@@ -1,0 +1,74 @@
+// Reading, folding and sorting of a source word list.
+#include "liste_mots.h"
+
+#include <algorithm>
+
+#include "pliage.h"
+
+namespace motspack {
+
+namespace {
+
+std::string_view sansBlancs(std::string_view s) {
+  const auto debut = s.find_first_not_of(" \t\r");
+  if (debut == std::string_view::npos) return {};
+  const auto fin = s.find_last_not_of(" \t\r");
+  return s.substr(debut, fin - debut + 1);
+}
+
+}  // namespace
+
+ListeMots ListeMots::depuisTexte(std::string_view texte) {
+  if (texte.starts_with("\xEF\xBB\xBF")) texte.remove_prefix(3);
+  ListeMots liste;
+  while (!texte.empty()) {
+    const auto finLigne = texte.find('\n');
+    const std::string_view ligne = sansBlancs(texte.substr(0, finLigne));
+    texte.remove_prefix(finLigne == std::string_view::npos ? texte.size() : finLigne + 1);
+    if (ligne.empty()) continue;
+    const auto mot = plierMot(ligne);
+    if (!mot || !liste.ajouter(*mot)) ++liste.ecartees_;
+  }
+  liste.terminer();
+  return liste;
+}
+
+bool ListeMots::ajouter(std::string_view mot) {
+  if (mot.size() < LongueurMinimale || mot.size() > LongueurMaximale) return false;
+  if (!std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return false;
+  parLongueur_[mot.size()].emplace_back(mot);
+  return true;
+}
+
+void ListeMots::terminer() {
+  for (auto& mots : parLongueur_) {
+    std::sort(mots.begin(), mots.end());
+    mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+  }
+}
+
+int ListeMots::nombreMots(int longueur) const {
+  if (longueur < LongueurMinimale || longueur > LongueurMaximale) return 0;
+  return static_cast<int>(parLongueur_[longueur].size());
+}
+
+int ListeMots::nombreMotsTotal() const {
+  int total = 0;
+  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) total += nombreMots(n);
+  return total;
+}
+
+std::array<int32_t, 16> ListeMots::table() const {
+  std::array<int32_t, 16> table{};
+  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) table[n] = nombreMots(n) * n;
+  return table;
+}
+
+std::string ListeMots::flux() const {
+  std::string flux;
+  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n)
+    for (const auto& mot : parLongueur_[n]) flux += mot;
+  return flux;
+}
+
+}  // namespace motspack

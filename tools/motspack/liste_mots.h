@@ -1,0 +1,41 @@
+// A word list as the games ship it: words of 2 to 15 letters A..Z, each length sorted by byte order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motspack {
+
+inline constexpr int LongueurMinimale = 2;
+inline constexpr int LongueurMaximale = 15;
+
+class ListeMots {
+ public:
+  // Reads a plain list (UTF-8, one entry per line, optional byte-order mark, CR LF or LF): each entry is
+  // folded; entries that do not fold to letters, and words outside 2..15 letters, are left out.
+  static ListeMots depuisTexte(std::string_view texte);
+
+  // Adds a folded word (A..Z); false, and nothing added, for another length or another character.
+  bool ajouter(std::string_view mot);
+  // Sorts each length and drops duplicates; to call once every word is in.
+  void terminer();
+
+  const std::vector<std::string>& mots(int longueur) const { return parLongueur_[longueur]; }
+  int nombreMots(int longueur) const;
+  int nombreMotsTotal() const;
+  // Letters per length, indexed by the length (entries 0 and 1 are 0).
+  std::array<int32_t, 16> table() const;
+  // Every word back to back, length 2 first.
+  std::string flux() const;
+  // Entries of the source left out by `depuisTexte`.
+  int entreesEcartees() const { return ecartees_; }
+
+ private:
+  std::array<std::vector<std::string>, LongueurMaximale + 1> parLongueur_;
+  int ecartees_ = 0;
+};
+
+}  // namespace motspack

@@ -1,0 +1,79 @@
+// motspack: builds a program's packed word list, anagram index and letters-per-length source from a plain
+// word list.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+
+#include "core/ecriture_atomique.h"
+#include "core/format.h"
+#include "liste_mots.h"
+#include "paquet.h"
+#include "source_table.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage : motspack --liste <liste de mots> --dossier <dossier du programme>\n"
+    "                 --entete <table.h> --source <table.cpp> --espace <espace::de::noms> --nom <identifiant>\n";
+
+int echec(const std::string& message) {
+  std::fprintf(stderr, "motspack : %s\n", message.c_str());
+  return 1;
+}
+
+bool ecrire(const std::filesystem::path& chemin, const std::string& contenu, std::string& erreur) {
+  std::error_code ec;
+  if (chemin.has_parent_path()) std::filesystem::create_directories(chemin.parent_path(), ec);
+  return commun::ecrireFichierAtomique(chemin, contenu, &erreur);
+}
+
+// The source's file name, as it appears in the generated comments: printable ASCII only.
+std::string origineLisible(const std::filesystem::path& liste) {
+  std::string nom = liste.filename().string();
+  for (char& c : nom)
+    if (c < 0x20 || c > 0x7E) c = '?';
+  return nom;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> options;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string cle = argv[i];
+    if (!cle.starts_with("--") || i + 1 >= argc) return echec("argument inattendu : " + cle + "\n" + Usage);
+    options[cle.substr(2)] = argv[i + 1];
+  }
+  for (const char* requise : {"liste", "dossier", "entete", "source", "espace", "nom"})
+    if (!options.count(requise)) return echec(std::string("l'option --") + requise + " manque.\n" + Usage);
+  if (options.size() != 6) return echec(std::string("option inconnue.\n") + Usage);
+  if (!motspack::identifiantValide(options["espace"], true) || !motspack::identifiantValide(options["nom"], false))
+    return echec("--espace et --nom doivent être des identifiants C++.");
+
+  std::string erreur;
+  const std::filesystem::path cheminListe = options["liste"];
+  const auto texte = commun::lireFichier(cheminListe, size_t{256} << 20, &erreur);
+  if (!texte) return echec(erreur);
+  const auto liste = motspack::ListeMots::depuisTexte(*texte);
+
+  std::string index;
+  if (!motspack::construireIndex(liste, index, erreur)) return echec(erreur);
+  const std::filesystem::path dossier = options["dossier"];
+  const std::filesystem::path cheminEntete = options["entete"];
+  const std::string origine = origineLisible(cheminListe);
+  if (!ecrire(dossier / "L23456789ABCDEF", motspack::emballerLettres(liste.flux()), erreur) ||
+      !ecrire(dossier / "R23456789ABCDEF", index, erreur) ||
+      !ecrire(cheminEntete, motspack::entete(options["espace"], options["nom"], origine), erreur) ||
+      !ecrire(options["source"], motspack::source(liste, options["espace"], options["nom"],
+                                                  cheminEntete.filename().string(), origine), erreur))
+    return echec(erreur);
+
+  std::string resume;
+  for (int n = motspack::LongueurMinimale; n <= motspack::LongueurMaximale; ++n)
+    resume += commun::formater(" %d:%d", {n, liste.nombreMots(n)});
+  std::printf("motspack : %s -> %s : %d mots (%s), %d entrées écartées\n", origine.c_str(), dossier.string().c_str(),
+              liste.nombreMotsTotal(), resume.c_str() + 1, liste.entreesEcartees());
+  return 0;
+}

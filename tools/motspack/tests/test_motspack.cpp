@@ -1,0 +1,129 @@
+// The packer's folding, sorting, packing, index layout and generated table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/fichier_binaire.h"
+#include "liste_mots.h"
+#include "paquet.h"
+#include "pliage.h"
+#include "source_table.h"
+
+using namespace motspack;
+
+TEST(Pliage, LettresAccentsEtLigatures) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"abaissé", "ABAISSE"}, {"cœur", "COEUR"}, {"Ægyptus", "AEGYPTUS"}, {"ÉTÉ", "ETE"},
+      {"naïf", "NAIF"},       {"über", "UBER"},  {"ça", "CA"},            {"où", "OU"},
+      {"Ÿ", "Y"},             {"ñandou", "NANDOU"},
+  };
+  for (auto [entree, attendu] : cas) {
+    const auto mot = plierMot(entree);
+    ASSERT_TRUE(mot) << entree;
+    EXPECT_EQ(*mot, attendu) << entree;
+  }
+  for (const char* refuse : {"abaisse-langue", "aujourd'hui", "ac.", "deux mots", "a2", "straße", "ø", "\xff"})
+    EXPECT_FALSE(plierMot(refuse)) << refuse;
+}
+
+TEST(ListeMots, LitTrieEtEcarte) {
+  const auto liste = ListeMots::depuisTexte(
+      "\xEF\xBB\xBF"
+      "zoo\r\nété\r\nete\n\na\nabc\n  abaissé \nanticonstitutionnellement\nporte-clé\nbe\n"
+      "quinzelettresok\n");
+  EXPECT_EQ(liste.mots(2), (std::vector<std::string>{"BE"}));
+  EXPECT_EQ(liste.mots(3), (std::vector<std::string>{"ABC", "ETE", "ZOO"}));
+  EXPECT_EQ(liste.mots(7), (std::vector<std::string>{"ABAISSE"}));
+  EXPECT_EQ(liste.mots(15), (std::vector<std::string>{"QUINZELETTRESOK"}));
+  EXPECT_EQ(liste.nombreMotsTotal(), 6);
+  // "a" (too short), the 25-letter word and the hyphenated one; the folded duplicate is merged, not dropped.
+  EXPECT_EQ(liste.entreesEcartees(), 3);
+  EXPECT_EQ(liste.table()[3], 9);
+  EXPECT_EQ(liste.flux(), "BEABCETEZOOABAISSEQUINZELETTRESOK");
+}
+
+TEST(Emballage, GroupesDeCinqLettres) {
+  struct Cas {
+    const char* lettres;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"AAAAA", std::string("\x00\x00\x00", 3)},
+      {"BAAAA", std::string("\x01\x00\x00", 3)},
+      {"AB", std::string("\x1A\x00\x00", 3)},        // padded with A
+      {"ZZZZZ", std::string("\x9F\x4B\xB5", 3)},     // 26^5 - 1
+      {"AAAAAE", std::string("\x00\x00\x00", 3)},    // the last E is implicit
+      {"AAAAAF", std::string("\x00\x00\x00\x05\x00\x00", 6)},
+      {"", std::string()},
+  };
+  for (const auto& c : cas) EXPECT_EQ(emballerLettres(c.lettres), c.octets) << c.lettres;
+}
+
+TEST(Index, DispositionDesClasses) {
+  ListeMots liste;
+  for (const char* mot : {"MARIE", "AIMER", "RAMIE", "ZEBRE", "ET", "TE"}) liste.ajouter(mot);
+  liste.terminer();
+  std::string index, erreur;
+  ASSERT_TRUE(construireIndex(liste, index, erreur)) << erreur;
+  commun::LecteurBinaire l(index);
+  EXPECT_EQ(l.i32(), 1);  // length 2: ET and TE share the key ET
+  EXPECT_EQ(l.octets(2), "ET");
+  EXPECT_EQ(l.u8(), 2);
+  EXPECT_EQ(l.u16(), 0);
+  EXPECT_EQ(l.u16(), 1);
+  EXPECT_EQ(l.i32(), 0);  // lengths 3 and 4
+  EXPECT_EQ(l.i32(), 0);
+  EXPECT_EQ(l.i32(), 2);  // length 5: AIMER, MARIE, RAMIE are words 0..2; ZEBRE is 3
+  EXPECT_EQ(l.octets(5), "AEIMR");
+  EXPECT_EQ(l.u8(), 3);
+  EXPECT_EQ(l.u16(), 0);
+  EXPECT_EQ(l.u16(), 1);
+  EXPECT_EQ(l.u16(), 2);
+  EXPECT_EQ(l.octets(5), "BEERZ");
+  EXPECT_EQ(l.u8(), 1);
+  EXPECT_EQ(l.u16(), 3);
+  for (int n = 6; n <= 15; ++n) EXPECT_EQ(l.i32(), 0);
+  EXPECT_TRUE(l.ok());
+  EXPECT_TRUE(l.aLaFin());
+}
+
+TEST(Index, RefuseCeQueLaDispositionNePeutTenir) {
+  std::string index, erreur;
+  ListeMots classeTropGrande;  // the 720 orders of ABCDEF are one class
+  std::string mot = "ABCDEF";
+  do classeTropGrande.ajouter(mot);
+  while (std::next_permutation(mot.begin(), mot.end()));
+  classeTropGrande.terminer();
+  EXPECT_FALSE(construireIndex(classeTropGrande, index, erreur));
+  EXPECT_NE(erreur.find("ABCDEF"), std::string::npos) << erreur;
+
+  ListeMots tropDeMots;  // word numbers are 16 bits
+  for (int i = 0; i < 65537; ++i) {
+    std::string m(4, 'A');
+    for (int k = 0, v = i; k < 4; ++k, v /= 26) m[3 - k] = static_cast<char>('A' + v % 26);
+    tropDeMots.ajouter(m);
+  }
+  tropDeMots.terminer();
+  EXPECT_FALSE(construireIndex(tropDeMots, index, erreur));
+  EXPECT_NE(erreur.find("65 536"), std::string::npos) << erreur;
+}
+
+TEST(SourceTable, IdentifiantsEtContenu) {
+  EXPECT_TRUE(identifiantValide("korventil::donnees", true));
+  EXPECT_TRUE(identifiantValide("LettresParLongueur", false));
+  for (const char* faux : {"", "a::", "::a", "2x", "a b", "x;y", "a::b"})
+    EXPECT_FALSE(identifiantValide(faux, false) && identifiantValide(faux, true)) << faux;
+  EXPECT_FALSE(identifiantValide("a::b", false));
+
+  ListeMots liste;
+  for (const char* mot : {"AA", "BE", "ZOO"}) liste.ajouter(mot);
+  liste.terminer();
+  const auto texte = source(liste, "jeu::donnees", "Table", "table.h", "mots.txt");
+  EXPECT_NE(texte.find("#include \"table.h\""), std::string::npos);
+  EXPECT_NE(texte.find("const std::array<std::int32_t, 16> Table = {\n    0, 0,\n    4,  // 2 letters: 2 words\n"
+                       "    3,  // 3 letters: 1 words\n"),
+            std::string::npos)
+      << texte;
+  EXPECT_NE(entete("jeu::donnees", "Table", "mots.txt").find("extern const std::array<std::int32_t, 16> Table;"),
+            std::string::npos);
+}
