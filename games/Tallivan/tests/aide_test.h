@@ -1,0 +1,25 @@
+// Small helpers shared by the engine tests: solving a problem given as text.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "engine/recherche.h"
+
+namespace tallivan_test {
+
+// "1 2 3 4 5 6 284": six tiles then the target.
+inline void lire_probleme(const std::string& texte, tallivan::etat_recherche& e) {
+  std::istringstream in(texte);
+  for (auto& p : e.plaques) in >> p;
+  in >> e.cible;
+}
+
+inline void resoudre(tallivan::etat_recherche& e, const std::string& probleme, int ordre = 1) {
+  static commun::HorlogeFixe horloge;
+  lire_probleme(probleme, e);
+  e.ordre_solutions = static_cast<uint8_t>(ordre);
+  tallivan::RechercherSolutions(e, horloge);
+}
+
+}  // namespace tallivan_test

@@ -1,0 +1,97 @@
+// The search against the brute-force oracle, then the search's own rules on small problems.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "aide_test.h"
+#include "oracle.h"
+
+using namespace tallivan;
+using tallivan_test::Oracle;
+using tallivan_test::resoudre;
+
+namespace {
+
+std::vector<int64_t> plaques_de(const etat_recherche& e) { return {e.plaques.begin(), e.plaques.end()}; }
+
+// Replays a solution text: every line a valid step on numbers still available, every result used,
+// the tiles used exactly those of the mask, the last line giving the target.
+void verifier_texte(const etat_recherche& e, const solution& s) {
+  std::multiset<int64_t> tuiles;
+  for (int k = 0; k < 6; ++k)
+    if (s.calcul->masque_plaques & (1 << k)) tuiles.insert(e.plaques[static_cast<size_t>(k)]);
+  std::multiset<int64_t> resultats;
+  std::istringstream in(s.texte);
+  std::string ligne;
+  int64_t dernier = 0;
+  auto prendre = [&](int64_t v) {
+    auto it = resultats.find(v);
+    if (it != resultats.end()) return resultats.erase(it), true;
+    it = tuiles.find(v);
+    if (it != tuiles.end()) return tuiles.erase(it), true;
+    return false;
+  };
+  while (std::getline(in, ligne)) {
+    long long a = 0, b = 0, r = 0;
+    char op = 0;
+    ASSERT_EQ(std::sscanf(ligne.c_str(), "%lld%c%lld=%lld", &a, &op, &b, &r), 4) << ligne;
+    ASSERT_GE(a, b) << ligne;
+    const int64_t attendu = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : (a % b ? -1 : a / b);
+    ASSERT_EQ(attendu, r) << ligne;
+    ASSERT_TRUE(r != a && r != b && r > 0) << ligne;
+    ASSERT_TRUE(prendre(b)) << s.texte;
+    ASSERT_TRUE(prendre(a)) << s.texte;
+    resultats.insert(r);
+    dernier = r;
+  }
+  EXPECT_EQ(dernier, e.cible) << s.texte;
+  EXPECT_TRUE(tuiles.empty()) << s.texte;
+  EXPECT_EQ(resultats.size(), 1u) << s.texte;
+}
+
+class ContreOracle : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ContreOracle, AtteintEtPlusProchesCommeLaForceBrute) {
+  etat_recherche e;
+  resoudre(e, GetParam());
+  const Oracle o(plaques_de(e));
+  ASSERT_EQ(e.trouve, o.atteint(e.cible));
+  ASSERT_FALSE(e.solutions.empty());
+  EXPECT_EQ(static_cast<int64_t>(e.solutions.size()), e.nb_solutions[0]);
+  if (e.trouve) {
+    EXPECT_EQ(e.meilleur, e.cible);
+    for (const solution& s : e.solutions) verifier_texte(e, s);
+  } else {
+    const auto proches = o.plus_proches(e.cible);
+    EXPECT_EQ(e.inferieur, proches[0] >= 0 ? proches[0] : proches[1]);
+    EXPECT_EQ(e.superieur, proches[1] >= 0 ? proches[1] : proches[0]);
+    EXPECT_TRUE(e.meilleur == e.inferieur || e.meilleur == e.superieur);
+  }
+}
+
+TEST_P(ContreOracle, TableDeToutesLesCiblesCouvreLesResultatsAtteignables) {
+  etat_recherche e;
+  tallivan_test::lire_probleme(GetParam(), e);
+  commun::HorlogeFixe h;
+  ASSERT_TRUE(RechercherToutesCibles(e, h));
+  const Oracle o(plaques_de(e));
+  int64_t total = 0;
+  for (int t = 101; t <= 999; ++t) {
+    const auto& ligne = (*e.table)[static_cast<size_t>(t - 100)];
+    EXPECT_EQ(ligne[0] > 0, o.atteint(t)) << "cible " << t;
+    EXPECT_EQ(ligne[0], ligne[1] + ligne[2] + ligne[3] + ligne[4] + ligne[5]) << "cible " << t;
+    total += ligne[0];
+  }
+  EXPECT_EQ((*e.table)[0][0], total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Problemes, ContreOracle,
+                         ::testing::Values("1 2 3 4 5 6 284", "25 50 75 100 3 6 952", "10 10 9 9 8 8 999",
+                                           "1 1 2 2 3 3 999", "2 3 7 10 25 75 813", "5 5 5 5 5 5 777",
+                                           "100 75 50 25 1 1 101", "1 1 1 1 1 1 101", "4 9 8 1 6 7 613",
+                                           "9 9 10 10 100 75 997", "3 3 2 2 1 1 150", "50 25 7 7 2 1 419"));
+
+}  // namespace
