@@ -1,0 +1,62 @@
+// What makes one edition of the duplicate game: tile set, alphabet, values, classes, names and texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korventil {
+
+// Sizes of the largest edition; arrays of the game are sized for it and an edition uses a prefix.
+inline constexpr int MaxJetons = 103;
+inline constexpr int MaxLettres = 30;
+
+// Letter codes common to every edition: 0 no tile, 1 joker (and "no letter" for a joker's letter).
+inline constexpr uint8_t CodeAucun = 0;
+inline constexpr uint8_t CodeJoker = 1;
+
+// Letter classes counted by the draw rule.
+inline constexpr uint8_t ClasseJoker = 0;  // joker, or a letter that counts as either kind
+inline constexpr uint8_t ClasseConsonne = 1;
+inline constexpr uint8_t ClasseVoyelle = 2;
+
+struct Edition {
+  std::string_view programme;   // "Korventil": window titles, settings and saved-game names
+  std::string_view extension;   // saved games, without the dot
+  std::string_view fichierIni;  // settings file in the program's user folder
+
+  int nombreJetons = 0;   // tiles are numbered 1..nombreJetons; tiles 1 and 2 are the jokers
+  int nombreLettres = 0;  // letter codes run 1..nombreLettres (1 being the joker)
+
+  // Per letter code: the one-byte character used in words and keys (cp1252), the display spelling,
+  // the value and the class.
+  std::array<char, MaxLettres + 1> caractere{};
+  std::array<std::string_view, MaxLettres + 1> affichage{};
+  std::array<uint8_t, MaxLettres + 1> valeur{};
+  std::array<uint8_t, MaxLettres + 1> classe{};
+  // Letter code of each tile number (index 0 unused).
+  std::array<uint8_t, MaxJetons + 1> lettreJeton{};
+
+  // Texts of the word check (one "%s" for the list of words) and of the saved-game reader.
+  std::string_view messageMotInvalide;
+  std::string_view messageMotsInvalides;
+  std::string_view messageFormatInconnu;
+
+  // How a word of code characters is shown in messages and in the joker question; null: as it is.
+  std::string (*motLisible)(std::string_view codes) = nullptr;
+
+  // The bag is "almost empty" (no redraw, no change of draw) once the next drawing position is past
+  // this one: at most six tiles are left.
+  int limitePresqueVide() const { return nombreJetons - 6; }
+  // Letter code whose character is `c` (2..nombreLettres), 0 when none.
+  uint8_t codeDeCaractere(char c) const;
+  std::string lisible(std::string_view codes) const {
+    return motLisible ? motLisible(codes) : std::string(codes);
+  }
+
+  // The French edition: 102 tiles, codes 2..27 for A..Z.
+  static const Edition& francaise();
+};
+
+}  // namespace korventil
