@@ -55,9 +55,14 @@ void peindreTexte(QPainter& p, const QRectF& r, const QString& texte, const QCol
 }
 
 // Small dice, three on a first row and the rest below (one centred row when there are three
-// and `centrer`), for the categories made of equal faces.
+// and `centrer`, a square of four), for the categories made of equal faces.
 void peindrePetitsDes(QPainter& p, int nombre, int face, bool centrer = true) {
   const double c = 11;
+  if (nombre == 4) {
+    for (int i = 0; i < 4; ++i)
+      peindreDe(p, QRectF(4 + (i % 2) * 13, 4 + (i / 2) * 13, c, c), face, Qt::white, Qt::black, Qt::gray);
+    return;
+  }
   for (int i = 0; i < nombre; ++i) {
     const double x = 1 + (i % 3) * 10.5;
     const double y = nombre <= 3 && centrer ? 10.5 : (i < 3 ? 4 : 17);

@@ -27,13 +27,6 @@ constexpr int LARGEUR_BOUTON = 39;
 constexpr int HAUTEUR_BOUTON = 38;
 constexpr int PAS_LIGNE = 42;
 
-void colorer(QWidget* w, const QColor& fond, const QColor& texte) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-}
-
 }  // namespace
 
 TFormMain::TFormMain(commun::Aleatoire& alea, const std::filesystem::path& fichierRecords, QWidget* parent)
@@ -73,12 +66,13 @@ TFormMain::TFormMain(commun::Aleatoire& alea, const std::filesystem::path& fichi
 
   // Pictures are drawn once: the dice change face forty times a second.
   for (int face = 0; face <= 6; ++face)
-    for (int garde = 0; garde < 2; ++garde) icones_[static_cast<size_t>(face)][static_cast<size_t>(garde)] = iconeDe(face, garde == 1);
+    for (int garde = 0; garde < 2; ++garde)
+      icones_[static_cast<size_t>(face)][static_cast<size_t>(garde)] = iconeDe(face, garde == 1);
 
   Afficher();
   // The sheet and the bar fill the client area; the status line takes its share of it.
   const int hauteurFeuille = HAUTEUR_CLIENT - HAUTEUR_BOUTON - statusBar()->sizeHint().height();
-  centre->layout()->itemAt(0)->widget()->setFixedSize(LARGEUR_CLIENT, hauteurFeuille);
+  feuille_->setFixedSize(LARGEUR_CLIENT, hauteurFeuille);
   setFixedSize(sizeHint());
 }
 
@@ -90,6 +84,7 @@ void TFormMain::creerFeuille() {
   feuille->setAutoFillBackground(true);
   colorer(feuille, Qt::black, Qt::white);
   centralWidget()->layout()->addWidget(feuille);
+  feuille_ = feuille;
 
   QFont police(QStringLiteral("Comic Sans MS"));
   police.setPixelSize(17);

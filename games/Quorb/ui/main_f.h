@@ -1,4 +1,4 @@
-// The main window: score sheet, dice tool bar, menus and status line; it shows the game and sends it the player's commands.
+// The main window: score sheet, dice bar, menus and status line; it shows the game and passes it the player's commands.
 #pragma once
 
 #include <QIcon>
@@ -64,6 +64,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<Records> records_;
   std::unique_ptr<Partie> partie_;
 
+  QWidget* feuille_ = nullptr;
   std::array<QLabel*, NB_NOMS> images_{};
   std::array<QLabel*, NB_NOMS> labels_{};
   std::array<QToolButton*, NB_DES> boutonsDes_{};

@@ -1,6 +1,8 @@
 // Names, hints, colours, captions and keys of the score sheet.
 #include "ui/noms_feuille.h"
 
+#include <QWidget>
+
 #include "engine/combinaisons.h"
 
 namespace quorb {
@@ -47,6 +49,13 @@ QKeySequence toucheCombinaison(int code) {
                                                    Qt::Key_6, Qt::Key_F, Qt::Key_B, Qt::Key_K, Qt::Key_Y,
                                                    Qt::Key_H, Qt::Key_P, Qt::Key_G};
   return code >= 0 && code < NB_COMBINAISONS ? QKeySequence(touches[code]) : QKeySequence();
+}
+
+void colorer(QWidget* w, const QColor& fond, const QColor& texte) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::WindowText, texte);
+  w->setPalette(p);
 }
 
 }  // namespace quorb

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+class QWidget;
+
 namespace quorb {
 
 constexpr int NB_NOMS = 18;
@@ -49,5 +51,8 @@ inline const QColor citron{0, 255, 0};
 inline const QColor orange{255, 128, 64};
 inline const QColor fuchsia{255, 0, 255};
 }  // namespace couleurs
+
+// Background and text colour of a label or panel (its palette's Window and WindowText).
+void colorer(QWidget* w, const QColor& fond, const QColor& texte);
 
 }  // namespace quorb

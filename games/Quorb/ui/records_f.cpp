@@ -13,13 +13,6 @@ namespace {
 constexpr int PAS_LIGNE = 37;
 constexpr int HAUT_LIGNES = 34;
 
-void colorer(QWidget* w, const QColor& fond, const QColor& texte) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-}
-
 }  // namespace
 
 TFormRecords::TFormRecords(const Records& records, QWidget* parent)
@@ -70,7 +63,8 @@ TFormRecords::TFormRecords(const Records& records, QWidget* parent)
   const int yNotes = HAUT_LIGNES + 9 * PAS_LIGNE + 4;
   auto* noteCombinaison =
       new QLabel(QStringLiteral("Si un record de combinaison est battu, le score se met à clignoter."), this);
-  auto* notePartie = new QLabel(QStringLiteral("Si un record de partie est battu, le total se met à clignoter."), this);
+  auto* notePartie =
+      new QLabel(QStringLiteral("Si un record de partie est battu, le total se met à clignoter."), this);
   noteCombinaison->setGeometry(8, yNotes, 336, 18);
   notePartie->setGeometry(8, yNotes + 20, 336, 18);
   for (QLabel* l : {noteCombinaison, notePartie}) {

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -89,7 +90,9 @@ void TestQuorb::rouler(TFormMain& f, std::array<int, 5> faces) {
 
 void TestQuorb::partieEntiereAuClavierEtALaSouris() {
   auto f = ouvrir();
+  // Client area 240 by 457 below the menu bar.
   QCOMPARE(f->size().width(), 240);
+  QCOMPARE(f->size().height() - f->menuBar()->height(), 457);
   QCOMPARE(statut(*f), QStringLiteral("Pour jouer, choisir \"Partie | Nouvelle\" ou [F12]."));
   QVERIFY(!de(*f, 1)->isEnabled());
 
