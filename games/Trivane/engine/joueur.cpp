@@ -1,0 +1,29 @@
+// Team reset for a new game.
+#include "engine/joueur.h"
+
+namespace trivane {
+
+TJoueur::TJoueur(int equipe) : Equipe(equipe) {
+  for (int n = 1; n <= NbPions; ++n) {
+    Pion(n).NumeroPion = n;
+    Pion(n).Equipe = equipe;
+  }
+  Degres.fill(1);
+  Degres[0] = 0;
+}
+
+void TJoueur::Initialiser(int nbJoueurs) {
+  EstAutomate = false;
+  NbArrives = 0;
+  Prises = {};
+  ListeCaptures = {};
+  Degres.fill(1);
+  Degres[0] = 0;
+  ChoixPion = ChoixDirection = ChoixNbCases = 0;
+  for (int n = 1; n <= NbPions; ++n) {
+    const Position p = CaseDepartPion(nbJoueurs, Equipe, n);
+    Pion(n).Initialiser(p.Ligne, p.Colonne);
+  }
+}
+
+}  // namespace trivane

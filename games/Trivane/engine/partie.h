@@ -1,0 +1,133 @@
+// The game: the board, the three team objects and the rules of a move, captures, arrivals and turns.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/aleatoire.h"
+#include "engine/joueur.h"
+#include "engine/plateau.h"
+
+namespace trivane {
+
+// What a finished move led to.
+struct ResultatCoup {
+  bool joue = false;            // the move was made
+  bool arrive = false;          // the moved pawn reached its arrival line
+  bool partieContinue = true;   // false: the game is over
+  bool bloquee = false;         // over because no remaining team could move
+  std::vector<int> equipesPassees;  // teams that passed for want of a legal move, in order
+};
+
+// What a click on a cell did.
+struct ResultatClic {
+  enum Genre { Rien, Refus, PionChoisi, Annulation, Coup };
+  Genre genre = Rien;
+  std::string refus;  // the refusal text when genre is Refus
+  ResultatCoup coup;  // when genre is Coup
+};
+
+class TPartie {
+ public:
+  // The generator draws the team that starts each game; it must outlive the game.
+  explicit TPartie(commun::Aleatoire& alea);
+
+  int NbJoueurs = 2;  // 2 or 3; takes effect at the next DemarrerPartie
+
+  // False until the first new game: there is no board to play on yet.
+  bool PlateauExiste() const { return plateauExiste_; }
+  // The game has ended (by the end of the race or because no team could move).
+  bool Terminee() const { return terminee_; }
+  TPlateau& Plateau() { return plateau_; }
+  const TPlateau& Plateau() const { return plateau_; }
+  TJoueur& Joueur(int equipe) { return joueurs_[static_cast<size_t>(equipe)]; }
+  const TJoueur& Joueur(int equipe) const { return joueurs_[static_cast<size_t>(equipe)]; }
+  TCase& Case(int ligne, int colonne) { return plateau_.Case(ligne, colonne); }
+  const TCase& Case(int ligne, int colonne) const { return plateau_.Case(ligne, colonne); }
+
+  // Resets the teams 1..NbJoueurs and the board; a random team starts; state "choose a pawn".
+  void DemarrerPartie();
+
+  bool EstCaseArrivee(int ligne, int colonne, int equipe) const;
+  // Team (0..3) whose start, or arrival, line holds the cell, for the display.
+  int EquipeCaseDepart(int ligne, int colonne) const;
+  int EquipeCaseArrivee(int ligne, int colonne) const;
+
+  // The pawn standing on a cell, or nullptr.
+  TPion* PionSur(int ligne, int colonne);
+  const TPion* PionSur(int ligne, int colonne) const;
+  // The chosen pawn of the team to play, or nullptr.
+  TPion* PionChoisi();
+
+  // Whether a pawn of the team to play may go from one cell to the other; sets DirectionCoup.
+  // When `refus` is given it receives the text of the first rule broken.
+  bool DeplacementValide(int deLigne, int deColonne, int versLigne, int versColonne, std::string* refus = nullptr);
+  // Moves the chosen pawn of the team to play (DirectionCoup already set), with both capture passes.
+  void DeplacerPion(int versLigne, int versColonne);
+  // Segment marks of one cell, and capture of its pawn when flanked. False when no segment crosses it.
+  bool CalculerSegments(int ligne, int colonne);
+  // Runs CalculerSegments over the hexagon in reading order, starting again after each capture.
+  void EvaluerPlateau();
+  // Takes the pawn on a cell off the board, captured (3, credited to `captureur`) or arrived (4).
+  void SortirPion(int etat, int ligne, int colonne, int captureur);
+  // Passes the move to the next team still playing; false when the game is over.
+  bool ChangerDeJoueur();
+  // The empty origin of the pawn being lifted, on the axis of the move: it blocks scans on that axis.
+  bool EstDepartDuPion(int ligne, int colonne, int axe) const;
+
+  // The team to play has at least one legal move.
+  bool PeutJouer();
+  // Calls f(pion, direction, nbCases, versLigne, versColonne) for each legal move of the team to
+  // play, in the order pawn 1..6, direction 1..6, length 1..3. Leaves DirectionCoup changed.
+  template <typename F>
+  void PourChaqueCoup(F&& f);
+
+  // A whole move of the team to play: move, arrival, next team (teams that cannot move pass),
+  // and the board state for the next team (1 human, 0 computer, 0 at the end).
+  ResultatCoup JouerCoup(int versLigne, int versColonne);
+  // A human click on a cell (state 1: choose a pawn; state 2: choose the target or cancel).
+  // Does nothing while a computer team is to play or once the game is over.
+  ResultatClic CliquerCase(int ligne, int colonne);
+  // The computer's move in two steps: announce (the pawn is chosen) then play.
+  void AnnoncerCoup(int pion);
+  ResultatCoup JouerCoupAnnonce(int pion, int direction, int nbCases);
+
+  // One-line text of a position, for tests and bug reports: "<teams>:<team to play>:<counter>:"
+  // then the 11 rows separated by "/", each cell "." or a team letter (B, R, J) and a pawn number.
+  std::string TextePosition() const;
+  // Sets up that position (a pawn absent from the text counts as arrived) and runs the capture
+  // pass. On a malformed text nothing changes and `erreur` says why.
+  bool ChargerPosition(std::string_view texte, std::string* erreur = nullptr);
+
+ private:
+  bool ArriverPion(TPion& pion);
+  ResultatCoup PasserAuTourSuivant();
+  int NbEquipesEnJeu() const;
+
+  commun::Aleatoire* alea_;
+  bool plateauExiste_ = false;
+  bool terminee_ = false;
+  TPlateau plateau_;
+  std::array<TJoueur, 4> joueurs_;  // [1..3]
+};
+
+template <typename F>
+void TPartie::PourChaqueCoup(F&& f) {
+  TJoueur& j = Joueur(plateau_.EquipeCourante);
+  for (int n = 1; n <= NbPions; ++n) {
+    const TPion& p = j.Pion(n);
+    if (p.HorsJeu()) continue;
+    for (int d = 1; d <= 6; ++d)
+      for (int k = 1; k <= 3; ++k) {
+        const int l = p.Ligne + k * PasLigne(d);
+        const int c = p.Colonne + k * PasColonne(d);
+        if (!CaseValide(l, c) || !Case(l, c).EstVide()) continue;
+        if (!DeplacementValide(p.Ligne, p.Colonne, l, c)) continue;
+        f(n, d, k, l, c);
+      }
+  }
+}
+
+}  // namespace trivane

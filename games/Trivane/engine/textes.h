@@ -1,0 +1,21 @@
+// Status texts of the turn flow, as the main window's status bar shows them.
+#pragma once
+
+#include <string>
+
+#include "engine/partie.h"
+
+namespace trivane {
+
+// Panel 0 for a human team to play, by board state; "Fin de jeu." once the game is over.
+std::string TexteEtat(const TPartie& partie);
+// "Tour %d": the move counter divided by the team count, plus one.
+std::string TexteTour(const TPartie& partie);
+// "C'est au tour des ROUGES..." while a computer team chooses.
+std::string TexteReflexionAutomate(const TPartie& partie);
+// "Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."
+std::string TextePasse(int equipe);
+// Team name in capitals, as the status texts show it.
+std::string NomMajuscules(int equipe);
+
+}  // namespace trivane

@@ -1,0 +1,147 @@
+// Heuristics files: layout in cp1252, round trip, kept text, damaged files, safe names and folders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/chemins.h"
+#include "core/ecriture_atomique.h"
+#include "engine/heuristiques_fichier.h"
+
+namespace trivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+THeuristiques exemple() {
+  THeuristiques h;
+  for (size_t k = 1; k <= 11; ++k) {
+    h.Degres[k] = static_cast<int>(k % 4);
+    for (size_t p = 1; p <= 6; ++p) h.Coefficients[k][p] = static_cast<int32_t>(k * 100 + p) * (p % 2 ? 1 : -1);
+  }
+  h.Coefficients[7][1] = 2000000000;
+  h.Choix = {0, 3, 4, 2};
+  return h;
+}
+
+TEST(FichierHeuristiques, AllerRetourEnCp1252) {
+  const THeuristiques h = exemple();
+  const std::string octets = EcrireHeuristiques(h);
+  EXPECT_NE(octets.find("[R\xE8gle01]\r\nDegr\xE9=1\r\nPion1=101\r\nPion2=-102\r\n"), std::string::npos);
+  EXPECT_NE(octets.find("[R\xE8gle11]\r\nDegr\xE9=3\r\n"), std::string::npos);
+  EXPECT_NE(octets.find("Pion1=2000000000"), std::string::npos);
+  EXPECT_GT(octets.find("[Choix]\r\nPion=3\r\nDirection=4\r\nNbCases=2"), octets.find("[R\xE8gle11]"));
+  THeuristiques lu;
+  EXPECT_EQ(LireHeuristiques(octets, lu), 0);
+  EXPECT_EQ(lu, h);
+  EXPECT_EQ(EcrireHeuristiques(lu, octets), octets);
+}
+
+TEST(FichierHeuristiques, AutreTexteConserveALaReecriture) {
+  const std::string existant = "; mes essais\r\n[R\xE8gle01]\r\nDegr\xE9=0\r\nNote=garder\r\n[Autre]\r\nx=1\r\n";
+  const std::string octets = EcrireHeuristiques(exemple(), existant);
+  EXPECT_NE(octets.find("; mes essais"), std::string::npos);
+  EXPECT_NE(octets.find("Note=garder"), std::string::npos);
+  EXPECT_NE(octets.find("[Autre]\r\nx=1"), std::string::npos);
+  const size_t regle = octets.find("[R\xE8gle01]");
+  const std::string section = octets.substr(regle, octets.find("[", regle + 1) - regle);
+  EXPECT_NE(section.find("Degr\xE9=1\r\n"), std::string::npos);
+  EXPECT_NE(section.find("Note=garder"), std::string::npos);
+  EXPECT_EQ(section.find("Degr\xE9=0"), std::string::npos);
+}
+
+TEST(FichierHeuristiques, ValeursManquantesHorsBornesEtIllisibles) {
+  THeuristiques h;
+  // A missing key is 0, exponents and modes take the nearest allowed value; text is unreadable.
+  const std::string texte = "[R\xE8gle02]\r\nDegr\xE9=7\r\nPion1=abc\r\nPion2=-5\r\n[R\xE8gle03]\r\nDegr\xE9=-2\r\nPion3=99999999999\r\n";
+  EXPECT_EQ(LireHeuristiques(texte, h), 2);
+  EXPECT_EQ(h.Degres[1], 0);
+  EXPECT_EQ(h.Degres[2], 3);
+  EXPECT_EQ(h.Degres[3], 0);
+  EXPECT_EQ(h.Coefficients[2][1], 0);
+  EXPECT_EQ(h.Coefficients[2][2], -5);
+  EXPECT_EQ(h.Coefficients[3][3], 0);
+  EXPECT_EQ(h.Choix[1], 0);
+  THeuristiques rien = exemple();
+  EXPECT_EQ(LireHeuristiques(std::string("\x00\xFF\x01 pas un fichier", 20), rien), -1);
+  EXPECT_EQ(rien, THeuristiques{});
+}
+
+class Dossiers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    racine_ = fs::temp_directory_path() / ("trivane-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(racine_ / "utilisateur");
+    fs::create_directories(racine_ / "programme");
+    commun::definirDossierUtilisateur(racine_ / "utilisateur");
+    commun::definirDossierProgramme(racine_ / "programme");
+  }
+  void TearDown() override { fs::remove_all(racine_); }
+  fs::path racine_;
+};
+
+TEST_F(Dossiers, EnregistreDansLeDossierUtilisateurEtRelit) {
+  const auto chemin = CheminHeuristiques("Équipe Test");
+  ASSERT_TRUE(chemin);
+  EXPECT_EQ(*chemin, racine_ / "utilisateur" / "Équipe Test.has");
+  std::string erreur;
+  ASSERT_TRUE(EnregistrerFichierHeuristiques(*chemin, exemple(), &erreur)) << erreur;
+  THeuristiques lu;
+  std::string avertissement;
+  ASSERT_TRUE(ChargerFichierHeuristiques(*chemin, lu, &erreur, &avertissement));
+  EXPECT_TRUE(avertissement.empty());
+  EXPECT_EQ(lu, exemple());
+  EXPECT_EQ(NomDepuisFichier(*chemin), "Équipe Test");
+  EXPECT_EQ(NomDepuisFichier("/x/Test"), "");
+  EXPECT_EQ(NomDepuisFichier("/x/Essai.h"), "Ess");
+}
+
+TEST_F(Dossiers, CherchePremierChezLUtilisateurPuisAuProgramme) {
+  ASSERT_TRUE(commun::ecrireFichierAtomique(racine_ / "programme" / "Livre.has", EcrireHeuristiques({})));
+  EXPECT_EQ(TrouverHeuristiques("Livre"), racine_ / "programme" / "Livre.has");
+  ASSERT_TRUE(commun::ecrireFichierAtomique(racine_ / "utilisateur" / "Livre.has", EcrireHeuristiques(exemple())));
+  EXPECT_EQ(TrouverHeuristiques("Livre"), racine_ / "utilisateur" / "Livre.has");
+  EXPECT_FALSE(TrouverHeuristiques("Absente"));
+}
+
+TEST_F(Dossiers, NomsDangereuxRefuses) {
+  for (const char* nom : {"", "..", "../Test", "a/b", "a\\b", "x..y", "ligne\nsaut"}) {
+    EXPECT_FALSE(NomEquipeValide(nom)) << nom;
+    EXPECT_FALSE(CheminHeuristiques(nom)) << nom;
+    EXPECT_FALSE(TrouverHeuristiques(nom)) << nom;
+  }
+  EXPECT_TRUE(NomEquipeValide("Les Terribles"));
+}
+
+TEST_F(Dossiers, FichierEndommageSignale) {
+  const fs::path chemin = racine_ / "utilisateur" / "Abime.has";
+  ASSERT_TRUE(commun::ecrireFichierAtomique(chemin, "[R\xE8gle01]\r\nDegr\xE9=2\r\nPion1=12a\r\n"));
+  THeuristiques lu;
+  std::string erreur, avertissement;
+  ASSERT_TRUE(ChargerFichierHeuristiques(chemin, lu, &erreur, &avertissement));
+  EXPECT_EQ(lu.Degres[1], 2);
+  EXPECT_EQ(avertissement, "Le fichier " + chemin.string() + " est endommagé : 1 valeur(s) illisible(s) remplacée(s) par 0.");
+  THeuristiques garde = exemple();
+  EXPECT_FALSE(ChargerFichierHeuristiques(racine_ / "absent.has", garde, &erreur, &avertissement));
+  EXPECT_FALSE(erreur.empty());
+  EXPECT_EQ(garde, exemple());
+}
+
+TEST_F(Dossiers, EnregistrementImpossibleLaisseLAncienFichier) {
+  const fs::path chemin = racine_ / "utilisateur" / "Garde.has";
+  ASSERT_TRUE(EnregistrerFichierHeuristiques(chemin, exemple(), nullptr));
+  fs::permissions(racine_ / "utilisateur", fs::perms::owner_read | fs::perms::owner_exec);
+  std::string erreur;
+  const bool ok = EnregistrerFichierHeuristiques(chemin, THeuristiques{}, &erreur);
+  fs::permissions(racine_ / "utilisateur", fs::perms::owner_all);
+  if (::geteuid() == 0) GTEST_SKIP() << "root écrit partout";
+  EXPECT_FALSE(ok);
+  THeuristiques lu;
+  ASSERT_TRUE(ChargerFichierHeuristiques(chemin, lu, &erreur, nullptr));
+  EXPECT_EQ(lu, exemple());
+}
+
+}  // namespace
+}  // namespace trivane
