@@ -42,6 +42,18 @@ bool tableCoherente(const TableLettres& table, std::string* erreur) {
   return true;
 }
 
+// Words are found among those sharing their first three letters (two for a two-letter word): AAA..ZZZ.
+constexpr int NombrePrefixes = 26 * 26 * 26;
+
+// The prefix of an upper-case word, -1 when its first letters are not A..Z.
+int numeroPrefixe(const char* mot, int n) {
+  const int a = mot[0] - 'A';
+  const int b = mot[1] - 'A';
+  const int c = n > 2 ? mot[2] - 'A' : 0;
+  if (a < 0 || a >= 26 || b < 0 || b >= 26 || c < 0 || c >= 26) return -1;
+  return (a * 26 + b) * 26 + c;
+}
+
 // Gauge steps: a hundredth of the groups, as the original load did with 7,885 of its 788,501 groups.
 int pasJauge(int dernier) { return std::max(1, dernier / 100); }
 
@@ -62,11 +74,29 @@ TDico::TDico(const TableLettres& lettres, const std::filesystem::path& dossier, 
   }
   auto recherche = std::make_unique<TRecherche>(dossier / NomFichierIndex, *this, progression);
   if (!recherche->Charge()) {
+    // A list without its index is no list: the object stays wholly unloaded.
     erreur_ = recherche->Erreur();
+    lettres_.clear();
     return;
   }
   recherche_ = std::move(recherche);
+  indexerPrefixes();
   charge_ = true;
+}
+
+void TDico::indexerPrefixes() {
+  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) {
+    auto& prefixes = prefixes_[n];
+    prefixes.assign(NombrePrefixes + 1, 0);
+    const int nombre = NombreMots(n);
+    const char* base = lettres_.data() + debuts_[n];
+    int i = 0;
+    for (int prefixe = 0; prefixe < NombrePrefixes; ++prefixe) {
+      while (i < nombre && numeroPrefixe(base + n * i, n) < prefixe) ++i;
+      prefixes[prefixe] = i;
+    }
+    prefixes[NombrePrefixes] = nombre;
+  }
 }
 
 bool TDico::chargerListe(const std::filesystem::path& fichier, Progression* progression) {
@@ -141,6 +171,7 @@ TDico TDico::DepuisMots(const std::vector<std::string>& mots) {
     for (auto mot : liste) dico.lettres_.append(mot);
   }
   dico.recherche_ = std::make_unique<TRecherche>(TRecherche::Indexer(dico));
+  dico.indexerPrefixes();
   dico.charge_ = true;
   return dico;
 }
@@ -171,12 +202,15 @@ bool TDico::EstValide(std::string_view mot) const {
   const int n = static_cast<int>(mot.size());
   if (n < LongueurMinimale) return true;
   if (n > LongueurMaximale || lettres_.empty()) return false;
-  // An empty length would otherwise probe the first word of the next one.
-  if (NombreMots(n) == 0) return false;
+  // Only the words sharing the first letters are searched; an empty range (a whole length may be empty)
+  // answers false rather than probing a word of another length.
+  const int prefixe = numeroPrefixe(mot.data(), n);
+  if (prefixe < 0 || prefixes_[n].empty()) return false;
+  int lo = prefixes_[n][prefixe];
+  int hi = prefixes_[n][prefixe + 1] - 1;
+  if (hi < lo) return false;
   const char* base = lettres_.data() + debuts_[n];
   auto comparer = [&](int i) { return std::memcmp(base + static_cast<size_t>(n) * i, mot.data(), n); };
-  int lo = 0;
-  int hi = NombreMots(n) - 1;
   int mid = (lo + hi) / 2;
   int c = comparer(mid);
   // When two candidates are left, the lower one is the current probe and the upper one the next.

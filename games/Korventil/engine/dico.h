@@ -69,10 +69,14 @@ class TDico {
 
  private:
   bool chargerListe(const std::filesystem::path& fichier, Progression* progression);
+  void indexerPrefixes();
 
   TableLettres table_{};
   std::array<int32_t, 17> debuts_{};
   std::string lettres_;
+  // Per length, the first word whose first three letters (two for length 2) are at least each prefix
+  // AAA..ZZZ, then the word count: a lookup searches only among the words sharing its prefix.
+  std::array<std::vector<int32_t>, 16> prefixes_;
   std::unique_ptr<TRecherche> recherche_;
   bool charge_ = false;
   std::string erreur_;

@@ -1,0 +1,75 @@
+// The progress window: its look, its gauge as the engine drives it, and a real load shown through it.
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+#include "../engine/dico_essai.h"
+#include "engine/dico.h"
+#include "ui/patience_f.h"
+
+using korventil::TFormPatience;
+
+class TestPatience : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void apparence() {
+    TFormPatience patience;
+    patience.afficher();
+    QCOMPARE(patience.size(), QSize(400, 40));
+    QVERIFY(patience.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!patience.isModal());
+    QCOMPARE(patience.palette().color(QPalette::Window), QColor(Qt::black));
+    auto* panel = patience.findChild<QLabel*>(QStringLiteral("Panel"));
+    auto* gauge = patience.findChild<QProgressBar*>(QStringLiteral("Gauge"));
+    QVERIFY(panel && gauge);
+    QCOMPARE(panel->height(), 16);
+    QCOMPARE(gauge->height(), 24);
+    QCOMPARE(panel->geometry().top(), 0);
+    QCOMPARE(gauge->geometry().bottom(), 39);
+    QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(panel->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(gauge->value(), 0);
+    QVERIFY(gauge->isTextVisible());
+  }
+
+  void etapesSuccessives() {
+    TFormPatience patience;
+    patience.afficher();
+    const QPoint place = patience.pos();
+    patience.debuter("Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...", 0, 788500);
+    patience.avancer(394250);
+    QCOMPARE(patience.pourcentage(), 50);
+    patience.avancer(788500);
+    QCOMPARE(patience.pourcentage(), 100);
+    // The index step reuses the window: new text and range, same place.
+    patience.debuter("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...", 1, 15);
+    QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
+    QCOMPARE(patience.pourcentage(), 0);
+    patience.avancer(8);
+    QCOMPARE(patience.pourcentage(), 50);
+    QCOMPARE(patience.pos(), place);
+    QVERIFY(patience.isVisible());
+  }
+
+  void chargementAffiche() {
+    essai::DossierTemporaire dossier;
+    dossier.ecrire("L23456789ABCDEF", essai::emballer("AHAIASAIMERMARIERAMI"));
+    dossier.ecrire("R23456789ABCDEF", essai::IndexEssai()
+                                          .classes({{"AH", {0}}, {"AI", {1}}, {"AS", {2}}})
+                                          .vides(2)
+                                          .classes({{"AEIMR", {0, 1, 2}}})
+                                          .vides(10)
+                                          .octets());
+    TFormPatience patience;
+    patience.afficher();
+    const korventil::TDico dico(essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
+    QVERIFY(dico.Charge());
+    QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
+    QCOMPARE(patience.position(), 15);
+    QCOMPARE(patience.pourcentage(), 100);
+  }
+};
+
+QTEST_MAIN(TestPatience)
+#include "test_patience_f.moc"
