@@ -92,6 +92,87 @@ INSTANTIATE_TEST_SUITE_P(Problemes, ContreOracle,
                          ::testing::Values("1 2 3 4 5 6 284", "25 50 75 100 3 6 952", "10 10 9 9 8 8 999",
                                            "1 1 2 2 3 3 999", "2 3 7 10 25 75 813", "5 5 5 5 5 5 777",
                                            "100 75 50 25 1 1 101", "1 1 1 1 1 1 101", "4 9 8 1 6 7 613",
-                                           "9 9 10 10 100 75 997", "3 3 2 2 1 1 150", "50 25 7 7 2 1 419"));
+                                           "9 9 10 10 100 75 997", "3 3 2 2 1 1 150", "50 25 7 7 2 1 419",
+                                           "100 100 100 100 100 100 999"));
+
+}  // namespace
+
+namespace {
+
+TEST(Recherche, OrdreDesSolutionsDansLesDeuxModes) {
+  for (const char* probleme : {"100 1 1 7 8 9 101", "25 50 75 100 3 6 952", "2 3 7 10 25 75 813"}) {
+    for (int mode : {1, 2}) {
+      etat_recherche e;
+      resoudre(e, probleme, mode);
+      ASSERT_TRUE(e.trouve) << probleme;
+      for (size_t i = 1; i < e.solutions.size(); ++i) {
+        const solution& a = e.solutions[i - 1];
+        const solution& b = e.solutions[i];
+        EXPECT_FALSE(calcul_avant(*b.calcul, *a.calcul, mode, b.texte < a.texte))
+            << probleme << " mode " << mode << " rang " << i << "\n" << a.texte << "--\n" << b.texte;
+      }
+      int moins = 2;
+      while (e.nb_solutions[static_cast<size_t>(moins - 1)] == 0) ++moins;
+      EXPECT_EQ(e.solutions[mode == 1 ? 0 : e.solutions.size() - 1].calcul->nb_plaques(), moins);
+    }
+  }
+}
+
+TEST(Recherche, DeuxPlaquesEgalesDonnentDeuxEntreesDeMemeTexte) {
+  etat_recherche e;
+  resoudre(e, "100 1 1 7 8 9 101");
+  ASSERT_GE(e.solutions.size(), 2u);
+  EXPECT_EQ(e.solutions[0].texte, "100+1=101\n");
+  EXPECT_EQ(e.solutions[1].texte, "100+1=101\n");
+  EXPECT_EQ(e.solutions[0].calcul->masque_plaques, 0b000011);
+  EXPECT_EQ(e.solutions[1].calcul->masque_plaques, 0b000101);
+  EXPECT_EQ(e.nb_solutions[1], 2);
+  int64_t par_plaques = 0;
+  for (int k = 1; k < 6; ++k) par_plaques += e.nb_solutions[static_cast<size_t>(k)];
+  EXPECT_EQ(par_plaques, e.nb_solutions[0]);
+}
+
+TEST(Recherche, TexteGoldenPetitProbleme) {
+  etat_recherche e;
+  resoudre(e, "25 50 75 100 3 6 952", 1);
+  ASSERT_EQ(e.solutions.size(), 2u);
+  EXPECT_EQ(e.solutions[0].texte, "75*6=450\n450/50=9\n100+3=103\n103*9=927\n927+25=952\n");
+  EXPECT_EQ(e.solutions[0].calcul->maximum, 927);
+  EXPECT_EQ(e.solutions[0].calcul->somme, 2441);
+  EXPECT_EQ(e.solutions[1].texte, "100+6=106\n106*3=318\n318*75=23850\n23850-50=23800\n23800/25=952\n");
+  resoudre(e, "25 50 75 100 3 6 952", 2);
+  ASSERT_EQ(e.solutions.size(), 2u);
+  EXPECT_EQ(e.solutions[0].texte, "100+3=103\n103*75=7725\n7725*6=46350\n46350/50=927\n927+25=952\n");
+  EXPECT_EQ(e.solutions[1].texte, "100+6=106\n106*75=7950\n7950*3=23850\n23850-50=23800\n23800/25=952\n");
+}
+
+TEST(Recherche, PlusProchesDesDeuxCotes) {
+  etat_recherche e;
+  resoudre(e, "1 2 3 4 5 6 284");
+  EXPECT_FALSE(e.trouve);
+  EXPECT_EQ(e.meilleur, 285);  // the first one found
+  EXPECT_EQ(e.inferieur, 283);
+  EXPECT_EQ(e.superieur, 285);
+  bool dessous = false, dessus = false;
+  for (const solution& s : e.solutions) {
+    dessous |= s.texte.ends_with("=283\n");
+    dessus |= s.texte.ends_with("=285\n");
+  }
+  EXPECT_TRUE(dessous && dessus);
+  EXPECT_EQ(static_cast<int64_t>(e.solutions.size()), e.nb_solutions[0]);
+}
+
+TEST(Recherche, CompteursParNiveau) {
+  etat_recherche e;
+  resoudre(e, "1 2 3 4 5 6 284");
+  int64_t total = 0;
+  for (int64_t n : e.nb_calculs_niveau) total += n;
+  EXPECT_EQ(total, e.nb_calculs);
+  EXPECT_EQ(e.nb_meilleurs, 0);  // no player's calculation
+  // Pinned counts: a change in the pruning shows up here.
+  EXPECT_EQ(e.nb_calculs, 47749);
+  resoudre(e, "10 10 9 9 8 8 999");
+  EXPECT_EQ(e.nb_calculs, 72215);
+}
 
 }  // namespace
