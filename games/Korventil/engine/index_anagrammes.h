@@ -1,0 +1,63 @@
+// A hashed view of the anagram index for the search: a multiset of letters, held as 26 four-bit
+// counts, finds its class in one probe, and adding a letter to a multiset is one addition.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace korventil {
+
+class TDico;
+
+// Letter counts A..Z, four bits each (at most 15 of a letter in a word of 15): A..P in `bas`, Q..Z in
+// `haut`. Two multisets are equal exactly when their keys are.
+struct CleMultiset {
+  uint64_t bas = 0;
+  uint64_t haut = 0;
+  bool operator==(const CleMultiset&) const = default;
+  CleMultiset& operator+=(const CleMultiset& o) {
+    bas += o.bas;
+    haut += o.haut;
+    return *this;
+  }
+  friend CleMultiset operator+(CleMultiset a, const CleMultiset& b) { return a += b; }
+};
+
+// Key of one letter 0..25 (A..Z).
+inline CleMultiset CleLettre(int lettre) {
+  return lettre < 16 ? CleMultiset{uint64_t{1} << (4 * lettre), 0}
+                     : CleMultiset{0, uint64_t{1} << (4 * (lettre - 16))};
+}
+
+class TIndexAnagrammes {
+ public:
+  // Builds the table from the dictionary's anagram index (empty when it has none).
+  explicit TIndexAnagrammes(const TDico& dico);
+
+  struct Classe {
+    int longueur = 0;
+    std::span<const int32_t> mots;  // word numbers for TDico::Mot(longueur, .), in the index's order
+  };
+  // The class spelled by the multiset, or an empty class.
+  Classe Chercher(const CleMultiset& cle) const;
+  int NombreClasses() const { return nombre_; }
+
+ private:
+  struct Case {
+    CleMultiset cle;
+    int32_t debut = -1;  // into mots_, -1 for a free case
+    int16_t nombre = 0;
+    int16_t longueur = 0;
+  };
+  static uint64_t hacher(const CleMultiset& c) {
+    uint64_t h = c.bas * 0x9E3779B97F4A7C15ull ^ (c.haut + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return h ^ (h >> 29);
+  }
+  std::vector<Case> cases_;
+  std::vector<int32_t> mots_;
+  uint64_t masque_ = 0;
+  int nombre_ = 0;
+};
+
+}  // namespace korventil

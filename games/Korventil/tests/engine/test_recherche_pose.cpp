@@ -1,0 +1,269 @@
+// The best-placement search on fixture word lists: which placements, their keys, order and counts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/rapports.h"
+#include "recherche_essai.h"
+
+using namespace korventil;
+using korventil::essai_recherche::Position;
+
+namespace {
+
+std::vector<std::string> cles(const TListeSolutions& liste) {
+  std::vector<std::string> r;
+  for (const auto& e : liste) r.push_back(e.Texte);
+  return r;
+}
+
+}  // namespace
+
+TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
+  Position p({"AS", "SA"});
+  p.chevalet("ASBCDFG");
+  p.rechercher();
+  EXPECT_EQ(p.nb(), 8);
+  EXPECT_EQ(p.partie.ScoreTop[1], 4);
+  EXPECT_EQ(p.partie.TopTour, 4);
+  const std::vector<std::string> attendu = {
+      "9995-2- 2; 8G;AS", "9995-2- 2; 8G;SA", "9995-2- 2; 8H;AS", "9995-2- 2; 8H;SA",
+      "9995-2- 2; H7;AS", "9995-2- 2; H7;SA", "9995-2- 2; H8;AS", "9995-2- 2; H8;SA"};
+  EXPECT_EQ(cles(p.liste), attendu);
+  // Every solution is a top: all eight are retained, by word, direction and square.
+  ASSERT_EQ(p.retenues.Count(), 8);
+  EXPECT_EQ(p.retenues.Texte(0), "AS : Horizontalement en H7");
+  EXPECT_GE(p.retenues.IndexOf("SA : Verticalement en 8H"), 0);
+  const TSolution& s = p.liste.Solution(0);
+  EXPECT_EQ(s.Mot, "AS");
+  EXPECT_EQ(s.Colonne, 7);
+  EXPECT_EQ(s.Ligne, 6);
+  EXPECT_EQ(s.Direction, DirectionVerticale);
+  EXPECT_EQ(s.PremierChoisi, 1);
+  EXPECT_EQ(s.DernierChoisi, 2);
+  EXPECT_EQ(p.partie.CodeJeton(s.Selection[1]), 2);      // A
+  EXPECT_EQ(p.partie.CodeJeton(s.Selection[2]), 'S' - 'A' + 2);
+  EXPECT_EQ(s.Selection[3], 0);
+  // Statistics of the turn.
+  EXPECT_EQ(p.partie.Rang[1], 9);  // no proposal: every solution ranks above it
+  EXPECT_EQ(p.partie.SolutionsDemiTop[1], 8);
+  EXPECT_EQ(p.partie.CumulSolutions[1], 8);
+  EXPECT_EQ(p.partie.CumulTop[1], 4);
+  EXPECT_EQ(p.partie.SolutionsB50[1], 0);
+  EXPECT_EQ(p.partie.RangMoyen[1], 9);
+  EXPECT_EQ(p.partie.SolutionsMax, 8);
+  EXPECT_DOUBLE_EQ(p.partie.CumulDifficulte[1], 4.0);
+  EXPECT_EQ(p.partie.LettresJokers[1], 1);
+}
+
+TEST(RecherchePose, RienATrouverLaisseLesCompteursAZero) {
+  Position p({"ZZ"});
+  p.chevalet("ABCDEFG");
+  p.partie.TopTour = 17;
+  p.rechercher(2, 90);
+  EXPECT_EQ(p.nb(), 0);
+  EXPECT_EQ(p.partie.Rang[1], 1);
+  EXPECT_EQ(p.partie.ScoreTop[1], 0);
+  EXPECT_TRUE(p.liste.Vide());
+  EXPECT_TRUE(p.retenues.Vide());
+  EXPECT_EQ(p.partie.TopTour, 17);
+}
+
+TEST(RecherchePose, LeRangCompteLesSolutionsQuiBattentLaProposition) {
+  Position p({"AS", "SAC"});
+  p.chevalet("ASCDFGH");
+  p.partie.ScorePropose[1] = 4;
+  p.rechercher();
+  // SAC scores more than 4 wherever it lies; AS scores 4 and does not beat the proposal.
+  int plus = 0;
+  for (const auto& e : p.liste) plus += ScoreDeCle(e.Texte) > 4;
+  EXPECT_EQ(p.partie.Rang[1], 1 + plus);
+  EXPECT_GT(plus, 0);
+}
+
+// A joker standing for a letter the rack also holds: the placement with the real tile comes once from
+// the combination without the joker and once from each combination with it; all are counted, the
+// sorted list keeps one.
+TEST(RecherchePose, JokerEtVraieLettreComptesDeuxFois) {
+  Position p({"AS"});
+  p.chevalet("AS?");
+  p.rechercher();
+  // Four slots of two tiles through the centre: AS three times, As and aS once each; As and aS have
+  // equal keys but for the case, so the first found (As) is listed.
+  EXPECT_EQ(p.nb(), 20);
+  EXPECT_EQ(p.liste.Count(), 8);
+  EXPECT_EQ(p.liste.Texte(0), "9995-2- 2; 8G;AS");
+  const int i = p.liste.IndexOf("9997-2- 1; 8G;aS");
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(p.liste.Texte(i), "9997-2- 1; 8G;As");
+  const TSolution& joker = p.liste.Solution(i);
+  EXPECT_TRUE(p.partie.EstJoker(joker.Selection[2]));
+  EXPECT_EQ(joker.LettresJokersSolution[1], 'S' - 'A' + 2);
+  EXPECT_EQ(p.partie.LettresJokers[1], 1);
+}
+
+// A word needing E twice, from a real E and a joker: both assignments, joker first and joker second.
+TEST(RecherchePose, DeuxAffectationsDuJokerDansLeMot) {
+  Position p({"EE"});
+  p.chevalet("E?");
+  p.rechercher();
+  EXPECT_GE(p.liste.IndexOf("9997-2- 1; H7;Ee"), 0);
+  EXPECT_GE(p.liste.IndexOf("9997-2- 1; H7;eE"), 0);
+  // Per slot: two assignments of {E, joker as E}, and joker plus joker is impossible with one joker.
+  EXPECT_EQ(p.nb(), 8);
+}
+
+// One tile touching tiles both ways is found in each direction; the horizontal one is kept unless
+// the vertical word is longer, or as long and smaller.
+TEST(RecherchePose, UnJetonDansLesDeuxSens) {
+  Position p({"AS", "ES"});
+  p.partie.Tour = 2;
+  p.poser(6, 7, 'A');  // left of the square H8
+  p.poser(7, 6, 'E');  // above it
+  p.chevalet("S");
+  p.rechercher();
+  int ici = 0;
+  for (const auto& e : p.liste)
+    if (e.Solution->Colonne == 7 && e.Solution->Ligne == 7) {
+      ++ici;
+      EXPECT_EQ(e.Solution->Direction, DirectionHorizontale);
+      EXPECT_EQ(e.Solution->Mot, "AS");
+    }
+  EXPECT_EQ(ici, 1);
+  EXPECT_EQ(p.nb(), p.liste.Count());
+}
+
+TEST(RecherchePose, UnJetonLeVerticalGagne) {
+  Position p({"AS", "ES"});
+  p.partie.Tour = 2;
+  p.poser(6, 7, 'E');  // ES across
+  p.poser(7, 6, 'A');  // AS down
+  p.chevalet("S");
+  p.rechercher();
+  int ici = 0;
+  for (const auto& e : p.liste)
+    if (e.Solution->Colonne == 7 && e.Solution->Ligne == 7) ++ici;
+  // Both stay listed; the horizontal one was a top, so it leaves the retained list and the count.
+  EXPECT_EQ(ici, 2);
+  EXPECT_EQ(p.nb(), p.liste.Count() - 1);
+  EXPECT_LT(p.retenues.IndexOf("ES : Horizontalement en H8"), 0);
+  EXPECT_GE(p.retenues.IndexOf("AS : Verticalement en 8H"), 0);
+}
+
+TEST(RecherchePose, SeptJetonsAuPremierTourComptentPourUn) {
+  Position p({"ABCDEFG"});
+  p.chevalet("GFEDCBA");
+  p.rechercher();
+  EXPECT_EQ(p.nb(), 14);
+  EXPECT_EQ(p.partie.SolutionsB50[1], 1);
+  EXPECT_EQ(JetonsDeCle(p.liste.Texte(0)), 7);
+}
+
+TEST(RecherchePose, PartieAncienneSansDemiTopNiBonus) {
+  Position p({"AS"});
+  p.partie.NumeroFormat = 320;
+  p.chevalet("ASBCDFG");
+  p.rechercher();
+  EXPECT_EQ(p.partie.SolutionsDemiTop[1], 0);
+  EXPECT_EQ(p.partie.SolutionsB50[1], 0);
+  EXPECT_EQ(p.nb(), 4);
+}
+
+TEST(RecherchePose, TirageDeRangVideQuandAucuneSolution) {
+  Position p({"ZZ"});
+  p.chevalet("AB");
+  p.rechercher(1, 50);
+  EXPECT_TRUE(p.retenues.Vide());
+}
+
+// ---- Counting cases read from the search journal.
+
+namespace {
+
+struct Trace {
+  std::vector<std::string> lignes;
+  explicit Trace(const std::filesystem::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::string l;
+    while (std::getline(f, l)) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      lignes.push_back(l);
+    }
+  }
+  // Lines under the first slot line `emplacement` of the square `case_`, up to the next slot or square.
+  std::vector<std::string> sous(const std::string& case_, const std::string& emplacement) const {
+    std::vector<std::string> r;
+    size_t i = 0;
+    while (i < lignes.size() && lignes[i] != case_ + ": Libre") ++i;
+    while (i < lignes.size() && lignes[i].rfind(emplacement, 0) != 0) ++i;
+    for (++i; i < lignes.size(); ++i) {
+      const std::string& l = lignes[i];
+      if (l.rfind("  H", 0) == 0 || l.rfind("  V", 0) == 0 || (l.size() > 1 && l[0] != ' ')) break;
+      r.push_back(l);
+    }
+    return r;
+  }
+};
+
+bool estCombinaison(const std::string& l) {
+  return l.size() > 4 && l.rfind("    ", 0) == 0 && l[4] != ' ';
+}
+
+}  // namespace
+
+TEST(RecherchePose, MultisetsDistinctsDuTirage) {
+  const auto chemin = std::filesystem::temp_directory_path() / "korventil_multisets.log";
+  TJournal journal;
+  ASSERT_TRUE(journal.Demarrer(chemin));
+  Position p({"ZZ"});
+  p.journal = &journal;
+  p.chevalet("AAEEIRS");
+  p.rechercher();
+  journal.Arreter();
+  const Trace trace(chemin);
+  EXPECT_EQ(trace.lignes.at(0), std::string(80, '-'));
+  EXPECT_EQ(trace.lignes.at(1), "AAEEIRS=>AAEEIRS");
+  EXPECT_EQ(trace.lignes.at(2), "A1: Libre");
+  int parTaille[8] = {};
+  for (const auto& l : trace.sous("H7", "  Horizontalement: Pose possible (2~7 jetons)"))
+    if (estCombinaison(l)) ++parTaille[std::count(l.begin(), l.end(), ',')];
+  // Multisets of A A E E I R S: 12 pairs, 18 triples... each chosen once.
+  EXPECT_EQ(parTaille[2], 12);
+  EXPECT_EQ(parTaille[3], 18);
+  EXPECT_EQ(parTaille[6], 5);
+  EXPECT_EQ(parTaille[7], 1);
+  const auto sousH7 = trace.sous("H7", "  Horizontalement");
+  EXPECT_NE(std::find(sousH7.begin(), sousH7.end(), "    1,3,"), sousH7.end());  // {A,E}
+  EXPECT_EQ(std::find(sousH7.begin(), sousH7.end(), "    1,4,"), sousH7.end());  // {A,E} again
+  std::filesystem::remove(chemin);
+}
+
+TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
+  const auto chemin = std::filesystem::temp_directory_path() / "korventil_jokers.log";
+  TJournal journal;
+  ASSERT_TRUE(journal.Demarrer(chemin));
+  Position p({"ES"});
+  p.journal = &journal;
+  p.chevalet("??BCDFG");
+  p.rechercher();
+  journal.Arreter();
+  const Trace trace(chemin);
+  const auto lignes = trace.sous("H8", "  Horizontalement");
+  auto it = std::find(lignes.begin(), lignes.end(), "    *1,*2,");
+  ASSERT_NE(it, lignes.end());
+  int developpements = 0;
+  bool es = false, se = false;
+  for (++it; it != lignes.end() && !estCombinaison(*it); ++it) {
+    if (it->rfind("      ", 0) == 0 && it->size() > 6 && (*it)[6] != ' ') ++developpements;
+    es |= *it == "      ES=>ES";
+    se |= *it == "      SE=>ES";
+  }
+  EXPECT_EQ(developpements, 676);
+  EXPECT_TRUE(es);
+  EXPECT_TRUE(se);
+  // ES from two jokers, either joker standing for either letter: counted four times per slot.
+  EXPECT_GE(p.liste.IndexOf("9999-2- 0; H8;es"), 0);
+  std::filesystem::remove(chemin);
+}
