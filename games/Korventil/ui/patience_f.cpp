@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QProgressBar>
 
+#include "qt/messages.h"
+
 namespace korventil {
 
 TFormPatience::TFormPatience(QWidget* parent) : commun::FenetreProgression(parent) { FormCreate(); }
@@ -37,6 +39,8 @@ void TFormPatience::debuter(const std::string& texte, int minimum, int maximum) 
   minimum_ = minimum;
   maximum_ = maximum;
   position_ = minimum;
+  // The window shows with the first step, so a load that finds no file never opens it.
+  if (!isVisible()) afficher();
   definirTexte(QString::fromStdString(texte));
   definirPourcentage(0);
 }
@@ -47,6 +51,17 @@ void TFormPatience::avancer(int position) {
   const long long etendue = static_cast<long long>(maximum_) - minimum_;
   const long long fait = static_cast<long long>(position) - minimum_;
   definirPourcentage(etendue <= 0 ? 0 : static_cast<int>(fait * 100 / etendue));
+}
+
+TDico ChargerDicoAvecPatience(const TableLettres& lettres, const std::filesystem::path& dossier) {
+  TDico dico;
+  {
+    TFormPatience patience;
+    dico = TDico(lettres, dossier, &patience);
+  }
+  if (!dico.Charge())
+    commun::signalerErreur(nullptr, QString::fromStdString(dico.Erreur()), QString::fromUtf8(TitreErreurDico));
+  return dico;
 }
 
 }  // namespace korventil

@@ -1,16 +1,18 @@
 // TFormPatience: the small black window with a text line and a gauge shown while long work runs.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
+#include "engine/dico.h"
 #include "engine/progression.h"
 #include "qt/progression.h"
 
 namespace korventil {
 
 // Driven by the engine through `Progression`: each step sets the text and the gauge's range, each
-// advance repaints at once (no event loop runs meanwhile). The caller shows it with `afficher()` and
-// destroys it when the work ends, whether it succeeded or not.
+// advance repaints at once (no event loop runs meanwhile). It shows itself with the first step (or
+// `afficher()`); the caller destroys it when the work ends, whether it succeeded or not.
 class TFormPatience : public commun::FenetreProgression, public Progression {
   Q_OBJECT
  public:
@@ -30,5 +32,10 @@ class TFormPatience : public commun::FenetreProgression, public Progression {
   int maximum_ = 100;
   int position_ = 0;
 };
+
+// Loads the word list and its index from `dossier` behind a progress window, closed when the load ends.
+// A missing or damaged file is reported in an owner-less error box captioned "Erreur inattendue"; the
+// list then comes back unloaded (`Charge()` false) and the caller ends the program.
+TDico ChargerDicoAvecPatience(const TableLettres& lettres, const std::filesystem::path& dossier);
 
 }  // namespace korventil

@@ -1,10 +1,12 @@
 // The progress window: its look, its gauge as the engine drives it, and a real load shown through it.
 #include <QLabel>
 #include <QProgressBar>
+#include <QApplication>
 #include <QtTest>
 
 #include "../engine/dico_essai.h"
 #include "engine/dico.h"
+#include "qt/messages.h"
 #include "ui/patience_f.h"
 
 using korventil::TFormPatience;
@@ -54,6 +56,43 @@ class TestPatience : public QObject {
 
   void chargementAffiche() {
     essai::DossierTemporaire dossier;
+    ecrireListe(dossier);
+    TFormPatience patience;
+    const korventil::TDico dico(essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
+    QVERIFY(dico.Charge());
+    QVERIFY(patience.isVisible());
+    QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
+    QCOMPARE(patience.position(), 15);
+    QCOMPARE(patience.pourcentage(), 100);
+  }
+
+  void chargementAvecMessage() {
+    struct Message {
+      commun::TypeMessage type;
+      QString texte, titre;
+    };
+    QList<Message> messages;
+    commun::intercepterMessages([&](commun::TypeMessage type, const QString& texte, const QString& titre) {
+      messages.append({type, texte, titre});
+      return commun::Reponse::Ok;
+    });
+    essai::DossierTemporaire dossier;
+    const auto table = essai::table({{2, 6}, {5, 15}});
+    QVERIFY(!korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].type, commun::TypeMessage::Erreur);
+    QCOMPARE(messages[0].texte, QStringLiteral("Le fichier L23456789ABCDEF est introuvable !"));
+    QCOMPARE(messages[0].titre, QStringLiteral("Erreur inattendue"));
+
+    ecrireListe(dossier);
+    QVERIFY(korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
+    QCOMPARE(messages.size(), 1);
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
+    commun::intercepterMessages(nullptr);
+  }
+
+ private:
+  static void ecrireListe(const essai::DossierTemporaire& dossier) {
     dossier.ecrire("L23456789ABCDEF", essai::emballer("AHAIASAIMERMARIERAMI"));
     dossier.ecrire("R23456789ABCDEF", essai::IndexEssai()
                                           .classes({{"AH", {0}}, {"AI", {1}}, {"AS", {2}}})
@@ -61,13 +100,6 @@ class TestPatience : public QObject {
                                           .classes({{"AEIMR", {0, 1, 2}}})
                                           .vides(10)
                                           .octets());
-    TFormPatience patience;
-    patience.afficher();
-    const korventil::TDico dico(essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
-    QVERIFY(dico.Charge());
-    QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
-    QCOMPARE(patience.position(), 15);
-    QCOMPARE(patience.pourcentage(), 100);
   }
 };
 
