@@ -54,7 +54,7 @@ int numeroPrefixe(const char* mot, int n) {
   return (a * 26 + b) * 26 + c;
 }
 
-// Gauge steps: a hundredth of the groups, as the original load did with 7,885 of its 788,501 groups.
+// Gauge steps: a hundredth of the groups, so a load repaints about a hundred times.
 int pasJauge(int dernier) { return std::max(1, dernier / 100); }
 
 }  // namespace
@@ -107,7 +107,7 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, Progression* prog
   }
   const int64_t total = debuts_[LongueurMaximale + 1];
   const int64_t groupesComplets = (total + 4) / 5;
-  // The original layout leaves out the last letter (always 'E') when it would open a group of its own.
+  // The short form leaves out the last letter (always 'E') when it would open a group of its own.
   const bool formeCourte = total % 5 == 1;
   const auto taille = static_cast<int64_t>(std::filesystem::file_size(fichier, ec));
   if (ec) {

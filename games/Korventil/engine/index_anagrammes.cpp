@@ -17,6 +17,10 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   while (taille < classes * 2) taille *= 2;
   cases_.assign(taille, Case{});
   masque_ = taille - 1;
+  size_t bits = 64;
+  while (bits < classes * 8) bits *= 2;
+  filtre_.assign(bits / 64, 0);
+  masqueFiltre_ = bits - 1;
   for (int l = LongueurMinimale; l <= LongueurMaximale; ++l) {
     const int n = index->NombreClasses(l);
     for (int i = 0; i < n; ++i) {
@@ -41,13 +45,19 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
       cases_[h].longueur = static_cast<int16_t>(l);
       for (int k = 0; k < cases_[h].nombre; ++k) mots_.push_back(classe[k]);
       ++nombre_;
+      const uint64_t complet = hacher(cle);
+      const uint64_t a = complet & masqueFiltre_, b = (complet >> 32) & masqueFiltre_;
+      filtre_[a >> 6] |= uint64_t{1} << (a & 63);
+      filtre_[b >> 6] |= uint64_t{1} << (b & 63);
     }
   }
 }
 
 TIndexAnagrammes::Classe TIndexAnagrammes::Chercher(const CleMultiset& cle) const {
   if (cases_.empty()) return {};
-  uint64_t h = hacher(cle) & masque_;
+  const uint64_t complet = hacher(cle);
+  if (!peutExister(complet)) return {};
+  uint64_t h = complet & masque_;
   while (true) {
     const Case& c = cases_[h];
     if (c.debut < 0) return {};

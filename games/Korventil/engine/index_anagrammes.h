@@ -51,12 +51,24 @@ class TIndexAnagrammes {
     int16_t longueur = 0;
   };
   static uint64_t hacher(const CleMultiset& c) {
-    uint64_t h = c.bas * 0x9E3779B97F4A7C15ull ^ (c.haut + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    return h ^ (h >> 29);
+    uint64_t h = c.bas ^ (c.haut * 0x9E3779B97F4A7C15ull);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+  }
+  // Two bits per class in a table small enough to stay in cache: most multisets of a search spell no
+  // word and are turned away here without touching the large table.
+  bool peutExister(uint64_t h) const {
+    const uint64_t a = h & masqueFiltre_, b = (h >> 32) & masqueFiltre_;
+    return (filtre_[a >> 6] >> (a & 63) & 1u) && (filtre_[b >> 6] >> (b & 63) & 1u);
   }
   std::vector<Case> cases_;
   std::vector<int32_t> mots_;
+  std::vector<uint64_t> filtre_;
   uint64_t masque_ = 0;
+  uint64_t masqueFiltre_ = 0;
   int nombre_ = 0;
 };
 

@@ -37,6 +37,8 @@ class TListeSolutions {
   // Takes entries in the order they were found: the list ends sorted, and of several equal texts only
   // the first found is kept, as adding them one by one would.
   void Remplir(std::vector<Entree> entrees);
+  // Takes entries already in order, without two equal texts.
+  void DefinirTriee(std::vector<Entree> entrees) { entrees_ = std::move(entrees); }
 
  private:
   // First index whose text is not below `texte`.

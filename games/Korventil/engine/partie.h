@@ -201,6 +201,8 @@ class TPartie {
   bool demanderJoker(const std::string& motPartiel, int jeton, uint8_t& lettre);
   void effacerLettresJokers(const SelectionJetons& selection, int premier, int dernier);
   void marquerSac(TableJetons& marques) const;
+  bool enJeu(uint8_t jeton) const;
+  int premierePositionEnJeuNonTiree() const;
   void avertir(const std::string& texte) const;
   void ecrireFichier(commun::EcrivainBinaire& sortie, const EtatFenetres& fenetres) const;
   bool lireFichier(commun::LecteurBinaire& entree, EtatFenetres& fenetres, std::string& message);

@@ -77,6 +77,30 @@ void TPartie::marquerSac(TableJetons& marques) const {
   for (int pos = std::max(ProchainJeton, 1); pos <= n; ++pos) marques[static_cast<size_t>(pos)] = 3;
 }
 
+bool TPartie::enJeu(uint8_t jeton) const {
+  for (int k = 1; k <= TailleChevalet; ++k)
+    if (Chevalet[k] == jeton) return true;
+  for (const auto& colonne : Plateau)
+    for (uint8_t j : colonne)
+      if (j == jeton) return true;
+  return false;
+}
+
+int TPartie::premierePositionEnJeuNonTiree() const {
+  const int n = edition_->nombreJetons;
+  auto position = [&](uint8_t jeton) {
+    for (int pos = 1; pos <= n; ++pos)
+      if (Sac[static_cast<size_t>(pos)] == jeton) return pos;
+    return 0;
+  };
+  for (int k = 1; k <= TailleChevalet; ++k)
+    if (Chevalet[k] != 0 && position(Chevalet[k]) >= ProchainJeton) return position(Chevalet[k]);
+  for (const auto& colonne : Plateau)
+    for (uint8_t j : colonne)
+      if (j != 0 && position(j) >= ProchainJeton) return position(j);
+  return 0;
+}
+
 void TPartie::avertir(const std::string& texte) const {
   if (dialogues_) dialogues_->Avertir(texte, TitreTirageCorrompu);
 }
@@ -103,8 +127,12 @@ bool TPartie::VerifierSac(SelectionJetons& selection) {
       if (Sac[static_cast<size_t>(pos)] <= n) present[Sac[static_cast<size_t>(pos)]] = true;
     int manquant = 1;
     while (manquant <= n && present[static_cast<size_t>(manquant)]) ++manquant;
-    // A full permutation with a drawn tile found nowhere: there is no tile to put in its place.
-    if (manquant > n) break;
+    // A full permutation: the tile to bring in is one in play that the bag still counts as undrawn.
+    int nonTire = 0;
+    if (manquant > n) {
+      nonTire = premierePositionEnJeuNonTiree();
+      if (nonTire == 0) break;  // nothing to put in its place: the tile stays lost
+    }
 
     const uint8_t ancien = Sac[static_cast<size_t>(bas)];
     const std::string lettre = ancien >= 1 && ancien <= n ? LettreJeton(ancien) : std::string("?");
@@ -112,9 +140,17 @@ bool TPartie::VerifierSac(SelectionJetons& selection) {
                              {bas, lettre}));
 
     const uint8_t remplace = Sac[static_cast<size_t>(haut)];
-    const auto m = static_cast<uint8_t>(manquant);
     std::string lieu = "sac";
-    if (haut < ProchainJeton) {
+    if (nonTire != 0) {
+      std::swap(Sac[static_cast<size_t>(haut)], Sac[static_cast<size_t>(nonTire)]);
+      repare[static_cast<size_t>(haut)] = true;
+      avertir(commun::formater("Le tirage a été corrigé. La correction a été effectuée également au niveau du %s.",
+                               {lieu}));
+      continue;
+    }
+    const auto m = static_cast<uint8_t>(manquant);
+    // When the missing tile is itself in play, only the bag lost track of it.
+    if (haut < ProchainJeton && !enJeu(m)) {
       lieu = "mystère";
       bool trouve = false;
       for (int k = TailleChevalet; k >= 1 && remplace != 0 && !trouve; --k)

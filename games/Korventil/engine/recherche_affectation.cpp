@@ -261,6 +261,10 @@ void Balayage::EnregistrerAffectation() {
   const int lp = ecrirePosition(position);
   pose.longueurCle = static_cast<uint8_t>(
       EcrireCleSolution(pose.cle, score, k, valeurPosee, std::string_view(position, static_cast<size_t>(lp)), candidatVue));
+  for (int i = 0; i < pose.longueurCle; ++i) {
+    const char c = pose.cle[i];
+    pose.cleMajuscules[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  }
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;

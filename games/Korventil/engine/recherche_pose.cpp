@@ -38,15 +38,22 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   balayage.Executer(contexte.progression);
 
   // Every placement goes into the sorted list under its key; of equal keys the first found stays.
+  ordre_.resize(trouvees_.size());
+  for (uint32_t i = 0; i < ordre_.size(); ++i) ordre_[i] = i;
+  auto majuscules = [this](uint32_t i) {
+    return std::string_view(trouvees_[i].cleMajuscules, trouvees_[i].longueurCle);
+  };
+  std::stable_sort(ordre_.begin(), ordre_.end(), [&](uint32_t a, uint32_t b) { return majuscules(a) < majuscules(b); });
   std::vector<TListeSolutions::Entree> entrees;
-  entrees.reserve(trouvees_.size());
   PaireJokers jokersRack{0, balayage.jokers[0], balayage.jokers[1]};
-  for (const PoseTrouvee& p : trouvees_) {
+  for (size_t k = 0; k < ordre_.size(); ++k) {
+    if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
+    const PoseTrouvee& p = trouvees_[ordre_[k]];
     auto solution = std::make_shared<TSolution>(std::string(p.mot, p.longueurMot), p.colonne, p.ligne, p.direction,
                                                 p.selection, uint8_t{1}, p.jetons, jokersRack, p.lettresJokers);
     entrees.push_back({std::string(p.cle, p.longueurCle), std::move(solution)});
   }
-  liste.Remplir(std::move(entrees));
+  liste.DefinirTriee(std::move(entrees));
 
   const double secondes = static_cast<double>(horloge.tickMs() - debut) / 1000.0;
   TerminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);

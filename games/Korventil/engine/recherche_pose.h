@@ -32,6 +32,7 @@ struct ContexteRecherche {
 // One placement found by the scan, before it goes into the sorted list.
 struct PoseTrouvee {
   char cle[40];
+  char cleMajuscules[40];  // the key with its letters in capitals: the list's order
   uint8_t longueurCle = 0;
   uint8_t colonne = 0, ligne = 0, direction = 0, jetons = 0;
   uint8_t longueurMot = 0;
@@ -58,6 +59,7 @@ class TRecherchePose {
   const TDico& dico_;
   TIndexAnagrammes index_;
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
+  std::vector<uint32_t> ordre_;
 };
 
 }  // namespace korventil

@@ -47,7 +47,7 @@ void TFormPatience::debuter(const std::string& texte, int minimum, int maximum) 
 
 void TFormPatience::avancer(int position) {
   position_ = position;
-  // As the original gauge: the truncated share of the range, 0 for an empty range.
+  // The truncated share of the range, 0 for an empty range.
   const long long etendue = static_cast<long long>(maximum_) - minimum_;
   const long long fait = static_cast<long long>(position) - minimum_;
   definirPourcentage(etendue <= 0 ? 0 : static_cast<int>(fait * 100 / etendue));

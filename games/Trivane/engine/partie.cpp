@@ -324,6 +324,16 @@ ResultatClic TPartie::CliquerCase(int l, int c) {
   return r;
 }
 
+ResultatCoup TPartie::PasserTour() {
+  if (!plateauExiste_ || terminee_) return {};
+  const int equipe = plateau_.EquipeCourante;
+  plateau_.PionSelectionne = 0;
+  ResultatCoup r = PasserAuTourSuivant();
+  r.joue = false;
+  r.equipesPassees.insert(r.equipesPassees.begin(), equipe);
+  return r;
+}
+
 void TPartie::AnnoncerCoup(int pion) {
   if (!plateauExiste_ || terminee_ || pion < 1 || pion > NbPions) return;
   plateau_.PionSelectionne = pion;

@@ -92,6 +92,8 @@ class TPartie {
   ResultatClic CliquerCase(int ligne, int colonne);
   // The computer's move in two steps: announce (the pawn is chosen) then play.
   void AnnoncerCoup(int pion);
+  // The team to play gives up its move (the computer found nothing to play).
+  ResultatCoup PasserTour();
   ResultatCoup JouerCoupAnnonce(int pion, int direction, int nbCases);
 
   // One-line text of a position, for tests and bug reports: "<teams>:<team to play>:<counter>:"

@@ -29,7 +29,7 @@ TEST(AllerRetour, ListeDEssaiRelueTelleQuelle) {
   EXPECT_EQ(dico.NombreMotsTotal(), 18);
   for (int n : {6, 9, 10, 11, 12, 13}) EXPECT_EQ(dico.NombreMots(n), 0) << n;
 
-  // 96 letters: the file keeps the original layout, 19 groups and the final E left implicit.
+  // 96 letters: the file takes the short form, 19 groups and the final E left implicit.
   EXPECT_EQ(std::filesystem::file_size(std::filesystem::path(DOSSIER_ESSAI) / "L23456789ABCDEF"), 57u);
   EXPECT_TRUE(dico.EstValide("ANTICONFORMISTE"));
   EXPECT_TRUE(dico.EstValide("AH"));

@@ -10,7 +10,7 @@ using namespace essai;
 
 namespace {
 
-// AH AI AS, then AIMER MARIE RAMIE: 21 letters, so the original layout leaves the final E out.
+// AH AI AS, then AIMER MARIE RAMIE: 21 letters, so the short form leaves the final E out.
 const korventil::TableLettres TableEssai = table({{2, 6}, {5, 15}});
 const std::string LettresEssai = "AHAIASAIMERMARIERAMIE";
 
