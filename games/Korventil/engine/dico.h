@@ -32,7 +32,9 @@ class TDico {
   // An unloaded list: no word, `Charge()` false.
   TDico();
   // Loads "L23456789ABCDEF" then "R23456789ABCDEF" from `dossier` (the program folder), reporting the
-  // two steps to `progression` when given. Never throws for a bad file: check `Charge()`, and show
+  // two steps to `progression` when given. The packed list holds five letters per three bytes, every
+  // letter of the table (last group padded), or all but a final 'E' when that letter would open a group
+  // of its own; any other size, or a group worth 26^5 or more, is refused. Never throws for a bad file: check `Charge()`, and show
   // `Erreur()` (a French sentence naming the file) with the caption `TitreErreurDico` when false.
   TDico(const TableLettres& lettres, const std::filesystem::path& dossier, Progression* progression = nullptr);
   // A loaded list built in memory from upper-case A..Z words of 2 to 15 letters (duplicates ignored),
