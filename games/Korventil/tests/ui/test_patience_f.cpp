@@ -84,9 +84,18 @@ class TestPatience : public QObject {
     QCOMPARE(messages[0].texte, QStringLiteral("Le fichier L23456789ABCDEF est introuvable !"));
     QCOMPARE(messages[0].titre, QStringLiteral("Erreur inattendue"));
 
+    // A load that fails once the window is up still closes it.
+    ecrireListe(dossier);
+    dossier.ecrire("R23456789ABCDEF", "\x01");
+    QVERIFY(!korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[1].texte.startsWith(QStringLiteral("Le fichier R23456789ABCDEF est endommagé : ")));
+    QCOMPARE(messages[1].titre, QStringLiteral("Erreur inattendue"));
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
+
     ecrireListe(dossier);
     QVERIFY(korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.size(), 2);
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
     commun::intercepterMessages(nullptr);
   }
