@@ -96,7 +96,7 @@ struct Balayage {
   int p[8] = {};
   int nbJokers = 0;
   int posJoker[2] = {0, 0};
-  CleMultiset cleJokers;
+  TIndexAnagrammes::Classe memoJokers[26][26];  // classes of the two-joker expansions of a combination
 
   // Geometry of the slot for k tiles: word positions 1..L, board letters among them.
   int L = 0;

@@ -21,6 +21,10 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   while (bits < classes * 8) bits *= 2;
   filtre_.assign(bits / 64, 0);
   masqueFiltre_ = bits - 1;
+  size_t bitsCompletions = 64;
+  while (bitsCompletions < classes * 48) bitsCompletions *= 2;
+  completions_.assign(bitsCompletions / 64, 0);
+  masqueCompletions_ = bitsCompletions - 1;
   for (int l = LongueurMinimale; l <= LongueurMaximale; ++l) {
     const int n = index->NombreClasses(l);
     for (int i = 0; i < n; ++i) {
@@ -45,10 +49,18 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
       cases_[h].longueur = static_cast<int16_t>(l);
       for (int k = 0; k < cases_[h].nombre; ++k) mots_.push_back(classe[k]);
       ++nombre_;
-      const uint64_t complet = hacher(cle);
-      const uint64_t a = complet & masqueFiltre_, b = (complet >> 32) & masqueFiltre_;
-      filtre_[a >> 6] |= uint64_t{1} << (a & 63);
-      filtre_[b >> 6] |= uint64_t{1} << (b & 63);
+      ajouterAuFiltre(filtre_, masqueFiltre_, hacher(cle));
+      char precedente = 0;
+      for (char c : index->Cle(l, i)) {
+        const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+        if (m == precedente) continue;
+        precedente = m;
+        CleMultiset moins = cle;
+        const CleMultiset une = CleLettre(m - 'A');
+        moins.bas -= une.bas;
+        moins.haut -= une.haut;
+        ajouterAuFiltre(completions_, masqueCompletions_, hacher(moins));
+      }
     }
   }
 }
@@ -56,7 +68,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
 TIndexAnagrammes::Classe TIndexAnagrammes::Chercher(const CleMultiset& cle) const {
   if (cases_.empty()) return {};
   const uint64_t complet = hacher(cle);
-  if (!peutExister(complet)) return {};
+  if (!dansFiltre(filtre_, masqueFiltre_, complet)) return {};
   uint64_t h = complet & masque_;
   while (true) {
     const Case& c = cases_[h];

@@ -41,6 +41,11 @@ class TIndexAnagrammes {
   };
   // The class spelled by the multiset, or an empty class.
   Classe Chercher(const CleMultiset& cle) const;
+  // False when no class holds the multiset plus one more letter (a probable true otherwise): lets the
+  // expansion of two jokers skip a first letter that can lead nowhere.
+  bool PeutCompleter(const CleMultiset& cle) const {
+    return !completions_.empty() && dansFiltre(completions_, masqueCompletions_, hacher(cle));
+  }
   int NombreClasses() const { return nombre_; }
 
  private:
@@ -60,15 +65,22 @@ class TIndexAnagrammes {
   }
   // Two bits per class in a table small enough to stay in cache: most multisets of a search spell no
   // word and are turned away here without touching the large table.
-  bool peutExister(uint64_t h) const {
-    const uint64_t a = h & masqueFiltre_, b = (h >> 32) & masqueFiltre_;
-    return (filtre_[a >> 6] >> (a & 63) & 1u) && (filtre_[b >> 6] >> (b & 63) & 1u);
+  static bool dansFiltre(const std::vector<uint64_t>& filtre, uint64_t masque, uint64_t h) {
+    const uint64_t a = h & masque, b = (h >> 32) & masque;
+    return (filtre[a >> 6] >> (a & 63) & 1u) && (filtre[b >> 6] >> (b & 63) & 1u);
+  }
+  static void ajouterAuFiltre(std::vector<uint64_t>& filtre, uint64_t masque, uint64_t h) {
+    const uint64_t a = h & masque, b = (h >> 32) & masque;
+    filtre[a >> 6] |= uint64_t{1} << (a & 63);
+    filtre[b >> 6] |= uint64_t{1} << (b & 63);
   }
   std::vector<Case> cases_;
   std::vector<int32_t> mots_;
   std::vector<uint64_t> filtre_;
+  std::vector<uint64_t> completions_;  // every class less one of its letters
   uint64_t masque_ = 0;
   uint64_t masqueFiltre_ = 0;
+  uint64_t masqueCompletions_ = 0;
   int nombre_ = 0;
 };
 

@@ -23,11 +23,18 @@ std::string TrierLettres(std::string_view texte) {
 
 namespace {
 
-// Right-aligned decimal of `v` in `largeur` characters (wider when needed).
+// Right-aligned decimal of `v` in `largeur` characters (wider when needed), as "%*d" writes it.
 char* ecrireEntierDroite(char* p, int v, int largeur) {
-  char t[16];
-  const int n = std::snprintf(t, sizeof t, "%*d", largeur, v);
-  for (int i = 0; i < n; ++i) *p++ = t[i];
+  char chiffres[12];
+  int n = 0;
+  unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+  do {
+    chiffres[n++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u);
+  if (v < 0) chiffres[n++] = '-';
+  for (int i = n; i < largeur; ++i) *p++ = ' ';
+  while (n) *p++ = chiffres[--n];
   return p;
 }
 

@@ -187,8 +187,13 @@ const Balayage::Croix& Balayage::croixDe(int c, int l) {
 
 int Balayage::ecrirePosition(char* sortie) const {
   const int c = colonne - avant * dx, l = ligne - avant * dy;
-  return direction == DirectionVerticale ? std::snprintf(sortie, 8, "%d%c", c + 1, 'A' + l)
-                                         : std::snprintf(sortie, 8, "%c%d", 'A' + l, c + 1);
+  char* p = sortie;
+  const char lettre = static_cast<char>('A' + l);
+  if (direction != DirectionVerticale) *p++ = lettre;
+  if (c + 1 >= 10) *p++ = '1';
+  *p++ = static_cast<char>('0' + (c + 1) % 10);
+  if (direction == DirectionVerticale) *p++ = lettre;
+  return static_cast<int>(p - sortie);
 }
 
 void Balayage::EnregistrerAffectation() {

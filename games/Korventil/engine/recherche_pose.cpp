@@ -231,7 +231,7 @@ void Balayage::Combiner(int niveau, int debut) {
 void Balayage::DefinirJoker(uint8_t jeton, uint8_t code) {
   if (jeton != 1 && jeton != 2) return;
   g.LettresJokers[jeton] = code;
-  const char c = g.CaractereJeton(jeton);
+  const char c = code > CodeJoker ? g.edition().caractere[code] : g.CaractereJeton(jeton);
   for (int s = 1; s <= 7; ++s)
     if (jetonSlot[s] == jeton) lettreSlot[s] = c;
 }
@@ -286,15 +286,16 @@ void Balayage::DevelopperJokers() {
     }
   } else {
     // Both orders of two letters spell the same multiset: each pair is looked up once.
-    TIndexAnagrammes::Classe classes[26][26];
+    auto& classes = memoJokers;
     for (int l1 = 0; l1 < 26; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
       const CleMultiset avecL1 = fixe + CleLettre(l1);
+      const bool completable = cleOk && index.PeutCompleter(avecL1);
       for (int l2 = 0; l2 < 26; ++l2) {
         tries[posJoker[1]] = static_cast<char>('A' + l2);
         DefinirJoker(jokers[1], static_cast<uint8_t>(l2 + 2));
-        if (l2 >= l1) classes[l1][l2] = chercher(avecL1 + CleLettre(l2));
+        if (l2 >= l1) classes[l1][l2] = completable ? chercher(avecL1 + CleLettre(l2)) : TIndexAnagrammes::Classe{};
         TesterAnagrammes(l2 >= l1 ? classes[l1][l2] : classes[l2][l1]);
       }
     }
