@@ -21,6 +21,7 @@ class LecteurBinaire;
 namespace korventil {
 
 class TDico;
+class TSolution;
 
 // Arrays keep the game's 1-based numbering: entry 0 is unused and stays 0.
 // Per-turn records, turns 1..nombreJetons.
@@ -129,7 +130,8 @@ class TPartie {
 
   // ---- Turn results
   void NoterPropositionTour(uint8_t colonne, uint8_t ligne, uint8_t direction);
-  // The column, row, direction and main word of the solution laid (a TSolution's fields).
+  // The column, row, direction and main word of the solution laid; the solution stays the caller's.
+  void NoterSolutionTour(const TSolution& solution);
   void NoterSolutionTour(uint8_t colonne, uint8_t ligne, uint8_t direction, std::string_view mot);
   // Exchanges each listed rack tile (10 entries, 0 = none) with a random undrawn one; each entry then
   // names the tile that took its place.

@@ -1,5 +1,6 @@
 // TPartie: where the player proposed and what was laid each turn, and the change of draw.
 #include "engine/partie.h"
+#include "engine/solution.h"
 
 namespace korventil {
 
@@ -8,6 +9,10 @@ void TPartie::NoterPropositionTour(uint8_t colonne, uint8_t ligne, uint8_t direc
   PropColonne[Tour] = colonne;
   PropLigne[Tour] = ligne;
   PropDirection[Tour] = direction;
+}
+
+void TPartie::NoterSolutionTour(const TSolution& solution) {
+  NoterSolutionTour(solution.Colonne, solution.Ligne, solution.Direction, solution.Mot);
 }
 
 void TPartie::NoterSolutionTour(uint8_t colonne, uint8_t ligne, uint8_t direction, std::string_view mot) {

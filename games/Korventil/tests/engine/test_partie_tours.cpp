@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/solution.h"
 #include "outils_partie.h"
 
 namespace korventil {
@@ -27,7 +28,8 @@ TEST(ResultatsTour, PropositionEtSolutionNotees) {
   PartieEssai p;
   p.partie.Tour = 4;
   p.partie.NoterPropositionTour(2, 9, DirectionVerticale);
-  p.partie.NoterSolutionTour(7, 3, DirectionHorizontale, "ARBRE");
+  const TSolution solution("ARBRE", 7, 3, DirectionHorizontale, {}, 1, 5, {0, 0, 0}, {0, 1, 1});
+  p.partie.NoterSolutionTour(solution);
   EXPECT_EQ(p.partie.PropColonne[4], 2);
   EXPECT_EQ(p.partie.PropLigne[4], 9);
   EXPECT_EQ(p.partie.PropDirection[4], DirectionVerticale);
