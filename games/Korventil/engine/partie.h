@@ -82,7 +82,10 @@ class TPartie {
   std::string LettreJeton(int jeton) const { return std::string(1, CaractereJeton(jeton)); }
   // As LettreJeton, a joker's letter in lower case.
   std::string TexteJeton(int jeton) const;
-  std::string LettreCase(int colonne, int ligne) const { return LettreJeton(Plateau[colonne][ligne]); }
+  // Off the board: the character of "no tile".
+  std::string LettreCase(int colonne, int ligne) const {
+    return LettreJeton(surPlateau(colonne, ligne) ? Plateau[colonne][ligne] : 0);
+  }
   uint8_t ClasseJeton(int jeton) const;
 
   // ---- Bag and rack
@@ -133,9 +136,9 @@ class TPartie {
   // The column, row, direction and main word of the solution laid; the solution stays the caller's.
   void NoterSolutionTour(const TSolution& solution);
   void NoterSolutionTour(uint8_t colonne, uint8_t ligne, uint8_t direction, std::string_view mot);
-  // Exchanges each listed rack tile (10 entries, 0 = none) with a random undrawn one; each entry then
-  // names the tile that took its place.
-  void ChangerTirage(std::array<uint8_t, TailleSelection>& jetons);
+  // Exchanges each rack tile listed in slots 1..10 (0 = none) with a random undrawn one; each slot then
+  // names the tile that took its place, so a selection kept by tile number still points at its rack slots.
+  void ChangerTirage(SelectionJetons& jetons);
 
   // ---- Saved games
   // Writes the game atomically; false with a French reason when the file could not be written (the old

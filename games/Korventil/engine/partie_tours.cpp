@@ -23,22 +23,22 @@ void TPartie::NoterSolutionTour(uint8_t colonne, uint8_t ligne, uint8_t directio
   MotSolution[Tour] = std::string(mot);
 }
 
-void TPartie::ChangerTirage(std::array<uint8_t, TailleSelection>& jetons) {
+void TPartie::ChangerTirage(SelectionJetons& jetons) {
   const int n = edition_->nombreJetons;
   if (SacPresqueVide() || ProchainJeton < 1) return;
   const int disponibles = n - ProchainJeton + 1;
   int demandes = 0;
-  for (uint8_t j : jetons)
-    if (j != 0) ++demandes;
+  for (int i = 1; i <= TailleSelection; ++i)
+    if (jetons[static_cast<size_t>(i)] != 0) ++demandes;
   // More tiles than undrawn positions could never be given distinct positions.
   if (demandes > disponibles) return;
 
-  std::array<int, TailleSelection> tirees{};
-  for (int i = 0; i < TailleSelection; ++i) {
+  std::array<int, TailleSelection + 1> tirees{};
+  for (int i = 1; i <= TailleSelection; ++i) {
     const uint8_t ancien = jetons[static_cast<size_t>(i)];
     if (ancien == 0 || ancien > n) continue;
     auto distincte = [&](int pos) {
-      for (int k = 0; k < i; ++k)
+      for (int k = 1; k < i; ++k)
         if (tirees[static_cast<size_t>(k)] == pos) return false;
       return true;
     };
@@ -71,7 +71,7 @@ void TPartie::ChangerTirage(std::array<uint8_t, TailleSelection>& jetons) {
   }
   PremierNouveau = 1;
   if (TypeTirage == 2 && ForcerJoker())
-    for (int i = TailleSelection - 1; i >= 0; --i)
+    for (int i = TailleSelection; i >= 1; --i)
       if (jetons[static_cast<size_t>(i)] == JetonRemplace) {
         jetons[static_cast<size_t>(i)] = JokerForce;
         break;

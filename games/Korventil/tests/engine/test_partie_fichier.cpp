@@ -269,3 +269,37 @@ TEST(FichierPartie, UnFichierAbsentEstSignale) {
 
 }  // namespace
 }  // namespace korventil
+
+namespace korventil {
+namespace {
+
+// An edition of 103 tiles: every size and limit follows the tile count.
+TEST(FichierPartie, UneEditionDe103JetonsAgranditLaPartie) {
+  Edition e = Edition::francaise();
+  e.nombreJetons = 103;
+  e.lettreJeton[103] = e.lettreJeton[102];
+  e.messageFormatInconnu = "Ce n'est pas un fichier de cette édition.";
+  commun::AleatoireScripte alea;
+  TPartie p(e, alea);
+  EXPECT_EQ(p.VersOctets({}).size(), 13056u + 1 + 1 + 121);
+  p.ProchainJeton = 97;
+  EXPECT_FALSE(p.SacPresqueVide());
+  p.ProchainJeton = 98;
+  EXPECT_TRUE(p.SacPresqueVide());
+
+  for (int i = 1; i <= 103; ++i) p.Sac[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  p.ProchainJeton = 103;
+  p.Tirer();
+  EXPECT_EQ(p.Chevalet[1], 103);
+  EXPECT_TRUE(p.SacVide());
+
+  EtatFenetres f;
+  std::string message;
+  TPartie francaise(Edition::francaise(), alea);
+  EXPECT_FALSE(p.DepuisOctets(francaise.VersOctets({}), f, message));  // one bag byte short
+  EXPECT_FALSE(p.DepuisOctets(std::string(4, '\0'), f, message));
+  EXPECT_EQ(message, "Ce n'est pas un fichier de cette édition.");
+}
+
+}  // namespace
+}  // namespace korventil
