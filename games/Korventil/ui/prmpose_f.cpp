@@ -1,0 +1,141 @@
+// The placement-quality dialog.
+#include "ui/prmpose_f.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "core/fichier_ini.h"
+
+namespace korventil {
+
+namespace {
+
+constexpr int LargeurClient = 515;
+constexpr int HauteurClient = 121;
+const QString Indication = QStringLiteral("Qualité des solutions de la liste pour le choix de la pose");
+
+QString pourcent(int v) { return QStringLiteral("%1%").arg(v); }
+
+}  // namespace
+
+TFormParamPose::TFormParamPose(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(Indication);
+  setFixedSize(LargeurClient, HauteurClient);
+
+  RadioGroupTypeQualitePose = new QGroupBox(QStringLiteral(" T&ype de qualité de la pose "), this);
+  RadioGroupTypeQualitePose->setObjectName(QStringLiteral("RadioGroupTypeQualitePose"));
+  RadioGroupTypeQualitePose->setGeometry(8, 6, 160, 107);
+  RadioGroupTypeQualitePose->setToolTip(
+      QStringLiteral("Type de la qualité de la liste des solutions pour le choix de la pose"));
+  auto* colonne = new QVBoxLayout(RadioGroupTypeQualitePose);
+  auto* groupe = new QButtonGroup(this);
+  const QString libelles[3] = {QStringLiteral("&Top (100%)"), QStringLiteral("Rapport &Score/Top"),
+                               QStringLiteral("&Rang (1er=100%)")};
+  for (int i = 0; i < 3; ++i) {
+    types_[i] = new QRadioButton(libelles[i], RadioGroupTypeQualitePose);
+    types_[i]->setObjectName(QStringLiteral("Type%1").arg(i));
+    colonne->addWidget(types_[i]);
+    groupe->addButton(types_[i], i);
+  }
+  connect(groupe, &QButtonGroup::idClicked, this, [this](int i) { RadioGroupTypeQualitePoseClick(i); });
+
+  TrackBar = new QSlider(Qt::Horizontal, this);
+  TrackBar->setObjectName(QStringLiteral("TrackBar"));
+  TrackBar->setGeometry(176, 35, 323, 28);
+  TrackBar->setRange(0, 100);
+  TrackBar->setPageStep(10);
+  TrackBar->setTickInterval(2);
+  TrackBar->setTickPosition(QSlider::TicksAbove);
+  TrackBar->setToolTip(Indication);
+  connect(TrackBar, &QSlider::valueChanged, this, [this](int v) { TrackBarChange(v); });
+
+  LabelMin = new QLabel(QStringLiteral("0%"), this);
+  LabelMin->setObjectName(QStringLiteral("LabelMin"));
+  LabelMin->setAlignment(Qt::AlignCenter);
+  LabelMin->setGeometry(168, 16, 40, 16);
+  Label2 = new QLabel(QStringLiteral("100%"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setGeometry(467, 16, 40, 16);
+  Label3 = new QLabel(QStringLiteral("&Qualité : "), this);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setBuddy(TrackBar);
+  Label3->setGeometry(184, 80, 60, 16);
+  LabelProportion = new QLabel(QStringLiteral("0%"), this);
+  LabelProportion->setObjectName(QStringLiteral("LabelProportion"));
+  QFont gras = LabelProportion->font();
+  gras.setBold(true);
+  LabelProportion->setFont(gras);
+  LabelProportion->setGeometry(244, 80, 60, 16);
+
+  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+  ButtonOK->setGeometry(336, 84, 75, 25);
+  ButtonOK->setDefault(true);
+  connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+  ButtonAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+  ButtonAnnuler->setObjectName(QStringLiteral("ButtonAnnuler"));
+  ButtonAnnuler->setGeometry(424, 84, 75, 25);
+  connect(ButtonAnnuler, &QPushButton::clicked, this, [this] { ButtonAnnulerClick(); });
+
+  afficher();
+}
+
+void TFormParamPose::afficher() {
+  miseAJour_ = true;
+  types_[qualite_.TypeQualite() % 3]->setChecked(true);
+  TrackBar->setMinimum(qualite_.Minimum());
+  TrackBar->setValue(qualite_.PourcentageQualite());
+  TrackBar->setEnabled(qualite_.PourcentageLibre());
+  LabelMin->setText(pourcent(qualite_.Minimum()));
+  LabelProportion->setText(pourcent(qualite_.PourcentageQualite()));
+  miseAJour_ = false;
+}
+
+void TFormParamPose::DefinirTypeQualite(uint8_t type) {
+  qualite_.DefinirTypeQualite(type);
+  afficher();
+}
+
+void TFormParamPose::DefinirPourcentageQualite(uint8_t pourcentage) {
+  qualite_.DefinirPourcentageQualite(pourcentage);
+  afficher();
+}
+
+void TFormParamPose::RadioGroupTypeQualitePoseClick(int index) {
+  if (miseAJour_) return;
+  DefinirTypeQualite(static_cast<uint8_t>(index));
+}
+
+void TFormParamPose::TrackBarChange(int position) {
+  if (miseAJour_) return;
+  DefinirPourcentageQualite(static_cast<uint8_t>(position));
+}
+
+void TFormParamPose::LireOptions(const commun::FichierIni& ini) {
+  qualite_.LireOptions(ini);
+  afficher();
+}
+
+void TFormParamPose::EcrireOptions(commun::FichierIni& ini) const { qualite_.EcrireOptions(ini); }
+
+void TFormParamPose::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  TypeInitial = qualite_.TypeQualite();
+  PourcentageInitial = qualite_.PourcentageQualite();
+  types_[qualite_.TypeQualite() % 3]->setFocus();
+}
+
+void TFormParamPose::ButtonAnnulerClick() {
+  DefinirTypeQualite(TypeInitial);
+  DefinirPourcentageQualite(PourcentageInitial);
+  reject();
+}
+
+}  // namespace korventil
