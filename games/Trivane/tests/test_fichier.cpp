@@ -68,6 +68,19 @@ TEST(FichierHeuristiques, ValeursManquantesHorsBornesEtIllisibles) {
   EXPECT_EQ(rien, THeuristiques{});
 }
 
+// The heuristics shipped beside the program read without a fault.
+TEST(FichierHeuristiques, FichierLivreAvecLeJeu) {
+  THeuristiques h;
+  std::string erreur, avertissement;
+  ASSERT_TRUE(ChargerFichierHeuristiques(fs::path(DOSSIER_SOURCES_TEST) / "data" / "Fonceurs.has", h, &erreur,
+                                         &avertissement))
+      << erreur;
+  EXPECT_TRUE(avertissement.empty()) << avertissement;
+  EXPECT_EQ(h.Coefficients[2][4], 10);
+  EXPECT_EQ(h.Coefficients[10][1], -100);
+  EXPECT_EQ(h.Degres[11], 1);
+}
+
 class Dossiers : public ::testing::Test {
  protected:
   void SetUp() override {

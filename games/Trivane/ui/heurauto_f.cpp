@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -325,10 +326,17 @@ void TfrmHeuristiques::BitBtnAppliquerClick(int tag) {
 
 void TfrmHeuristiques::BitBtnOuvrirClick() {
   terminerSaisie();
-  const QString dossier = QString::fromStdString(commun::dossierUtilisateur("Trivane").string());
-  const QString chemin = QFileDialog::getOpenFileName(this, QStringLiteral("Ouvri un fichier d'heuristiques"), dossier,
-                                                      QStringLiteral("Fichiers d'heuristiques (*.has);;Tous fichiers (*)"));
-  if (!chemin.isEmpty()) OuvrirFichier(chemin.toStdString());
+  // Saved heuristics live in the user folder; those shipped with the game beside the program.
+  const QString utilisateur = QString::fromStdString(commun::dossierUtilisateur("Trivane").string());
+  const QString programme = QString::fromStdString(commun::dossierProgramme().string());
+  QFileDialog dialogue(this, QStringLiteral("Ouvri un fichier d'heuristiques"), utilisateur,
+                       QStringLiteral("Fichiers d'heuristiques (*.has);;Tous fichiers (*)"));
+  dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  dialogue.setFileMode(QFileDialog::ExistingFile);
+  dialogue.setDefaultSuffix(QStringLiteral("has"));
+  dialogue.setSidebarUrls({QUrl::fromLocalFile(utilisateur), QUrl::fromLocalFile(programme)});
+  if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
+    OuvrirFichier(dialogue.selectedFiles().front().toStdString());
 }
 
 void TfrmHeuristiques::OuvrirFichier(const std::filesystem::path& chemin) {

@@ -101,6 +101,8 @@ TfrmPlateau::TfrmPlateau(commun::Aleatoire& alea, QWidget* parent)
     panneaux_[i]->setObjectName(QStringLiteral("Panneau%1").arg(i));
     panneaux_[i]->setMinimumWidth(largeurs[i]);
     if (i > 0) panneaux_[i]->setAlignment(Qt::AlignCenter);
+    // A long message is cut at the panel's edge rather than widening the window.
+    if (i == 0) panneaux_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(panneaux_[i], i == 0 ? 1 : 0);
   }
   creerMenus();
@@ -448,6 +450,7 @@ void TfrmPlateau::AfficherEtat() {
 
 void TfrmPlateau::AfficherStatut(const QString& texte) {
   panneaux_[0]->setText(texte);
+  panneaux_[0]->setToolTip(texte);
   panneaux_[0]->repaint();
 }
 

@@ -1,0 +1,68 @@
+// Benchmarks of the computer player (the heuristics of the shipped "Fonceurs.has"): one choice on fixed positions, and whole computer races.
+// Counters print the legal moves scored and the moves played, so a change of behaviour shows.
+#include <benchmark/benchmark.h>
+
+#include "core/aleatoire.h"
+#include "engine/choix.h"
+#include "engine/partie.h"
+
+using namespace trivane;
+
+namespace {
+
+void heuristiquesDeCourse(TJoueur& j) {
+  for (int p = 1; p <= NbPions; ++p) {
+    TPion& pion = j.Pion(p);
+    pion.Coefficients[2] = 10;    // B: forward
+    pion.Coefficients[5] = 3;     // E: segments formed
+    pion.Coefficients[9] = 100;   // I: captures
+    pion.Coefficients[10] = -100; // J: own pawns exposed
+  }
+}
+
+TPartie nouvellePartie(commun::Aleatoire& alea, int nb) {
+  TPartie partie(alea);
+  partie.NbJoueurs = nb;
+  partie.DemarrerPartie();
+  for (int t = 1; t <= nb; ++t) {
+    partie.Joueur(t).EstAutomate = true;
+    heuristiquesDeCourse(partie.Joueur(t));
+  }
+  return partie;
+}
+
+void BM_ChoisirCoupDebut(benchmark::State& state) {
+  commun::AleatoireDefaut alea(7);
+  TPartie partie = nouvellePartie(alea, static_cast<int>(state.range(0)));
+  int legaux = 0;
+  for (auto _ : state) {
+    const TCoupChoisi c = ChoisirCoup(partie, alea);
+    legaux = c.NbLegaux;
+    benchmark::DoNotOptimize(c);
+  }
+  state.counters["coups_legaux"] = legaux;
+}
+BENCHMARK(BM_ChoisirCoupDebut)->Arg(2)->Arg(3);
+
+void BM_CourseEntreAutomates(benchmark::State& state) {
+  int coups = 0;
+  for (auto _ : state) {
+    commun::AleatoireDefaut alea(2024);
+    TPartie partie = nouvellePartie(alea, static_cast<int>(state.range(0)));
+    coups = 0;
+    while (!partie.Terminee() && coups < 5000) {
+      const TCoupChoisi c = ChoisirCoup(partie, alea);
+      if (c.Trouve)
+        partie.JouerCoupAnnonce(c.Pion, c.Direction, c.NbCases);
+      else
+        partie.PasserTour();
+      ++coups;
+    }
+  }
+  state.counters["coups_joues"] = coups;
+}
+BENCHMARK(BM_CourseEntreAutomates)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
