@@ -1,0 +1,289 @@
+// Window tests: a command-line problem solved and browsed, a proposed draw through the keypad with
+// the player's calculation, a random draw, the all-targets window and the side windows.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "core/fichier_ini.h"
+#include "engine/statistiques.h"
+#include "qt/messages.h"
+#include "qt/shell.h"
+#include "ui/apropos_f.h"
+#include "ui/calcul_f.h"
+#include "ui/infosol_f.h"
+#include "ui/main_f.h"
+#include "ui/pavnum_f.h"
+#include "ui/sltscpt_f.h"
+#include "ui/stats_f.h"
+
+using namespace tallivan;
+
+namespace {
+
+struct Message {
+  QString texte, titre;
+};
+
+// Runs `action` on the next modal dialog of type T once it is on screen.
+template <typename T>
+void surDialogue(std::function<void(T*)> action) {
+  auto* minuterie = new QTimer;
+  minuterie->setInterval(10);
+  QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      minuterie->stop();
+      minuterie->deleteLater();
+      action(d);
+    }
+  });
+  minuterie->start();
+}
+
+}  // namespace
+
+class TestFenetres : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dossier_;
+  commun::HorlogeFixe horloge_;
+  commun::AleatoireDefaut alea_{42};
+  QList<Message> messages_;
+  QList<QUrl> ouvertures_;
+  commun::Reponse reponse_ = commun::Reponse::Oui;
+
+  std::filesystem::path ini() const { return std::filesystem::path(dossier_.path().toStdString()) / "tallivan.ini"; }
+  std::unique_ptr<TfrmMain> fenetre() {
+    auto f = std::make_unique<TfrmMain>(alea_, horloge_, ini(), dossier_.path().toStdString());
+    f->show();
+    return f;
+  }
+
+ private slots:
+  void init() {
+    messages_.clear();
+    ouvertures_.clear();
+    reponse_ = commun::Reponse::Oui;
+    commun::intercepterMessages([this](commun::TypeMessage, const QString& texte, const QString& titre) {
+      messages_.append({texte, titre});
+      return reponse_;
+    });
+    commun::intercepterOuvertures([this](const QUrl& url) {
+      ouvertures_.append(url);
+      return true;
+    });
+    std::filesystem::remove(ini());
+  }
+
+  void ligneDeCommandeResolueEtParcourue() {
+    auto f = fenetre();
+    QVERIFY(f->lireLigneCommande({"25", "50", "75", "100", "3", "6", "952"}));
+    QCOMPARE(f->textePanneau(0), QStringLiteral("2 bon(s) compte(s), 99470 calculs en 0 ms."));
+    QCOMPARE(f->textePanneau(1), QStringLiteral("1/2"));
+    QVERIFY(!f->action("BitBtnPrmSol")->isEnabled());
+    QVERIFY(f->action("BitBtnSolSvt")->isEnabled());
+    f->action("BitBtnSolSvt")->trigger();
+    QCOMPARE(f->textePanneau(1), QStringLiteral("2/2"));
+    QVERIFY(!f->action("BitBtnDrnSol")->isEnabled());
+    f->action("BitBtnSolSvt")->trigger();  // never beyond the end
+    QCOMPARE(f->jeu().etat.solution_courante, 1);
+    f->action("BitBtnPrmSol")->trigger();
+    QCOMPARE(f->textePanneau(1), QStringLiteral("1/2"));
+
+    f->action("BitBtnDrnSol")->trigger();
+    f->action("RubriqueUtilisant4Plaques")->trigger();
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].texte, QStringLiteral("Il n'y a pas de solutions utilisant 4 plaques."));
+    QCOMPARE(messages_[0].titre, QStringLiteral("Affichage d'une solution"));
+    QCOMPARE(f->jeu().etat.solution_courante, 1);
+    f->action("RubriqueUtilisant6Plaques")->trigger();
+    QCOMPARE(f->jeu().etat.solution_courante, 0);
+    // Not counted: the statistics file is not even created.
+    QVERIFY(!std::filesystem::exists(ini()));
+  }
+
+  void ligneDeCommandeRefusee_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("huit") << QStringList{"1", "2", "3", "4", "5", "6", "284", "9"} << "Nombre incorrect d'arguments.";
+    QTest::newRow("lettre") << QStringList{"1", "2", "a", "4", "5", "6", "284"} << "Argument \"a\" incorrect.";
+    QTest::newRow("cible") << QStringList{"1", "2", "3", "4", "5", "6", "1000"}
+                           << "Résultat à trouver incorrect (de 101 à 999).";
+  }
+
+  void ligneDeCommandeRefusee() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    auto f = fenetre();
+    QVERIFY(!f->lireLigneCommande(arguments));
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].texte,
+             message + "\nSyntaxe : TALLIVAN Plaque1 Plaque2 Plaque3 Plaque4 Plaque5 Plaque6 Resultat");
+    QCOMPARE(messages_[0].titre, QStringLiteral("Erreur dans les paramètres de la ligne de commande"));
+    QVERIFY(f->jeu().etat.solutions.empty());
+    QVERIFY(!f->isVisible());
+  }
+
+  void tiragePropose_CalculDuJoueur_PuisResolution() {
+    auto f = fenetre();
+    QVERIFY(!f->menuSolutions()->isEnabled());
+    bool paveVu = false, calculVu = false;
+    surDialogue<TfrmPaveNumerique>([&](TfrmPaveNumerique* pave) {
+      paveVu = true;
+      QTest::keyClicks(pave, "55");
+      QVERIFY(!pave->bouton(5)->isEnabled());  // two 5s: the pool has no third
+      QTest::keyClick(pave, Qt::Key_Backspace);
+      QVERIFY(pave->bouton(5)->isEnabled());
+      QTest::keyClicks(pave, "5cv1");  // 5 100 25 1
+      QTest::keyClicks(pave, "0");     // not a tile key
+      QCOMPARE(pave->pave().nb_plaques(), 5);
+      QTest::keyClicks(pave, "2");
+      QCOMPARE(f->jeu().etat.plaques, (std::array<int64_t, 6>{5, 5, 100, 25, 1, 2}));
+      surDialogue<TfrmSaisieCalcul>([&](TfrmSaisieCalcul* calcul) {
+        calculVu = true;
+        QCOMPARE(calcul->windowTitle(), QStringLiteral("Saisie du calcul"));
+        horloge_.tick = 2000;
+        QTest::keyClicks(calcul, "z*s");  // 5 x 25 = 125
+        QCOMPARE(QString::fromStdString(f->jeu().etat.solutions.front().texte), QStringLiteral("5*25=125\n"));
+        QVERIFY(calcul->boutonOk()->isEnabled());
+        QTest::mouseClick(calcul->boutonOk(), Qt::LeftButton);
+      });
+      QTest::keyClicks(pave, "137");
+    });
+    horloge_.tick = 500;
+    f->action("RubriqueComptePropose")->trigger();
+    QVERIFY(paveVu);
+    QVERIFY(calculVu);
+    QCOMPARE(f->jeu().etat.cible, 137);
+    QCOMPARE(f->jeu().etat.temps_joueur, 1500);
+    QCOMPARE(f->jeu().etat.resultat_joueur, 125);
+    QVERIFY(f->menuSolutions()->isEnabled());
+    QVERIFY(f->action("SpeedButtonCalc")->isEnabled());
+
+    f->action("RubriqueDuSimpleAuTordu")->trigger();
+    QVERIFY(f->jeu().etat.trouve);
+    QVERIFY(f->textePanneau(0).contains(QStringLiteral("bon(s) compte(s)")));
+    QVERIFY(f->jeu().etat.nb_meilleurs > 0);
+    f->action("RubriqueDuTorduAuSimple")->trigger();  // counted once only
+
+    const commun::FichierIni relu(ini());
+    const statistiques s = statistiques::lire(relu);
+    QCOMPARE(s.valeur("RecherchesM"), int64_t{1});
+    QCOMPARE(s.valeur("RecherchesH"), int64_t{1});
+    QCOMPARE(s.valeur("ApprochesH"), int64_t{1});
+    QCOMPARE(s.valeur("Proposes"), int64_t{1});
+    QCOMPARE(s.valeur("TempsH"), int64_t{1500});
+
+    // The information window opens beside, refuses to close by itself, and closes with its button.
+    f->action("SpeedButtonInfo")->trigger();
+    QVERIFY(f->fenetreInfo());
+    QCOMPARE(f->fenetreInfo()->texteLabel("LabelBut"), QStringLiteral("137"));
+    QCOMPARE(f->fenetreInfo()->texteLabel("LabelPosSolM"), QStringLiteral("-"));
+    QVERIFY(f->fenetreInfo()->texteLabel("LabelPosPossM").endsWith(QString::number(f->jeu().etat.nb_calculs)));
+    QVERIFY(!f->fenetreInfo()->close());
+    QVERIFY(f->fenetreInfo()->isVisible());
+    f->action("SpeedButtonInfo")->trigger();
+    QVERIFY(!f->fenetreInfo());
+  }
+
+  void tirageAuSortAnime() {
+    auto f = fenetre();
+    bool calculVu = false;
+    surDialogue<TfrmSaisieCalcul>([&](TfrmSaisieCalcul* calcul) {
+      calculVu = true;
+      QTest::mouseClick(calcul->findChild<QPushButton*>("ButtonAnnuler"), Qt::LeftButton);
+    });
+    f->action("RubriqueCompteTireAuSort")->trigger();
+    QVERIFY(f->timerAnimation()->isActive());
+    QVERIFY(!f->action("RubriqueComptePropose")->isEnabled());
+    f->timerAnimation()->stop();
+    for (int i = 0; i < 2000 && !calculVu; ++i) f->TimerAnimationTimer();
+    QVERIFY(calculVu);
+    QVERIFY(f->jeu().probleme_complet());
+    QVERIFY(!f->jeu().etat.joueur_a_calcule());
+    QVERIFY(f->menuSolutions()->isEnabled());
+    QVERIFY(f->action("RubriqueComptePropose")->isEnabled());
+    f->action("SpeedButtonCalc")->trigger();
+    QCOMPARE(f->jeu().ordre_solutions, 1);
+    const statistiques s = statistiques::lire(commun::FichierIni(ini()));
+    QCOMPARE(s.valeur("TiresAuSort"), int64_t{1});
+    QCOMPARE(s.valeur("RecherchesH"), int64_t{0});
+  }
+
+  void toutesLesCiblesTrieesEtExportees() {
+    auto f = fenetre();
+    QVERIFY(f->lireLigneCommande({"2", "3", "7", "10", "25", "75", "813"}));
+    QVERIFY(f->action("RubriqueSolutionsTousComptes")->isEnabled());
+    const int avant = static_cast<int>(f->jeu().etat.solutions.size());
+    bool vu = false;
+    surDialogue<TfrmSolutionsTousComptes>([&](TfrmSolutionsTousComptes* d) {
+      vu = true;
+      QVERIFY(!d->boutonExporter()->isEnabled());
+      d->StringGridClick(4);
+      QCOMPARE(d->texteStatut(), QString());
+      QTest::mouseClick(d->boutonRechercher(), Qt::LeftButton);
+      QCOMPARE(messages_.last().titre, QStringLiteral("Avertissement"));
+      QTRY_VERIFY_WITH_TIMEOUT(!d->rechercheEnCours() && d->boutonExporter()->isEnabled(), 20000);
+      QCOMPARE(d->grille().cellule(0, 1), std::string(" Tot"));
+      auto* radio = d->findChildren<QRadioButton*>().at(1);
+      radio->setChecked(true);
+      QVERIFY(d->grille().par_nombre());
+      d->StringGridClick(2);
+      QVERIFY(d->texteStatut().startsWith(QStringLiteral("  1° : compte ")));
+      QTest::mouseClick(d->boutonExporter(), Qt::LeftButton);
+      QTest::mouseClick(d->findChild<QPushButton*>("ButtonFermer"), Qt::LeftButton);
+    });
+    f->action("RubriqueSolutionsTousComptes")->trigger();
+    QVERIFY(vu);
+    // The main window's solutions are untouched by the count.
+    QCOMPARE(static_cast<int>(f->jeu().etat.solutions.size()), avant);
+    const auto fichier = std::filesystem::path(dossier_.path().toStdString()) / "2-3-7-10-25-75.sol.txt";
+    QVERIFY(std::filesystem::exists(fichier));
+    QCOMPARE(ouvertures_.size(), 1);
+    QCOMPARE(ouvertures_[0].toLocalFile(), QString::fromStdString(fichier.string()));
+  }
+
+  void exportImpossible() {
+    TfrmSolutionsTousComptes d({2, 3, 7, 10, 25, 75}, "/proc/interdit", nullptr);
+    d.show();
+    d.ButtonRechercherClick();
+    QTRY_VERIFY_WITH_TIMEOUT(d.boutonExporter()->isEnabled(), 20000);
+    d.ButtonExporterClick();
+    QCOMPARE(messages_.last().titre, QStringLiteral("Impossible d'exporter les résultats"));
+    QCOMPARE(messages_.last().texte, QStringLiteral("Impossible de créer le fichier \"2-3-7-10-25-75.cpt.txt\""));
+    QVERIFY(!d.boutonExporter()->isEnabled());
+    QVERIFY(ouvertures_.isEmpty());
+  }
+
+  void fenetreStatistiquesEtAPropos() {
+    auto f = fenetre();
+    f->action("SpeedButtonStats")->trigger();
+    QVERIFY(f->fenetreStats());
+    QCOMPARE(f->fenetreStats()->texteLabel("LabelRecherchesM"), QStringLiteral("0"));
+    QCOMPARE(f->fenetreStats()->texteLabel("LabelPourcentsTAH"), QStringLiteral("-"));
+    QVERIFY(!f->fenetreStats()->close());
+    f->action("SpeedButtonStats")->trigger();
+    QVERIFY(!f->fenetreStats());
+
+    TfrmAPropos a;
+    a.show();
+    QVERIFY(a.texte().startsWith(QStringLiteral("Le Tallivan : six plaques")));
+    a.hide();
+    a.show();
+    QVERIFY(a.texte().startsWith(QStringLiteral("Le Tallivan : six plaques")));
+    a.LabelEmailClick();
+    QCOMPARE(ouvertures_.size(), 1);
+    QCOMPARE(ouvertures_.last().scheme(), QStringLiteral("mailto"));
+    QCOMPARE(ouvertures_.last().query(QUrl::FullyDecoded), QStringLiteral("subject=Le tallivan"));
+  }
+};
+
+QTEST_MAIN(TestFenetres)
+#include "test_fenetres.moc"

@@ -1,0 +1,31 @@
+// The about box: title, version, the maker's addresses and a short text kept scrambled in the
+// program (each character's code raised by one) and unscrambled on first display.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace tallivan {
+
+class TfrmAPropos : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmAPropos(QWidget* parent = nullptr);
+
+  QString texte() const;
+  static const QString ADRESSE_WEB;
+  static const QString ADRESSE_COURRIEL;
+
+ public slots:
+  void LabelURLClick();
+  void LabelEmailClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  QLabel* label_ = nullptr;
+};
+
+}  // namespace tallivan

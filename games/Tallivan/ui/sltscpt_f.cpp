@@ -1,0 +1,219 @@
+// The all-targets window. The count runs on a worker thread with its own search state, so the
+// window stays responsive and the main window's solutions are left as they were.
+#include "ui/sltscpt_f.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/ecriture_atomique.h"
+#include "qt/messages.h"
+#include "qt/shell.h"
+
+namespace tallivan {
+
+// Progress of the worker: written by the search, read by the window's timer.
+class TfrmSolutionsTousComptes::Suivi : public ProgressionRecherche {
+ public:
+  Suivi(std::atomic<int>& position, std::atomic<bool>& arret) : position_(position), arret_(arret) {}
+  void progression(int p) override { position_.store(p + 1); }
+  bool arreter() override { return arret_.load(); }
+
+ private:
+  std::atomic<int>& position_;
+  std::atomic<bool>& arret_;
+};
+
+TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_PLAQUES>& plaques,
+                                                   std::filesystem::path dossierExport, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      plaques_(plaques), dossierExport_(std::move(dossierExport)) {
+  setWindowTitle(QStringLiteral("Solutions des comptes de 101 à 999"));
+  auto* v = new QVBoxLayout(this);
+  auto* haut = new QHBoxLayout;
+  rechercher_ = new QPushButton(QStringLiteral("&Rechercher"), this);
+  rechercher_->setDefault(true);
+  auto* fermer = new QPushButton(QStringLiteral("&Fermer"), this);
+  fermer->setObjectName(QStringLiteral("ButtonFermer"));
+  exporter_ = new QPushButton(QStringLiteral("E&xporter..."), this);
+  exporter_->setEnabled(false);
+  haut->addWidget(rechercher_);
+  haut->addWidget(exporter_);
+  haut->addWidget(fermer);
+  v->addLayout(haut);
+
+  auto* groupe = new QGroupBox(QStringLiteral(" Tri par... "), this);
+  auto* g = new QHBoxLayout(groupe);
+  parCompte_ = new QRadioButton(QStringLiteral("Compte (101 à 999)"), groupe);
+  parNombre_ = new QRadioButton(QStringLiteral("Nombre de solutions"), groupe);
+  parCompte_->setChecked(true);
+  g->addWidget(parCompte_);
+  g->addWidget(parNombre_);
+  groupe->setEnabled(false);
+  groupeTri_ = groupe;
+  v->addWidget(groupe);
+
+  barre_ = new QProgressBar(this);
+  barre_->setRange(0, 60);
+  barre_->setValue(0);
+  v->addWidget(barre_);
+
+  table_grille_ = new QTableWidget(NB_RANGEES_GRILLE - 1, 6, this);
+  table_grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_grille_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_grille_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_grille_->horizontalHeader()->setDefaultSectionSize(46);
+  table_grille_->verticalHeader()->setDefaultSectionSize(20);
+  table_grille_->verticalHeader()->setFixedWidth(42);
+  table_grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  table_grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPixelSize(11);
+  table_grille_->setFont(mono);
+  table_grille_->horizontalHeader()->setFont(mono);
+  table_grille_->verticalHeader()->setFont(mono);
+  table_grille_->setFixedWidth(42 + 6 * 46 + 22);
+  table_grille_->setMinimumHeight(300);
+  v->addWidget(table_grille_);
+
+  statut_ = new QLabel(this);
+  statut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  v->addWidget(statut_);
+
+  connect(rechercher_, &QPushButton::clicked, this, &TfrmSolutionsTousComptes::ButtonRechercherClick);
+  connect(fermer, &QPushButton::clicked, this, &TfrmSolutionsTousComptes::reject);
+  connect(exporter_, &QPushButton::clicked, this, &TfrmSolutionsTousComptes::ButtonExporterClick);
+  connect(parCompte_, &QRadioButton::toggled, this, [this](bool oui) { if (oui) RadioGroupTriClick(); });
+  connect(parNombre_, &QRadioButton::toggled, this, [this](bool oui) { if (oui) RadioGroupTriClick(); });
+  connect(table_grille_, &QTableWidget::cellClicked, this, [this](int r, int) { StringGridClick(r + 1); });
+  connect(table_grille_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int r) { StringGridClick(r + 1); });
+
+  suivi_ = new QTimer(this);
+  suivi_->setInterval(50);
+  connect(suivi_, &QTimer::timeout, this, [this] { barre_->setValue(std::min(60, position_.load())); });
+}
+
+TfrmSolutionsTousComptes::~TfrmSolutionsTousComptes() { arreterRecherche(); }
+
+QString TfrmSolutionsTousComptes::texteStatut() const { return statut_->text(); }
+
+void TfrmSolutionsTousComptes::ButtonRechercherClick() {
+  if (travail_) return;
+  if (!commun::demanderOuiNon(this,
+                              QStringLiteral("La recherche prend plusieurs minutes.\nÊtes-vous sûr de vouloir lancer la recherche ?"),
+                              QStringLiteral("Avertissement")))
+    return;
+  rechercher_->setEnabled(false);
+  exporter_->setEnabled(false);
+  groupeTri_->setEnabled(false);
+  statut_->clear();
+  barre_->setValue(0);
+  etat_ = std::make_unique<etat_recherche>();
+  etat_->plaques = plaques_;
+  position_ = 0;
+  arret_ = false;
+  etat_recherche* etat = etat_.get();
+  travail_ = QThread::create([this, etat] {
+    commun::HorlogeSysteme horloge;
+    Suivi suivi(position_, arret_);
+    RechercherToutesCibles(*etat, horloge, &suivi);
+  });
+  connect(travail_, &QThread::finished, this, &TfrmSolutionsTousComptes::finRecherche);
+  suivi_->start();
+  travail_->start();
+}
+
+void TfrmSolutionsTousComptes::arreterRecherche() {
+  if (!travail_) return;
+  arret_ = true;
+  travail_->wait();
+  delete travail_;
+  travail_ = nullptr;
+  suivi_->stop();
+}
+
+void TfrmSolutionsTousComptes::finRecherche() {
+  if (!travail_) return;
+  travail_->wait();
+  travail_->deleteLater();
+  travail_ = nullptr;
+  suivi_->stop();
+  rechercher_->setEnabled(true);
+  if (arret_ || !etat_ || !etat_->table) return;
+  barre_->setValue(60);
+  table_ = std::move(etat_->table);
+  etat_.reset();
+  parCompte_->blockSignals(true);
+  parCompte_->setChecked(true);
+  parCompte_->blockSignals(false);
+  grille_.remplir_par_cible(*table_);
+  afficherGrille();
+  groupeTri_->setEnabled(true);
+  exporter_->setEnabled(true);
+  emit rechercheTerminee();
+}
+
+void TfrmSolutionsTousComptes::afficherGrille() {
+  QStringList entetes, lignes;
+  for (int c = 1; c <= 6; ++c) entetes << QString::fromStdString(grille_.cellule(c, 0));
+  table_grille_->setHorizontalHeaderLabels(entetes);
+  for (int r = 1; r < NB_RANGEES_GRILLE; ++r) {
+    lignes << QString::fromStdString(grille_.cellule(0, r));
+    for (int c = 1; c <= 6; ++c) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(grille_.cellule(c, r)));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_grille_->setItem(r - 1, c - 1, item);
+    }
+  }
+  table_grille_->setVerticalHeaderLabels(lignes);
+}
+
+void TfrmSolutionsTousComptes::RadioGroupTriClick() {
+  if (!table_) return;
+  if (parNombre_->isChecked())
+    grille_.remplir_par_nombre(*table_);
+  else
+    grille_.remplir_par_cible(*table_);
+  afficherGrille();
+  statut_->clear();
+}
+
+void TfrmSolutionsTousComptes::StringGridClick(int rangee) {
+  statut_->setText(QString::fromStdString(grille_.texte_statut(rangee)));
+}
+
+void TfrmSolutionsTousComptes::ButtonExporterClick() {
+  if (grille_.vide()) return;
+  const std::string nom = grille_.nom_export(cle_plaques(plaques_));
+  const std::filesystem::path chemin = dossierExport_ / nom;
+  exporter_->setEnabled(false);
+  std::error_code ec;
+  std::filesystem::create_directories(dossierExport_, ec);
+  if (!commun::ecrireFichierAtomique(chemin, grille_.texte_export())) {
+    commun::avertir(this, QStringLiteral("Impossible de créer le fichier \"%1\"").arg(QString::fromStdString(nom)),
+                    QStringLiteral("Impossible d'exporter les résultats"));
+    return;
+  }
+  dernierExport_ = chemin;
+  exporter_->setEnabled(true);
+  QString erreur;
+  if (!commun::ouvrirDocument(QString::fromStdString(chemin.string()), &erreur))
+    commun::avertir(this, erreur, QStringLiteral("Impossible d'ouvrir les résultats"));
+}
+
+void TfrmSolutionsTousComptes::reject() {
+  arreterRecherche();
+  QDialog::reject();
+}
+
+}  // namespace tallivan
