@@ -2,6 +2,7 @@
 // keys, difficulty ratings, report colours, date texts, HTML tags and the common page frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@
 #include "core/dateheure.h"
 
 namespace korventil {
+
+class TPartie;
 
 // "file:///" followed by the absolute path, percent-encoded (blanks become "%20").
 std::string UrlFichier(const std::filesystem::path& chemin);
@@ -30,6 +33,12 @@ std::string CleSolution(int score, int nombreJetons, int valeurJetons, std::stri
 // Writes the same key into `sortie` (at least 40 bytes) without allocating; returns its length.
 int EcrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons,
                       std::string_view position, std::string_view mot);
+
+// Minus the number of occupied squares met stepping back from the square along the direction.
+int DecalageDebutMot(const TPartie& partie, int colonne, int ligne, uint8_t direction);
+// The key of a placement not yet on the board, scored by the game (slots first..last of the selection).
+std::string CleSolution(TPartie& partie, std::string_view mot, int colonne, int ligne, uint8_t direction,
+                        const std::array<uint8_t, 11>& selection, int premier, int dernier);
 
 // Score, tile count and value read back from a key's fixed fields.
 int ScoreDeCle(std::string_view cle);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/texte.h"
 #include "engine/rapports.h"
+#include "engine/records.h"
 #include "recherche_essai.h"
 
 using namespace korventil;
@@ -189,7 +191,7 @@ struct Trace {
     std::string l;
     while (std::getline(f, l)) {
       if (!l.empty() && l.back() == '\r') l.pop_back();
-      lignes.push_back(l);
+      lignes.push_back(commun::cp1252VersUtf8(l));
     }
   }
   // Lines under the first slot line `emplacement` of the square `case_`, up to the next slot or square.
@@ -266,4 +268,73 @@ TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
   // ES from two jokers, either joker standing for either letter: counted four times per slot.
   EXPECT_GE(p.liste.IndexOf("9999-2- 0; H8;es"), 0);
   std::filesystem::remove(chemin);
+}
+
+TEST(RecherchePose, TraceDuJournal) {
+  const auto chemin = std::filesystem::temp_directory_path() / "korventil_trace.log";
+  TJournal journal;
+  ASSERT_TRUE(journal.Demarrer(chemin));
+  Position p({"AS", "SA", "ES"});
+  p.partie.Tour = 2;
+  p.poser(7, 7, 'E');  // H8
+  p.poser(8, 6, 'E');  // G9, above H9
+  p.journal = &journal;
+  p.chevalet("SA");
+  p.rechercher();
+  journal.Arreter();
+  const Trace trace(chemin);
+  const auto& l = trace.lignes;
+  auto contient = [&](const std::string& ligne) { return std::find(l.begin(), l.end(), ligne) != l.end(); };
+  EXPECT_EQ(l.at(1), "SA     =>AS");
+  EXPECT_TRUE(contient("H8: Occupée"));
+  EXPECT_TRUE(contient("H9: Libre"));
+  // The square after E along the row: extending ES (and ES down from G9).
+  const auto h9 = trace.sous("H9", "  Horizontalement: Pose possible (1~2 jetons)");
+  const std::vector<std::string> attendu = {"    1,", "      A>E=>AE", "    2,", "      S>E=>ES", "        ES: OK",
+                                            "          ES => POSE VALIDE rapportant 4 points !", "    1,2,",
+                                            "      AS>E=>AES"};
+  EXPECT_EQ(h9, attendu);
+  // The same tile on H9 forms ES down too: as long and not smaller, the row's solution stays.
+  EXPECT_TRUE(contient("          ES => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
+                       "finalement L'AUTRE solution)."));
+  // Cross words refused.
+  EXPECT_TRUE(contient("          AS => Autres mots formés non valables."));
+  std::filesystem::remove(chemin);
+}
+
+TEST(RecherchePose, RecordsDuTour) {
+  const auto chemin = std::filesystem::temp_directory_path() / "korventil_records_recherche.ini";
+  std::filesystem::remove(chemin);
+  commun::HorlogeFixe horloge;
+  TRecords records(chemin, &horloge);
+  Position p({"AS", "SA"});
+  p.chevalet("ASBCDFG");
+  p.partie.ScorePropose[1] = 4;
+  ContexteRecherche contexte;
+  contexte.records = &records;
+  contexte.horloge = &horloge;
+  p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
+  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).Val, 800);
+  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).Val, 800);
+  // Every solution reaches half the top: rating 0, which never sets a minimum rating.
+  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val, 2147483647);
+  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1).Val, 2147483647 - 2147483647);
+  // Rank 1 of 8: the ratio of solutions to rank.
+  EXPECT_EQ(records.Record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Val, 800);
+  EXPECT_EQ(records.Record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Lib, "1er sur 8");
+  // No time measured by a fixed clock: no time record.
+  EXPECT_TRUE(records.Record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).EstVide());
+
+  // A typed-in draw and the demonstration set no record, but still every statistic.
+  TRecords autres(chemin.string() + ".2", &horloge);
+  contexte.records = &autres;
+  p.partie.TirageSaisi[1] = 1;
+  p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
+  p.partie.TirageSaisi[1] = 0;
+  p.partie.Demonstration = 1;
+  p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
+  EXPECT_TRUE(autres.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).EstVide());
+  EXPECT_EQ(p.partie.CumulSolutions[1], 8);
+  std::filesystem::remove(chemin);
+  std::filesystem::remove(chemin.string() + ".2");
 }

@@ -40,14 +40,8 @@ void verifierInvariants(TPartie& partie, const TListeSolutions& liste, const TLi
                                            s.DernierChoisi);
     EXPECT_EQ(score, ScoreDeCle(liste.Texte(i))) << liste.Texte(i);
     EXPECT_EQ(partie.DernierMot, s.Mot);
-    int decalage = 0;
-    while (DansPlateau(s.Colonne - (decalage + 1) * pasColonne(s.Direction), s.Ligne - (decalage + 1) * pasLigne(s.Direction)) &&
-           partie.Plateau[s.Colonne - (decalage + 1) * pasColonne(s.Direction)][s.Ligne - (decalage + 1) * pasLigne(s.Direction)])
-      ++decalage;
-    const int nb = s.DernierChoisi - s.PremierChoisi + 1;
-    const std::string cle =
-        CleSolution(score, nb, partie.ValeurJetonsChoisis(s.Selection, s.PremierChoisi, s.DernierChoisi),
-                    TPartie::TexteCaseDecalee(s.Colonne, s.Ligne, s.Direction, -decalage), MotDeCle(liste.Texte(i)));
+    const std::string cle = CleSolution(partie, MotDeCle(liste.Texte(i)), s.Colonne, s.Ligne, s.Direction,
+                                        s.Selection, s.PremierChoisi, s.DernierChoisi);
     EXPECT_EQ(cle, liste.Texte(i));
     partie.LettresJokers = avant;
   }
