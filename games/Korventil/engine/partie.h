@@ -69,7 +69,8 @@ class TPartie {
   // Reinitialiser, next number from the counter in `ini`, first draw.
   void NouvellePartie(commun::FichierIni& ini);
   // Key "ProchainNumero" of [Compteur] (default 1); with `avancer`, writes it plus one and saves `ini`
-  // when it has a file. Returns the value read.
+  // when it has a file. Returns the value read. Pass the program's one settings object, so that no other
+  // copy of the file writes over the counter.
   static int32_t NumeroPartie(commun::FichierIni& ini, bool avancer);
   int JetonsSurPlateau() const;
 
