@@ -44,8 +44,18 @@ void rechercher(benchmark::State& etat, const char* fichier, const char* tirage)
                                               benchmark::Counter::kIsRate);
 }
 
+// Building the hashed anagram classes, once per program run.
+void construireIndex(benchmark::State& etat) {
+  const TDico& dico = positions::dicoComplet();
+  for (auto _ : etat) {
+    TRecherchePose recherche(dico);
+    benchmark::DoNotOptimize(recherche.Index().NombreClasses());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(construireIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, tour1_ESARINT, nullptr, "ESARINT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, milieu1, "milieu_1.kvt", nullptr)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, milieu2, "milieu_2.kvt", nullptr)->Unit(benchmark::kMillisecond);

@@ -47,6 +47,8 @@ struct Balayage {
   bool Reculer(int p);
   bool ReprendreAffectation(int p);
   void EnregistrerAffectation();
+  // The letters of the word under test make valid cross words on every free square.
+  bool croisementsValables();
   int ecrirePosition(char* sortie) const;
 
   TPartie& g;

@@ -38,7 +38,13 @@ void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
       if (jr) jr->Journaliser(true, "");
       continue;
     }
-    if (jr) jr->Journaliser(true, "OK");
+    if (jr) {
+      jr->Journaliser(true, "OK");
+    } else if (!croisementsValables()) {
+      // Every assignment of this word would fail on the same cross word: without a journal to write,
+      // none needs to be tried.
+      continue;
+    }
     derniereLibre = 0;
     for (int position = 1; position <= 15; ++position) {
       slot[position] = 0;
@@ -154,6 +160,16 @@ bool Balayage::AffecterJetons() {
 }
 
 // ---- Recording of one assignment.
+
+bool Balayage::croisementsValables() {
+  for (int position = 1; position <= L; ++position) {
+    if (estPlateau[position]) continue;
+    const Croix& x = croixDe(colPos[position], ligPos[position]);
+    const char lettre = mot[position];
+    if (x.existe && !(lettre >= 'A' && lettre <= 'Z' && (x.masque >> (lettre - 'A') & 1u))) return false;
+  }
+  return true;
+}
 
 const Balayage::Croix& Balayage::croixDe(int c, int l) {
   Croix& x = croix_[direction][c][l];

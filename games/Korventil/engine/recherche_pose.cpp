@@ -37,13 +37,30 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   Balayage balayage(partie, dico_, index_, journal, contexte.qualite.TypeQualite(), trouvees_, retenues);
   balayage.Executer(contexte.progression);
 
-  // Every placement goes into the sorted list under its key; of equal keys the first found stays.
-  ordre_.resize(trouvees_.size());
-  for (uint32_t i = 0; i < ordre_.size(); ++i) ordre_[i] = i;
+  // Every placement goes into the sorted list under its key; of equal keys the first found stays. The
+  // sort runs on the keys' first sixteen characters packed into two integers, the rest only on ties.
+  struct Tri {
+    uint64_t a = 0, b = 0;
+    uint32_t i = 0;
+  };
+  std::vector<Tri> tri(trouvees_.size());
+  for (uint32_t i = 0; i < tri.size(); ++i) {
+    const PoseTrouvee& p = trouvees_[i];
+    uint64_t mots[2] = {0, 0};
+    for (int c = 0; c < 16; ++c)
+      mots[c / 8] = mots[c / 8] << 8 | (c < p.longueurCle ? static_cast<unsigned char>(p.cleMajuscules[c]) : 0u);
+    tri[i] = {mots[0], mots[1], i};
+  }
   auto majuscules = [this](uint32_t i) {
     return std::string_view(trouvees_[i].cleMajuscules, trouvees_[i].longueurCle);
   };
-  std::stable_sort(ordre_.begin(), ordre_.end(), [&](uint32_t a, uint32_t b) { return majuscules(a) < majuscules(b); });
+  std::stable_sort(tri.begin(), tri.end(), [&](const Tri& x, const Tri& y) {
+    if (x.a != y.a) return x.a < y.a;
+    if (x.b != y.b) return x.b < y.b;
+    return majuscules(x.i) < majuscules(y.i);
+  });
+  ordre_.resize(tri.size());
+  for (size_t k = 0; k < tri.size(); ++k) ordre_[k] = tri[k].i;
   std::vector<TListeSolutions::Entree> entrees;
   PaireJokers jokersRack{0, balayage.jokers[0], balayage.jokers[1]};
   for (size_t k = 0; k < ordre_.size(); ++k) {
@@ -294,9 +311,11 @@ void Balayage::DevelopperJokers() {
       const bool completable = cleOk && index.PeutCompleter(avecL1);
       for (int l2 = 0; l2 < 26; ++l2) {
         tries[posJoker[1]] = static_cast<char>('A' + l2);
-        DefinirJoker(jokers[1], static_cast<uint8_t>(l2 + 2));
         if (l2 >= l1) classes[l1][l2] = completable ? chercher(avecL1 + CleLettre(l2)) : TIndexAnagrammes::Classe{};
-        TesterAnagrammes(l2 >= l1 ? classes[l1][l2] : classes[l2][l1]);
+        const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : classes[l2][l1];
+        // The second joker's letter matters only to the words of a class.
+        if (!classe.mots.empty()) DefinirJoker(jokers[1], static_cast<uint8_t>(l2 + 2));
+        TesterAnagrammes(classe);
       }
     }
   }
