@@ -14,17 +14,17 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   size_t classes = 0;
   for (int l = LongueurMinimale; l <= LongueurMaximale; ++l) classes += static_cast<size_t>(index->NombreClasses(l));
   size_t taille = 16;
-  while (taille < classes * 2) taille *= 2;
+  while (taille < classes * 3 / 2) taille *= 2;
   cases_.assign(taille, Case{});
   masque_ = taille - 1;
   size_t bits = 64;
   while (bits < classes * 8) bits *= 2;
   filtre_.assign(bits / 64, 0);
-  masqueFiltre_ = bits - 1;
+  masqueFiltre_ = bits / 64 - 1;
   size_t bitsCompletions = 64;
   while (bitsCompletions < classes * 48) bitsCompletions *= 2;
   completions_.assign(bitsCompletions / 64, 0);
-  masqueCompletions_ = bitsCompletions - 1;
+  masqueCompletions_ = bitsCompletions / 64 - 1;
   for (int l = LongueurMinimale; l <= LongueurMaximale; ++l) {
     const int n = index->NombreClasses(l);
     for (int i = 0; i < n; ++i) {

@@ -65,14 +65,15 @@ class TIndexAnagrammes {
   }
   // Two bits per class in a table small enough to stay in cache: most multisets of a search spell no
   // word and are turned away here without touching the large table.
+  // Both bits of a multiset fall in the same 64-bit word: one memory access per test or insertion.
+  // `masque` selects a word of the filter.
+  static uint64_t bitsFiltre(uint64_t h) { return uint64_t{1} << (h >> 52 & 63) | uint64_t{1} << (h >> 58); }
   static bool dansFiltre(const std::vector<uint64_t>& filtre, uint64_t masque, uint64_t h) {
-    const uint64_t a = h & masque, b = (h >> 32) & masque;
-    return (filtre[a >> 6] >> (a & 63) & 1u) && (filtre[b >> 6] >> (b & 63) & 1u);
+    const uint64_t bits = bitsFiltre(h);
+    return (filtre[h & masque] & bits) == bits;
   }
   static void ajouterAuFiltre(std::vector<uint64_t>& filtre, uint64_t masque, uint64_t h) {
-    const uint64_t a = h & masque, b = (h >> 32) & masque;
-    filtre[a >> 6] |= uint64_t{1} << (a & 63);
-    filtre[b >> 6] |= uint64_t{1} << (b & 63);
+    filtre[h & masque] |= bitsFiltre(h);
   }
   std::vector<Case> cases_;
   std::vector<int32_t> mots_;
