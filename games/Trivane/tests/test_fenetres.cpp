@@ -503,6 +503,12 @@ void TestTrivane::aProposEtLegende() {
   QVERIFY(!legende->isVisible());
   QVERIFY(!f->rubriqueLegende()->isChecked());
   QVERIFY(!legende->grab().isNull());
+  // Quitting with the legend and the about box on screen.
+  f->RubriqueLegendeClick();
+  f->RubriqueAProposClick();
+  f->RubriqueQuitterClick();
+  QVERIFY(!f->isVisible());
+  f.reset();
 }
 
 QTEST_MAIN(TestTrivane)

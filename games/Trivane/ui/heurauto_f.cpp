@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -192,6 +193,12 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
   });
 }
 
+TfrmHeuristiques::~TfrmHeuristiques() {
+  // No field may be checked once the dialog is being taken apart.
+  for (QLineEdit* e : edits_)
+    if (e) e->removeEventFilter(this);
+}
+
 QString TfrmHeuristiques::statut() const { return statut_->text(); }
 
 void TfrmHeuristiques::afficherStatut(const QString& texte) { statut_->setText(texte); }
@@ -264,7 +271,12 @@ int TfrmHeuristiques::numeroEdit(QObject* objet) const {
 bool TfrmHeuristiques::eventFilter(QObject* objet, QEvent* e) {
   if (auto* edit = qobject_cast<QLineEdit*>(objet); edit && numeroEdit(objet) > 0) {
     if (e->type() == QEvent::FocusIn) EditEnter(edit);
-    if (e->type() == QEvent::FocusOut && !enVerification_) EditExit(edit);
+    // Leaving the field for another control of the dialog completes it; the window losing the
+    // focus (another window, a menu) does not.
+    if (e->type() == QEvent::FocusOut && !enVerification_) {
+      const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+      if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) EditExit(edit);
+    }
   }
   return QDialog::eventFilter(objet, e);
 }

@@ -26,6 +26,7 @@ class TfrmHeuristiques : public QDialog {
  public:
   // Edits the heuristics of the teams of `partie`, written into its team objects on approval.
   explicit TfrmHeuristiques(TPartie& partie, QWidget* parent = nullptr);
+  ~TfrmHeuristiques() override;
 
   QTabBar* onglets() const { return tabControl_; }
   QLineEdit* editNom() const { return editNom_; }

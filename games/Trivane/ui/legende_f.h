@@ -1,9 +1,10 @@
 // The legend: what each picture of the board means, for each team.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
-class QAction;
+#include <QAction>
 
 namespace trivane {
 
@@ -22,7 +23,7 @@ class TfrmLegende : public QWidget {
 
  private:
   QWidget* fenetre_;
-  QAction* rubrique_;
+  QPointer<QAction> rubrique_;
 };
 
 }  // namespace trivane

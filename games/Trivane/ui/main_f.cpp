@@ -121,7 +121,15 @@ TfrmPlateau::TfrmPlateau(commun::Aleatoire& alea, QWidget* parent)
   frmLegende_ = new TfrmLegende(this, rubriqueLegende_);
 }
 
-TfrmPlateau::~TfrmPlateau() = default;
+TfrmPlateau::~TfrmPlateau() {
+  // Everything that calls back into the window goes while the game still exists.
+  timerAutomate_->stop();
+  timerClignotement_->stop();
+  frmLegende_->hide();
+  frmAPropos_->hide();
+  delete zone_;
+  zone_ = nullptr;
+}
 
 QWidget* TfrmPlateau::zonePlateau() const { return zone_; }
 QString TfrmPlateau::refus() const { return zone_->toolTip(); }
