@@ -173,6 +173,11 @@ TEST(Recherche, CompteursParNiveau) {
   EXPECT_EQ(e.nb_calculs, 47749);
   resoudre(e, "10 10 9 9 8 8 999");
   EXPECT_EQ(e.nb_calculs, 72215);
+  commun::HorlogeFixe h;
+  tallivan_test::lire_probleme("2 3 7 10 25 75 500", e);
+  ASSERT_TRUE(RechercherToutesCibles(e, h));
+  EXPECT_EQ(e.nb_calculs, 92451);
+  EXPECT_EQ((*e.table)[0], (std::array<int64_t, 6>{25295, 6, 130, 1264, 6797, 17098}));
 }
 
 }  // namespace

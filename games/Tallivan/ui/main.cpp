@@ -5,12 +5,14 @@
 #include "core/chemins.h"
 #include "core/dateheure.h"
 #include "qt/application.h"
+#include "ui/images.h"
 #include "ui/main_f.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   commun::preparerApplication(app, QStringLiteral("Tallivan"));
   QApplication::setApplicationDisplayName(QStringLiteral("Le tallivan"));
+  QApplication::setWindowIcon(QIcon(tallivan::Images::plaque(100, 64)));
   commun::AleatoireDefaut alea;
   commun::HorlogeSysteme horloge;
   const auto dossier = commun::dossierUtilisateur("Tallivan");
