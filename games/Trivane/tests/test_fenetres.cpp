@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -493,6 +494,14 @@ void TestTrivane::aProposEtLegende() {
   QCOMPARE(ouvertures_.last().toString(), QStringLiteral("mailto:") + TfrmAPropos::adresseEMail() + QStringLiteral("?subject=Trivane"));
   propos->TimerTimer();
   QVERIFY(!propos->isVisible());
+
+  // The help page beside the program opens with the desktop's browser.
+  f->RubriqueAideClick();
+  QVERIFY(messages_.last().texte.contains(QStringLiteral("trivane.html")));
+  QVERIFY(QDir(dossier_->path()).mkpath(QStringLiteral("html")));
+  QVERIFY(commun::ecrireFichierAtomique(dossier_->filePath(QStringLiteral("html/trivane.html")).toStdString(), "<html/>"));
+  f->RubriqueAideClick();
+  QVERIFY(ouvertures_.last().toLocalFile().endsWith(QStringLiteral("html/trivane.html")));
 
   TfrmLegende* legende = f->frmLegende();
   f->RubriqueLegendeClick();
