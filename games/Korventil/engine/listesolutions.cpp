@@ -2,7 +2,6 @@
 #include "engine/listesolutions.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/partie.h"
 #include "engine/rapports.h"
@@ -30,15 +29,6 @@ bool TListeSolutions::Ajouter(std::string texte, std::shared_ptr<const TSolution
 
 void TListeSolutions::Supprimer(int i) {
   if (i >= 0 && i < Count()) entrees_.erase(entrees_.begin() + i);
-}
-
-void TListeSolutions::Remplir(std::vector<Entree> entrees) {
-  std::stable_sort(entrees.begin(), entrees.end(),
-                   [](const Entree& a, const Entree& b) { return ComparerSansCasse(a.Texte, b.Texte) < 0; });
-  entrees_.clear();
-  entrees_.reserve(entrees.size());
-  for (Entree& e : entrees)
-    if (entrees_.empty() || ComparerSansCasse(entrees_.back().Texte, e.Texte) != 0) entrees_.push_back(std::move(e));
 }
 
 const char* TexteDirection(uint8_t direction) {

@@ -34,9 +34,6 @@ class TListeSolutions {
   bool Ajouter(std::string texte, std::shared_ptr<const TSolution> solution);
   void Supprimer(int i);
   void Vider() { entrees_.clear(); }
-  // Takes entries in the order they were found: the list ends sorted, and of several equal texts only
-  // the first found is kept, as adding them one by one would.
-  void Remplir(std::vector<Entree> entrees);
   // Takes entries already in order, without two equal texts.
   void DefinirTriee(std::vector<Entree> entrees) { entrees_ = std::move(entrees); }
 

@@ -37,8 +37,15 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   Balayage balayage(partie, dico_, index_, journal, contexte.qualite.TypeQualite(), trouvees_, retenues);
   balayage.Executer(contexte.progression);
 
-  // Every placement goes into the sorted list under its key; of equal keys the first found stays. The
-  // sort runs on the keys' first sixteen characters packed into two integers, the rest only on ties.
+  ClasserTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
+
+  const double secondes = static_cast<double>(horloge.tickMs() - debut) / 1000.0;
+  TerminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
+}
+
+// Every placement goes into the sorted list under its key; of equal keys the first found stays. The
+// sort runs on the keys' first sixteen characters packed into two integers, the rest only on ties.
+void TRecherchePose::ClasserTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
   struct Tri {
     uint64_t a = 0, b = 0;
     uint32_t i = 0;
@@ -62,7 +69,6 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   ordre_.resize(tri.size());
   for (size_t k = 0; k < tri.size(); ++k) ordre_[k] = tri[k].i;
   std::vector<TListeSolutions::Entree> entrees;
-  PaireJokers jokersRack{0, balayage.jokers[0], balayage.jokers[1]};
   for (size_t k = 0; k < ordre_.size(); ++k) {
     if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
     const PoseTrouvee& p = trouvees_[ordre_[k]];
@@ -71,9 +77,6 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
     entrees.push_back({std::string(p.cle, p.longueurCle), std::move(solution)});
   }
   liste.DefinirTriee(std::move(entrees));
-
-  const double secondes = static_cast<double>(horloge.tickMs() - debut) / 1000.0;
-  TerminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
 }
 
 Balayage::Balayage(TPartie& partie, const TDico& d, const TIndexAnagrammes& i, TJournal* journal,

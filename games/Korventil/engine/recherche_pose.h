@@ -56,6 +56,8 @@ class TRecherchePose {
   const TIndexAnagrammes& Index() const { return index_; }
 
  private:
+  void ClasserTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
+
   const TDico& dico_;
   TIndexAnagrammes index_;
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
