@@ -50,6 +50,7 @@ class TestTrivane : public QObject {
   void avantLaPremierePartie();
   void partieHumaineALaSouris();
   void survolEtCriteres();
+  void equipeBloqueePasseAvecUnMessage();
   void tourDeLAutomateEnDeuxTemps();
   void courseEntreAutomatesJusquALaFin();
   void nouvellePartieAnnuleLeCoupEnAttente();
@@ -172,6 +173,21 @@ void TestTrivane::survolEtCriteres() {
   QTest::mouseMove(f->zonePlateau(), centre(6, 6));
   QTest::mouseMove(f->zonePlateau(), centre(2, 1));
   QVERIFY(texte("LabelNbCapturesPionsBleus").isEmpty());
+}
+
+void TestTrivane::equipeBloqueePasseAvecUnMessage() {
+  auto f = ouvrir();
+  // Rouges' last pawn is walled in the corner (1,1) by three Bleus.
+  TPartie position(alea_);
+  QVERIFY(position.ChargerPosition("2:1:1:R1B1..../B3B2...../......../........./........../"
+                                   ".........../........../........./......B4./......./......"));
+  f->commencerPartie(position);
+  cliquer(*f, 9, 10);
+  cliquer(*f, 9, 11);
+  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(messages_[0].texte, QStringLiteral("Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."));
+  QCOMPARE(f->panneau(1), QStringLiteral("Bleus"));
+  QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur le pion à déplacer."));
 }
 
 void TestTrivane::tourDeLAutomateEnDeuxTemps() {
