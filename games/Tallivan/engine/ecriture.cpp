@@ -2,6 +2,7 @@
 // a time, the one that is simplest (or most involved), one line per operation.
 #include <bit>
 #include <cstdio>
+#include <limits>
 
 #include "engine/plq_utl.h"
 
@@ -47,8 +48,11 @@ std::string ecrire_calcul(const calcul_1ere_forme& forme, int64_t final, int64_t
                           bool simple, int profondeur) {
   const auto& termes = forme.termes;
   const size_t n = termes.size();
-  int64_t meilleur_max = simple ? PLUS_GRAND : 0;
-  int64_t meilleure_somme = simple ? PLUS_GRAND : 0;
+  // The largest 64-bit value: with tiles beyond the pool a written result can pass 32 bits and
+  // must still be a candidate.
+  constexpr int64_t tout_au_plus = std::numeric_limits<int64_t>::max();
+  int64_t meilleur_max = simple ? tout_au_plus : 0;
+  int64_t meilleure_somme = simple ? tout_au_plus : 0;
   const int64_t s0 = somme, m0 = maximum;
   std::string reponse;
   calcul_1ere_forme reste;
@@ -74,7 +78,8 @@ std::string ecrire_calcul(const calcul_1ere_forme& forme, int64_t final, int64_t
       std::string texte2 = ecrire_calcul(reste, final, s1, m1, simple, profondeur + 1);
       if (texte2.empty() && nb_non_nuls(reste.termes) >= 2) continue;
 
-      // The totals compared leave out the sub-calculations of t1 and t2, as the original does.
+      // The totals compared leave out the sub-calculations of t1 and t2 (those inside the rest are
+      // in): the texts and their order in the list depend on exactly this.
       const bool mieux = simple ? (m1 < meilleur_max || (m1 == meilleur_max && s1 < meilleure_somme))
                                 : (m1 > meilleur_max || (m1 == meilleur_max && s1 > meilleure_somme));
       if (!mieux) continue;

@@ -57,8 +57,8 @@ void aplatir_operande(std::vector<operande_1ere_forme>& termes, const situation&
 
 bool meme_terme(const operande_1ere_forme& a, const operande_1ere_forme& b);
 
-// Every term of u has an equal term in v (lists of equal length and nesting, compared as the
-// original does: by inclusion).
+// Every term of u has an equal term in v (lists of equal length and nesting, compared by
+// inclusion: the search never makes two lists with repeated equal terms for one tile mask).
 bool memes_listes(const calcul_1ere_forme& u, const calcul_1ere_forme& v) {
   if (u.famille != v.famille || u.termes.size() != v.termes.size() || nb_imbriques(u) != nb_imbriques(v))
     return false;

@@ -170,8 +170,8 @@ void Explorateur::compter_toutes_cibles(const situation& s, int64_t r, int k) {
   }
 }
 
-// Binary insertion as the original walks it: duplicates are looked for only among the entries
-// the walk visits (equal calculations have equal keys, so they meet there).
+// Binary insertion whose walk is part of the listed result: duplicates are looked for only among
+// the entries the walk visits (equal calculations have equal keys, so they meet there).
 void Explorateur::inserer(solution&& sol) {
   auto& liste = etat_.solutions;
   if (liste.empty()) {

@@ -176,3 +176,22 @@ TEST(EcrireCalcul, TotauxEtSousCalculs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EcrireCalcul, ResultatsAuDelaDe32Bits) {
+  // 100 x 100 x 100 x 100 x 100 + 100 (six tiles of 100 are accepted on the command line): every
+  // order of the product writes 10000000000, which must not hide the product's lines.
+  auto produit = std::make_shared<calcul_1ere_forme>();
+  produit->famille = 1;
+  for (int i = 0; i < 5; ++i) produit->termes.push_back({100, 0, nullptr});
+  calcul_1ere_forme f;
+  f.termes = {{10000000000LL, 0, produit}, {100, 0, nullptr}};
+  int64_t somme = 0, maximum = 0;
+  const std::string t = ecrire_calcul(f, 10000000100LL, somme, maximum, true);
+  EXPECT_EQ(t, "100*100=10000\n10000*100=1000000\n100*100=10000\n1000000*10000=10000000000\n"
+               "10000000000+100=10000000100\n");
+  EXPECT_EQ(maximum, 10000000000LL);
+}
+
+}  // namespace
