@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "aide_test.h"
+#include "core/aleatoire.h"
 #include "oracle.h"
 
 using namespace tallivan;
@@ -178,6 +179,31 @@ TEST(Recherche, CompteursParNiveau) {
   ASSERT_TRUE(RechercherToutesCibles(e, h));
   EXPECT_EQ(e.nb_calculs, 92451);
   EXPECT_EQ((*e.table)[0], (std::array<int64_t, 6>{25295, 6, 130, 1264, 6797, 17098}));
+}
+
+}  // namespace
+
+namespace {
+
+// Draws from the pool with a fixed seed, checked against the oracle like the table above.
+TEST(ContreOracleTirages, TiragesAleatoiresFixes) {
+  commun::AleatoireDefaut alea(20261217);
+  for (int n = 0; n < 30; ++n) {
+    std::vector<int> indices(TAILLE_RESERVE);
+    for (int i = 0; i < TAILLE_RESERVE; ++i) indices[static_cast<size_t>(i)] = i;
+    commun::melanger(indices, alea);
+    etat_recherche e;
+    for (size_t k = 0; k < 6; ++k) e.plaques[k] = reserve[static_cast<size_t>(indices[k])];
+    e.cible = 101 + alea.Random(899);
+    commun::HorlogeFixe h;
+    RechercherSolutions(e, h);
+    const Oracle o(plaques_de(e));
+    ASSERT_EQ(e.trouve, o.atteint(e.cible)) << "tirage " << n;
+    if (e.trouve) continue;
+    const auto proches = o.plus_proches(e.cible);
+    EXPECT_EQ(e.inferieur, proches[0] >= 0 ? proches[0] : proches[1]) << "tirage " << n;
+    EXPECT_EQ(e.superieur, proches[1] >= 0 ? proches[1] : proches[0]) << "tirage " << n;
+  }
 }
 
 }  // namespace
