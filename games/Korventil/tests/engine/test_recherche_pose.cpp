@@ -338,3 +338,57 @@ TEST(RecherchePose, RecordsDuTour) {
   std::filesystem::remove(chemin);
   std::filesystem::remove(chemin.string() + ".2");
 }
+
+TEST(RecherchePose, BornesDesEmplacements) {
+  const auto chemin = std::filesystem::temp_directory_path() / "korventil_bornes.log";
+  TJournal journal;
+  ASSERT_TRUE(journal.Demarrer(chemin));
+  Position premier({"ZZ"});
+  premier.journal = &journal;
+  premier.chevalet("ABCDEFG");
+  premier.rechercher();
+  Position p({"ZZ"});
+  p.partie.Tour = 2;
+  p.poser(7, 7, 'E');   // H8
+  p.poser(14, 10, 'E');  // K15
+  p.journal = &journal;
+  p.chevalet("ABCDFGH");
+  p.rechercher();
+  journal.Arreter();
+  const Trace trace(chemin);
+  auto emplacements = [&](const std::string& case_) {
+    std::vector<std::string> r;
+    size_t i = 0;
+    while (i < trace.lignes.size() && trace.lignes[i] != case_ + ": Libre") ++i;
+    for (++i; i < trace.lignes.size() && trace.lignes[i].rfind("  ", 0) == 0; ++i)
+      if (trace.lignes[i][2] != ' ') r.push_back(trace.lignes[i]);
+    return r;
+  };
+  using V = std::vector<std::string>;
+  // Turn 1: words cover the centre square; from column 4 five tiles at least.
+  EXPECT_EQ(emplacements("H4"), V{"  Horizontalement: Pose possible (5~7 jetons)"});
+  EXPECT_EQ(emplacements("H7"), (V{"  Horizontalement: Pose possible (2~7 jetons)"}));
+  EXPECT_EQ(emplacements("H8"), (V{"  Horizontalement: Pose possible (2~7 jetons)",
+                                    "  Verticalement: Pose possible (2~7 jetons)"}));
+  EXPECT_EQ(emplacements("H1"), V{});
+  EXPECT_EQ(emplacements("G7"), V{});
+  // Later turns: extending a word, reaching a tile, touching one across, and the board's edge.
+  const auto apres = [&](const std::string& c) {
+    // The second search's lines follow the first one's.
+    std::vector<std::string> r;
+    size_t i = 0, vus = 0;
+    for (; i < trace.lignes.size(); ++i)
+      if (trace.lignes[i] == c + ": Libre" && ++vus == 2) break;
+    for (++i; i < trace.lignes.size() && trace.lignes[i].rfind("  ", 0) == 0; ++i)
+      if (trace.lignes[i][2] != ' ') r.push_back(trace.lignes[i]);
+    return r;
+  };
+  EXPECT_EQ(apres("H9"), (V{"  Horizontalement: Pose possible (1~7 jetons)",
+                            "  Verticalement: Pose possible (1~7 jetons)"}));
+  EXPECT_EQ(apres("H6"), (V{"  Horizontalement: Pose possible (2~7 jetons)"}));
+  EXPECT_EQ(apres("G8"), (V{"  Horizontalement: Pose possible (1~7 jetons)",
+                            "  Verticalement: Pose possible (1~7 jetons)"}));
+  EXPECT_EQ(apres("I15"), (V{"  Verticalement: Pose possible (2~6 jetons)"}));
+  EXPECT_EQ(apres("H13"), V{});
+  std::filesystem::remove(chemin);
+}
