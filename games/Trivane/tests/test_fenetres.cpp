@@ -124,6 +124,8 @@ void TestTrivane::avantLaPremierePartie() {
   QCOMPARE(f->panneau(0), QStringLiteral("Pour jouer, choisissez la rubrique \"Nouvelle\" du menu \"Partie\" ou appuyez sur la touche F4."));
   QVERIFY(f->panneau(1).isEmpty());
   QCOMPARE(f->AffichageCourant(), 127);
+  f->resize(300, 200);
+  QVERIFY(f->width() >= 640 && f->height() >= 497);
   cliquer(*f, 6, 1);
   QVERIFY(f->refus().isEmpty());
   QCOMPARE(f->panneau(3), QStringLiteral("(6, 1)"));
