@@ -63,5 +63,6 @@ BENCHMARK_CAPTURE(rechercher, tour1_un_joker, nullptr, "ESA?INT")->Unit(benchmar
 BENCHMARK_CAPTURE(rechercher, milieu2_un_joker, "milieu_2.kvt", "RE?SONT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, tour1_deux_jokers, nullptr, "??ELMTU")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, milieu1_deux_jokers, "milieu_1.kvt", "??ELMTU")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu2_deux_jokers, "milieu_2.kvt", "??ERSTA")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
