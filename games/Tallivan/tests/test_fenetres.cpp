@@ -47,6 +47,13 @@ void surDialogue(std::function<void(T*)> action) {
   minuterie->start();
 }
 
+// Tiles 6 3 9 5 5 100 shown, target 110.
+void poserProbleme(partie& p) {
+  p.etat.plaques = {6, 3, 9, 5, 5, 100};
+  p.affichage.plaque_cachee.fill(0);
+  p.etat.cible = 110;
+}
+
 }  // namespace
 
 class TestFenetres : public QObject {
@@ -191,6 +198,33 @@ class TestFenetres : public QObject {
     QVERIFY(f->fenetreInfo()->isVisible());
     f->action("SpeedButtonInfo")->trigger();
     QVERIFY(!f->fenetreInfo());
+  }
+
+  void paveAnnuleEtOperationInutile() {
+    auto f = fenetre();
+    surDialogue<TfrmPaveNumerique>([&](TfrmPaveNumerique* pave) {
+      QTest::keyClicks(pave, "12");
+      pave->close();  // the close box cancels the proposal
+    });
+    f->action("RubriqueComptePropose")->trigger();
+    QVERIFY(!f->jeu().probleme_complet());
+    QCOMPARE(f->jeu().etat.plaques[0], int64_t{0});
+    QVERIFY(!f->menuSolutions()->isEnabled());
+    QVERIFY(f->action("RubriqueComptePropose")->isEnabled());
+
+    poserProbleme(f->jeu());
+    TfrmSaisieCalcul calcul(f->jeu().etat, horloge_, {}, f.get());
+    calcul.show();
+    QTest::keyClicks(&calcul, "a-z");  // 6 - 3 = 3
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].titre, QStringLiteral("Opération inutile !"));
+    QCOMPARE(messages_[0].texte, QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres "
+                                                "utilisés !\n\nChoisir un autre nombre."));
+    QVERIFY(!calcul.close());  // only Ok or Annuler close it
+    QVERIFY(calcul.isVisible());
+    QTest::mouseClick(calcul.findChild<QPushButton*>("ButtonAnnuler"), Qt::LeftButton);
+    QVERIFY(!calcul.isVisible());
+    QVERIFY(!f->jeu().etat.situation_joueur);
   }
 
   void tirageAuSortAnime() {
