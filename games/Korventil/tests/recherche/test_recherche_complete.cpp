@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/journal.h"
 #include "engine/rapports.h"
 #include "engine/recherche_pose.h"
 #include "engine/statistiques_tour.h"
@@ -126,4 +128,31 @@ TEST(RechercheComplete, EnregistrerPositions) {
     partie.NoterSolutionTour(s.Colonne, s.Ligne, s.Direction, s.Mot);
     partie.Jouer(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi, s.DernierChoisi);
   }
+}
+
+// Writing the journal changes nothing in what the search finds.
+TEST(RechercheComplete, LeJournalNeChangeRien) {
+  const TDico& dico = positions::dicoComplet();
+  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  TRecherchePose recherche(dico);
+  commun::AleatoireScripte alea;
+  TPartie partie(Edition::francaise(), alea, &dico);
+  EtatFenetres fenetres;
+  std::string message;
+  ASSERT_TRUE(partie.Charger(positions::fichierPosition("milieu_2.kvt"), fenetres, message)) << message;
+  TListeSolutions sans, avec, retenues;
+  recherche.RechercherSolutions(partie, sans, retenues, ContexteRecherche{});
+  const int nombre = partie.NbSolutions[partie.Tour];
+  const auto chemin = std::filesystem::temp_directory_path() / "korventil_complet.log";
+  TJournal journal;
+  ASSERT_TRUE(journal.Demarrer(chemin));
+  ContexteRecherche contexte;
+  contexte.journal = &journal;
+  recherche.RechercherSolutions(partie, avec, retenues, contexte);
+  journal.Arreter();
+  EXPECT_GT(std::filesystem::file_size(chemin), 100000u);
+  std::filesystem::remove(chemin);
+  EXPECT_EQ(partie.NbSolutions[partie.Tour], nombre);
+  ASSERT_EQ(avec.Count(), sans.Count());
+  for (int i = 0; i < sans.Count(); ++i) EXPECT_EQ(avec.Texte(i), sans.Texte(i));
 }
