@@ -301,14 +301,17 @@ void Balayage::DevelopperJokers() {
   } else if (nbJokers == 1) {
     for (int l1 = 0; l1 < 26; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
-      DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
-      TesterAnagrammes(chercher(fixe + CleLettre(l1)));
+      const TIndexAnagrammes::Classe classe = chercher(fixe + CleLettre(l1));
+      // The joker's letter matters only to the words of a class.
+      if (!classe.mots.empty()) DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
+      TesterAnagrammes(classe);
     }
   } else {
     // Both orders of two letters spell the same multiset: each pair is looked up once.
     auto& classes = memoJokers;
     for (int l1 = 0; l1 < 26; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
+      // The jokers' letters matter only to the words of a class.
       DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
       const CleMultiset avecL1 = fixe + CleLettre(l1);
       const bool completable = cleOk && index.PeutCompleter(avecL1);
@@ -316,7 +319,6 @@ void Balayage::DevelopperJokers() {
         tries[posJoker[1]] = static_cast<char>('A' + l2);
         if (l2 >= l1) classes[l1][l2] = completable ? chercher(avecL1 + CleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : classes[l2][l1];
-        // The second joker's letter matters only to the words of a class.
         if (!classe.mots.empty()) DefinirJoker(jokers[1], static_cast<uint8_t>(l2 + 2));
         TesterAnagrammes(classe);
       }
