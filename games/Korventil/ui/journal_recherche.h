@@ -1,0 +1,28 @@
+// The desktop side of the report routines: opening a report or the search journal, and switching the
+// journal on and off as its option does.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/journal.h"
+
+namespace korventil {
+
+// Opens a report file with the desktop (the browser for HTML); what the desktop answers is ignored.
+void OuvrirDocument(const std::filesystem::path& chemin);
+
+// Outcome of a switch of the journal option, for the status text of the main window.
+enum class BasculeJournal {
+  Demarre,    // created empty (an open journal starts anew): the switched-on text
+  Arrete,     // was open, is closed and shown to the user: the switched-off text
+  RienAFaire, // switched off while never opened: no text, nothing opened
+  Echec,      // could not be created: the journal stays closed
+};
+
+// Switches the journal on (the file "korventil.log" in `dossier`) or off.
+BasculeJournal BasculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier);
+
+// At program end: an open journal is closed and shown to the user.
+void FermerJournal(TJournal& journal);
+
+}  // namespace korventil
