@@ -27,6 +27,8 @@ Reponse montrer(QWidget* parent, TypeMessage type, const QString& texte, const Q
     case TypeMessage::Question: icone = QMessageBox::Question; break;
   }
   QMessageBox boite(icone, titreOuDefaut(titre), texte, boutons, parent);
+  // Messages quote names and paths from outside: never read them as rich text.
+  boite.setTextFormat(Qt::PlainText);
   boite.setDefaultButton(defaut);
   if (boutons & QMessageBox::Yes) boite.button(QMessageBox::Yes)->setText(QObject::tr("&Oui"));
   if (boutons & QMessageBox::No) boite.button(QMessageBox::No)->setText(QObject::tr("&Non"));
