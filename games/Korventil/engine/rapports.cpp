@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "core/chemins.h"
+#include "core/ecriture_atomique.h"
 #include "core/format.h"
 #include "core/html.h"
+#include "core/texte.h"
 
 namespace korventil {
 
@@ -194,6 +196,10 @@ std::string DebutPageHtml(std::string_view titre, std::string_view description, 
        commun::echapperHtml(motsCles) + "\"></HEAD>\r";
   r += "<BODY text=\"#ffffff\" vlink=\"#a0a0ff\" link=\"#00ffff\" bgcolor=\"#000000\">\r";
   return r;
+}
+
+bool EcrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur) {
+  return commun::ecrireFichierAtomique(fichier, commun::utf8VersLatin1(page), erreur);
 }
 
 std::string TextePoints(int valeur) { return std::to_string(valeur) + (valeur <= 1 ? "&nbsp;pt" : "&nbsp;pts"); }

@@ -84,6 +84,9 @@ std::string BaliseHtml(std::string_view texte, std::string_view couleur, unsigne
 // Start of every report page: XML declaration, document type, head (title, description, keywords) and
 // the body start, white on black. Lines end with a single CR.
 std::string DebutPageHtml(std::string_view titre, std::string_view description, std::string_view motsCles);
+// Writes a report page (UTF-8 in memory) as the reports are stored: ISO-8859-1, replacing the old file
+// whole. False with a French reason when it could not be written.
+bool EcrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur = nullptr);
 // Attributes shared by every report table.
 inline constexpr const char* AttributsTableHtml = "cellspacing=1 cellpadding=2 border=1";
 

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/ecriture_atomique.h"
 #include "core/html.h"
-#include "core/texte.h"
 #include "engine/partie.h"
 #include "engine/rapports.h"
 
@@ -153,8 +151,7 @@ std::string SolutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
 
 bool GenererSolutionsHtml(const TPartie& partie, const TListeSolutions& liste, const std::filesystem::path& dossier,
                           std::string* erreur) {
-  const std::string page = commun::utf8VersLatin1(SolutionsHtml(partie, liste));
-  return commun::ecrireFichierAtomique(dossier / NomFichierSolutions, page, erreur);
+  return EcrireRapportHtml(dossier / NomFichierSolutions, SolutionsHtml(partie, liste), erreur);
 }
 
 }  // namespace korventil
