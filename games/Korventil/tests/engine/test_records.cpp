@@ -1,6 +1,8 @@
 // Records: keys, comparison rules, storage, pop-up choice, value texts; the placement-quality rules.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/fichier_ini.h"
