@@ -25,11 +25,23 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   while (bitsCompletions < classes * 48) bitsCompletions *= 2;
   completions_.assign(bitsCompletions / 64, 0);
   masqueCompletions_ = bitsCompletions / 64 - 1;
+  // The classes' keys first, then the insertions, each looking a few entries ahead so that the
+  // memory of the large tables is fetched while earlier entries are written.
+  struct Nouvelle {
+    CleMultiset cle;
+    uint64_t hachage;
+    int16_t longueur;
+    int32_t classe;
+  };
+  std::vector<Nouvelle> nouvelles;
+  nouvelles.reserve(classes);
+  std::vector<uint64_t> moinsUne;
+  moinsUne.reserve(classes * 8);
   for (int l = LongueurMinimale; l <= LongueurMaximale; ++l) {
     const int n = index->NombreClasses(l);
     for (int i = 0; i < n; ++i) {
       CleMultiset cle;
-      bool ok = true;
+      bool ok = index->Anagrammes(l, i).Nombre() > 0;
       for (char c : index->Cle(l, i)) {
         const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         if (m < 'A' || m > 'Z') {
@@ -38,18 +50,8 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
         }
         cle += CleLettre(m - 'A');
       }
-      const TAnagrammes classe = index->Anagrammes(l, i);
-      if (!ok || classe.Nombre() == 0) continue;
-      uint64_t h = hacher(cle) & masque_;
-      while (cases_[h].debut >= 0 && !(cases_[h].cle == cle)) h = (h + 1) & masque_;
-      if (cases_[h].debut >= 0) continue;  // the same letters twice: the first class answers
-      cases_[h].cle = cle;
-      cases_[h].debut = static_cast<int32_t>(mots_.size());
-      cases_[h].nombre = static_cast<int16_t>(std::min<int32_t>(classe.Nombre(), 32767));
-      cases_[h].longueur = static_cast<int16_t>(l);
-      for (int k = 0; k < cases_[h].nombre; ++k) mots_.push_back(classe[k]);
-      ++nombre_;
-      ajouterAuFiltre(filtre_, masqueFiltre_, hacher(cle));
+      if (!ok) continue;
+      nouvelles.push_back({cle, hacher(cle), static_cast<int16_t>(l), i});
       char precedente = 0;
       for (char c : index->Cle(l, i)) {
         const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
@@ -59,9 +61,33 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
         const CleMultiset une = CleLettre(m - 'A');
         moins.bas -= une.bas;
         moins.haut -= une.haut;
-        ajouterAuFiltre(completions_, masqueCompletions_, hacher(moins));
+        moinsUne.push_back(hacher(moins));
       }
     }
+  }
+
+  constexpr size_t Avance = 16;
+  for (size_t k = 0; k < nouvelles.size(); ++k) {
+    if (k + Avance < nouvelles.size()) {
+      __builtin_prefetch(&cases_[nouvelles[k + Avance].hachage & masque_]);
+      __builtin_prefetch(&filtre_[nouvelles[k + Avance].hachage & masqueFiltre_]);
+    }
+    const Nouvelle& e = nouvelles[k];
+    uint64_t h = e.hachage & masque_;
+    while (cases_[h].debut >= 0 && !(cases_[h].cle == e.cle)) h = (h + 1) & masque_;
+    if (cases_[h].debut >= 0) continue;  // the same letters twice: the first class answers
+    const TAnagrammes classe = index->Anagrammes(e.longueur, e.classe);
+    cases_[h].cle = e.cle;
+    cases_[h].debut = static_cast<int32_t>(mots_.size());
+    cases_[h].nombre = static_cast<int16_t>(std::min<int32_t>(classe.Nombre(), 32767));
+    cases_[h].longueur = e.longueur;
+    for (int j = 0; j < cases_[h].nombre; ++j) mots_.push_back(classe[j]);
+    ++nombre_;
+    ajouterAuFiltre(filtre_, masqueFiltre_, e.hachage);
+  }
+  for (size_t k = 0; k < moinsUne.size(); ++k) {
+    if (k + Avance < moinsUne.size()) __builtin_prefetch(&completions_[moinsUne[k + Avance] & masqueCompletions_]);
+    ajouterAuFiltre(completions_, masqueCompletions_, moinsUne[k]);
   }
 }
 
