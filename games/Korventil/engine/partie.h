@@ -204,6 +204,10 @@ class TPartie {
 
  private:
   bool estEnContact(int colonne, int ligne) const;
+  // Extent of the word crossing (colonne, ligne) along `direction`; false when that square stands
+  // alone on its line (no cross word) or the direction is none.
+  bool etendueCroisee(int colonne, int ligne, uint8_t direction, int& debutCol, int& debutLig, int& finCol,
+                      int& finLig) const;
   bool demanderJoker(const std::string& motPartiel, int jeton, uint8_t& lettre);
   void effacerLettresJokers(const SelectionJetons& selection, int premier, int dernier);
   void marquerSac(TableJetons& marques) const;

@@ -176,21 +176,30 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
   return ok;
 }
 
-bool TPartie::VerifierMotCroise(int colonne, int ligne, uint8_t direction, char lettre, std::string& mot) const {
-  mot.clear();
+bool TPartie::etendueCroisee(int colonne, int ligne, uint8_t direction, int& debutCol, int& debutLig,
+                             int& finCol, int& finLig) const {
   const int dx = pasColonne(direction), dy = pasLigne(direction);
-  if (dx == 0 && dy == 0) return true;
-  int debutCol = colonne, debutLig = ligne;
+  if (dx == 0 && dy == 0) return false;
+  debutCol = colonne;
+  debutLig = ligne;
   while (estEnContact(debutCol - dx, debutLig - dy)) {
     debutCol -= dx;
     debutLig -= dy;
   }
-  int finCol = colonne, finLig = ligne;
+  finCol = colonne;
+  finLig = ligne;
   while (estEnContact(finCol + dx, finLig + dy)) {
     finCol += dx;
     finLig += dy;
   }
-  if (debutCol == finCol && debutLig == finLig) return true;
+  return debutCol != finCol || debutLig != finLig;
+}
+
+bool TPartie::VerifierMotCroise(int colonne, int ligne, uint8_t direction, char lettre, std::string& mot) const {
+  mot.clear();
+  const int dx = pasColonne(direction), dy = pasLigne(direction);
+  int debutCol, debutLig, finCol, finLig;
+  if (!etendueCroisee(colonne, ligne, direction, debutCol, debutLig, finCol, finLig)) return true;
   for (int x = debutCol, y = debutLig;; x += dx, y += dy) {
     mot += (x == colonne && y == ligne) ? lettre : CaractereJeton(Plateau[x][y]);
     if (x == finCol && y == finLig) break;

@@ -58,18 +58,8 @@ int TPartie::CalculerScore(int colonne, int ligne, uint8_t direction, const Sele
 
 int TPartie::ScoreMotCroise(int colonne, int ligne, uint8_t direction, int jeton) {
   const int dx = pasColonne(direction), dy = pasLigne(direction);
-  if (dx == 0 && dy == 0) return 0;
-  int debutCol = colonne, debutLig = ligne;
-  while (estEnContact(debutCol - dx, debutLig - dy)) {
-    debutCol -= dx;
-    debutLig -= dy;
-  }
-  int finCol = colonne, finLig = ligne;
-  while (estEnContact(finCol + dx, finLig + dy)) {
-    finCol += dx;
-    finLig += dy;
-  }
-  if (debutCol == finCol && debutLig == finLig) return 0;
+  int debutCol, debutLig, finCol, finLig;
+  if (!etendueCroisee(colonne, ligne, direction, debutCol, debutLig, finCol, finLig)) return 0;
   const uint8_t prime = primeCase(colonne, ligne);
   int somme = 0;
   std::string mot;
