@@ -43,7 +43,10 @@ TFormParamPose::TFormParamPose(QWidget* parent)
     colonne->addWidget(types_[i]);
     groupe->addButton(types_[i], i);
   }
-  connect(groupe, &QButtonGroup::idClicked, this, [this](int i) { RadioGroupTypeQualitePoseClick(i); });
+  // Checked by a click or by the arrow keys.
+  connect(groupe, &QButtonGroup::idToggled, this, [this](int i, bool coche) {
+    if (coche) RadioGroupTypeQualitePoseClick(i);
+  });
 
   TrackBar = new QSlider(Qt::Horizontal, this);
   TrackBar->setObjectName(QStringLiteral("TrackBar"));

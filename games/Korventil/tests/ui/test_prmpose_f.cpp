@@ -78,6 +78,17 @@ class TestPrmPose : public QObject {
     QCOMPARE(int(f.TypeQualite()), 2);
   }
 
+  void typeAuClavier() {
+    TFormParamPose f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto* top = controle<QRadioButton>(f, "Type0");
+    top->setFocus();
+    QTest::keyClick(top, Qt::Key_Down);
+    QCOMPARE(int(f.TypeQualite()), 1);
+    QCOMPARE(controle<QSlider>(f, "TrackBar")->value(), 50);
+  }
+
   void lectureDesReglages() {
     TFormParamPose f;
     f.LireOptions(ini(1, 100));
