@@ -296,31 +296,39 @@ void Balayage::DevelopperJokers() {
     return cleOk ? index.Chercher(cle) : TIndexAnagrammes::Classe{};
   };
 
+  // Without a journal to write, a multiset that spells no word needs nothing more.
+  auto tester = [&](const TIndexAnagrammes::Classe& classe) {
+    if (jr || !classe.mots.empty()) TesterAnagrammes(classe);
+  };
   if (nbJokers == 0) {
-    TesterAnagrammes(chercher(fixe));
+    tester(chercher(fixe));
   } else if (nbJokers == 1) {
     for (int l1 = 0; l1 < 26; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       const TIndexAnagrammes::Classe classe = chercher(fixe + CleLettre(l1));
       // The joker's letter matters only to the words of a class.
       if (!classe.mots.empty()) DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
-      TesterAnagrammes(classe);
+      tester(classe);
     }
   } else {
-    // Both orders of two letters spell the same multiset: each pair is looked up once.
+    // Both orders of two letters spell the same multiset: each pair is looked up once, and a first
+    // letter that no class completes skips its whole row.
     auto& classes = memoJokers;
+    bool completable[26];
     for (int l1 = 0; l1 < 26; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       // The jokers' letters matter only to the words of a class.
       DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
       const CleMultiset avecL1 = fixe + CleLettre(l1);
-      const bool completable = cleOk && index.PeutCompleter(avecL1);
+      completable[l1] = cleOk && index.PeutCompleter(avecL1);
+      if (!completable[l1] && !jr) continue;
       for (int l2 = 0; l2 < 26; ++l2) {
         tries[posJoker[1]] = static_cast<char>('A' + l2);
-        if (l2 >= l1) classes[l1][l2] = completable ? chercher(avecL1 + CleLettre(l2)) : TIndexAnagrammes::Classe{};
-        const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : classes[l2][l1];
+        if (l2 >= l1) classes[l1][l2] = completable[l1] ? chercher(avecL1 + CleLettre(l2)) : TIndexAnagrammes::Classe{};
+        const TIndexAnagrammes::Classe vide{};
+        const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
         if (!classe.mots.empty()) DefinirJoker(jokers[1], static_cast<uint8_t>(l2 + 2));
-        TesterAnagrammes(classe);
+        tester(classe);
       }
     }
   }
