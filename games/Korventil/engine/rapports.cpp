@@ -91,18 +91,7 @@ std::string_view PositionDeCle(std::string_view cle) {
 }
 std::string_view MotDeCle(std::string_view cle) { return cle.size() > 14 ? cle.substr(14) : std::string_view{}; }
 
-int ComparerSansCasse(std::string_view a, std::string_view b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
+int ComparerSansCasse(std::string_view a, std::string_view b) { return commun::comparerSansCasseCp1252(a, b); }
 
 Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop) {
   Difficulte r;
