@@ -46,20 +46,20 @@ std::string formater(std::string_view modele, std::initializer_list<Arg> args, b
       i = j;
       continue;
     }
-    std::string spec = "%";
+    std::string directive = "%";
     while (j < modele.size() && (modele[j] == '-' || modele[j] == '0' || modele[j] == '+' || modele[j] == ' '))
-      spec += modele[j++];
+      directive += modele[j++];
     int largeur = 0;
     while (j < modele.size() && modele[j] >= '0' && modele[j] <= '9' && largeur < 1000)
       largeur = largeur * 10 + (modele[j++] - '0');
-    if (largeur) spec += std::to_string(largeur);
+    if (largeur) directive += std::to_string(largeur);
     int precision = -1;
     if (j < modele.size() && modele[j] == '.') {
       precision = 0;
       ++j;
       while (j < modele.size() && modele[j] >= '0' && modele[j] <= '9' && precision < 100)
         precision = precision * 10 + (modele[j++] - '0');
-      spec += "." + std::to_string(precision);
+      directive += "." + std::to_string(precision);
     }
     if (j >= modele.size()) {
       r.append(modele.substr(i));
@@ -81,14 +81,14 @@ std::string formater(std::string_view modele, std::initializer_list<Arg> args, b
       else if (auto n = std::get_if<int64_t>(&a->v)) texte = std::to_string(*n);
       else texte = reelFr(std::get<double>(a->v), 2);
       if (precision >= 0 && texte.size() > static_cast<size_t>(precision)) texte.resize(static_cast<size_t>(precision));
-      const bool gauche = spec.find('-') != std::string::npos;
+      const bool gauche = directive.find('-') != std::string::npos;
       const size_t manque = static_cast<size_t>(largeur) > texte.size() ? static_cast<size_t>(largeur) - texte.size() : 0;
       r += gauche ? texte + std::string(manque, ' ') : std::string(manque, ' ') + texte;
     } else if (type == 'f' || type == 'e' || type == 'g') {
       double d = 0;
       if (auto n = std::get_if<int64_t>(&a->v)) d = static_cast<double>(*n);
       else if (auto x = std::get_if<double>(&a->v)) d = *x;
-      std::snprintf(t.data(), t.size(), (spec + type).c_str(), d);
+      std::snprintf(t.data(), t.size(), (directive + type).c_str(), d);
       std::string s(t.data());
       if (virguleDecimale)
         for (char& c : s)
@@ -100,7 +100,7 @@ std::string formater(std::string_view modele, std::initializer_list<Arg> args, b
       else if (auto x = std::get_if<double>(&a->v)) n = static_cast<long long>(*x);
       const char* longueur = "ll";
       const char t2 = type == 'i' ? 'd' : type;
-      std::snprintf(t.data(), t.size(), (spec + longueur + t2).c_str(), n);
+      std::snprintf(t.data(), t.size(), (directive + longueur + t2).c_str(), n);
       r += t.data();
     }
   }
