@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DSUITE_JEUX= >/dev/null
 cmake --build build
 
 programmes=$(cd build/bin 2>/dev/null && for d in */; do [ -x "$d${d%/}" ] && echo "${d%/}"; done || true)

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DSUITE_JEUX= >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
