@@ -64,7 +64,7 @@ TEST(FichierHeuristiques, ValeursManquantesHorsBornesEtIllisibles) {
   EXPECT_EQ(h.Coefficients[3][3], 0);
   EXPECT_EQ(h.Choix[1], 0);
   THeuristiques rien = exemple();
-  EXPECT_EQ(LireHeuristiques(std::string("\x00\xFF\x01 pas un fichier", 20), rien), -1);
+  EXPECT_EQ(LireHeuristiques(std::string("\x00\xFF\x01 pas un fichier", 18), rien), -1);
   EXPECT_EQ(rien, THeuristiques{});
 }
 
