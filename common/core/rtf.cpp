@@ -112,10 +112,8 @@ class Lecteur {
         if (pile_.back().tableCouleurs) finirCouleur(true);
         pile_.pop_back();
         ++i;
-        if (pile_.size() == 1) {
-          return finir(erreur);
-        }
-        if (pile_.empty()) return echec(erreur, "Document RTF mal formé.");
+        // The document's own group is closed: what follows it is not part of the text.
+        if (pile_.size() == 1) return resultat_;
         continue;
       }
       if (c == '\r' || c == '\n') { ++i; continue; }
@@ -135,12 +133,6 @@ class Lecteur {
   std::optional<TexteStyle> echec(std::string* erreur, const char* raison) {
     if (erreur) *erreur = raison;
     return std::nullopt;
-  }
-
-  std::optional<TexteStyle> finir(std::string* erreur) {
-    (void)erreur;
-    // Rich-text controls end the last paragraph with \par; the text does not hold it.
-    return resultat_;
   }
 
   void texte(const std::string& octetsCp) {
