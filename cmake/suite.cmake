@@ -21,10 +21,10 @@ function(add_game_ui nom)
   target_link_libraries(${nom}_ui PUBLIC common_qt ${A_LIBS})
 endfunction()
 
-# add_game_program(<Program> SOURCES ... [LIBS ...] [DATA files...]): the executable in bin/<Program>/,
-# with the data files it reads copied beside it.
+# add_game_program(<Program> SOURCES ... [LIBS ...] [DATA files...] [HTML files...]): the executable in
+# bin/<Program>/, with the data files it reads copied beside it and its help pages into html/ there.
 function(add_game_program programme)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;DATA" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;DATA;HTML" ${ARGN})
   add_executable(${programme} ${A_SOURCES})
   set_target_properties(${programme} PROPERTIES AUTOMOC ON AUTORCC ON
     RUNTIME_OUTPUT_DIRECTORY ${SUITE_BIN_DIR}/${programme})
@@ -34,6 +34,13 @@ function(add_game_program programme)
     get_filename_component(source ${fichier} ABSOLUTE)
     add_custom_command(TARGET ${programme} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${SUITE_BIN_DIR}/${programme}/${nom_fichier})
+  endforeach()
+  foreach(fichier IN LISTS A_HTML)
+    get_filename_component(nom_fichier ${fichier} NAME)
+    get_filename_component(source ${fichier} ABSOLUTE)
+    add_custom_command(TARGET ${programme} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_BIN_DIR}/${programme}/html
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${SUITE_BIN_DIR}/${programme}/html/${nom_fichier})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMMES ${programme})
 endfunction()
