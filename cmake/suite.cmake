@@ -45,15 +45,16 @@ function(add_game_program programme)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMMES ${programme})
 endfunction()
 
-# add_game_tests(<target> LABEL engine|ui|tools SOURCES ... [LIBS ...]): a test executable run by ctest
-# in a private HOME. Engine tests use GoogleTest's main; window tests bring their own QTEST_MAIN.
+# add_game_tests(<target> LABEL engine|ui|integration|tools SOURCES ... [LIBS ...]): a test executable run
+# by ctest in a private HOME, linked with common/test. Window tests (LABEL ui) bring their own QTEST_MAIN;
+# the others use GoogleTest's main.
 function(add_game_tests cible)
   cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${cible} ${A_SOURCES})
-  target_link_libraries(${cible} PRIVATE ${A_LIBS})
+  target_link_libraries(${cible} PRIVATE ${A_LIBS} common_test)
   if(A_LABEL STREQUAL "ui")
     set_target_properties(${cible} PROPERTIES AUTOMOC ON AUTORCC ON)
-    target_link_libraries(${cible} PRIVATE Qt6::Test common_qt)
+    target_link_libraries(${cible} PRIVATE Qt6::Test common_qt common_test_qt)
   else()
     target_link_libraries(${cible} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   endif()
@@ -63,14 +64,15 @@ function(add_game_tests cible)
   set_tests_properties(${cible} PROPERTIES LABELS "${A_LABEL}" TIMEOUT 600)
 endfunction()
 
-# add_game_bench(<target> SOURCES ... [LIBS ...]): a benchmark program, never part of the test pass.
+# add_game_bench(<target> SOURCES ... [LIBS ...]): a Google Benchmark program in build/bench/, never part
+# of the test pass; skipped when Google Benchmark is not installed.
 function(add_game_bench cible)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${cible} ${A_SOURCES})
-  target_link_libraries(${cible} PRIVATE ${A_LIBS})
-  if(TARGET benchmark::benchmark)
-    target_link_libraries(${cible} PRIVATE benchmark::benchmark)
+  if(NOT TARGET benchmark::benchmark)
+    return()
   endif()
+  add_executable(${cible} ${A_SOURCES})
+  target_link_libraries(${cible} PRIVATE ${A_LIBS} benchmark::benchmark)
   target_compile_definitions(${cible} PRIVATE DOSSIER_BIN="${SUITE_BIN_DIR}")
   set_target_properties(${cible} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -12,16 +12,11 @@
 namespace commun {
 namespace {
 
-void raison(std::string* erreur, std::string texte) {
-  if (erreur) *erreur = std::move(texte);
-}
-
 std::string systeme() { return std::strerror(errno); }
 
 }  // namespace
 
-bool ecrireFichierAtomique(const std::filesystem::path& cible, std::string_view contenu,
-                           std::string* erreur) {
+Resultat ecrireFichierAtomique(const std::filesystem::path& cible, std::string_view contenu) {
   const std::filesystem::path dossier =
       cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
   std::random_device alea;
@@ -33,8 +28,7 @@ bool ecrireFichierAtomique(const std::filesystem::path& cible, std::string_view 
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
-    raison(erreur, "Impossible d'écrire dans le dossier " + dossier.string() + " : " + systeme());
-    return false;
+    return Resultat::Echec("Impossible d'écrire dans le dossier " + dossier.string() + " : " + systeme());
   }
   // Keep the mode of the file we replace.
   struct stat st {};
@@ -59,8 +53,7 @@ bool ecrireFichierAtomique(const std::filesystem::path& cible, std::string_view 
   if (!ok || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
     const std::string c = cause.empty() ? systeme() : cause;
     ::unlink(temporaire.c_str());
-    raison(erreur, "Impossible d'enregistrer le fichier " + cible.string() + " : " + c);
-    return false;
+    return Resultat::Echec("Impossible d'enregistrer le fichier " + cible.string() + " : " + c);
   }
   // Make the rename itself durable.
   const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -68,33 +61,28 @@ bool ecrireFichierAtomique(const std::filesystem::path& cible, std::string_view 
     ::fsync(fdDossier);
     ::close(fdDossier);
   }
-  return true;
+  return Resultat::Succes();
 }
 
-std::optional<std::string> lireFichier(const std::filesystem::path& chemin, size_t tailleMax,
-                                       std::string* erreur) {
+ResultatDe<std::string> lireFichier(const std::filesystem::path& chemin, size_t tailleMax) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(chemin, ec)) {
-    raison(erreur, "Le fichier " + chemin.string() + " est introuvable.");
-    return std::nullopt;
+    return Resultat::Echec("Le fichier " + chemin.string() + " est introuvable.");
   }
   std::ifstream f(chemin, std::ios::binary);
   if (!f) {
-    raison(erreur, "Impossible de lire le fichier " + chemin.string() + ".");
-    return std::nullopt;
+    return Resultat::Echec("Impossible de lire le fichier " + chemin.string() + ".");
   }
   std::string contenu;
   char tampon[65536];
   while (f.read(tampon, sizeof tampon) || f.gcount() > 0) {
     contenu.append(tampon, static_cast<size_t>(f.gcount()));
     if (contenu.size() > tailleMax) {
-      raison(erreur, "Le fichier " + chemin.string() + " est trop volumineux.");
-      return std::nullopt;
+      return Resultat::Echec("Le fichier " + chemin.string() + " est trop volumineux.");
     }
   }
   if (f.bad()) {
-    raison(erreur, "Erreur de lecture du fichier " + chemin.string() + ".");
-    return std::nullopt;
+    return Resultat::Echec("Erreur de lecture du fichier " + chemin.string() + ".");
   }
   return contenu;
 }

@@ -34,18 +34,19 @@ std::string valeurDe(const std::string& brute) {
 
 }  // namespace
 
-FichierIni::FichierIni(std::filesystem::path chemin) : chemin_(std::move(chemin)) { charger(); }
+// A file that cannot be read is an empty one here; callers that care call `charger()` themselves.
+FichierIni::FichierIni(std::filesystem::path chemin) : chemin_(std::move(chemin)) { (void)charger(); }
 
-bool FichierIni::charger(std::string* erreur) {
+Resultat FichierIni::charger() {
   entete_.clear();
   sections_.clear();
-  if (chemin_.empty()) return true;
+  if (chemin_.empty()) return Resultat::Succes();
   std::error_code ec;
-  if (!std::filesystem::exists(chemin_, ec)) return true;
-  auto contenu = lireFichier(chemin_, size_t{16} << 20, erreur);
-  if (!contenu) return false;
+  if (!std::filesystem::exists(chemin_, ec)) return Resultat::Succes();
+  auto contenu = lireFichier(chemin_, size_t{16} << 20);
+  if (!contenu) return contenu.resultat();
   depuisOctets(*contenu);
-  return true;
+  return Resultat::Succes();
 }
 
 void FichierIni::depuisOctets(std::string_view octets) {
@@ -87,12 +88,9 @@ std::string FichierIni::versOctets() const {
   return s;
 }
 
-bool FichierIni::enregistrer(std::string* erreur) const {
-  if (chemin_.empty()) {
-    if (erreur) *erreur = "Aucun fichier de paramètres.";
-    return false;
-  }
-  return ecrireFichierAtomique(chemin_, versOctets(), erreur);
+Resultat FichierIni::enregistrer() const {
+  if (chemin_.empty()) return Resultat::Echec("Aucun fichier de paramètres.");
+  return ecrireFichierAtomique(chemin_, versOctets());
 }
 
 const FichierIni::Section* FichierIni::trouver(std::string_view nomCp) const {

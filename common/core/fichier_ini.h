@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/resultat.h"
+
 namespace commun {
 
 class FichierIni {
@@ -20,9 +22,9 @@ class FichierIni {
   void definirChemin(std::filesystem::path chemin) { chemin_ = std::move(chemin); }
 
   // Re-reads the file. A missing file gives an empty one and true; an unreadable one false.
-  bool charger(std::string* erreur = nullptr);
+  Resultat charger();
   // Writes the whole file atomically. Nothing is written until this is called.
-  bool enregistrer(std::string* erreur = nullptr) const;
+  Resultat enregistrer() const;
 
   // Raw file content (cp1252 bytes) in and out.
   void depuisOctets(std::string_view octets);

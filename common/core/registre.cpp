@@ -80,10 +80,9 @@ std::string Registre::segment(std::string_view nom) {
   return r;
 }
 
-bool Registre::persister() {
-  if (!surDisque_) return true;
-  erreur_.clear();
-  return ini_.enregistrer(&erreur_);
+Resultat Registre::persister() {
+  if (!surDisque_) return Resultat::Succes();
+  return ini_.enregistrer();
 }
 
 bool Registre::cleExiste(std::string_view cle) const {
@@ -118,35 +117,35 @@ bool Registre::valeurExiste(std::string_view cle, std::string_view nom) const {
   return ini_.valeurExiste(normaliser(cle), nomValeur(nom));
 }
 
-bool Registre::creerCle(std::string_view cle) {
+Resultat Registre::creerCle(std::string_view cle) {
   const std::string c = normaliser(cle);
-  if (ini_.sectionExiste(c)) return true;
+  if (ini_.sectionExiste(c)) return Resultat::Succes();
   // A key without values still exists: keep an empty section for it.
   ini_.ecrireChaine(c, "%00", "");
   ini_.effacerCle(c, "%00");
   return persister();
 }
 
-bool Registre::ecrire(std::string_view cle, std::string_view nom, std::string valeurCodee) {
+Resultat Registre::ecrire(std::string_view cle, std::string_view nom, std::string valeurCodee) {
   ini_.ecrireChaine(normaliser(cle), nomValeur(nom), valeurCodee);
   return persister();
 }
 
-bool Registre::ecrireChaine(std::string_view cle, std::string_view nom, std::string_view valeur) {
+Resultat Registre::ecrireChaine(std::string_view cle, std::string_view nom, std::string_view valeur) {
   return ecrire(cle, nom, "s:" + coder(valeur, ""));
 }
 
-bool Registre::ecrireEntier(std::string_view cle, std::string_view nom, int32_t valeur) {
+Resultat Registre::ecrireEntier(std::string_view cle, std::string_view nom, int32_t valeur) {
   return ecrire(cle, nom, "i:" + std::to_string(valeur));
 }
 
-bool Registre::ecrireReel(std::string_view cle, std::string_view nom, double valeur) {
+Resultat Registre::ecrireReel(std::string_view cle, std::string_view nom, double valeur) {
   char t[64];
   auto [p, ec] = std::to_chars(t, t + sizeof t, valeur);
   return ecrire(cle, nom, "d:" + std::string(t, ec == std::errc() ? p : t));
 }
 
-bool Registre::ecrireBinaire(std::string_view cle, std::string_view nom, std::string_view octets) {
+Resultat Registre::ecrireBinaire(std::string_view cle, std::string_view nom, std::string_view octets) {
   std::string h;
   for (unsigned char c : octets) {
     char t[3];
@@ -201,12 +200,12 @@ std::optional<std::string> Registre::lireBinaire(std::string_view cle, std::stri
   return r;
 }
 
-bool Registre::supprimerValeur(std::string_view cle, std::string_view nom) {
+Resultat Registre::supprimerValeur(std::string_view cle, std::string_view nom) {
   ini_.effacerCle(normaliser(cle), nomValeur(nom));
   return persister();
 }
 
-bool Registre::supprimerCle(std::string_view cle) {
+Resultat Registre::supprimerCle(std::string_view cle) {
   const std::string c = normaliser(cle);
   for (const auto& s : ini_.lireSections())
     if (commencePar(s, c) && (s.size() == c.size() || s[c.size()] == '\\')) ini_.effacerSection(s);

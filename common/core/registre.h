@@ -32,11 +32,11 @@ class Registre {
   bool valeurExiste(std::string_view cle, std::string_view nom) const;
 
   // Creates the key (and its parents) when missing.
-  bool creerCle(std::string_view cle);
-  bool ecrireChaine(std::string_view cle, std::string_view nom, std::string_view valeur);
-  bool ecrireEntier(std::string_view cle, std::string_view nom, int32_t valeur);
-  bool ecrireReel(std::string_view cle, std::string_view nom, double valeur);
-  bool ecrireBinaire(std::string_view cle, std::string_view nom, std::string_view octets);
+  Resultat creerCle(std::string_view cle);
+  Resultat ecrireChaine(std::string_view cle, std::string_view nom, std::string_view valeur);
+  Resultat ecrireEntier(std::string_view cle, std::string_view nom, int32_t valeur);
+  Resultat ecrireReel(std::string_view cle, std::string_view nom, double valeur);
+  Resultat ecrireBinaire(std::string_view cle, std::string_view nom, std::string_view octets);
 
   // nullopt when missing or of another type.
   std::optional<std::string> lireChaine(std::string_view cle, std::string_view nom) const;
@@ -44,20 +44,17 @@ class Registre {
   std::optional<double> lireReel(std::string_view cle, std::string_view nom) const;
   std::optional<std::string> lireBinaire(std::string_view cle, std::string_view nom) const;
 
-  bool supprimerValeur(std::string_view cle, std::string_view nom);
+  Resultat supprimerValeur(std::string_view cle, std::string_view nom);
   // Removes the key with all its sub-keys.
-  bool supprimerCle(std::string_view cle);
-
-  const std::string& derniereErreur() const { return erreur_; }
+  Resultat supprimerCle(std::string_view cle);
 
  private:
-  bool ecrire(std::string_view cle, std::string_view nom, std::string valeurCodee);
+  Resultat ecrire(std::string_view cle, std::string_view nom, std::string valeurCodee);
   std::optional<std::string> lire(std::string_view cle, std::string_view nom, char type) const;
-  bool persister();
+  Resultat persister();
 
   FichierIni ini_;
   bool surDisque_ = false;
-  std::string erreur_;
 };
 
 }  // namespace commun

@@ -92,16 +92,16 @@ class Lecteur {
  public:
   explicit Lecteur(std::string_view s) : s_(s) {}
 
-  std::optional<TexteStyle> lire(std::string* erreur) {
+  ResultatDe<TexteStyle> lire() {
     size_t i = 0;
     while (i < s_.size() && (s_[i] == ' ' || s_[i] == '\r' || s_[i] == '\n' || s_[i] == '\t')) ++i;
-    if (s_.substr(i, 5) != "{\\rtf") return echec(erreur, "Ce n'est pas un document RTF.");
+    if (s_.substr(i, 5) != "{\\rtf") return Resultat::Echec("Ce n'est pas un document RTF.");
     pile_.push_back(Etat{});
     int sautRestant = 0;
     while (i < s_.size()) {
       const char c = s_[i];
       if (c == '{') {
-        if (static_cast<int>(pile_.size()) >= kProfondeurMax) return echec(erreur, "Document RTF trop imbriqué.");
+        if (static_cast<int>(pile_.size()) >= kProfondeurMax) return Resultat::Echec("Document RTF trop imbriqué.");
         pile_.push_back(pile_.back());
         pile_.back().tableCouleurs = false;
         ++i;
@@ -126,15 +126,10 @@ class Lecteur {
       texte(std::string(1, c));
       ++i;
     }
-    return echec(erreur, "Document RTF incomplet.");
+    return Resultat::Echec("Document RTF incomplet.");
   }
 
  private:
-  std::optional<TexteStyle> echec(std::string* erreur, const char* raison) {
-    if (erreur) *erreur = raison;
-    return std::nullopt;
-  }
-
   void texte(const std::string& octetsCp) {
     const Etat& e = pile_.back();
     if (e.ignorer || e.tableCouleurs) return;
@@ -261,8 +256,8 @@ class Lecteur {
 
 }  // namespace
 
-std::optional<TexteStyle> lireRtf(std::string_view rtf, std::string* erreur) {
-  return Lecteur(rtf).lire(erreur);
+ResultatDe<TexteStyle> lireRtf(std::string_view rtf) {
+  return Lecteur(rtf).lire();
 }
 
 }  // namespace commun

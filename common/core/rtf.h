@@ -2,6 +2,8 @@
 // the writer produces and for plain RTF as rich-text controls write it.
 #pragma once
 
+#include "core/resultat.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,7 +44,7 @@ class TexteStyle {
 std::string ecrireRtf(const TexteStyle& texte, std::string_view police = "Arial", int taillePoints = 10);
 
 // Reads text, colours and styles; ignores fonts, sizes, pictures and unknown destinations.
-// Not RTF, unbalanced or nested too deep: nullopt and a French reason.
-std::optional<TexteStyle> lireRtf(std::string_view rtf, std::string* erreur = nullptr);
+// Not RTF, unbalanced or nested too deep: a failure with a French reason.
+ResultatDe<TexteStyle> lireRtf(std::string_view rtf);
 
 }  // namespace commun

@@ -53,9 +53,9 @@ bool ecrireSiDifferent(const QString& chemin, const QString& contenu, bool& modi
   if (f.open(QIODevice::ReadOnly) && f.readAll() == octets) return true;
   f.close();
   QDir().mkpath(QFileInfo(chemin).absolutePath());
-  std::string raison;
-  if (!ecrireFichierAtomique(chemin.toStdString(), std::string_view(octets.constData(), octets.size()), &raison)) {
-    if (erreur) *erreur = QString::fromStdString(raison);
+  const Resultat ecrit = ecrireFichierAtomique(chemin.toStdString(), std::string_view(octets.constData(), octets.size()));
+  if (!ecrit) {
+    if (erreur) *erreur = QString::fromStdString(ecrit.erreur());
     return false;
   }
   modifie = true;

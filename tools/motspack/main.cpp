@@ -26,7 +26,9 @@ int echec(const std::string& message) {
 bool ecrire(const std::filesystem::path& chemin, const std::string& contenu, std::string& erreur) {
   std::error_code ec;
   if (chemin.has_parent_path()) std::filesystem::create_directories(chemin.parent_path(), ec);
-  return commun::ecrireFichierAtomique(chemin, contenu, &erreur);
+  const commun::Resultat ecrit = commun::ecrireFichierAtomique(chemin, contenu);
+  if (!ecrit) erreur = ecrit.erreur();
+  return ecrit.ok();
 }
 
 // The source's file name, as it appears in the generated comments: printable ASCII only.
@@ -54,8 +56,8 @@ int main(int argc, char** argv) {
 
   std::string erreur;
   const std::filesystem::path cheminListe = options["liste"];
-  const auto texte = commun::lireFichier(cheminListe, size_t{256} << 20, &erreur);
-  if (!texte) return echec(erreur);
+  const auto texte = commun::lireFichier(cheminListe, size_t{256} << 20);
+  if (!texte) return echec(texte.erreur());
   const auto liste = motspack::ListeMots::depuisTexte(*texte);
 
   std::string index;

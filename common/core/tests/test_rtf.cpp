@@ -12,9 +12,8 @@ TEST(Rtf, CeQueLEcrivainEcritSeRelitALIdentique) {
   const std::string rtf = ecrireRtf(t);
   EXPECT_NE(rtf.find("\\'c9T\\'c9"), std::string::npos);  // accents as cp1252 escapes
   EXPECT_NE(rtf.find("\\'80"), std::string::npos);
-  std::string erreur;
-  const auto relu = lireRtf(rtf, &erreur);
-  ASSERT_TRUE(relu) << erreur;
+  const auto relu = lireRtf(rtf);
+  ASSERT_TRUE(relu) << relu.erreur();
   EXPECT_EQ(*relu, t);
 }
 
@@ -34,8 +33,8 @@ TEST(Rtf, LitLeRtfDUnControleDeTexteRiche) {
 TEST(Rtf, RefuseCeQuiNEstPasDuRtf) {
   for (const std::string& mauvais : {std::string("bonjour"), std::string("{\\rtf1 sans fin"),
                                     std::string("{\\rtf1 ") + std::string(100000, '{')}) {
-    std::string erreur;
-    EXPECT_FALSE(lireRtf(mauvais, &erreur));
-    EXPECT_FALSE(erreur.empty());
+    const auto lu = lireRtf(mauvais);
+    EXPECT_FALSE(lu);
+    EXPECT_FALSE(lu.erreur().empty());
   }
 }

@@ -121,10 +121,9 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, Progression* prog
                                                 {static_cast<long long>(taille), static_cast<long long>(3 * groupes)}));
     return false;
   }
-  std::string raison;
-  const auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille), &raison);
+  const auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille));
   if (!octets || static_cast<int64_t>(octets->size()) != taille) {
-    erreur_ = messageEndommage(raison.empty() ? "sa lecture a échoué" : raison);
+    erreur_ = messageEndommage(octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur());
     return false;
   }
 

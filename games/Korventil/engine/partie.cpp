@@ -53,7 +53,7 @@ int32_t TPartie::NumeroPartie(commun::FichierIni& ini, bool avancer) {
   if (avancer) {
     ini.ecrireEntier("Compteur", "ProchainNumero", numero + 1);
     // A counter that did not reach the disk only risks a repeated number; the game goes on.
-    if (!ini.chemin().empty()) ini.enregistrer();
+    if (!ini.chemin().empty()) (void)ini.enregistrer();
   }
   return numero;
 }

@@ -285,13 +285,17 @@ bool TPartie::DepuisOctets(std::string_view octets, EtatFenetres& fenetres, std:
 bool TPartie::Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres,
                           std::string& message) {
   const std::string octets = VersOctets(fenetres);
-  message.clear();
-  return commun::ecrireFichierAtomique(fichier, octets, &message);
+  const commun::Resultat ecrit = commun::ecrireFichierAtomique(fichier, octets);
+  message = ecrit.erreur();
+  return ecrit.ok();
 }
 
 bool TPartie::Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres, std::string& message) {
-  const auto octets = commun::lireFichier(fichier, TailleFichierMax, &message);
-  if (!octets) return false;
+  const auto octets = commun::lireFichier(fichier, TailleFichierMax);
+  if (!octets) {
+    message = octets.erreur();
+    return false;
+  }
   return DepuisOctets(*octets, fenetres, message);
 }
 

@@ -43,7 +43,7 @@ bool TPartie::LireSac(const commun::FichierIni& ini) {
 bool TPartie::EcrireSac(commun::FichierIni& ini) const {
   for (int i = 1; i <= edition_->nombreJetons; ++i)
     ini.ecrireEntier(SectionSac, std::to_string(i), Sac[static_cast<size_t>(i)]);
-  return ini.chemin().empty() || ini.enregistrer();
+  return ini.chemin().empty() || ini.enregistrer().ok();
 }
 
 void TPartie::MelangerSac() {

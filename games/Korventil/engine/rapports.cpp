@@ -188,7 +188,9 @@ std::string DebutPageHtml(std::string_view titre, std::string_view description, 
 }
 
 bool EcrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur) {
-  return commun::ecrireFichierAtomique(fichier, commun::utf8VersLatin1(page), erreur);
+  const commun::Resultat ecrit = commun::ecrireFichierAtomique(fichier, commun::utf8VersLatin1(page));
+  if (erreur) *erreur = ecrit.erreur();
+  return ecrit.ok();
 }
 
 std::string TextePoints(int valeur) { return std::to_string(valeur) + (valeur <= 1 ? "&nbsp;pt" : "&nbsp;pts"); }

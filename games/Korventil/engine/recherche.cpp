@@ -33,10 +33,9 @@ TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, 
     erreur_ = commun::formater("Le fichier %s est introuvable !", {NomFichierIndex});
     return;
   }
-  std::string raison;
-  const auto octets = commun::lireFichier(fichier, size_t{64} << 20, &raison);
+  const auto octets = commun::lireFichier(fichier, size_t{64} << 20);
   if (!octets) {
-    erreur_ = messageEndommage(raison.empty() ? "sa lecture a échoué" : raison);
+    erreur_ = messageEndommage(octets.erreur());
     return;
   }
   if (!lire(*octets, dico, progression)) listes_ = {};

@@ -208,8 +208,7 @@ void TRecords::Enregistrer(TRecord& r, const PartieRecord& partie, int32_t tour,
   ini.ecrireEntier(SectionRecords, r.Cle("Val"), r.Val);
   ini.ecrireChaine(SectionRecords, r.Cle("Lib"), r.Lib);
   ini.ecrireChaine(SectionRecords, r.Cle("DtHr"), r.DtHr);
-  std::string erreur;
-  if (!ini.enregistrer(&erreur)) erreurEcriture_ = erreur;
+  if (const commun::Resultat ecrit = ini.enregistrer(); !ecrit) erreurEcriture_ = ecrit.erreur();
 
   if (!afficher || !afficheur_) return;
   if (r.Portee() == PorteePrt) {
@@ -234,9 +233,10 @@ bool TRecords::ReenregistrerPartie(const PartieRecord& partie) {
 bool TRecords::Reinitialiser(std::string* erreur) {
   commun::FichierIni ini(fichier_);
   ini.effacerSection(SectionRecords);
-  const bool ok = ini.enregistrer(erreur);
+  const commun::Resultat ecrit = ini.enregistrer();
+  if (erreur) *erreur = ecrit.erreur();
   Charger();
-  return ok;
+  return ecrit.ok();
 }
 
 }  // namespace korventil

@@ -46,8 +46,7 @@ bool Records::decoder(std::string_view octets, Scores& feuille, Scores& combinai
 }
 
 bool Records::lire() {
-  std::string raison;
-  const auto contenu = commun::lireFichier(fichier_, TAILLE_LECTURE_MAX, &raison);
+  const auto contenu = commun::lireFichier(fichier_, TAILLE_LECTURE_MAX);
   if (!contenu) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(fichier_, ec) &&

@@ -52,11 +52,13 @@ bool partie::maj_statistiques(commun::FichierIni& ini, std::string* erreur) {
   if (!stats_a_faire) return true;
   stats_a_faire = false;
   // Re-read first: another copy of the program may have counted problems meanwhile.
-  ini.charger();
+  (void)ini.charger();
   statistiques s = statistiques::lire(ini);
   s.ajouter(etat, affichage.type_tirage);
   s.ecrire(ini);
-  return ini.enregistrer(erreur);
+  const commun::Resultat ecrit = ini.enregistrer();
+  if (erreur) *erreur = ecrit.erreur();
+  return ecrit.ok();
 }
 
 int partie::premiere_solution_utilisant(int n) const {

@@ -91,8 +91,11 @@ std::string EcrireHeuristiques(const THeuristiques& h, std::string_view existant
 bool ChargerFichierHeuristiques(const std::filesystem::path& chemin, THeuristiques& h, std::string* erreur,
                                 std::string* avertissement) {
   if (avertissement) avertissement->clear();
-  const auto octets = commun::lireFichier(chemin, TailleMax, erreur);
-  if (!octets) return false;
+  const auto octets = commun::lireFichier(chemin, TailleMax);
+  if (!octets) {
+    if (erreur) *erreur = octets.erreur();
+    return false;
+  }
   const int illisibles = LireHeuristiques(*octets, h);
   if (avertissement && illisibles < 0)
     *avertissement = "Le fichier " + chemin.string() +
@@ -108,11 +111,16 @@ bool EnregistrerFichierHeuristiques(const std::filesystem::path& chemin, const T
   std::string existant;
   std::error_code ec;
   if (std::filesystem::exists(chemin, ec)) {
-    const auto octets = commun::lireFichier(chemin, TailleMax, erreur);
-    if (!octets) return false;
+    const auto octets = commun::lireFichier(chemin, TailleMax);
+    if (!octets) {
+      if (erreur) *erreur = octets.erreur();
+      return false;
+    }
     existant = *octets;
   }
-  return commun::ecrireFichierAtomique(chemin, EcrireHeuristiques(h, existant), erreur);
+  const commun::Resultat ecrit = commun::ecrireFichierAtomique(chemin, EcrireHeuristiques(h, existant));
+  if (erreur) *erreur = ecrit.erreur();
+  return ecrit.ok();
 }
 
 bool NomEquipeValide(std::string_view nom) {

@@ -1,0 +1,22 @@
+// How long engine work (loading a word list, a search, a table of every target) reports its
+// progress and learns that it should stop.
+#pragma once
+
+#include <string>
+
+namespace commun {
+
+// Implemented by progress windows and by tests (a recorder). The engine calls it on the thread that
+// does the work and keeps it no longer than the call that received it.
+class Progression {
+ public:
+  virtual ~Progression() = default;
+  // A new step: shows `texte` and a gauge from `minimum` to `maximum`, set at the minimum.
+  virtual void etape(const std::string& texte, int minimum, int maximum) = 0;
+  // Moves the gauge to `position`, within the step's range, and shows it at once.
+  virtual void avancer(int position) = 0;
+  // Asked between units of work: true when the work should stop as soon as it can.
+  virtual bool arreter() { return false; }
+};
+
+}  // namespace commun
