@@ -65,8 +65,8 @@ TEST(EcritureAtomique, ProcessusTueLaisseLAncienOuLeNouveau) {
     const pid_t pid = fork();
     if (pid == 0) {
       for (;;) {
-        ecrireFichierAtomique(f, nouveau);
-        ecrireFichierAtomique(f, ancien);
+        (void)ecrireFichierAtomique(f, nouveau);
+        (void)ecrireFichierAtomique(f, ancien);
       }
     }
     usleep(static_cast<useconds_t>(1000 + essai * 700));
