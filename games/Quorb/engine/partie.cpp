@@ -91,11 +91,13 @@ void Partie::CalculerTotaux(ResultatChoix& r) {
     if (records_.maj_record_combinaison(c, valeurs[c])) {
       r.recordCombinaison[c] = true;
       recordCombinaison_[c] = true;
+      if (records_.echecEcritureNouveau()) r.ecritureRecords = records_.derniereEcriture();
     }
   }
   if (records_.maj_record_partie(valeurs)) {
     r.recordPartie = true;
     recordPartie_ = true;
+    if (records_.echecEcritureNouveau()) r.ecritureRecords = records_.derniereEcriture();
   }
 }
 

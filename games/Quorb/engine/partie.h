@@ -26,6 +26,8 @@ struct ResultatChoix {
   bool accepte = false;
   std::array<bool, NB_COMBINAISONS> recordCombinaison{};
   bool recordPartie = false;
+  // A records file that could not be written, when the player has not been told yet.
+  commun::Resultat ecritureRecords;
 };
 
 // Steps of a turn: 0 first throw rolling, 1 stopped, 2 second throw rolling, 3 stopped, 4 third

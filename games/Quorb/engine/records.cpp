@@ -21,9 +21,10 @@ Records::Records(std::filesystem::path fichier) : fichier_(std::move(fichier)) {
   std::error_code ec;
   if (!std::filesystem::exists(fichier_, ec) && !ec) {
     // Nothing to read when it could not even be created: one message is enough.
-    if (!ecrire()) return;
+    chargement_ = ecrire();
+    if (!chargement_) return;
   }
-  lire();
+  chargement_ = lire();
 }
 
 std::string Records::encoder(const Scores& feuille, const Scores& combinaisons) {
@@ -45,64 +46,53 @@ bool Records::decoder(std::string_view octets, Scores& feuille, Scores& combinai
   return true;
 }
 
-bool Records::lire() {
+commun::Resultat Records::lire() {
   const auto contenu = commun::lireFichier(fichier_, TAILLE_LECTURE_MAX);
   if (!contenu) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(fichier_, ec) &&
         std::filesystem::file_size(fichier_, ec) > TAILLE_LECTURE_MAX && !ec) {
-      signaler(commun::formater(
+      return commun::Resultat::Echec(commun::formater(
           "Le fichier des records est endommagé (il devrait faire %d octets) :\n\n%s\n\n"
           "Les records repartent de zéro ; le fichier sera remplacé au prochain record battu.",
           {static_cast<int>(TAILLE_FICHIER), fichier_.string()}));
-    } else {
-      signaler(commun::formater("Impossible d'ouvrir le fichier des records en lecture :\n\n%s",
-                                {fichier_.string()}));
     }
-    return false;
+    return commun::Resultat::Echec(commun::formater("Impossible d'ouvrir le fichier des records en lecture :\n\n%s",
+                                                    {fichier_.string()}));
   }
   if (!decoder(*contenu, feuille_record_, record_combinaison_)) {
-    signaler(commun::formater(
+    return commun::Resultat::Echec(commun::formater(
         "Le fichier des records est endommagé (%d octets au lieu de %d) :\n\n%s\n\n"
         "Les records repartent de zéro ; le fichier sera remplacé au prochain record battu.",
         {static_cast<int>(contenu->size()), static_cast<int>(TAILLE_FICHIER), fichier_.string()}));
-    return false;
   }
-  return true;
+  return commun::Resultat::Succes();
 }
 
-bool Records::ecrire() {
+commun::Resultat Records::ecrire() {
+  const bool echecPrecedent = !derniereEcriture_;
   if (commun::ecrireFichierAtomique(fichier_, encoder(feuille_record_, record_combinaison_))) {
-    echecEcritureSignale_ = false;
-    return true;
+    derniereEcriture_ = commun::Resultat::Succes();
+  } else {
+    derniereEcriture_ = commun::Resultat::Echec(
+        commun::formater("Impossible d'ouvrir le fichier des records en écriture :\n\n%s", {fichier_.string()}));
   }
-  if (!echecEcritureSignale_) {
-    echecEcritureSignale_ = true;
-    signaler(commun::formater("Impossible d'ouvrir le fichier des records en écriture :\n\n%s",
-                              {fichier_.string()}));
-  }
-  return false;
+  echecNouveau_ = !derniereEcriture_ && !echecPrecedent;
+  return derniereEcriture_;
 }
 
 bool Records::maj_record_combinaison(int code, int32_t valeur) {
   if (code < 0 || code >= NB_COMBINAISONS || record_combinaison_[code] >= valeur) return false;
   record_combinaison_[code] = valeur;
-  ecrire();
+  (void)ecrire();
   return true;
 }
 
 bool Records::maj_record_partie(const Scores& feuille) {
   if (totalFeuille(feuille_record_) >= totalFeuille(feuille)) return false;
   feuille_record_ = feuille;
-  ecrire();
+  (void)ecrire();
   return true;
-}
-
-std::string Records::prendreErreur() { return std::exchange(erreur_, {}); }
-
-void Records::signaler(std::string texte) {
-  // A later problem does not hide an earlier one the player has not seen yet.
-  if (erreur_.empty()) erreur_ = std::move(texte);
 }
 
 }  // namespace quorb

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/resultat.h"
 #include "engine/combinaisons.h"
 
 namespace quorb {
@@ -23,14 +24,14 @@ class Records {
   static constexpr const char* NOM_FICHIER = "records.qrb";
 
   // Creates the file with zeros when it is missing, then reads it. A problem does not throw: the
-  // records stay at zero and the reason waits in prendreErreur().
+  // records stay at zero and `chargement()` says why.
   explicit Records(std::filesystem::path fichier);
 
   // Reads the whole file into fresh arrays and takes them only when the file is sound (exactly
-  // 104 bytes); otherwise the records keep their values and the reason waits to be shown.
-  bool lire();
+  // 104 bytes); otherwise the records keep their values.
+  commun::Resultat lire();
   // Writes both arrays atomically: a failed write leaves the old file as it was.
-  bool ecrire();
+  commun::Resultat ecrire();
 
   // Stores `valeur` when it beats the category's record strictly, then writes; true on a new record.
   bool maj_record_combinaison(int code, int32_t valeur);
@@ -42,23 +43,24 @@ class Records {
   const Scores& record_combinaison() const { return record_combinaison_; }
   const std::filesystem::path& fichier() const { return fichier_; }
 
-  // The French text of a problem the player has not been told of yet, then empty: a file that
-  // keeps failing is reported once, not at every update.
-  std::string prendreErreur();
+  // What the creation or reading of the file gave at start-up.
+  const commun::Resultat& chargement() const { return chargement_; }
+  // The outcome of the last write, and whether it is a failure after a success (or the first
+  // write): a file that keeps failing is reported once, not at every record.
+  const commun::Resultat& derniereEcriture() const { return derniereEcriture_; }
+  bool echecEcritureNouveau() const { return echecNouveau_; }
 
   // The file's bytes for given arrays, and the reverse (false on a wrong size).
   static std::string encoder(const Scores& feuille, const Scores& combinaisons);
   static bool decoder(std::string_view octets, Scores& feuille, Scores& combinaisons);
 
  private:
-  void signaler(std::string texte);
-
   std::filesystem::path fichier_;
   Scores feuille_record_{};
   Scores record_combinaison_{};
-  std::string erreur_;
-  // Set after a failed write has been reported, cleared by a write that succeeds.
-  bool echecEcritureSignale_ = false;
+  commun::Resultat chargement_;
+  commun::Resultat derniereEcriture_;
+  bool echecNouveau_ = false;
 };
 
 }  // namespace quorb

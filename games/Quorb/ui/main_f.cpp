@@ -216,7 +216,7 @@ void TFormMain::showEvent(QShowEvent* e) {
   centree_ = true;
   if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
   // A records-file problem found at start-up is told once the window is up.
-  QTimer::singleShot(0, this, &TFormMain::signalerErreurRecords);
+  QTimer::singleShot(0, this, [this] { signalerErreurRecords(records_->chargement()); });
 }
 
 void TFormMain::MenuItemPartieNouvelleClick() {
@@ -254,9 +254,10 @@ void TFormMain::MenuItemDeClick(int indice) {
 }
 
 void TFormMain::LabelScoreCombinaisonClick(int code) {
-  if (!partie_->Choisir(code).accepte) return;
+  const ResultatChoix choix = partie_->Choisir(code);
+  if (!choix.accepte) return;
   Afficher();
-  signalerErreurRecords();
+  signalerErreurRecords(choix.ecritureRecords);
 }
 
 void TFormMain::MenuItemAProposClick() {
@@ -273,10 +274,9 @@ void TFormMain::MenuItemAProposClick() {
 
 void TFormMain::MenuItemRecordsClick() { formRecords_->exec(); }
 
-void TFormMain::signalerErreurRecords() {
-  const std::string message = records_->prendreErreur();
-  if (!message.empty())
-    commun::avertir(this, QString::fromStdString(message), QString::fromUtf8(TITRE_ERREUR_RECORDS));
+void TFormMain::signalerErreurRecords(const commun::Resultat& resultat) {
+  if (!resultat)
+    commun::avertir(this, QString::fromStdString(resultat.erreur()), QString::fromUtf8(TITRE_ERREUR_RECORDS));
 }
 
 void TFormMain::Afficher() {

@@ -59,7 +59,7 @@ class TFormMain : public QMainWindow {
   void appliquerCouleurTexte(int indiceNom);
   QString texteStatut() const;
   void afficherStatut(const QString& texte);
-  void signalerErreurRecords();
+  void signalerErreurRecords(const commun::Resultat& resultat);
 
   std::unique_ptr<Records> records_;
   std::unique_ptr<Partie> partie_;

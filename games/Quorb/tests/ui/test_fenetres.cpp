@@ -10,19 +10,11 @@
 
 #include "core/ecriture_atomique.h"
 #include "qt/messages.h"
+#include "test/messages_interceptes.h"
 #include "ui/main_f.h"
 #include "ui/records_f.h"
 
 using namespace quorb;
-
-namespace {
-
-struct Message {
-  QString texte;
-  QString titre;
-};
-
-}  // namespace
 
 class TestQuorb : public QObject {
   Q_OBJECT
@@ -53,21 +45,17 @@ class TestQuorb : public QObject {
 
   std::unique_ptr<QTemporaryDir> dossier_;
   commun::AleatoireScripte alea_;
-  QList<Message> messages_;
+  std::unique_ptr<commun::test::MessagesInterceptes> messages_;
 };
 
 void TestQuorb::init() {
   dossier_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dossier_->isValid());
   alea_ = commun::AleatoireScripte();
-  messages_.clear();
-  commun::intercepterMessages([this](commun::TypeMessage, const QString& texte, const QString& titre) {
-    messages_.append({texte, titre});
-    return commun::Reponse::Ok;
-  });
+  messages_ = std::make_unique<commun::test::MessagesInterceptes>();
 }
 
-void TestQuorb::cleanup() { commun::intercepterMessages({}); }
+void TestQuorb::cleanup() { messages_.reset(); }
 
 std::unique_ptr<TFormMain> TestQuorb::ouvrir() {
   auto f = std::make_unique<TFormMain>(alea_, fichierRecords());
@@ -178,7 +166,7 @@ void TestQuorb::partieEntiereAuClavierEtALaSouris() {
   QTest::keyClick(f.get(), Qt::Key_G);
   QCOMPARE(statut(*f), QStringLiteral("FIN de JEU. Appuyer sur [F12] pour rejouer."));
   for (int n = 1; n <= 5; ++n) QVERIFY(!de(*f, n)->isEnabled() && !de(*f, n)->isChecked());
-  QVERIFY(messages_.isEmpty());
+  QVERIFY(messages_->recus().empty());
 
   const Scores sheet{3, 6, 9, 12, 15, 18, 25, 23, 17, 50, 26, 30, 0};
   QCOMPARE(commun::lireFichier(fichierRecords()).value_or(""), Records::encoder(sheet, sheet));
@@ -255,7 +243,7 @@ void TestQuorb::fenetreDesRecords() {
   const Scores combinaisons{5, 10, 15, 20, 25, 30, 25, 30, 29, 50, 30, 30, 40};
   QVERIFY(commun::ecrireFichierAtomique(fichierRecords(), Records::encoder(partie, combinaisons)));
   auto f = ouvrir();
-  QVERIFY(messages_.isEmpty());
+  QVERIFY(messages_->recus().empty());
 
   QStringList vus;
   bool montree = false;
@@ -280,10 +268,10 @@ void TestQuorb::fenetreDesRecords() {
 void TestQuorb::fichierRecordsEndommageSignaleUneFois() {
   QVERIFY(commun::ecrireFichierAtomique(fichierRecords(), std::string(50, '\x05')));
   auto f = ouvrir();
-  QTRY_COMPARE(messages_.size(), 1);
-  QCOMPARE(messages_[0].titre, QStringLiteral("Erreur inattendue"));
-  QVERIFY(messages_[0].texte.contains(QStringLiteral("endommagé")));
-  QVERIFY(messages_[0].texte.contains(QString::fromStdString(fichierRecords().string())));
+  QTRY_COMPARE(messages_->nombre(), 1);
+  QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Erreur inattendue"));
+  QVERIFY(messages_->recus()[0].texte.contains(QStringLiteral("endommagé")));
+  QVERIFY(messages_->recus()[0].texte.contains(QString::fromStdString(fichierRecords().string())));
 
   // The records window shows fresh records; the next record replaces the file, silently.
   f->formRecords()->FormShow();
@@ -292,17 +280,17 @@ void TestQuorb::fichierRecordsEndommageSignaleUneFois() {
   rouler(*f, {2, 2, 2, 5, 5});
   for (int i = 0; i < 5; ++i) QTest::keyClick(f.get(), Qt::Key_F8);
   QTest::keyClick(f.get(), Qt::Key_F);
-  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(messages_->nombre(), 1);
   QCOMPARE(commun::lireFichier(fichierRecords()).value_or("").size(), size_t{104});
 }
 
 void TestQuorb::aPropos() {
   auto f = ouvrir();
   QTest::keyClick(f.get(), Qt::Key_F11);
-  QCOMPARE(messages_.size(), 1);
-  QCOMPARE(messages_[0].titre, QStringLiteral("À propos de Quorb"));
-  QVERIFY(messages_[0].texte.startsWith(QStringLiteral("Quorb")));
+  QCOMPARE(messages_->nombre(), 1);
+  QCOMPARE(messages_->recus()[0].titre, QStringLiteral("À propos de Quorb"));
+  QVERIFY(messages_->recus()[0].texte.startsWith(QStringLiteral("Quorb")));
 }
 
 QTEST_MAIN(TestQuorb)
-#include "test_quorb_ui.moc"
+#include "test_fenetres.moc"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ecriture_atomique.h"
-#include "dossier_temporaire.h"
+#include "test/dossier_temporaire.h"
 
 namespace quorb {
 namespace {
@@ -37,7 +37,7 @@ class PartieTest : public ::testing::Test {
     return partie.Choisir(code);
   }
 
-  DossierTemporaire dossier;
+  commun::test::DossierTemporaire dossier{"quorb"};
   commun::AleatoireScripte alea;
   Records records;
   Partie partie;
@@ -211,6 +211,19 @@ TEST_F(PartieTest, NouvellePartieAToutMoment) {
   EXPECT_EQ(partie.feuille().etat(Quorb), EtatCombinaison::Libre);
   EXPECT_FALSE(partie.recordCombinaisonBattu(Quorb));
   EXPECT_EQ(partie.texte(), "etape 0 : 1 2 3 4 5");
+}
+
+TEST_F(PartieTest, RecordsImpossiblesAEcrireDitsUneSeuleFois) {
+  // A folder in the file's place: no write can succeed, even as root.
+  std::filesystem::remove(records.fichier());
+  std::filesystem::create_directory(records.fichier());
+  partie.Nouvelle();
+  const ResultatChoix premier = tour({6, 6, 6, 6, 6}, {}, {6, 6, 6, 6, 6}, Quorb);
+  EXPECT_TRUE(premier.recordCombinaison[Quorb]);
+  EXPECT_NE(premier.ecritureRecords.erreur().find("en écriture"), std::string::npos);
+  const ResultatChoix second = tour({5, 5, 5, 5, 5}, {}, {5, 5, 5, 5, 5}, Chance);
+  EXPECT_TRUE(second.recordCombinaison[Chance]);
+  EXPECT_TRUE(second.ecritureRecords) << "déjà signalé";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ecriture_atomique.h"
-#include "dossier_temporaire.h"
+#include "test/dossier_temporaire.h"
 
 namespace quorb {
 namespace {
@@ -21,13 +21,13 @@ class RecordsTest : public ::testing::Test {
   std::string contenu() const { return commun::lireFichier(fichier()).value_or("<absent>"); }
   void poser(const std::string& octets) { ASSERT_TRUE(commun::ecrireFichierAtomique(fichier(), octets)); }
 
-  DossierTemporaire dossier;
+  commun::test::DossierTemporaire dossier{"quorb"};
 };
 
 TEST_F(RecordsTest, PremierDemarrageCreeCentQuatreZeros) {
   Records r(fichier());
   EXPECT_EQ(contenu(), std::string(104, '\0'));
-  EXPECT_EQ(r.prendreErreur(), "");
+  EXPECT_TRUE(r.chargement());
   EXPECT_EQ(r.feuille_record(), Scores{});
 }
 
@@ -81,10 +81,9 @@ TEST_F(RecordsTest, FichierDeMauvaiseTailleSignaleUneFoisPuisRemplace) {
     Records r(fichier());
     EXPECT_EQ(r.feuille_record(), Scores{}) << c.nom;
     EXPECT_EQ(r.record_combinaison(), Scores{}) << c.nom;
-    const std::string message = r.prendreErreur();
+    const std::string message = r.chargement().erreur();
     EXPECT_NE(message.find("endommagé"), std::string::npos) << c.nom << ": " << message;
     EXPECT_NE(message.find(fichier().string()), std::string::npos) << c.nom;
-    EXPECT_EQ(r.prendreErreur(), "") << c.nom;
     // The damaged file stays as it is until a record is beaten...
     EXPECT_EQ(contenu(), c.octets) << c.nom;
     EXPECT_FALSE(r.maj_record_combinaison(Brelan, 0));
@@ -92,7 +91,7 @@ TEST_F(RecordsTest, FichierDeMauvaiseTailleSignaleUneFoisPuisRemplace) {
     // ...and then gives way to fresh records.
     EXPECT_TRUE(r.maj_record_combinaison(Brelan, 12));
     EXPECT_EQ(contenu(), Records::encoder({}, {0, 0, 0, 0, 0, 0, 0, 12})) << c.nom;
-    EXPECT_EQ(r.prendreErreur(), "") << c.nom;
+    EXPECT_TRUE(r.derniereEcriture()) << c.nom;
   }
 }
 
@@ -100,28 +99,34 @@ TEST_F(RecordsTest, FichierIlliblePuisEcritureImpossibleSignalesUneFoisChacun) {
   // A folder in the file's place can be neither read nor replaced.
   std::filesystem::create_directories(fichier() / "x");
   Records r(fichier());
-  EXPECT_EQ(r.prendreErreur(),
+  EXPECT_EQ(r.chargement().erreur(),
             "Impossible d'ouvrir le fichier des records en lecture :\n\n" + fichier().string());
   EXPECT_TRUE(r.maj_record_combinaison(Quorb, 50));
-  EXPECT_EQ(r.prendreErreur(),
+  EXPECT_EQ(r.derniereEcriture().erreur(),
             "Impossible d'ouvrir le fichier des records en écriture :\n\n" + fichier().string());
-  // The records stay in memory; further failed writes are not reported again.
+  EXPECT_TRUE(r.echecEcritureNouveau());
+  // The records stay in memory; further failed writes are not new failures.
   EXPECT_TRUE(r.maj_record_combinaison(Chance, 30));
+  EXPECT_FALSE(r.echecEcritureNouveau());
   EXPECT_TRUE(r.maj_record_partie({0, 0, 0, 0, 0, 0, 0, 0, 0, 50}));
-  EXPECT_EQ(r.prendreErreur(), "");
+  EXPECT_FALSE(r.derniereEcriture());
+  EXPECT_FALSE(r.echecEcritureNouveau());
   EXPECT_EQ(r.record_combinaison()[Quorb], 50);
 
-  // Once the file can be written again, the next record saves everything.
+  // Once the file can be written again, the next record saves everything; a later failure is new.
   std::filesystem::remove_all(fichier());
   EXPECT_TRUE(r.maj_record_combinaison(Quorb, 51));
-  EXPECT_EQ(r.prendreErreur(), "");
+  EXPECT_TRUE(r.derniereEcriture());
   EXPECT_EQ(contenu(), Records::encoder(r.feuille_record(), r.record_combinaison()));
 }
 
 TEST_F(RecordsTest, CreationImpossibleUnSeulMessage) {
   Records r(dossier.chemin() / "absent" / Records::NOM_FICHIER);
-  EXPECT_NE(r.prendreErreur().find("en écriture"), std::string::npos);
-  EXPECT_EQ(r.prendreErreur(), "");
+  EXPECT_NE(r.chargement().erreur().find("en écriture"), std::string::npos);
+  // The same file failing again at the first record is not told twice.
+  EXPECT_TRUE(r.maj_record_combinaison(Chance, 30));
+  EXPECT_FALSE(r.derniereEcriture());
+  EXPECT_FALSE(r.echecEcritureNouveau());
 }
 
 TEST_F(RecordsTest, ValeursExtremesLuesSansDebordement) {
@@ -131,7 +136,7 @@ TEST_F(RecordsTest, ValeursExtremesLuesSansDebordement) {
   negatif.fill(INT32_MIN);
   poser(Records::encoder(grand, negatif));
   Records r(fichier());
-  EXPECT_EQ(r.prendreErreur(), "");
+  EXPECT_TRUE(r.chargement());
   EXPECT_EQ(r.feuille_record(), grand);
   EXPECT_FALSE(r.maj_record_partie({50, 50, 50, 50, 50, 50}));
   EXPECT_TRUE(r.maj_record_combinaison(Full, 0));
