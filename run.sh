@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and launches a program of the suite.
-# Without an argument: the suite's main game, or the list of programs.
+# Without an argument: the list of the programs built.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup
@@ -9,7 +9,6 @@ cmake --build build
 
 programmes=$(cd build/bin 2>/dev/null && for d in */; do [ -x "$d${d%/}" ] && echo "${d%/}"; done || true)
 programme=${1:-}
-if [ -z "$programme" ] && [ -x build/bin/Korventil/Korventil ]; then programme=Korventil; fi
 if [ -z "$programme" ]; then
   echo "Programmes de la suite :"
   if [ -n "$programmes" ]; then printf '  %s\n' $programmes; else echo "  (aucun pour l'instant)"; fi
