@@ -17,9 +17,8 @@ bool ouvrirAide(QWidget* parent, const QString& page) {
              QStringLiteral("Aide"));
     return false;
   }
-  QString erreur;
-  if (!ouvrirDocument(chemin, &erreur)) {
-    avertir(parent, erreur, QStringLiteral("Aide"));
+  if (const Resultat ouvert = ouvrirDocument(chemin); !ouvert) {
+    avertir(parent, QString::fromStdString(ouvert.erreur()), QStringLiteral("Aide"));
     return false;
   }
   return true;

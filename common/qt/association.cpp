@@ -47,19 +47,15 @@ QString valeurDesktop(QString s) {
   return s;
 }
 
-bool ecrireSiDifferent(const QString& chemin, const QString& contenu, bool& modifie, QString* erreur) {
+Resultat ecrireSiDifferent(const QString& chemin, const QString& contenu, bool& modifie) {
   const QByteArray octets = contenu.toUtf8();
   QFile f(chemin);
-  if (f.open(QIODevice::ReadOnly) && f.readAll() == octets) return true;
+  if (f.open(QIODevice::ReadOnly) && f.readAll() == octets) return Resultat::Succes();
   f.close();
   QDir().mkpath(QFileInfo(chemin).absolutePath());
   const Resultat ecrit = ecrireFichierAtomique(chemin.toStdString(), std::string_view(octets.constData(), octets.size()));
-  if (!ecrit) {
-    if (erreur) *erreur = QString::fromStdString(ecrit.erreur());
-    return false;
-  }
-  modifie = true;
-  return true;
+  if (ecrit) modifie = true;
+  return ecrit;
 }
 
 void lancerSiPresent(const QString& outil, const QStringList& arguments) {
@@ -101,19 +97,19 @@ QString contenuDesktop(const TypeFichier& t) {
   return s;
 }
 
-bool enregistrerTypeFichier(const TypeFichier& t, QString* erreur, bool* modifie) {
+Resultat enregistrerTypeFichier(const TypeFichier& t, bool* modifie) {
   const QString base = dossierDonnees();
   const QString nom = QStringLiteral("qrtz-") + t.programme.toLower().remove('/').remove('\\');
   bool mimeModifie = false, desktopModifie = false;
   const QString cheminMime = base + QStringLiteral("/mime/packages/") + nom + QStringLiteral(".xml");
   const QString cheminDesktop = base + QStringLiteral("/applications/") + nom + QStringLiteral(".desktop");
-  if (!ecrireSiDifferent(cheminMime, contenuMime(t), mimeModifie, erreur)) return false;
-  if (!ecrireSiDifferent(cheminDesktop, contenuDesktop(t), desktopModifie, erreur)) return false;
+  if (Resultat r = ecrireSiDifferent(cheminMime, contenuMime(t), mimeModifie); !r) return r;
+  if (Resultat r = ecrireSiDifferent(cheminDesktop, contenuDesktop(t), desktopModifie); !r) return r;
   if (mimeModifie) lancerSiPresent(QStringLiteral("update-mime-database"), {base + QStringLiteral("/mime")});
   if (desktopModifie)
     lancerSiPresent(QStringLiteral("update-desktop-database"), {base + QStringLiteral("/applications")});
   if (modifie) *modifie = mimeModifie || desktopModifie;
-  return true;
+  return Resultat::Succes();
 }
 
 }  // namespace commun

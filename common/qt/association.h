@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/resultat.h"
+
 namespace commun {
 
 struct TypeFichier {
@@ -26,9 +28,9 @@ struct TypeFichier {
 
 // Writes $XDG_DATA_HOME/mime/packages/qrtz-<programme>.xml and
 // $XDG_DATA_HOME/applications/qrtz-<programme>.desktop when missing or different, then refreshes
-// the desktop's databases where their tools are installed. Returns false with a French reason on a
-// write failure; `modifie` tells whether anything was written.
-bool enregistrerTypeFichier(const TypeFichier& type, QString* erreur = nullptr, bool* modifie = nullptr);
+// the desktop's databases where their tools are installed. A failure with a French reason when a
+// file cannot be written; `modifie` tells whether anything was written.
+Resultat enregistrerTypeFichier(const TypeFichier& type, bool* modifie = nullptr);
 
 // The two texts written (for tests).
 QString contenuMime(const TypeFichier& type);

@@ -19,21 +19,19 @@ QUrl urlDocument(const QString& cible) {
   return QUrl::fromLocalFile(QFileInfo(cible).absoluteFilePath());
 }
 
-bool ouvrirDocument(const QString& cible, QString* erreur) {
+Resultat ouvrirDocument(const QString& cible) {
   const QUrl url = urlDocument(cible);
   const QString scheme = url.scheme().toLower();
   // Only documents and the usual addresses: never something the desktop would run.
   if (scheme != "file" && scheme != "http" && scheme != "https" && scheme != "mailto") {
-    if (erreur) *erreur = QStringLiteral("Adresse non prise en charge : %1").arg(cible);
-    return false;
+    return Resultat::Echec(QStringLiteral("Adresse non prise en charge : %1").arg(cible).toStdString());
   }
   if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-    if (erreur) *erreur = QStringLiteral("Le fichier %1 est introuvable.").arg(url.toLocalFile());
-    return false;
+    return Resultat::Echec(QStringLiteral("Le fichier %1 est introuvable.").arg(url.toLocalFile()).toStdString());
   }
   const bool ok = intercepteur() ? intercepteur()(url) : QDesktopServices::openUrl(url);
-  if (!ok && erreur) *erreur = QStringLiteral("Impossible d'ouvrir %1.").arg(cible);
-  return ok;
+  if (!ok) return Resultat::Echec(QStringLiteral("Impossible d'ouvrir %1.").arg(cible).toStdString());
+  return Resultat::Succes();
 }
 
 void intercepterOuvertures(std::function<bool(const QUrl&)> i) { intercepteur() = std::move(i); }

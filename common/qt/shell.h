@@ -5,11 +5,13 @@
 #include <QUrl>
 #include <functional>
 
+#include "core/resultat.h"
+
 namespace commun {
 
-// `cible` is a local path, a "file:" URL, an "http(s):" address or a "mailto:" link. Returns false
-// with a French reason when the desktop could not open it (or the file does not exist).
-bool ouvrirDocument(const QString& cible, QString* erreur = nullptr);
+// `cible` is a local path, a "file:" URL, an "http(s):" address or a "mailto:" link. A failure with
+// a French reason when the desktop could not open it (or the file does not exist).
+Resultat ouvrirDocument(const QString& cible);
 
 // The URL `ouvrirDocument` would open (local paths become file URLs).
 QUrl urlDocument(const QString& cible);

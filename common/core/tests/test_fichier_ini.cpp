@@ -4,6 +4,7 @@
 
 #include "core/ecriture_atomique.h"
 #include "core/fichier_ini.h"
+#include "test/dossier_temporaire.h"
 
 using namespace commun;
 namespace fs = std::filesystem;
@@ -56,9 +57,8 @@ TEST(FichierIni, ValeursSansSautsDeLigneEtReels) {
 }
 
 TEST(FichierIni, EnregistreEnCp1252EtRelit) {
-  const fs::path d = fs::temp_directory_path() / "ini_disque";
-  fs::remove_all(d);
-  fs::create_directories(d);
+  const test::DossierTemporaire dossier("ini");
+  const fs::path& d = dossier.chemin();
   FichierIni ini(d / "Jeu.ini");
   ini.ecrireChaine("Paramètres", "Clé", "été");
   ASSERT_TRUE(ini.enregistrer());

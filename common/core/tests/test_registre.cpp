@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "core/registre.h"
+#include "test/dossier_temporaire.h"
 
 using namespace commun;
 namespace fs = std::filesystem;
 
 TEST(Registre, ValeursTypeesSurviventAuRedemarrage) {
-  const fs::path f = fs::temp_directory_path() / "registre_test.ini";
-  fs::remove(f);
+  const test::DossierTemporaire dossier("registre");
+  const fs::path f = dossier / "registre.ini";
   {
     Registre r(f);
     EXPECT_TRUE(r.ecrireChaine("Software\\Qrtz\\Le Corvale", "Joueur", "Zoé = 1; [x]\nfin"));

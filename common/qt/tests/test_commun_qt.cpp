@@ -56,12 +56,12 @@ class TestCommunQt : public QObject {
     QTemporaryDir d;
     const QString rapport = d.filePath(QStringLiteral("Solutions été.html"));
     QFile(rapport).open(QIODevice::WriteOnly);
-    QString erreur;
-    QVERIFY(ouvrirDocument(rapport, &erreur));
+    QVERIFY(ouvrirDocument(rapport));
     QVERIFY(ouvrirDocument(QStringLiteral("mailto:auteur@example.org")));
-    QVERIFY(!ouvrirDocument(d.filePath(QStringLiteral("absent.html")), &erreur));
-    QVERIFY(erreur.contains(QStringLiteral("introuvable")));
-    QVERIFY(!ouvrirDocument(QStringLiteral("javascript:alert(1)"), &erreur));
+    const Resultat absent = ouvrirDocument(d.filePath(QStringLiteral("absent.html")));
+    QVERIFY(!absent);
+    QVERIFY(QString::fromStdString(absent.erreur()).contains(QStringLiteral("introuvable")));
+    QVERIFY(!ouvrirDocument(QStringLiteral("javascript:alert(1)")));
     intercepterOuvertures({});
     QCOMPARE(ouverts.size(), 2);
     QCOMPARE(ouverts[0].toLocalFile(), rapport);
@@ -114,8 +114,8 @@ class TestCommunQt : public QObject {
                   QStringLiteral("Partie de Ulvan"), QStringLiteral("/opt/mes jeux/Ulvan"), {}, {}};
     t.verbes.append({QStringLiteral("conv"), QStringLiteral("Convertir"), QStringLiteral("*")});
     bool modifie = false;
-    QString erreur;
-    QVERIFY2(enregistrerTypeFichier(t, &erreur, &modifie), qPrintable(erreur));
+    const Resultat enregistre = enregistrerTypeFichier(t, &modifie);
+    QVERIFY2(enregistre, enregistre.erreur().c_str());
     QVERIFY(modifie);
     QFile desktop(donnees + QStringLiteral("/applications/qrtz-ulvan.desktop"));
     QVERIFY(desktop.open(QIODevice::ReadOnly));
@@ -126,10 +126,10 @@ class TestCommunQt : public QObject {
     QFile mime(donnees + QStringLiteral("/mime/packages/qrtz-ulvan.xml"));
     QVERIFY(mime.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(mime.readAll()).contains(QStringLiteral("<glob pattern=\"*.zv²\"/>")));
-    QVERIFY(enregistrerTypeFichier(t, &erreur, &modifie));
+    QVERIFY(enregistrerTypeFichier(t, &modifie));
     QVERIFY(!modifie);
     t.executable = QStringLiteral("/usr/games/Ulvan");
-    QVERIFY(enregistrerTypeFichier(t, &erreur, &modifie));
+    QVERIFY(enregistrerTypeFichier(t, &modifie));
     QVERIFY(modifie);
   }
 };

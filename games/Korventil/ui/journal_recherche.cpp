@@ -8,7 +8,7 @@
 namespace korventil {
 
 void OuvrirDocument(const std::filesystem::path& chemin) {
-  commun::ouvrirDocument(QString::fromStdString(chemin.string()));
+  (void)commun::ouvrirDocument(QString::fromStdString(chemin.string()));
 }
 
 BasculeJournal BasculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier) {

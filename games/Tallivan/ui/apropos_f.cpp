@@ -112,14 +112,14 @@ void TfrmAPropos::showEvent(QShowEvent* e) {
 }
 
 void TfrmAPropos::LabelURLClick() {
-  QString erreur;
-  if (!commun::ouvrirDocument(ADRESSE_WEB, &erreur)) commun::avertir(this, erreur);
+  if (const commun::Resultat ouvert = commun::ouvrirDocument(ADRESSE_WEB); !ouvert)
+    commun::avertir(this, QString::fromStdString(ouvert.erreur()));
 }
 
 void TfrmAPropos::LabelEmailClick() {
-  QString erreur;
-  if (!commun::ouvrirDocument(QStringLiteral("mailto:") + ADRESSE_COURRIEL + QStringLiteral("?subject=Le%20tallivan"), &erreur))
-    commun::avertir(this, erreur);
+  const commun::Resultat ouvert =
+      commun::ouvrirDocument(QStringLiteral("mailto:") + ADRESSE_COURRIEL + QStringLiteral("?subject=Le%20tallivan"));
+  if (!ouvert) commun::avertir(this, QString::fromStdString(ouvert.erreur()));
 }
 
 }  // namespace tallivan

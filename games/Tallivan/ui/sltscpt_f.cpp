@@ -206,9 +206,8 @@ void TfrmSolutionsTousComptes::ButtonExporterClick() {
   }
   dernierExport_ = chemin;
   exporter_->setEnabled(true);
-  QString erreur;
-  if (!commun::ouvrirDocument(QString::fromStdString(chemin.string()), &erreur))
-    commun::avertir(this, erreur, QStringLiteral("Impossible d'ouvrir les résultats"));
+  if (const commun::Resultat ouvert = commun::ouvrirDocument(QString::fromStdString(chemin.string())); !ouvert)
+    commun::avertir(this, QString::fromStdString(ouvert.erreur()), QStringLiteral("Impossible d'ouvrir les résultats"));
 }
 
 void TfrmSolutionsTousComptes::reject() {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/dessin.h"
 
@@ -126,9 +127,14 @@ void TfrmAPropos::TimerTimer() {
 void TfrmAPropos::SpeedButtonClick() { TimerTimer(); }
 
 void TfrmAPropos::LabelEMailClick() {
-  commun::ouvrirDocument(QStringLiteral("mailto:") + labelEMail_->text() + QStringLiteral("?subject=Trivane"));
+  ouvrir(QStringLiteral("mailto:") + labelEMail_->text() + QStringLiteral("?subject=Trivane"));
 }
 
-void TfrmAPropos::LabelSiteWebClick() { commun::ouvrirDocument(labelSiteWeb_->text()); }
+void TfrmAPropos::LabelSiteWebClick() { ouvrir(labelSiteWeb_->text()); }
+
+void TfrmAPropos::ouvrir(const QString& adresse) {
+  if (const commun::Resultat ouvert = commun::ouvrirDocument(adresse); !ouvert)
+    commun::avertir(this, QString::fromStdString(ouvert.erreur()));
+}
 
 }  // namespace trivane

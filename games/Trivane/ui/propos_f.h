@@ -29,6 +29,7 @@ class TfrmAPropos : public QDialog {
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  void ouvrir(const QString& adresse);
   QTimer* timer_ = nullptr;
   QLabel* labelEMail_ = nullptr;
   QLabel* labelSiteWeb_ = nullptr;
