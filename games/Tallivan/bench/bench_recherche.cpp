@@ -1,4 +1,4 @@
-// Benchmarks of the solver: three fixed problems in both sort modes and one all-targets table, with
+// Benchmarks of the solver: the fixed problems of fixtures/ in both sort modes and one all-targets table, with
 // the count of calculations explored and the peak memory of the process.
 #include <benchmark/benchmark.h>
 
@@ -9,20 +9,11 @@
 #include <string>
 
 #include "engine/recherche.h"
+#include "fixtures/problemes.h"
 
 namespace {
 
-struct Probleme {
-  const char* nom;
-  std::array<int64_t, 6> plaques;
-  int64_t cible;
-};
-
-const Probleme problemes[] = {
-    {"1 2 3 4 5 6 284", {1, 2, 3, 4, 5, 6}, 284},
-    {"25 50 75 100 3 6 952", {25, 50, 75, 100, 3, 6}, 952},
-    {"10 10 9 9 8 8 999", {10, 10, 9, 9, 8, 8}, 999},
-};
+using tallivan::fixtures::PROBLEMES;
 
 double memoire_max_mo() {
   rusage u{};
@@ -31,7 +22,7 @@ double memoire_max_mo() {
 }
 
 void BM_Resoudre(benchmark::State& etat, int indice, int ordre) {
-  const Probleme& p = problemes[indice];
+  const tallivan::fixtures::ProblemeFixe& p = PROBLEMES[indice];
   commun::HorlogeSysteme horloge;
   tallivan::etat_recherche e;
   for (auto _ : etat) {
@@ -52,14 +43,14 @@ void BM_ToutesCibles(benchmark::State& etat) {
   commun::HorlogeSysteme horloge;
   tallivan::etat_recherche e;
   for (auto _ : etat) {
-    e.plaques = {2, 3, 7, 10, 25, 75};
-    e.cible = 500;
+    e.plaques = tallivan::fixtures::TOUTES_CIBLES.plaques;
+    e.cible = tallivan::fixtures::TOUTES_CIBLES.cible;
     tallivan::RechercherToutesCibles(e, horloge);
   }
   etat.counters["nb_calculs"] = static_cast<double>(e.nb_calculs);
   etat.counters["comptes"] = static_cast<double>((*e.table)[0][0]);
   etat.counters["memoire_max_Mo"] = memoire_max_mo();
-  etat.SetLabel("2 3 7 10 25 75");
+  etat.SetLabel(tallivan::fixtures::TOUTES_CIBLES.nom);
 }
 
 }  // namespace

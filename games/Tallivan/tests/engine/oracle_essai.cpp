@@ -1,5 +1,5 @@
 // Brute-force oracle: every pair, every operation, recursively, nothing pruned.
-#include "oracle.h"
+#include "oracle_essai.h"
 
 #include <algorithm>
 

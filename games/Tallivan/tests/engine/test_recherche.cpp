@@ -6,9 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include "aide_test.h"
+#include "recherche_essai.h"
 #include "core/aleatoire.h"
-#include "oracle.h"
+#include "fixtures/problemes.h"
+#include "oracle_essai.h"
 
 using namespace tallivan;
 using tallivan_test::Oracle;
@@ -170,15 +171,24 @@ TEST(Recherche, CompteursParNiveau) {
   for (int64_t n : e.nb_calculs_niveau) total += n;
   EXPECT_EQ(total, e.nb_calculs);
   EXPECT_EQ(e.nb_meilleurs, 0);  // no player's calculation
-  // Pinned counts: a change in the pruning shows up here.
-  EXPECT_EQ(e.nb_calculs, 47749);
-  resoudre(e, "10 10 9 9 8 8 999");
-  EXPECT_EQ(e.nb_calculs, 72215);
+}
+
+// Pinned counts, shared with the benchmark: a change in the pruning shows up here.
+TEST(Recherche, ComptesDesProblemesFixes) {
   commun::HorlogeFixe h;
-  tallivan_test::lire_probleme("2 3 7 10 25 75 500", e);
+  for (const auto& p : fixtures::PROBLEMES) {
+    etat_recherche e;
+    e.plaques = p.plaques;
+    e.cible = p.cible;
+    RechercherSolutions(e, h);
+    EXPECT_EQ(e.nb_calculs, p.nbCalculs) << p.nom;
+  }
+  etat_recherche e;
+  e.plaques = fixtures::TOUTES_CIBLES.plaques;
+  e.cible = fixtures::TOUTES_CIBLES.cible;
   ASSERT_TRUE(RechercherToutesCibles(e, h));
-  EXPECT_EQ(e.nb_calculs, 92451);
-  EXPECT_EQ((*e.table)[0], (std::array<int64_t, 6>{25295, 6, 130, 1264, 6797, 17098}));
+  EXPECT_EQ(e.nb_calculs, fixtures::TOUTES_CIBLES.nbCalculs);
+  EXPECT_EQ((*e.table)[0], fixtures::TOTAUX_TOUTES_CIBLES);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "aide_test.h"
+#include "recherche_essai.h"
 #include "engine/pave.h"
 #include "engine/saisie_calcul.h"
 #include "engine/tirage.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "aide_test.h"
+#include "recherche_essai.h"
 #include "core/fichier_ini.h"
 #include "engine/grille_cibles.h"
 #include "engine/ligne_commande.h"
