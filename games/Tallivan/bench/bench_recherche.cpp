@@ -15,7 +15,7 @@ namespace {
 
 using tallivan::fixtures::PROBLEMES;
 
-double memoire_max_mo() {
+double memoireMaxMo() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_maxrss) / 1024.0;
@@ -28,14 +28,14 @@ void BM_Resoudre(benchmark::State& etat, int indice, int ordre) {
   for (auto _ : etat) {
     e.plaques = p.plaques;
     e.cible = p.cible;
-    e.ordre_solutions = static_cast<uint8_t>(ordre);
+    e.modeTri = static_cast<uint8_t>(ordre);
     tallivan::RechercherSolutions(e, horloge);
     benchmark::DoNotOptimize(e.solutions.data());
   }
   etat.counters["nb_calculs"] = static_cast<double>(e.nb_calculs);
   etat.counters["solutions"] = static_cast<double>(e.nb_solutions[0]);
   etat.counters["trouve"] = e.trouve ? 1 : 0;
-  etat.counters["memoire_max_Mo"] = memoire_max_mo();
+  etat.counters["memoire_max_Mo"] = memoireMaxMo();
   etat.SetLabel(p.nom);
 }
 
@@ -45,11 +45,11 @@ void BM_ToutesCibles(benchmark::State& etat) {
   for (auto _ : etat) {
     e.plaques = tallivan::fixtures::TOUTES_CIBLES.plaques;
     e.cible = tallivan::fixtures::TOUTES_CIBLES.cible;
-    tallivan::RechercherToutesCibles(e, horloge);
+    tallivan::rechercherToutesCibles(e, horloge);
   }
   etat.counters["nb_calculs"] = static_cast<double>(e.nb_calculs);
   etat.counters["comptes"] = static_cast<double>((*e.table)[0][0]);
-  etat.counters["memoire_max_Mo"] = memoire_max_mo();
+  etat.counters["memoire_max_Mo"] = memoireMaxMo();
   etat.SetLabel(tallivan::fixtures::TOUTES_CIBLES.nom);
 }
 

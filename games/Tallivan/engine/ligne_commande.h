@@ -8,10 +8,10 @@
 
 namespace tallivan {
 
-struct probleme_ligne_commande {
+struct ProblemeLigneCommande {
   std::string message;  // empty when the line is good
   std::array<int64_t, 6> plaques{};
-  std::array<bool, 6> plaque_lue{};  // tiles accepted before any message (shown at once)
+  std::array<bool, 6> plaqueLue{};  // tiles accepted before any message (shown at once)
   int64_t cible = 0;
   bool valide() const { return message.empty(); }
 };
@@ -20,9 +20,9 @@ extern const char* const TITRE_ERREUR_LIGNE_COMMANDE;
 extern const char* const SYNTAXE_LIGNE_COMMANDE;
 
 // Reads the arguments (the program name left out). Tiles may repeat beyond the pool.
-probleme_ligne_commande lire_ligne_commande(const std::vector<std::string>& arguments);
+ProblemeLigneCommande lireProblemeLigneCommande(const std::vector<std::string>& arguments);
 
 // A whole decimal integer, optional sign, nothing else (no spaces, no other base).
-bool lire_entier(const std::string& texte, int64_t& valeur);
+bool lireEntier(const std::string& texte, int64_t& valeur);
 
 }  // namespace tallivan

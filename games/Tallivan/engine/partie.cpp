@@ -7,53 +7,52 @@
 
 namespace tallivan {
 
-void partie::reinitialiser() {
+void Partie::reinitialiser() {
   etat.solution_courante = 0;
   etat.cible = 0;
   affichage.reinitialiser();
   etat.plaques.fill(0);
   etat.nb_solutions.fill(0);
   etat.solutions.clear();
-  etat.effacer_joueur();
+  etat.effacerJoueur();
 }
 
-bool partie::probleme_complet() const {
+bool Partie::problemeComplet() const {
   for (size_t i = 0; i < NB_PLAQUES; ++i)
     if (affichage.plaque_cachee[i] || etat.plaques[i] == 0) return false;
   return etat.cible >= 101 && etat.cible <= 999;
 }
 
-std::string partie::rechercher(int ordre, const commun::Horloge& horloge) {
+std::string Partie::rechercher(int ordre, const commun::Horloge& horloge) {
   ordre_solutions = static_cast<uint8_t>(ordre);
-  etat.ordre_solutions = ordre_solutions;
-  cle = cle_plaques(etat.plaques);
+  etat.modeTri = ordre_solutions;
   RechercherSolutions(etat, horloge);
-  return texte_statut();
+  return texteStatut();
 }
 
-std::string partie::texte_statut() const {
+std::string Partie::texteStatut() const {
   return commun::formater("%u %scompte(s), %u calculs en %u ms.",
                           {static_cast<long>(etat.solutions.size()), etat.trouve ? "bon(s) " : "",
                            etat.nb_calculs, etat.temps_total});
 }
 
-std::string partie::texte_position() const {
+std::string Partie::textePosition() const {
   if (etat.solutions.empty()) return {};
   return commun::formater("%d/%d", {etat.solution_courante + 1, static_cast<long>(etat.solutions.size())});
 }
 
-const solution* partie::solution_affichee() const {
+const Solution* Partie::solutionAffichee() const {
   const int i = etat.solution_courante;
   if (i < 0 || i >= static_cast<int>(etat.solutions.size())) return nullptr;
   return &etat.solutions[static_cast<size_t>(i)];
 }
 
-bool partie::maj_statistiques(commun::FichierIni& ini, std::string* erreur) {
+bool Partie::majStatistiques(commun::FichierIni& ini, std::string* erreur) {
   if (!stats_a_faire) return true;
   stats_a_faire = false;
   // Re-read first: another copy of the program may have counted problems meanwhile.
   (void)ini.charger();
-  statistiques s = statistiques::lire(ini);
+  Statistiques s = Statistiques::lire(ini);
   s.ajouter(etat, affichage.type_tirage);
   s.ecrire(ini);
   const commun::Resultat ecrit = ini.enregistrer();
@@ -61,48 +60,48 @@ bool partie::maj_statistiques(commun::FichierIni& ini, std::string* erreur) {
   return ecrit.ok();
 }
 
-int partie::premiere_solution_utilisant(int n) const {
+int Partie::premiereSolutionUtilisant(int nbPlaquesVoulu) const {
   for (size_t i = 0; i < etat.solutions.size(); ++i)
-    if (etat.solutions[i].calcul && etat.solutions[i].calcul->nb_plaques() == n) return static_cast<int>(i);
+    if (etat.solutions[i].calcul && etat.solutions[i].calcul->nb_plaques() == nbPlaquesVoulu) return static_cast<int>(i);
   return -1;
 }
 
-std::vector<std::pair<std::string, std::string>> textes_informations(const etat_recherche& e, int ordre) {
+std::vector<std::pair<std::string, std::string>> textesInformations(const etat_recherche& etat, int ordre) {
   std::vector<std::pair<std::string, std::string>> t;
   auto nombre = [](int64_t v) { return std::to_string(v); };
-  t.emplace_back("LabelTpsTotal", nombre(e.temps_total));
-  t.emplace_back("LabelTpsPrmSol", nombre(e.temps_premiere_solution));
+  t.emplace_back("LabelTpsTotal", nombre(etat.temps_total));
+  t.emplace_back("LabelTpsPrmSol", nombre(etat.temps_premiere_solution));
   t.emplace_back("LabelOrdre", ordre == 2 ? "Du plus tordu au plus simple" : "Du plus simple au plus tordu");
-  if (e.meilleur == PLUS_GRAND) {
+  if (etat.meilleur == PLUS_GRAND) {
     t.emplace_back("LabelBut", "Tous");
     t.emplace_back("LabelMeilleursRes", "-");
   } else {
-    t.emplace_back("LabelBut", nombre(e.cible));
-    if (e.trouve)
-      t.emplace_back("LabelMeilleursRes", nombre(e.cible));
-    else if (e.inferieur == e.superieur)
-      t.emplace_back("LabelMeilleursRes", nombre(e.meilleur));
+    t.emplace_back("LabelBut", nombre(etat.cible));
+    if (etat.trouve)
+      t.emplace_back("LabelMeilleursRes", nombre(etat.cible));
+    else if (etat.inferieur == etat.superieur)
+      t.emplace_back("LabelMeilleursRes", nombre(etat.meilleur));
     else
-      t.emplace_back("LabelMeilleursRes", nombre(e.inferieur) + ", " + nombre(e.superieur));
+      t.emplace_back("LabelMeilleursRes", nombre(etat.inferieur) + ", " + nombre(etat.superieur));
   }
-  if (!e.joueur_a_calcule()) {
+  if (!etat.joueurACalcule()) {
     t.emplace_back("LabelTpsSaisie", "-");
     t.emplace_back("LabelPosSolM", "-");
     t.emplace_back("LabelPosPossM", "-");
   } else {
-    t.emplace_back("LabelTpsSaisie", nombre(e.temps_joueur));
-    t.emplace_back("LabelPosSolM", e.resultat_joueur == e.cible
-                                       ? nombre(rang_calcul_joueur(e) + 1) + "/" + nombre(e.nb_solutions[0])
+    t.emplace_back("LabelTpsSaisie", nombre(etat.temps_joueur));
+    t.emplace_back("LabelPosSolM", etat.resultat_joueur == etat.cible
+                                       ? nombre(rang_calcul_joueur(etat) + 1) + "/" + nombre(etat.nb_solutions[0])
                                        : "-");
-    t.emplace_back("LabelPosPossM", nombre(e.nb_meilleurs + 1) + "/" + nombre(e.nb_calculs));
+    t.emplace_back("LabelPosPossM", nombre(etat.nb_meilleurs + 1) + "/" + nombre(etat.nb_calculs));
   }
-  t.emplace_back("LabelNbCalculs", nombre(e.nb_calculs));
-  t.emplace_back("LabelNbSolutions", nombre(e.nb_solutions[0]));
+  t.emplace_back("LabelNbCalculs", nombre(etat.nb_calculs));
+  t.emplace_back("LabelNbSolutions", nombre(etat.nb_solutions[0]));
   for (int k = 2; k <= 6; ++k)
-    t.emplace_back("LabelNbSol" + std::to_string(k) + "Plq", nombre(e.nb_solutions[static_cast<size_t>(k - 1)]));
+    t.emplace_back("LabelNbSol" + std::to_string(k) + "Plq", nombre(etat.nb_solutions[static_cast<size_t>(k - 1)]));
   t.emplace_back("Statut", commun::formater("2:%u 3:%u 4:%u 5:%u 6:%u",
-                                            {e.nb_calculs_niveau[0], e.nb_calculs_niveau[1], e.nb_calculs_niveau[2],
-                                             e.nb_calculs_niveau[3], e.nb_calculs_niveau[4]}));
+                                            {etat.nb_calculs_niveau[0], etat.nb_calculs_niveau[1], etat.nb_calculs_niveau[2],
+                                             etat.nb_calculs_niveau[3], etat.nb_calculs_niveau[4]}));
   return t;
 }
 

@@ -16,7 +16,7 @@
 
 namespace tallivan {
 
-struct solution {
+struct Solution {
   std::string texte;
   std::unique_ptr<plq_utl> calcul;
 };
@@ -56,16 +56,16 @@ struct etat_recherche {
   int64_t nb_meilleurs = 0;
   int64_t temps_joueur = 0;
 
-  std::vector<solution> solutions;
+  std::vector<Solution> solutions;
   int solution_courante = -1;
-  classement_plaques classement;
+  ClassementPlaques classement;
   // Sort mode of the recording: 1 simplest first, 2 most involved first.
-  uint8_t ordre_solutions = 1;
+  uint8_t modeTri = 1;
   // Filled in all-targets mode only; the calculations themselves are then counted, not kept.
   std::unique_ptr<table_toutes_cibles> table;
 
-  bool joueur_a_calcule() const { return resultat_joueur != PLUS_GRAND; }
-  void effacer_joueur();
+  bool joueurACalcule() const { return resultat_joueur != PLUS_GRAND; }
+  void effacerJoueur();
 };
 
 // Runs the whole search on the state's tiles and target. False when `progression` stopped it.
@@ -73,7 +73,7 @@ bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge,
                          ProgressionRecherche* progression = nullptr);
 
 // Runs the all-targets mode: keeps the target, fills `etat.table` and leaves the list empty.
-bool RechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge,
+bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge,
                             ProgressionRecherche* progression = nullptr);
 
 // u is placed before v in sort mode `mode`; `texte_avant`: u's text is before v's.
@@ -83,6 +83,6 @@ bool calcul_avant(const plq_utl& u, const plq_utl& v, int mode, bool texte_avant
 int rang_calcul_joueur(const etat_recherche& etat);
 
 // Six-bit mask of the displayed tiles used in a situation.
-int masque_utilise(const situation& s, const classement_plaques& c);
+int masqueUtilise(const situation& courante, const ClassementPlaques& classement);
 
 }  // namespace tallivan

@@ -11,7 +11,7 @@
 #include <QToolBar>
 
 #include "engine/ligne_commande.h"
-#include "engine/pave.h"
+#include "engine/pave_numerique.h"
 #include "engine/statistiques.h"
 #include "qt/aide.h"
 #include "qt/messages.h"
@@ -168,7 +168,7 @@ void TfrmMain::creerBarre(QWidget* surface) {
   reste->setGeometry(x, HAUTEUR - HAUTEUR_STATUT, LARGEUR - x, HAUTEUR_STATUT);
 }
 
-QString TfrmMain::textePanneau(int i) const { return panneaux_[static_cast<size_t>(i & 1)]->text(); }
+QString TfrmMain::textePanneau(int panneau) const { return panneaux_[static_cast<size_t>(panneau & 1)]->text(); }
 
 QAction* TfrmMain::action(const QString& nom) const { return findChild<QAction*>(nom); }
 
@@ -186,23 +186,23 @@ void TfrmMain::peindre(QPainter& g) {
   g.fillRect(QRect(0, 0, LARGEUR, HAUTEUR), Qt::black);
   // The target's three digits.
   const int64_t cible = partie_.etat.cible;
-  const int x_but = (LARGEUR - 48) / 2 - 2;
+  const int xBut = (LARGEUR - 48) / 2 - 2;
   if (cible >= 0 && cible <= 999) {
-    g.drawPixmap(x_but, Y_BUT, im.chiffre(static_cast<int>(cible / 100)));
-    g.drawPixmap(x_but + 16, Y_BUT, im.chiffre(static_cast<int>(cible / 10 % 10)));
-    g.drawPixmap(x_but + 32, Y_BUT, im.chiffre(static_cast<int>(cible % 10)));
+    g.drawPixmap(xBut, Y_BUT, im.chiffre(static_cast<int>(cible / 100)));
+    g.drawPixmap(xBut + 16, Y_BUT, im.chiffre(static_cast<int>(cible / 10 % 10)));
+    g.drawPixmap(xBut + 32, Y_BUT, im.chiffre(static_cast<int>(cible % 10)));
   }
   // The tiles band.
   g.fillRect(QRect(0, Y_BANDE, LARGEUR, HAUTEUR_BANDE), MARRON);
   for (int i = 0; i < NB_PLAQUES; ++i) {
     const int64_t v = partie_.etat.plaques[static_cast<size_t>(i)];
     if (partie_.affichage.plaque_cachee[static_cast<size_t>(i)] || v == 0) continue;
-    g.drawPixmap(xPlaque(i), Y_BANDE + 1, plaque_valide(v) ? im.liste(image_plaque(v)) : Images::plaque(v));
+    g.drawPixmap(xPlaque(i), Y_BANDE + 1, plaqueValide(v) ? im.liste(imagePlaque(v)) : Images::plaque(v));
   }
   // The shown solution: a mark under each tile it uses, then its lines as pictures.
   if (peinture_en_cours_) return;
   peinture_en_cours_ = true;
-  if (const solution* s = partie_.solution_affichee(); s && !s->texte.empty()) {
+  if (const Solution* s = partie_.solutionAffichee(); s && !s->texte.empty()) {
     const int masque = s->calcul ? s->calcul->masque_plaques : 0;
     for (int i = 0; i < NB_PLAQUES; ++i)
       if (masque & (1 << i)) g.drawPixmap(xPlaque(i) + 6, 100, im.liste(12));
@@ -228,17 +228,17 @@ void TfrmMain::peindre(QPainter& g) {
 }
 
 void TfrmMain::majNavigation() {
-  bitBtnPrmSol_->setEnabled(partie_.premier_possible());
-  bitBtnSolPrc_->setEnabled(partie_.premier_possible());
-  bitBtnSolSvt_->setEnabled(partie_.suivant_possible());
-  bitBtnDrnSol_->setEnabled(partie_.suivant_possible());
-  panneaux_[1]->setText(QString::fromStdString(partie_.texte_position()));
+  bitBtnPrmSol_->setEnabled(partie_.premierPossible());
+  bitBtnSolPrc_->setEnabled(partie_.premierPossible());
+  bitBtnSolSvt_->setEnabled(partie_.suivantPossible());
+  bitBtnDrnSol_->setEnabled(partie_.suivantPossible());
+  panneaux_[1]->setText(QString::fromStdString(partie_.textePosition()));
   repeindre();
 }
 
 void TfrmMain::activerResolution(bool oui) {
   menuSolutions_->setEnabled(oui);
-  const bool complet = oui && partie_.probleme_complet();
+  const bool complet = oui && partie_.problemeComplet();
   rubriqueSimple_->setEnabled(oui);
   rubriqueTordu_->setEnabled(oui);
   for (QAction* a : rubriquesUtilisant_) a->setEnabled(oui && !partie_.etat.solutions.empty() && partie_.ordre_solutions != 0);
@@ -271,9 +271,9 @@ bool TfrmMain::lireLigneCommande(const QStringList& arguments) {
   if (arguments.isEmpty()) return true;
   std::vector<std::string> args;
   for (const QString& a : arguments) args.push_back(a.toStdString());
-  const probleme_ligne_commande p = lire_ligne_commande(args);
+  const ProblemeLigneCommande p = lireProblemeLigneCommande(args);
   for (size_t i = 0; i < NB_PLAQUES; ++i)
-    if (p.plaque_lue[i]) {
+    if (p.plaqueLue[i]) {
       partie_.etat.plaques[i] = p.plaques[i];
       partie_.affichage.plaque_cachee[i] = 0;
     }
@@ -308,20 +308,20 @@ void TfrmMain::RechercherSolutions() {
 
 void TfrmMain::MajStatistiques() {
   std::string erreur;
-  if (!partie_.maj_statistiques(ini_, &erreur))
+  if (!partie_.majStatistiques(ini_, &erreur))
     commun::avertir(this, QStringLiteral("Les statistiques n'ont pas pu être enregistrées.\n") +
                               QString::fromStdString(erreur));
 }
 
 void TfrmMain::RubriqueDuSimpleAuTorduClick() {
-  if (!partie_.probleme_complet()) return;
+  if (!partie_.problemeComplet()) return;
   partie_.ordre_solutions = 1;
   RechercherSolutions();
   MajStatistiques();
 }
 
 void TfrmMain::RubriqueDuTorduAuSimpleClick() {
-  if (!partie_.probleme_complet()) return;
+  if (!partie_.problemeComplet()) return;
   partie_.ordre_solutions = 2;
   RechercherSolutions();
   MajStatistiques();
@@ -331,10 +331,10 @@ void TfrmMain::SpeedButtonCalcClick() {
   if (menuSolutions_->isEnabled()) RubriqueDuSimpleAuTorduClick();
 }
 
-void TfrmMain::RubriqueUtilisant2PlaquesClick(int n) {
-  const int i = partie_.premiere_solution_utilisant(n);
+void TfrmMain::RubriqueUtilisant2PlaquesClick(int nbPlaques) {
+  const int i = partie_.premiereSolutionUtilisant(nbPlaques);
   if (i < 0) {
-    commun::avertir(this, QStringLiteral("Il n'y a pas de solutions utilisant %1 plaques.").arg(n),
+    commun::avertir(this, QStringLiteral("Il n'y a pas de solutions utilisant %1 plaques.").arg(nbPlaques),
                     QStringLiteral("Affichage d'une solution"));
     return;
   }
@@ -343,19 +343,19 @@ void TfrmMain::RubriqueUtilisant2PlaquesClick(int n) {
 }
 
 void TfrmMain::BitBtnPrmSolClick() {
-  partie_.premiere();
+  partie_.montrerPremiere();
   majNavigation();
 }
 void TfrmMain::BitBtnSolPrcClick() {
-  partie_.precedente();
+  partie_.montrerPrecedente();
   majNavigation();
 }
 void TfrmMain::BitBtnSolSvtClick() {
-  partie_.suivante();
+  partie_.montrerSuivante();
   majNavigation();
 }
 void TfrmMain::BitBtnDrnSolClick() {
-  partie_.derniere();
+  partie_.montrerDerniere();
   majNavigation();
 }
 
@@ -375,8 +375,8 @@ void TfrmMain::RubriqueCompteTireAuSortClick() {
 }
 
 void TfrmMain::TimerAnimationTimer() {
-  const auto ev = partie_.animation.pas(partie_.etat.plaques, partie_.etat.cible, partie_.affichage, alea_);
-  if (ev.plaque_fixee >= 0 || ev.cible_changee) repeindre();
+  const auto ev = partie_.animation.avancer(partie_.etat.plaques, partie_.etat.cible, partie_.affichage, alea_);
+  if (ev.plaqueFixee >= 0 || ev.cibleChangee) repeindre();
   if (!ev.fini) return;
   timerAnimation_->stop();
   rubriqueTireAuSort_->setEnabled(true);
@@ -419,7 +419,7 @@ void TfrmMain::ouvrirSaisieCalcul() {
 }
 
 void TfrmMain::RubriqueSolutionsTousComptesClick() {
-  if (!partie_.probleme_complet()) return;
+  if (!partie_.problemeComplet()) return;
   TfrmSolutionsTousComptes fenetre(partie_.etat.plaques, dossierExport_, this);
   fenetre.move(positionAnnexe());
   fenetre.exec();
@@ -459,7 +459,7 @@ void TfrmMain::SpeedButtonStatsClick() {
   }
 }
 
-void TfrmMain::closeEvent(QCloseEvent* e) {
+void TfrmMain::closeEvent(QCloseEvent* evenement) {
   timerAnimation_->stop();
   if (info_) info_->fermer();
   if (stats_) stats_->fermer();
@@ -467,7 +467,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
   stats_ = nullptr;
   partie_.etat.solutions.clear();
   partie_.etat.situation_joueur.reset();
-  e->accept();
+  evenement->accept();
 }
 
 }  // namespace tallivan

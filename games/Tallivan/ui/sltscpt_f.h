@@ -28,14 +28,12 @@ class TfrmSolutionsTousComptes : public QDialog {
                            QWidget* parent = nullptr);
   ~TfrmSolutionsTousComptes() override;
 
-  const grille_cibles& grille() const { return grille_; }
+  const GrilleCibles& grille() const { return grille_; }
   bool rechercheEnCours() const { return travail_ != nullptr; }
   QString texteStatut() const;
   QPushButton* boutonExporter() const { return exporter_; }
   QPushButton* boutonRechercher() const { return rechercher_; }
   QProgressBar* barre() const { return barre_; }
-  // The file the last export wrote.
-  const std::filesystem::path& dernierExport() const { return dernierExport_; }
 
  public slots:
   void ButtonRechercherClick();
@@ -57,10 +55,9 @@ class TfrmSolutionsTousComptes : public QDialog {
 
   std::array<int64_t, NB_PLAQUES> plaques_;
   std::filesystem::path dossierExport_;
-  std::filesystem::path dernierExport_;
   std::unique_ptr<etat_recherche> etat_;
   std::unique_ptr<table_toutes_cibles> table_;
-  grille_cibles grille_;
+  GrilleCibles grille_;
   std::atomic<int> position_{0};
   std::atomic<bool> arret_{false};
   QThread* travail_ = nullptr;
@@ -72,7 +69,7 @@ class TfrmSolutionsTousComptes : public QDialog {
   QRadioButton* parNombre_ = nullptr;
   QWidget* groupeTri_ = nullptr;
   QProgressBar* barre_ = nullptr;
-  QTableWidget* table_grille_ = nullptr;
+  QTableWidget* tableGrille_ = nullptr;
   QLabel* statut_ = nullptr;
 };
 

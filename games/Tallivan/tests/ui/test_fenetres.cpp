@@ -48,7 +48,7 @@ void surDialogue(std::function<void(T*)> action) {
 }
 
 // Tiles 6 3 9 5 5 100 shown, target 110.
-void poserProbleme(partie& p) {
+void poserProbleme(Partie& p) {
   p.etat.plaques = {6, 3, 9, 5, 5, 100};
   p.affichage.plaque_cachee.fill(0);
   p.etat.cible = 110;
@@ -138,7 +138,7 @@ class TestFenetres : public QObject {
     QVERIFY(!f->isVisible());
   }
 
-  void tiragePropose_CalculDuJoueur_PuisResolution() {
+  void tirageProposeCalculDuJoueurPuisResolution() {
     auto f = fenetre();
     QVERIFY(!f->menuSolutions()->isEnabled());
     bool paveVu = false, calculVu = false;
@@ -181,7 +181,7 @@ class TestFenetres : public QObject {
     f->action("RubriqueDuTorduAuSimple")->trigger();  // counted once only
 
     const commun::FichierIni relu(ini());
-    const statistiques s = statistiques::lire(relu);
+    const Statistiques s = Statistiques::lire(relu);
     QCOMPARE(s.valeur("RecherchesM"), int64_t{1});
     QCOMPARE(s.valeur("RecherchesH"), int64_t{1});
     QCOMPARE(s.valeur("ApprochesH"), int64_t{1});
@@ -207,7 +207,7 @@ class TestFenetres : public QObject {
       pave->close();  // the close box cancels the proposal
     });
     f->action("RubriqueComptePropose")->trigger();
-    QVERIFY(!f->jeu().probleme_complet());
+    QVERIFY(!f->jeu().problemeComplet());
     QCOMPARE(f->jeu().etat.plaques[0], int64_t{0});
     QVERIFY(!f->menuSolutions()->isEnabled());
     QVERIFY(f->action("RubriqueComptePropose")->isEnabled());
@@ -240,13 +240,13 @@ class TestFenetres : public QObject {
     f->timerAnimation()->stop();
     for (int i = 0; i < 2000 && !calculVu; ++i) f->TimerAnimationTimer();
     QVERIFY(calculVu);
-    QVERIFY(f->jeu().probleme_complet());
-    QVERIFY(!f->jeu().etat.joueur_a_calcule());
+    QVERIFY(f->jeu().problemeComplet());
+    QVERIFY(!f->jeu().etat.joueurACalcule());
     QVERIFY(f->menuSolutions()->isEnabled());
     QVERIFY(f->action("RubriqueComptePropose")->isEnabled());
     f->action("SpeedButtonCalc")->trigger();
     QCOMPARE(f->jeu().ordre_solutions, 1);
-    const statistiques s = statistiques::lire(commun::FichierIni(ini()));
+    const Statistiques s = Statistiques::lire(commun::FichierIni(ini()));
     QCOMPARE(s.valeur("TiresAuSort"), int64_t{1});
     QCOMPARE(s.valeur("RecherchesH"), int64_t{0});
   }
@@ -268,7 +268,7 @@ class TestFenetres : public QObject {
       QCOMPARE(d->grille().cellule(0, 1), std::string(" Tot"));
       auto* radio = d->findChildren<QRadioButton*>().at(1);
       radio->setChecked(true);
-      QVERIFY(d->grille().par_nombre());
+      QVERIFY(d->grille().parNombre());
       d->StringGridClick(2);
       QVERIFY(d->texteStatut().startsWith(QStringLiteral("  1° : compte ")));
       QTest::mouseClick(d->boutonExporter(), Qt::LeftButton);
