@@ -20,30 +20,31 @@ bool lireEntier(const std::string& texte, int64_t& valeur) {
   return r.ec == std::errc() && r.ptr == fin;
 }
 
-ProblemeLigneCommande lireProblemeLigneCommande(const std::vector<std::string>& arguments) {
-  ProblemeLigneCommande p;
-  if (arguments.size() != 7) p.message = "Nombre incorrect d'arguments.";
+commun::Resultat lireProblemeLigneCommande(const std::vector<std::string>& arguments, ProblemeLigneCommande& probleme) {
+  probleme = {};
+  std::string message;
+  if (arguments.size() != 7) message = "Nombre incorrect d'arguments.";
   for (size_t i = 0; i < arguments.size(); ++i) {
     int64_t v = 0;
     if (!lireEntier(arguments[i], v)) {
-      p.message = "Argument \"" + arguments[i] + "\" incorrect.";
+      message = "Argument \"" + arguments[i] + "\" incorrect.";
       continue;
     }
-    if (!p.message.empty()) continue;
+    if (!message.empty()) continue;
     if (i < 6) {
       if (!plaqueValide(v)) {
-        p.message = "Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100).";
+        message = "Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100).";
       } else {
-        p.plaques[i] = v;
-        p.plaqueLue[i] = true;
+        probleme.plaques[i] = v;
+        probleme.plaqueLue[i] = true;
       }
     } else if (v < 101 || v > 999) {
-      p.message = "Résultat à trouver incorrect (de 101 à 999).";
+      message = "Résultat à trouver incorrect (de 101 à 999).";
     } else {
-      p.cible = v;
+      probleme.cible = v;
     }
   }
-  return p;
+  return message.empty() ? commun::Resultat() : commun::Resultat::Echec(message);
 }
 
 }  // namespace tallivan

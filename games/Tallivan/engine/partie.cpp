@@ -47,17 +47,15 @@ const Solution* Partie::solutionAffichee() const {
   return &etat.solutions[static_cast<size_t>(i)];
 }
 
-bool Partie::majStatistiques(commun::FichierIni& ini, std::string* erreur) {
-  if (!stats_a_faire) return true;
+commun::Resultat Partie::majStatistiques(commun::FichierIni& ini) {
+  if (!stats_a_faire) return {};
   stats_a_faire = false;
   // Re-read first: another copy of the program may have counted problems meanwhile.
   (void)ini.charger();
   Statistiques s = Statistiques::lire(ini);
   s.ajouter(etat, affichage.type_tirage);
   s.ecrire(ini);
-  const commun::Resultat ecrit = ini.enregistrer();
-  if (erreur) *erreur = ecrit.erreur();
-  return ecrit.ok();
+  return ini.enregistrer();
 }
 
 int Partie::premiereSolutionUtilisant(int nbPlaquesVoulu) const {

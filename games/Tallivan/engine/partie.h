@@ -10,6 +10,7 @@
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
 #include "core/fichier_ini.h"
+#include "core/resultat.h"
 #include "engine/recherche.h"
 #include "engine/tirage.h"
 
@@ -32,9 +33,9 @@ class Partie {
   std::string texteStatut() const;
   // "%ld/%ld" of the browsed solution, empty when the list is empty.
   std::string textePosition() const;
-  // Counts the problem once, at its first solve after a draw or a proposal. False when the file
-  // could not be written (`erreur` then says why).
-  bool majStatistiques(commun::FichierIni& ini, std::string* erreur = nullptr);
+  // Counts the problem once, at its first solve after a draw or a proposal; fails when the file
+  // could not be written.
+  commun::Resultat majStatistiques(commun::FichierIni& ini);
   // Index of the first listed solution using `nbPlaquesVoulu` tiles, -1 when none.
   int premiereSolutionUtilisant(int nbPlaquesVoulu) const;
 

@@ -15,8 +15,8 @@ int64_t distance(int64_t v, int64_t cible) { return v > cible ? v - cible : cibl
 
 class Explorateur {
  public:
-  Explorateur(etat_recherche& e, const commun::Horloge& h, ProgressionRecherche* p)
-      : etat_(e), horloge_(h), progression_(p) {}
+  Explorateur(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression)
+      : etat_(etat), horloge_(horloge), progression_(progression) {}
 
   void explorer_situation(const situation& s);
   bool arrete() const { return arrete_; }
@@ -36,7 +36,7 @@ class Explorateur {
 
   etat_recherche& etat_;
   const commun::Horloge& horloge_;
-  ProgressionRecherche* progression_;
+  commun::Progression* progression_;
   bool arrete_ = false;
 };
 
@@ -53,7 +53,7 @@ void Explorateur::explorer_situation(const situation& s) {
       for (uint8_t op = 0; op < 4; ++op) {
         essayer(s, s.nombres[ix], s.nombres[iy], op, masqueS);
         if (haut) {
-          progression_->progression(4 * paire + op);
+          progression_->avancer(4 * paire + op + 1);
           if (progression_->arreter()) {
             arrete_ = true;
             return;
@@ -215,7 +215,7 @@ void preparer(etat_recherche& etat) {
   etat.nb_meilleurs = 0;
 }
 
-bool explorer(etat_recherche& etat, const commun::Horloge& horloge, ProgressionRecherche* progression) {
+bool explorer(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
   int64_t valeurs[NB_PLAQUES];
   for (int k = 0; k < NB_PLAQUES; ++k) valeurs[k] = etat.plaques[static_cast<size_t>(etat.classement.ordre[k])];
   const situation depart = situationInitiale(valeurs);
@@ -242,12 +242,12 @@ int masqueUtilise(const situation& courante, const ClassementPlaques& classement
   return m;
 }
 
-bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge, ProgressionRecherche* progression) {
+bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
   preparer(etat);
   return explorer(etat, horloge, progression);
 }
 
-bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge, ProgressionRecherche* progression) {
+bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
   const int64_t cible = etat.cible;
   const uint8_t ordre = etat.modeTri;
   if (!etat.table) etat.table = std::make_unique<table_toutes_cibles>();
@@ -255,6 +255,7 @@ bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge
   etat.mode_toutes_cibles = true;
   etat.cible = 0;
   etat.modeTri = 1;
+  if (progression) progression->etape("Recherche des solutions de tous les comptes", 0, NB_PAS_TOUTES_CIBLES);
   preparer(etat);
   const bool complet = explorer(etat, horloge, progression);
   etat.mode_toutes_cibles = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dateheure.h"
+#include "core/progression.h"
 #include "engine/plaques.h"
 #include "engine/plq_utl.h"
 #include "engine/situation.h"
@@ -25,14 +26,9 @@ struct Solution {
 constexpr int NB_LIGNES_TABLE = 900;
 using table_toutes_cibles = std::array<std::array<int64_t, 6>, NB_LIGNES_TABLE>;
 
-// Feedback of a long search: the all-targets mode reports its position (0 to 59) after each
-// operation of a first-level pair, and stops early when asked.
-class ProgressionRecherche {
- public:
-  virtual ~ProgressionRecherche() = default;
-  virtual void progression(int position) = 0;
-  virtual bool arreter() = 0;
-};
+// Progress of the all-targets mode: one step from 0 to NB_PAS_TOUTES_CIBLES, advanced after each
+// operation of a first-level pair (15 pairs, 4 operations); it may stop there.
+constexpr int NB_PAS_TOUTES_CIBLES = 60;
 
 struct etat_recherche {
   std::array<int64_t, NB_PLAQUES> plaques{};  // displayed order
@@ -70,11 +66,11 @@ struct etat_recherche {
 
 // Runs the whole search on the state's tiles and target. False when `progression` stopped it.
 bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge,
-                         ProgressionRecherche* progression = nullptr);
+                         commun::Progression* progression = nullptr);
 
 // Runs the all-targets mode: keeps the target, fills `etat.table` and leaves the list empty.
 bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge,
-                            ProgressionRecherche* progression = nullptr);
+                            commun::Progression* progression = nullptr);
 
 // u is placed before v in sort mode `mode`; `texte_avant`: u's text is before v's.
 bool calcul_avant(const plq_utl& u, const plq_utl& v, int mode, bool texte_avant);

@@ -271,15 +271,16 @@ bool TfrmMain::lireLigneCommande(const QStringList& arguments) {
   if (arguments.isEmpty()) return true;
   std::vector<std::string> args;
   for (const QString& a : arguments) args.push_back(a.toStdString());
-  const ProblemeLigneCommande p = lireProblemeLigneCommande(args);
+  ProblemeLigneCommande p;
+  const commun::Resultat lecture = lireProblemeLigneCommande(args, p);
   for (size_t i = 0; i < NB_PLAQUES; ++i)
     if (p.plaqueLue[i]) {
       partie_.etat.plaques[i] = p.plaques[i];
       partie_.affichage.plaque_cachee[i] = 0;
     }
-  if (!p.valide()) {
+  if (!lecture) {
     repeindre();
-    commun::avertir(this, QString::fromStdString(p.message + SYNTAXE_LIGNE_COMMANDE),
+    commun::avertir(this, QString::fromStdString(lecture.erreur() + SYNTAXE_LIGNE_COMMANDE),
                     QString::fromUtf8(TITRE_ERREUR_LIGNE_COMMANDE));
     close();
     return false;
@@ -307,10 +308,9 @@ void TfrmMain::RechercherSolutions() {
 }
 
 void TfrmMain::MajStatistiques() {
-  std::string erreur;
-  if (!partie_.majStatistiques(ini_, &erreur))
+  if (const commun::Resultat ecrit = partie_.majStatistiques(ini_); !ecrit)
     commun::avertir(this, QStringLiteral("Les statistiques n'ont pas pu être enregistrées.\n") +
-                              QString::fromStdString(erreur));
+                              QString::fromStdString(ecrit.erreur()));
 }
 
 void TfrmMain::RubriqueDuSimpleAuTorduClick() {
@@ -420,7 +420,7 @@ void TfrmMain::ouvrirSaisieCalcul() {
 
 void TfrmMain::RubriqueSolutionsTousComptesClick() {
   if (!partie_.problemeComplet()) return;
-  TfrmSolutionsTousComptes fenetre(partie_.etat.plaques, dossierExport_, this);
+  TfrmSolutionsTousComptes fenetre(partie_.etat.plaques, horloge_, dossierExport_, this);
   fenetre.move(positionAnnexe());
   fenetre.exec();
 }

@@ -21,22 +21,11 @@
 
 namespace tallivan {
 
-// Progress of the worker: written by the search, read by the window's timer.
-class TfrmSolutionsTousComptes::Suivi : public ProgressionRecherche {
- public:
-  Suivi(std::atomic<int>& position, std::atomic<bool>& arret) : position_(position), arret_(arret) {}
-  void progression(int p) override { position_.store(p + 1); }
-  bool arreter() override { return arret_.load(); }
-
- private:
-  std::atomic<int>& position_;
-  std::atomic<bool>& arret_;
-};
-
 TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_PLAQUES>& plaques,
+                                                   const commun::Horloge& horloge,
                                                    std::filesystem::path dossierExport, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
-      plaques_(plaques), dossierExport_(std::move(dossierExport)) {
+      plaques_(plaques), horloge_(horloge), dossierExport_(std::move(dossierExport)) {
   setWindowTitle(QStringLiteral("Solutions des comptes de 101 à 999"));
   auto* v = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
@@ -63,7 +52,7 @@ TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_
   v->addWidget(groupe);
 
   barre_ = new QProgressBar(this);
-  barre_->setRange(0, 60);
+  barre_->setRange(0, NB_PAS_TOUTES_CIBLES);
   barre_->setValue(0);
   v->addWidget(barre_);
 
@@ -100,10 +89,16 @@ TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_
 
   suivi_ = new QTimer(this);
   suivi_->setInterval(50);
-  connect(suivi_, &QTimer::timeout, this, [this] { barre_->setValue(std::min(60, position_.load())); });
+  connect(suivi_, &QTimer::timeout, this, [this] { barre_->setValue(std::min(NB_PAS_TOUTES_CIBLES, position_.load())); });
 }
 
 TfrmSolutionsTousComptes::~TfrmSolutionsTousComptes() { arreterRecherche(); }
+
+void TfrmSolutionsTousComptes::etape(const std::string&, int minimum, int) { position_.store(minimum); }
+
+void TfrmSolutionsTousComptes::avancer(int position) { position_.store(position); }
+
+bool TfrmSolutionsTousComptes::arreter() { return arret_.load(); }
 
 QString TfrmSolutionsTousComptes::texteStatut() const { return statut_->text(); }
 
@@ -123,11 +118,7 @@ void TfrmSolutionsTousComptes::ButtonRechercherClick() {
   position_ = 0;
   arret_ = false;
   etat_recherche* etat = etat_.get();
-  travail_ = QThread::create([this, etat] {
-    commun::HorlogeSysteme horloge;
-    Suivi suivi(position_, arret_);
-    rechercherToutesCibles(*etat, horloge, &suivi);
-  });
+  travail_ = QThread::create([this, etat] { rechercherToutesCibles(*etat, horloge_, this); });
   connect(travail_, &QThread::finished, this, &TfrmSolutionsTousComptes::finRecherche);
   suivi_->start();
   travail_->start();
@@ -150,7 +141,7 @@ void TfrmSolutionsTousComptes::finRecherche() {
   suivi_->stop();
   rechercher_->setEnabled(true);
   if (arret_ || !etat_ || !etat_->table) return;
-  barre_->setValue(60);
+  barre_->setValue(NB_PAS_TOUTES_CIBLES);
   table_ = std::move(etat_->table);
   etat_.reset();
   parCompte_->blockSignals(true);

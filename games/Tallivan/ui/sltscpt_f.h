@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/dateheure.h"
+#include "core/progression.h"
 #include "engine/grille_cibles.h"
 #include "engine/recherche.h"
 
@@ -21,11 +23,14 @@ class QTimer;
 
 namespace tallivan {
 
-class TfrmSolutionsTousComptes : public QDialog {
+// The count runs on a worker thread: the window follows it as its `commun::Progression`, whose calls
+// only touch atomics read back by the window's timer.
+class TfrmSolutionsTousComptes : public QDialog, public commun::Progression {
   Q_OBJECT
  public:
-  TfrmSolutionsTousComptes(const std::array<int64_t, NB_PLAQUES>& plaques, std::filesystem::path dossierExport,
-                           QWidget* parent = nullptr);
+  // `horloge`: the program's clock, which times the count.
+  TfrmSolutionsTousComptes(const std::array<int64_t, NB_PLAQUES>& plaques, const commun::Horloge& horloge,
+                           std::filesystem::path dossierExport, QWidget* parent = nullptr);
   ~TfrmSolutionsTousComptes() override;
 
   const GrilleCibles& grille() const { return grille_; }
@@ -48,12 +53,15 @@ class TfrmSolutionsTousComptes : public QDialog {
   void reject() override;
 
  private:
-  class Suivi;
+  void etape(const std::string& texte, int minimum, int maximum) override;
+  void avancer(int position) override;
+  bool arreter() override;
   void afficherGrille();
   void finRecherche();
   void arreterRecherche();
 
   std::array<int64_t, NB_PLAQUES> plaques_;
+  const commun::Horloge& horloge_;
   std::filesystem::path dossierExport_;
   std::unique_ptr<etat_recherche> etat_;
   std::unique_ptr<table_toutes_cibles> table_;

@@ -5,6 +5,7 @@
 
 #include "recherche_essai.h"
 #include "core/fichier_ini.h"
+#include "test/dossier_temporaire.h"
 #include "engine/grille_cibles.h"
 #include "engine/ligne_commande.h"
 #include "engine/partie.h"
@@ -34,10 +35,13 @@ TEST(LigneCommande, MessagesDesLignesIncorrectes) {
       {{"1", "2", "3", "4", "5", "6", "99999999999999999999"}, "Argument \"99999999999999999999\" incorrect."},
   };
   for (const Cas& c : cas) {
-    const auto p = lireProblemeLigneCommande(c.args);
-    EXPECT_EQ(p.message, c.message) << c.args.size() << " " << c.args[2];
+    ProblemeLigneCommande p;
+    const commun::Resultat lecture = lireProblemeLigneCommande(c.args, p);
+    EXPECT_EQ(lecture.ok(), c.message.empty()) << c.args.size() << " " << c.args[2];
+    EXPECT_EQ(lecture.erreur(), c.message) << c.args.size() << " " << c.args[2];
   }
-  const auto p = lireProblemeLigneCommande({"1", "2", "3", "4", "5", "6", "284"});
+  ProblemeLigneCommande p;
+  ASSERT_TRUE(lireProblemeLigneCommande({"1", "2", "3", "4", "5", "6", "284"}, p));
   EXPECT_EQ(p.cible, 284);
   EXPECT_EQ(p.plaques[5], 6);
   EXPECT_STREQ(SYNTAXE_LIGNE_COMMANDE,
@@ -46,12 +50,7 @@ TEST(LigneCommande, MessagesDesLignesIncorrectes) {
 
 class FichierStats : public ::testing::Test {
  protected:
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "tallivan_stats_test";
-  void SetUp() override {
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
-  }
-  void TearDown() override { std::filesystem::remove_all(dossier); }
+  commun::test::DossierTemporaire dossier{"tallivan_stats"};
 };
 
 TEST_F(FichierStats, UnProblemeCompteUneSeuleFoisEtFichierCreeAuBesoin) {
@@ -78,6 +77,21 @@ TEST_F(FichierStats, UnProblemeCompteUneSeuleFoisEtFichierCreeAuBesoin) {
   EXPECT_EQ(s.valeur("SolutionsMH"), 0);
   EXPECT_EQ(s.valeur("PossibilitesM"), p.etat.nb_calculs);
   for (const char* cle : CLES_STATISTIQUES) EXPECT_TRUE(relu.valeurExiste("Statistiques", cle)) << cle;
+}
+
+// A folder standing where the file should be: the write fails even as root, and says so.
+TEST_F(FichierStats, EcritureImpossibleSignalee) {
+  std::filesystem::create_directories(dossier / "tallivan.ini");
+  Partie p;
+  essai::lireProbleme("25 50 75 100 3 6 952", p.etat);
+  p.stats_a_faire = true;
+  commun::FichierIni ini(dossier / "tallivan.ini");
+  commun::HorlogeFixe h;
+  p.rechercher(1, h);
+  const commun::Resultat ecrit = p.majStatistiques(ini);
+  EXPECT_FALSE(ecrit);
+  EXPECT_FALSE(ecrit.erreur().empty());
+  EXPECT_TRUE(p.majStatistiques(ini));  // counted (and tried) once only
 }
 
 TEST_F(FichierStats, ValeursAbimeesLuesCommeZeroEtTextesSansJoueur) {
