@@ -3,6 +3,8 @@
 
 #include "core/format.h"
 #include "engine/grille_cibles.h"
+#include "engine/ligne_commande.h"
+#include "engine/plaques.h"
 #include "engine/statistiques.h"
 
 namespace tallivan {
@@ -23,8 +25,76 @@ bool Partie::problemeComplet() const {
   return etat.cible >= 101 && etat.cible <= 999;
 }
 
-std::string Partie::rechercher(int ordre, const commun::Horloge& horloge) {
+commun::Resultat Partie::definirProbleme(const std::array<int64_t, NB_PLAQUES>& plaques, int64_t cible) {
+  for (int64_t v : plaques)
+    if (!plaqueValide(v)) return commun::Resultat::Echec("Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100).");
+  if (cible < 101 || cible > 999) return commun::Resultat::Echec("Résultat à trouver incorrect (de 101 à 999).");
+  reinitialiser();
+  ordre_solutions = 0;
+  stats_a_faire = false;
+  affichage.type_tirage = 0;
+  etat.plaques = plaques;
+  affichage.plaque_cachee.fill(0);
+  etat.cible = cible;
+  return {};
+}
+
+commun::Resultat Partie::definirProblemeLigneCommande(const std::vector<std::string>& arguments) {
+  ProblemeLigneCommande probleme;
+  const commun::Resultat lecture = lireProblemeLigneCommande(arguments, probleme);
+  if (!lecture) {
+    for (size_t i = 0; i < NB_PLAQUES; ++i)
+      if (probleme.plaqueLue[i]) {
+        etat.plaques[i] = probleme.plaques[i];
+        affichage.plaque_cachee[i] = 0;
+      }
+    return lecture;
+  }
+  // Tiles may repeat beyond the pool here, which definirProbleme accepts (it checks values only).
+  return definirProbleme(probleme.plaques, probleme.cible);
+}
+
+void Partie::commencerTirage(commun::Aleatoire& alea) {
+  ordre_solutions = 0;
+  reinitialiser();
+  etat.classement.classer_plaques(etat.plaques, false);
+  animation.demarrer(alea);
+  affichage.type_tirage = TYPE_TIRE_AU_SORT;
+  stats_a_faire = true;
+}
+
+animation_tirage::Evenement Partie::avancerTirage(commun::Aleatoire& alea) {
+  return animation.avancer(etat.plaques, etat.cible, affichage, alea);
+}
+
+void Partie::commencerProposition() {
+  ordre_solutions = 0;
+  reinitialiser();
+  etat.classement.classer_plaques(etat.plaques, false);
+  affichage.type_tirage = TYPE_PROPOSE;
+  stats_a_faire = true;
+}
+
+commun::Resultat Partie::changerOrdre(int ordre) {
+  if (ordre != 1 && ordre != 2) return commun::Resultat::Echec("Ordre des solutions inconnu.");
   ordre_solutions = static_cast<uint8_t>(ordre);
+  return {};
+}
+
+bool Partie::montrerPremiereUtilisant(int nbPlaquesVoulu) {
+  const int i = premiereSolutionUtilisant(nbPlaquesVoulu);
+  if (i < 0) return false;
+  etat.solution_courante = i;
+  return true;
+}
+
+void Partie::liberer() {
+  etat.solutions.clear();
+  etat.situation_joueur.reset();
+}
+
+std::string Partie::rechercher(const commun::Horloge& horloge) {
+  if (ordre_solutions == 0) ordre_solutions = 1;
   etat.modeTri = ordre_solutions;
   RechercherSolutions(etat, horloge);
   return texteStatut();

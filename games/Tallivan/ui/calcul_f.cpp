@@ -12,9 +12,8 @@
 
 namespace tallivan {
 
-TfrmSaisieCalcul::TfrmSaisieCalcul(etat_recherche& etat, const commun::Horloge& horloge,
-                                   std::function<void()> majPrincipale, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), saisie_(etat, horloge), majPrincipale_(std::move(majPrincipale)) {
+TfrmSaisieCalcul::TfrmSaisieCalcul(SaisieCalcul saisie, std::function<void()> majPrincipale, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), saisie_(std::move(saisie)), majPrincipale_(std::move(majPrincipale)) {
   setWindowTitle(QStringLiteral("Saisie du calcul"));
   auto* grille = new QGridLayout(this);
   for (int i = 0; i < 6; ++i) {

@@ -16,8 +16,8 @@ class TfrmSaisieCalcul : public QDialog {
   Q_OBJECT
  public:
   // `majPrincipale` redraws the main window, which shows the calculation as it grows.
-  TfrmSaisieCalcul(etat_recherche& etat, const commun::Horloge& horloge, std::function<void()> majPrincipale,
-                   QWidget* parent = nullptr);
+  // `saisie`: the game's player's calculation (Partie::saisieCalcul).
+  TfrmSaisieCalcul(SaisieCalcul saisie, std::function<void()> majPrincipale, QWidget* parent = nullptr);
 
   QPushButton* boutonOk() const { return ok_; }
   const SaisieCalcul& saisie() const { return saisie_; }

@@ -271,13 +271,7 @@ bool TfrmMain::lireLigneCommande(const QStringList& arguments) {
   if (arguments.isEmpty()) return true;
   std::vector<std::string> args;
   for (const QString& a : arguments) args.push_back(a.toStdString());
-  ProblemeLigneCommande p;
-  const commun::Resultat lecture = lireProblemeLigneCommande(args, p);
-  for (size_t i = 0; i < NB_PLAQUES; ++i)
-    if (p.plaqueLue[i]) {
-      partie_.etat.plaques[i] = p.plaques[i];
-      partie_.affichage.plaque_cachee[i] = 0;
-    }
+  const commun::Resultat lecture = partie_.definirProblemeLigneCommande(args);
   if (!lecture) {
     repeindre();
     commun::avertir(this, QString::fromStdString(lecture.erreur() + SYNTAXE_LIGNE_COMMANDE),
@@ -285,8 +279,6 @@ bool TfrmMain::lireLigneCommande(const QStringList& arguments) {
     close();
     return false;
   }
-  partie_.etat.cible = p.cible;
-  partie_.ordre_solutions = 1;
   RechercherSolutions();
   return true;
 }
@@ -300,7 +292,7 @@ void TfrmMain::RechercherSolutions() {
   fermerInfo();
   panneaux_[0]->setText(QStringLiteral("Recherche en cours..."));
   panneaux_[0]->repaint();
-  const std::string statut = partie_.rechercher(partie_.ordre_solutions ? partie_.ordre_solutions : 1, horloge_);
+  const std::string statut = partie_.rechercher(horloge_);
   panneaux_[0]->setText(QString::fromStdString(statut));
   activerResolution(true);
   speedButtonInfo_->setEnabled(true);
@@ -314,15 +306,13 @@ void TfrmMain::MajStatistiques() {
 }
 
 void TfrmMain::RubriqueDuSimpleAuTorduClick() {
-  if (!partie_.problemeComplet()) return;
-  partie_.ordre_solutions = 1;
+  if (!partie_.problemeComplet() || !partie_.changerOrdre(1)) return;
   RechercherSolutions();
   MajStatistiques();
 }
 
 void TfrmMain::RubriqueDuTorduAuSimpleClick() {
-  if (!partie_.problemeComplet()) return;
-  partie_.ordre_solutions = 2;
+  if (!partie_.problemeComplet() || !partie_.changerOrdre(2)) return;
   RechercherSolutions();
   MajStatistiques();
 }
@@ -332,13 +322,11 @@ void TfrmMain::SpeedButtonCalcClick() {
 }
 
 void TfrmMain::RubriqueUtilisant2PlaquesClick(int nbPlaques) {
-  const int i = partie_.premiereSolutionUtilisant(nbPlaques);
-  if (i < 0) {
+  if (!partie_.montrerPremiereUtilisant(nbPlaques)) {
     commun::avertir(this, QStringLiteral("Il n'y a pas de solutions utilisant %1 plaques.").arg(nbPlaques),
                     QStringLiteral("Affichage d'une solution"));
     return;
   }
-  partie_.etat.solution_courante = i;
   majNavigation();
 }
 
@@ -365,17 +353,13 @@ void TfrmMain::RubriqueCompteTireAuSortClick() {
   rubriquePropose_->setEnabled(false);
   activerResolution(false);
   fermerInfo();
-  partie_.ordre_solutions = 0;
   Reinitialiser();
-  partie_.etat.classement.classer_plaques(partie_.etat.plaques, false);
-  partie_.animation.demarrer(alea_);
+  partie_.commencerTirage(alea_);
   timerAnimation_->start();
-  partie_.affichage.type_tirage = TYPE_TIRE_AU_SORT;
-  partie_.stats_a_faire = true;
 }
 
 void TfrmMain::TimerAnimationTimer() {
-  const auto ev = partie_.animation.avancer(partie_.etat.plaques, partie_.etat.cible, partie_.affichage, alea_);
+  const auto ev = partie_.avancerTirage(alea_);
   if (ev.plaqueFixee >= 0 || ev.cibleChangee) repeindre();
   if (!ev.fini) return;
   timerAnimation_->stop();
@@ -392,9 +376,8 @@ void TfrmMain::RubriqueCompteProposeClick() {
   rubriquePropose_->setEnabled(false);
   activerResolution(false);
   fermerInfo();
-  partie_.ordre_solutions = 0;
   Reinitialiser();
-  partie_.etat.classement.classer_plaques(partie_.etat.plaques, false);
+  partie_.commencerProposition();
   {
     TfrmPaveNumerique pave(partie_, [this] { repeindre(); }, this);
     pave.move(positionAnnexe());
@@ -407,12 +390,10 @@ void TfrmMain::RubriqueCompteProposeClick() {
   }
   rubriqueTireAuSort_->setEnabled(true);
   rubriquePropose_->setEnabled(true);
-  partie_.affichage.type_tirage = TYPE_PROPOSE;
-  partie_.stats_a_faire = true;
 }
 
 void TfrmMain::ouvrirSaisieCalcul() {
-  TfrmSaisieCalcul saisie(partie_.etat, horloge_, [this] { majNavigation(); }, this);
+  TfrmSaisieCalcul saisie(partie_.saisieCalcul(horloge_), [this] { majNavigation(); }, this);
   saisie.move(positionAnnexe());
   saisie.exec();
   majNavigation();
@@ -465,8 +446,7 @@ void TfrmMain::closeEvent(QCloseEvent* evenement) {
   if (stats_) stats_->fermer();
   info_ = nullptr;
   stats_ = nullptr;
-  partie_.etat.solutions.clear();
-  partie_.etat.situation_joueur.reset();
+  partie_.liberer();
   evenement->accept();
 }
 

@@ -9,7 +9,7 @@ namespace tallivan {
 
 TfrmPaveNumerique::TfrmPaveNumerique(Partie& jeu, std::function<void()> repeindre, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      pave_(jeu.etat.plaques, jeu.etat.cible, jeu.affichage), repeindre_(std::move(repeindre)) {
+      pave_(jeu.paveNumerique()), repeindre_(std::move(repeindre)) {
   setWindowTitle(QStringLiteral("Pavé numérique"));
   auto* grille = new QGridLayout(this);
   grille->setSpacing(3);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "partie_essai.h"
 #include "recherche_essai.h"
 #include "core/fichier_ini.h"
 #include "test/dossier_temporaire.h"
@@ -55,15 +56,14 @@ class FichierStats : public ::testing::Test {
 
 TEST_F(FichierStats, UnProblemeCompteUneSeuleFoisEtFichierCreeAuBesoin) {
   Partie p;
-  essai::lireProbleme("25 50 75 100 3 6 952", p.etat);
-  p.affichage.type_tirage = TYPE_PROPOSE;
-  p.stats_a_faire = true;
+  ASSERT_TRUE(essai::proposer(p, {25, 50, 75, 100, 3, 6}, 952));
   commun::FichierIni ini(dossier / "tallivan.ini");
   EXPECT_EQ(Statistiques::lire(ini).valeurs, Statistiques{}.valeurs);
   commun::HorlogeFixe h;
-  p.rechercher(1, h);
+  p.rechercher(h);
   ASSERT_TRUE(p.majStatistiques(ini));
-  p.rechercher(2, h);
+  ASSERT_TRUE(p.changerOrdre(2));
+  p.rechercher(h);
   ASSERT_TRUE(p.majStatistiques(ini));  // the second order does not count again
 
   commun::FichierIni relu(dossier / "tallivan.ini");
@@ -83,11 +83,10 @@ TEST_F(FichierStats, UnProblemeCompteUneSeuleFoisEtFichierCreeAuBesoin) {
 TEST_F(FichierStats, EcritureImpossibleSignalee) {
   std::filesystem::create_directories(dossier / "tallivan.ini");
   Partie p;
-  essai::lireProbleme("25 50 75 100 3 6 952", p.etat);
-  p.stats_a_faire = true;
+  ASSERT_TRUE(essai::proposer(p, {25, 50, 75, 100, 3, 6}, 952));
   commun::FichierIni ini(dossier / "tallivan.ini");
   commun::HorlogeFixe h;
-  p.rechercher(1, h);
+  p.rechercher(h);
   const commun::Resultat ecrit = p.majStatistiques(ini);
   EXPECT_FALSE(ecrit);
   EXPECT_FALSE(ecrit.erreur().empty());

@@ -45,13 +45,6 @@ void surDialogue(std::function<void(T*)> action) {
   minuterie->start();
 }
 
-// Tiles 6 3 9 5 5 100 shown, target 110.
-void poserProbleme(Partie& p) {
-  p.etat.plaques = {6, 3, 9, 5, 5, 100};
-  p.affichage.plaque_cachee.fill(0);
-  p.etat.cible = 110;
-}
-
 }  // namespace
 
 class TestFenetres : public QObject {
@@ -211,8 +204,8 @@ class TestFenetres : public QObject {
     QVERIFY(!f->menuSolutions()->isEnabled());
     QVERIFY(f->action("RubriqueComptePropose")->isEnabled());
 
-    poserProbleme(f->jeu());
-    TfrmSaisieCalcul calcul(f->jeu().etat, horloge_, {}, f.get());
+    QVERIFY(f->jeu().definirProbleme({6, 3, 9, 5, 5, 100}, 110));
+    TfrmSaisieCalcul calcul(f->jeu().saisieCalcul(horloge_), {}, f.get());
     calcul.show();
     QTest::keyClicks(&calcul, "a-z");  // 6 - 3 = 3
     QCOMPARE(messages_->nombre(), 1);
