@@ -1,4 +1,4 @@
-// Benchmarks of the solver: three fixed problems in both sort modes and one all-targets table, with
+// Benchmarks of the solver: the fixed problems of fixtures/ in both sort modes and one all-targets table, with
 // the count of calculations explored and the peak memory of the process.
 #include <benchmark/benchmark.h>
 
@@ -9,42 +9,33 @@
 #include <string>
 
 #include "engine/recherche.h"
+#include "fixtures/problemes.h"
 
 namespace {
 
-struct Probleme {
-  const char* nom;
-  std::array<int64_t, 6> plaques;
-  int64_t cible;
-};
+using tallivan::fixtures::PROBLEMES;
 
-const Probleme problemes[] = {
-    {"1 2 3 4 5 6 284", {1, 2, 3, 4, 5, 6}, 284},
-    {"25 50 75 100 3 6 952", {25, 50, 75, 100, 3, 6}, 952},
-    {"10 10 9 9 8 8 999", {10, 10, 9, 9, 8, 8}, 999},
-};
-
-double memoire_max_mo() {
+double memoireMaxMo() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
 void BM_Resoudre(benchmark::State& etat, int indice, int ordre) {
-  const Probleme& p = problemes[indice];
+  const tallivan::fixtures::ProblemeFixe& p = PROBLEMES[indice];
   commun::HorlogeSysteme horloge;
   tallivan::etat_recherche e;
   for (auto _ : etat) {
     e.plaques = p.plaques;
     e.cible = p.cible;
-    e.ordre_solutions = static_cast<uint8_t>(ordre);
+    e.modeTri = static_cast<uint8_t>(ordre);
     tallivan::RechercherSolutions(e, horloge);
     benchmark::DoNotOptimize(e.solutions.data());
   }
   etat.counters["nb_calculs"] = static_cast<double>(e.nb_calculs);
   etat.counters["solutions"] = static_cast<double>(e.nb_solutions[0]);
   etat.counters["trouve"] = e.trouve ? 1 : 0;
-  etat.counters["memoire_max_Mo"] = memoire_max_mo();
+  etat.counters["memoire_max_Mo"] = memoireMaxMo();
   etat.SetLabel(p.nom);
 }
 
@@ -52,14 +43,14 @@ void BM_ToutesCibles(benchmark::State& etat) {
   commun::HorlogeSysteme horloge;
   tallivan::etat_recherche e;
   for (auto _ : etat) {
-    e.plaques = {2, 3, 7, 10, 25, 75};
-    e.cible = 500;
-    tallivan::RechercherToutesCibles(e, horloge);
+    e.plaques = tallivan::fixtures::TOUTES_CIBLES.plaques;
+    e.cible = tallivan::fixtures::TOUTES_CIBLES.cible;
+    tallivan::rechercherToutesCibles(e, horloge);
   }
   etat.counters["nb_calculs"] = static_cast<double>(e.nb_calculs);
   etat.counters["comptes"] = static_cast<double>((*e.table)[0][0]);
-  etat.counters["memoire_max_Mo"] = memoire_max_mo();
-  etat.SetLabel("2 3 7 10 25 75");
+  etat.counters["memoire_max_Mo"] = memoireMaxMo();
+  etat.SetLabel(tallivan::fixtures::TOUTES_CIBLES.nom);
 }
 
 }  // namespace

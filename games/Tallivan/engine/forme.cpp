@@ -23,12 +23,12 @@ bool forme_canonique(const situation& s, uint8_t op, const nombre& x, const nomb
   const bool retire = op == OP_MOINS || op == OP_DIVISE;
   if (!x.compose && !y.compose) return true;
   if (x.compose != y.compose) {
-    if (retire && petit.compose && meme_famille(petit.operation, op)) return false;
+    if (retire && petit.compose && memeFamille(petit.operation, op)) return false;
     if (x.compose) return rang_max_chaine(s, x, op) < y.indice;
     return rang_max_chaine(s, y, op) < x.indice;
   }
-  if (retire && grand.operation == commutative(op) && !meme_famille(petit.operation, op)) return true;
-  return !meme_famille(x.operation, op) && !meme_famille(y.operation, op);
+  if (retire && grand.operation == commutative(op) && !memeFamille(petit.operation, op)) return true;
+  return !memeFamille(x.operation, op) && !memeFamille(y.operation, op);
 }
 
 bool ordre_independant(const situation& s, int a, int ix, int iy) {
@@ -55,17 +55,17 @@ void aplatir_operande(std::vector<operande_1ere_forme>& termes, const situation&
   }
 }
 
-bool meme_terme(const operande_1ere_forme& a, const operande_1ere_forme& b);
+bool memeTerme(const operande_1ere_forme& a, const operande_1ere_forme& b);
 
 // Every term of u has an equal term in v (lists of equal length and nesting, compared by
 // inclusion: the search never makes two lists with repeated equal terms for one tile mask).
-bool memes_listes(const calcul_1ere_forme& u, const calcul_1ere_forme& v) {
+bool memesListes(const calcul_1ere_forme& u, const calcul_1ere_forme& v) {
   if (u.famille != v.famille || u.termes.size() != v.termes.size() || nb_imbriques(u) != nb_imbriques(v))
     return false;
   for (const operande_1ere_forme& t : u.termes) {
     bool trouve = false;
     for (const operande_1ere_forme& w : v.termes)
-      if (meme_terme(t, w)) {
+      if (memeTerme(t, w)) {
         trouve = true;
         break;
       }
@@ -74,11 +74,11 @@ bool memes_listes(const calcul_1ere_forme& u, const calcul_1ere_forme& v) {
   return true;
 }
 
-bool meme_terme(const operande_1ere_forme& a, const operande_1ere_forme& b) {
+bool memeTerme(const operande_1ere_forme& a, const operande_1ere_forme& b) {
   if (a.valeur != b.valeur || a.inverse != b.inverse) return false;
   if (!a.sous_calcul && !b.sous_calcul) return true;
   if (!a.sous_calcul || !b.sous_calcul) return false;
-  return memes_listes(*a.sous_calcul, *b.sous_calcul);
+  return memesListes(*a.sous_calcul, *b.sous_calcul);
 }
 
 }  // namespace
@@ -96,15 +96,15 @@ std::unique_ptr<calcul_1ere_forme> forme_de_operation(const situation& s, uint8_
   return f;
 }
 
-int nb_imbriques(const calcul_1ere_forme& f) {
+int nb_imbriques(const calcul_1ere_forme& forme) {
   int n = 0;
-  for (const auto& t : f.termes) n += t.sous_calcul ? 1 : 0;
+  for (const auto& t : forme.termes) n += t.sous_calcul ? 1 : 0;
   return n;
 }
 
-int nb_operations(const calcul_1ere_forme& f) {
-  int n = static_cast<int>(f.termes.size()) - 1;
-  for (const auto& t : f.termes)
+int nb_operations(const calcul_1ere_forme& forme) {
+  int n = static_cast<int>(forme.termes.size()) - 1;
+  for (const auto& t : forme.termes)
     if (t.sous_calcul) n += nb_operations(*t.sous_calcul);
   return n;
 }
@@ -115,6 +115,6 @@ int nb_non_nuls(const std::vector<operande_1ere_forme>& termes) {
   return n;
 }
 
-bool meme_forme(const calcul_1ere_forme& u, const calcul_1ere_forme& v) { return memes_listes(u, v); }
+bool memeForme(const calcul_1ere_forme& premiere, const calcul_1ere_forme& seconde) { return memesListes(premiere, seconde); }
 
 }  // namespace tallivan

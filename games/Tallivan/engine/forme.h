@@ -21,8 +21,8 @@ constexpr bool apparentees(uint8_t o1, uint8_t o2) {
   return (grand & 1) && (grand - (o1 > o2 ? o2 : o1)) == 1;
 }
 // `+` for `-`, `x` for `/`.
-constexpr uint8_t commutative(uint8_t o) { return static_cast<uint8_t>(o / 2 * 4 + 1 - o); }
-constexpr bool meme_famille(uint8_t o1, uint8_t o2) { return o1 == o2 || apparentees(o1, o2); }
+constexpr uint8_t commutative(uint8_t operation) { return static_cast<uint8_t>(operation / 2 * 4 + 1 - operation); }
+constexpr bool memeFamille(uint8_t o1, uint8_t o2) { return o1 == o2 || apparentees(o1, o2); }
 
 struct calcul_1ere_forme;
 
@@ -47,12 +47,12 @@ std::unique_ptr<calcul_1ere_forme> forme_de_noeud(const situation& s, const nomb
 std::unique_ptr<calcul_1ere_forme> forme_de_operation(const situation& s, uint8_t op, const nombre& grand,
                                                       const nombre& petit);
 
-int nb_imbriques(const calcul_1ere_forme& f);
+int nb_imbriques(const calcul_1ere_forme& forme);
 // Operations the whole calculation needs, sub-calculations included.
-int nb_operations(const calcul_1ere_forme& f);
+int nb_operations(const calcul_1ere_forme& forme);
 int nb_non_nuls(const std::vector<operande_1ere_forme>& termes);
 
 // Same calculation: equal tile masks and term lists equal without regard to order.
-bool meme_forme(const calcul_1ere_forme& u, const calcul_1ere_forme& v);
+bool memeForme(const calcul_1ere_forme& premiere, const calcul_1ere_forme& seconde);
 
 }  // namespace tallivan

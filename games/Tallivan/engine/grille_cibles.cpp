@@ -7,38 +7,33 @@
 
 namespace tallivan {
 
-void grille_cibles::vider() {
-  for (auto& r : cellules_) r.fill({});
-  remplie_ = false;
-}
-
-void grille_cibles::entetes() {
+void GrilleCibles::ecrireEntetes() {
   cellules_[0][0] = " C\\P";
   cellules_[0][1] = " Tot";
   for (int c = 2; c <= 6; ++c) cellules_[0][static_cast<size_t>(c)] = commun::formater(" %d p.", {c});
   cellules_[1][0] = " Tot";
 }
 
-void grille_cibles::ecrire_rangee(int rangee, int ligne_table) {
+void GrilleCibles::ecrireRangee(int rangee, int ligneTable) {
   auto& cel = cellules_[static_cast<size_t>(rangee)];
-  if (rangee >= 2) cel[0] = commun::formater(" %3.3d", {ligne_table + 100});
+  if (rangee >= 2) cel[0] = commun::formater(" %3.3d", {ligneTable + 100});
   for (size_t c = 0; c < 6; ++c)
-    cel[c + 1] = commun::formater("%5d", {table_[static_cast<size_t>(ligne_table)][c]});
-  ligne_de_rangee_[static_cast<size_t>(rangee)] = ligne_table;
+    cel[c + 1] = commun::formater("%5d", {table_[static_cast<size_t>(ligneTable)][c]});
+  ligneDeRangee_[static_cast<size_t>(rangee)] = ligneTable;
 }
 
-void grille_cibles::remplir_par_cible(const table_toutes_cibles& table) {
+void GrilleCibles::remplirParCible(const table_toutes_cibles& table) {
   table_ = table;
-  entetes();
-  for (int r = 1; r < NB_RANGEES_GRILLE; ++r) ecrire_rangee(r, r - 1);
+  ecrireEntetes();
+  for (int r = 1; r < NB_RANGEES_GRILLE; ++r) ecrireRangee(r, r - 1);
   remplie_ = true;
-  par_nombre_ = false;
+  parNombre_ = false;
 }
 
-void grille_cibles::remplir_par_nombre(const table_toutes_cibles& table) {
+void GrilleCibles::remplirParNombre(const table_toutes_cibles& table) {
   table_ = table;
-  entetes();
-  ecrire_rangee(1, 0);
+  ecrireEntetes();
+  ecrireRangee(1, 0);
   std::vector<int> lignes(NB_LIGNES_TABLE - 1);
   for (int i = 0; i < NB_LIGNES_TABLE - 1; ++i) lignes[static_cast<size_t>(i)] = i + 1;
   // The same places as counting, for each row, the rows with a larger count or an equal count
@@ -47,25 +42,25 @@ void grille_cibles::remplir_par_nombre(const table_toutes_cibles& table) {
     const int64_t ca = table[static_cast<size_t>(a)][0], cb = table[static_cast<size_t>(b)][0];
     return ca != cb ? ca > cb : a > b;
   });
-  for (size_t p = 0; p < lignes.size(); ++p) ecrire_rangee(static_cast<int>(p) + 2, lignes[p]);
+  for (size_t p = 0; p < lignes.size(); ++p) ecrireRangee(static_cast<int>(p) + 2, lignes[p]);
   remplie_ = true;
-  par_nombre_ = true;
+  parNombre_ = true;
 }
 
-std::string grille_cibles::texte_statut(int rangee) const {
+std::string GrilleCibles::texteStatut(int rangee) const {
   if (!remplie_ || rangee < 2 || rangee >= NB_RANGEES_GRILLE) return {};
-  const int ligne = ligne_de_rangee_[static_cast<size_t>(rangee)];
+  const int ligne = ligneDeRangee_[static_cast<size_t>(rangee)];
   const int64_t total = table_[0][0];
   const double part =
       total != 0 ? static_cast<double>(table_[static_cast<size_t>(ligne)][0]) * 100.0 / static_cast<double>(total) : 0.0;
   return commun::formater("%3d° : compte %3.3d (%.2f%%)", {rangee - 1, ligne + 100, part});
 }
 
-std::string grille_cibles::nom_export(const std::string& cle) const {
-  return cle + (par_nombre_ ? "sol.txt" : "cpt.txt");
+std::string GrilleCibles::nomExport(const std::string& cle) const {
+  return cle + (parNombre_ ? "sol.txt" : "cpt.txt");
 }
 
-std::string grille_cibles::texte_export() const {
+std::string GrilleCibles::texteExport() const {
   std::string t = "  C\\P| Tot. | 2 p. | 3 p. | 4 p. | 5 p. | 6 p. |\n";
   t += std::string(48, '-') + "\n";
   for (int r = 1; r < NB_RANGEES_GRILLE; ++r) {

@@ -12,33 +12,32 @@ namespace tallivan {
 
 constexpr int NB_RANGEES_GRILLE = 901;
 
-class grille_cibles {
+class GrilleCibles {
  public:
   // Grid rows in target order: header, totals, then 101 to 999.
-  void remplir_par_cible(const table_toutes_cibles& table);
+  void remplirParCible(const table_toutes_cibles& table);
   // Target rows by decreasing count, equal counts with the higher target first.
-  void remplir_par_nombre(const table_toutes_cibles& table);
-  void vider();
+  void remplirParNombre(const table_toutes_cibles& table);
   bool vide() const { return !remplie_; }
-  bool par_nombre() const { return par_nombre_; }
+  bool parNombre() const { return parNombre_; }
 
   const std::string& cellule(int colonne, int rangee) const { return cellules_[rangee][colonne]; }
   // Status line for a click on `rangee`: empty on the two first rows or while the grid is empty.
-  std::string texte_statut(int rangee) const;
+  std::string texteStatut(int rangee) const;
 
   // "2-3-7-10-25-75." + "cpt.txt" (target order) or "sol.txt" (count order).
-  std::string nom_export(const std::string& cle_plaques) const;
-  std::string texte_export() const;
+  std::string nomExport(const std::string& cle_plaques) const;
+  std::string texteExport() const;
 
  private:
-  void entetes();
-  void ecrire_rangee(int rangee, int ligne_table);
+  void ecrireEntetes();
+  void ecrireRangee(int rangee, int ligneTable);
 
   std::array<std::array<std::string, 7>, NB_RANGEES_GRILLE> cellules_{};
-  std::array<int, NB_RANGEES_GRILLE> ligne_de_rangee_{};  // table row shown on each grid row
+  std::array<int, NB_RANGEES_GRILLE> ligneDeRangee_{};  // table row shown on each grid row
   table_toutes_cibles table_{};
   bool remplie_ = false;
-  bool par_nombre_ = false;
+  bool parNombre_ = false;
 };
 
 // "%d-%d-%d-%d-%d-%d." with the six tiles in increasing value.

@@ -11,7 +11,7 @@ const char* const TITRE_ERREUR_LIGNE_COMMANDE = "Erreur dans les paramètres de 
 const char* const SYNTAXE_LIGNE_COMMANDE =
     "\nSyntaxe : TALLIVAN Plaque1 Plaque2 Plaque3 Plaque4 Plaque5 Plaque6 Resultat";
 
-bool lire_entier(const std::string& texte, int64_t& valeur) {
+bool lireEntier(const std::string& texte, int64_t& valeur) {
   const char* debut = texte.data();
   const char* fin = debut + texte.size();
   if (debut != fin && *debut == '+') ++debut;
@@ -20,30 +20,31 @@ bool lire_entier(const std::string& texte, int64_t& valeur) {
   return r.ec == std::errc() && r.ptr == fin;
 }
 
-probleme_ligne_commande lire_ligne_commande(const std::vector<std::string>& arguments) {
-  probleme_ligne_commande p;
-  if (arguments.size() != 7) p.message = "Nombre incorrect d'arguments.";
+commun::Resultat lireProblemeLigneCommande(const std::vector<std::string>& arguments, ProblemeLigneCommande& probleme) {
+  probleme = {};
+  std::string message;
+  if (arguments.size() != 7) message = "Nombre incorrect d'arguments.";
   for (size_t i = 0; i < arguments.size(); ++i) {
     int64_t v = 0;
-    if (!lire_entier(arguments[i], v)) {
-      p.message = "Argument \"" + arguments[i] + "\" incorrect.";
+    if (!lireEntier(arguments[i], v)) {
+      message = "Argument \"" + arguments[i] + "\" incorrect.";
       continue;
     }
-    if (!p.message.empty()) continue;
+    if (!message.empty()) continue;
     if (i < 6) {
-      if (!plaque_valide(v)) {
-        p.message = "Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100).";
+      if (!plaqueValide(v)) {
+        message = "Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100).";
       } else {
-        p.plaques[i] = v;
-        p.plaque_lue[i] = true;
+        probleme.plaques[i] = v;
+        probleme.plaqueLue[i] = true;
       }
     } else if (v < 101 || v > 999) {
-      p.message = "Résultat à trouver incorrect (de 101 à 999).";
+      message = "Résultat à trouver incorrect (de 101 à 999).";
     } else {
-      p.cible = v;
+      probleme.cible = v;
     }
   }
-  return p;
+  return message.empty() ? commun::Resultat() : commun::Resultat::Echec(message);
 }
 
 }  // namespace tallivan

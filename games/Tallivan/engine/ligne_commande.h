@@ -6,23 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "core/resultat.h"
+
 namespace tallivan {
 
-struct probleme_ligne_commande {
-  std::string message;  // empty when the line is good
+struct ProblemeLigneCommande {
   std::array<int64_t, 6> plaques{};
-  std::array<bool, 6> plaque_lue{};  // tiles accepted before any message (shown at once)
+  std::array<bool, 6> plaqueLue{};  // tiles accepted before any error (shown at once)
   int64_t cible = 0;
-  bool valide() const { return message.empty(); }
 };
 
 extern const char* const TITRE_ERREUR_LIGNE_COMMANDE;
 extern const char* const SYNTAXE_LIGNE_COMMANDE;
 
-// Reads the arguments (the program name left out). Tiles may repeat beyond the pool.
-probleme_ligne_commande lire_ligne_commande(const std::vector<std::string>& arguments);
+// Reads the arguments (the program name left out) into `probleme`; on a bad line the error is the
+// message of the last fault found, and the tiles read before the first one stay in `probleme`.
+// Tiles may repeat beyond the pool.
+commun::Resultat lireProblemeLigneCommande(const std::vector<std::string>& arguments, ProblemeLigneCommande& probleme);
 
 // A whole decimal integer, optional sign, nothing else (no spaces, no other base).
-bool lire_entier(const std::string& texte, int64_t& valeur);
+bool lireEntier(const std::string& texte, int64_t& valeur);
 
 }  // namespace tallivan

@@ -10,14 +10,14 @@ namespace tallivan {
 
 constexpr int TAILLE_RESERVE = 24;
 // Two of each of 1 to 10, one each of 25, 50, 75 and 100.
-extern const std::array<int, TAILLE_RESERVE> reserve;
+extern const std::array<int, TAILLE_RESERVE> RESERVE;
 
 // A value that a tile may have (repeats beyond the pool are not checked here).
-bool plaque_valide(int64_t v);
+bool plaqueValide(int64_t valeur);
 
 // rang[i]: where displayed tile i stands in a situation (increasing value, equal values in
 // displayed order); ordre[rang[i]] = i.
-struct classement_plaques {
+struct ClassementPlaques {
   std::array<int, NB_PLAQUES> rang{0, 1, 2, 3, 4, 5};
   std::array<int, NB_PLAQUES> ordre{0, 1, 2, 3, 4, 5};
 

@@ -29,6 +29,6 @@ std::string ecrire_calcul(const calcul_1ere_forme& forme, int64_t final, int64_t
                           bool simple, int profondeur = 0);
 
 // One line of a text: "a+b=c\n" and so on, the larger operand first.
-std::string ligne_calcul(uint8_t operation, int64_t grand, int64_t petit, int64_t resultat);
+std::string ligneCalcul(uint8_t operation, int64_t grand, int64_t petit, int64_t resultat);
 
 }  // namespace tallivan

@@ -15,20 +15,20 @@ int64_t distance(int64_t v, int64_t cible) { return v > cible ? v - cible : cibl
 
 class Explorateur {
  public:
-  Explorateur(etat_recherche& e, const commun::Horloge& h, ProgressionRecherche* p)
-      : etat_(e), horloge_(h), progression_(p) {}
+  Explorateur(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression)
+      : etat_(etat), horloge_(horloge), progression_(progression) {}
 
   void explorer_situation(const situation& s);
   bool arrete() const { return arrete_; }
 
  private:
-  void essayer(const situation& s, const nombre& x, const nombre& y, uint8_t op, int masque_s);
+  void essayer(const situation& s, const nombre& x, const nombre& y, uint8_t op, int masqueS);
   void noter_calcul(const situation& s, bool premier, int masque, uint8_t op, const nombre& grand,
                     const nombre& petit);
-  void compter_toutes_cibles(const situation& s, int64_t r, int nb_plq);
-  void inserer(solution&& sol);
-  bool bat_joueur(const situation& s, const nombre& x, const nombre& y, int64_t r) const;
-  void redemarrer_liste() {
+  void compterToutesCibles(const situation& s, int64_t r, int nbPlq);
+  void inserer(Solution&& sol);
+  bool batJoueur(const situation& s, const nombre& x, const nombre& y, int64_t r) const;
+  void redemarrerListe() {
     etat_.temps_premiere_solution = horloge_.tickMs() - etat_.debut;
     etat_.solutions.clear();
     etat_.nb_solutions.fill(0);
@@ -36,13 +36,13 @@ class Explorateur {
 
   etat_recherche& etat_;
   const commun::Horloge& horloge_;
-  ProgressionRecherche* progression_;
+  commun::Progression* progression_;
   bool arrete_ = false;
 };
 
 void Explorateur::explorer_situation(const situation& s) {
   const int q = s.queue();
-  const int masque_s = masque_utilise(s, etat_.classement);
+  const int masqueS = masqueUtilise(s, etat_.classement);
   const bool haut = etat_.mode_toutes_cibles && s.nb_resultats == 0 && progression_;
   int paire = 0;
   for (uint16_t bx = s.disponibles; bx && !arrete_; bx &= bx - 1) {
@@ -51,9 +51,9 @@ void Explorateur::explorer_situation(const situation& s) {
     for (uint16_t by = static_cast<uint16_t>(s.disponibles & ~((2U << ix) - 1)); by && !arrete_; by &= by - 1) {
       const int iy = std::countr_zero(by);
       for (uint8_t op = 0; op < 4; ++op) {
-        essayer(s, s.nombres[ix], s.nombres[iy], op, masque_s);
+        essayer(s, s.nombres[ix], s.nombres[iy], op, masqueS);
         if (haut) {
-          progression_->progression(4 * paire + op);
+          progression_->avancer(4 * paire + op + 1);
           if (progression_->arreter()) {
             arrete_ = true;
             return;
@@ -65,22 +65,22 @@ void Explorateur::explorer_situation(const situation& s) {
   }
 }
 
-void Explorateur::essayer(const situation& s, const nombre& x, const nombre& y, uint8_t op, int masque_s) {
-  const bool x_grand = x.valeur >= y.valeur;
-  const nombre& grand = x_grand ? x : y;
-  const nombre& petit = x_grand ? y : x;
+void Explorateur::essayer(const situation& s, const nombre& x, const nombre& y, uint8_t op, int masqueS) {
+  const bool xGrand = x.valeur >= y.valeur;
+  const nombre& grand = xGrand ? x : y;
+  const nombre& petit = xGrand ? y : x;
   const int64_t a = grand.valeur, b = petit.valeur;
   if (op == OP_DIVISE && a % b != 0) return;
   if (op == OP_MOINS && a == b) return;
   const int64_t r = appliquer(op, a, b);
-  const int calcules_restants = s.nb_disponibles - s.nb_plaques_libres - x.compose - y.compose;
-  if (r == etat_.cible && calcules_restants != 0) return;
+  const int calculesRestants = s.nb_disponibles - s.nb_plaques_libres - x.compose - y.compose;
+  if (r == etat_.cible && calculesRestants != 0) return;
   if (r == a || r == b) return;
   if (x.compose && y.compose && ((x.indice_min < y.indice_min) != (x.indice < y.indice))) return;
   if (!ordre_independant(s, std::min(x.indice_min, y.indice_min), x.indice, y.indice)) return;
   if (!forme_canonique(s, op, x, y)) return;
 
-  int masque = masque_s;
+  int masque = masqueS;
   if (!x.compose) masque |= 1 << etat_.classement.ordre[x.indice];
   if (!y.compose) masque |= 1 << etat_.classement.ordre[y.indice];
 
@@ -88,7 +88,7 @@ void Explorateur::essayer(const situation& s, const nombre& x, const nombre& y, 
     if (!etat_.trouve) {
       etat_.meilleur = etat_.inferieur = etat_.superieur = etat_.cible;
       etat_.trouve = true;
-      redemarrer_liste();
+      redemarrerListe();
       noter_calcul(s, true, masque, op, grand, petit);
     } else {
       noter_calcul(s, false, masque, op, grand, petit);
@@ -96,7 +96,7 @@ void Explorateur::essayer(const situation& s, const nombre& x, const nombre& y, 
   } else {
     const int64_t dr = distance(r, etat_.cible), dm = distance(etat_.meilleur, etat_.cible);
     if (etat_.mode_toutes_cibles) {
-      if (dr <= dm && calcules_restants == 0 && r > 100 && r < 1000) noter_calcul(s, false, masque, op, grand, petit);
+      if (dr <= dm && calculesRestants == 0 && r > 100 && r < 1000) noter_calcul(s, false, masque, op, grand, petit);
     } else if (dr == dm) {
       // Widened from the bounds already known: taken from `meilleur` alone, a later result on
       // the first side would wipe out the other side (285, 283, 285 left 283 unreported).
@@ -105,7 +105,7 @@ void Explorateur::essayer(const situation& s, const nombre& x, const nombre& y, 
       noter_calcul(s, false, masque, op, grand, petit);
     } else if (dr < dm) {
       etat_.meilleur = etat_.inferieur = etat_.superieur = r;
-      redemarrer_liste();
+      redemarrerListe();
       noter_calcul(s, true, masque, op, grand, petit);
     }
     const situation enfant = situation_suivante(s, op, grand.indice, petit.indice);
@@ -114,10 +114,10 @@ void Explorateur::essayer(const situation& s, const nombre& x, const nombre& y, 
 
   ++etat_.nb_calculs;
   ++etat_.nb_calculs_niveau[static_cast<size_t>(s.nb_resultats)];
-  if (etat_.situation_joueur && bat_joueur(s, x, y, r)) ++etat_.nb_meilleurs;
+  if (etat_.situation_joueur && batJoueur(s, x, y, r)) ++etat_.nb_meilleurs;
 }
 
-bool Explorateur::bat_joueur(const situation& s, const nombre& x, const nombre& y, int64_t r) const {
+bool Explorateur::batJoueur(const situation& s, const nombre& x, const nombre& y, int64_t r) const {
   const situation& p = *etat_.situation_joueur;
   auto compare = [](int64_t a, int64_t b) { return a < b ? 1 : (a > b ? -1 : 0); };
   int c = compare(distance(r, etat_.cible), distance(etat_.resultat_joueur, etat_.cible));
@@ -125,7 +125,7 @@ bool Explorateur::bat_joueur(const situation& s, const nombre& x, const nombre& 
     const int plaques = NB_PLAQUES - s.nb_plaques_libres - (x.compose ? 0 : 1) - (y.compose ? 0 : 1);
     c = compare(plaques, NB_PLAQUES - p.nb_plaques_libres);
   }
-  if (c == 0) c = compare(s.max_resultats(), etat_.max_joueur);
+  if (c == 0) c = compare(s.maxResultats(), etat_.max_joueur);
   if (c == 0) c = compare(s.somme_resultats() + r, etat_.somme_joueur);
   return c > 0;
 }
@@ -136,15 +136,15 @@ void Explorateur::noter_calcul(const situation& s, bool premier, int masque, uin
   const int k = std::popcount(static_cast<unsigned>(masque));
   if (etat_.mode_toutes_cibles) {
     // Only the counts are needed: the calculations are not kept, which bounds the memory.
-    compter_toutes_cibles(s, r, k);
+    compterToutesCibles(s, r, k);
     return;
   }
-  solution sol;
+  Solution sol;
   sol.calcul = std::make_unique<plq_utl>();
   plq_utl& u = *sol.calcul;
   u.masque_plaques = masque;
   u.forme = forme_de_operation(s, op, grand, petit);
-  sol.texte = ecrire_calcul(*u.forme, r, u.somme, u.maximum, etat_.ordre_solutions == 1);
+  sol.texte = ecrire_calcul(*u.forme, r, u.somme, u.maximum, etat_.modeTri == 1);
   if (premier) {
     etat_.solutions.push_back(std::move(sol));
   } else {
@@ -156,7 +156,7 @@ void Explorateur::noter_calcul(const situation& s, bool premier, int masque, uin
   if (k >= 2) etat_.nb_solutions[static_cast<size_t>(k - 1)] += 1;
 }
 
-void Explorateur::compter_toutes_cibles(const situation& s, int64_t r, int k) {
+void Explorateur::compterToutesCibles(const situation& s, int64_t r, int k) {
   if (!etat_.table) return;
   for (int i = NB_PLAQUES; i < NB_PLAQUES + s.nb_resultats; ++i)
     if (s.nombres[i].valeur == r) return;
@@ -172,7 +172,7 @@ void Explorateur::compter_toutes_cibles(const situation& s, int64_t r, int k) {
 
 // Binary insertion whose walk is part of the listed result: duplicates are looked for only among
 // the entries the walk visits (equal calculations have equal keys, so they meet there).
-void Explorateur::inserer(solution&& sol) {
+void Explorateur::inserer(Solution&& sol) {
   auto& liste = etat_.solutions;
   if (liste.empty()) {
     liste.push_back(std::move(sol));
@@ -183,9 +183,9 @@ void Explorateur::inserer(solution&& sol) {
   int mid = (lo + hi) / 2;
   bool b = false;
   for (int garde = 0; garde < 4 * 64 + 8; ++garde) {
-    const solution& m = liste[static_cast<size_t>(mid)];
+    const Solution& m = liste[static_cast<size_t>(mid)];
     if (meme_calcul(u, *m.calcul)) return;
-    b = calcul_avant(u, *m.calcul, etat_.ordre_solutions, sol.texte < m.texte);
+    b = calcul_avant(u, *m.calcul, etat_.modeTri, sol.texte < m.texte);
     if (b) {
       hi = mid;
     } else {
@@ -215,10 +215,10 @@ void preparer(etat_recherche& etat) {
   etat.nb_meilleurs = 0;
 }
 
-bool explorer(etat_recherche& etat, const commun::Horloge& horloge, ProgressionRecherche* progression) {
+bool explorer(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
   int64_t valeurs[NB_PLAQUES];
   for (int k = 0; k < NB_PLAQUES; ++k) valeurs[k] = etat.plaques[static_cast<size_t>(etat.classement.ordre[k])];
-  const situation depart = situation_initiale(valeurs);
+  const situation depart = situationInitiale(valeurs);
   etat.debut = horloge.tickMs();
   Explorateur ex(etat, horloge, progression);
   ex.explorer_situation(depart);
@@ -229,37 +229,38 @@ bool explorer(etat_recherche& etat, const commun::Horloge& horloge, ProgressionR
 
 }  // namespace
 
-void etat_recherche::effacer_joueur() {
+void etat_recherche::effacerJoueur() {
   situation_joueur.reset();
   resultat_joueur = somme_joueur = max_joueur = PLUS_GRAND;
   temps_joueur = 0;
 }
 
-int masque_utilise(const situation& s, const classement_plaques& c) {
+int masqueUtilise(const situation& courante, const ClassementPlaques& classement) {
   int m = 0;
   for (int k = 0; k < NB_PLAQUES; ++k)
-    if (s.nombres[c.rang[static_cast<size_t>(k)]].utilise) m |= 1 << k;
+    if (courante.nombres[classement.rang[static_cast<size_t>(k)]].utilise) m |= 1 << k;
   return m;
 }
 
-bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge, ProgressionRecherche* progression) {
+bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
   preparer(etat);
   return explorer(etat, horloge, progression);
 }
 
-bool RechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge, ProgressionRecherche* progression) {
+bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
   const int64_t cible = etat.cible;
-  const uint8_t ordre = etat.ordre_solutions;
+  const uint8_t ordre = etat.modeTri;
   if (!etat.table) etat.table = std::make_unique<table_toutes_cibles>();
   for (auto& ligne : *etat.table) ligne.fill(0);
   etat.mode_toutes_cibles = true;
   etat.cible = 0;
-  etat.ordre_solutions = 1;
+  etat.modeTri = 1;
+  if (progression) progression->etape("Recherche des solutions de tous les comptes", 0, NB_PAS_TOUTES_CIBLES);
   preparer(etat);
   const bool complet = explorer(etat, horloge, progression);
   etat.mode_toutes_cibles = false;
   etat.cible = cible;
-  etat.ordre_solutions = ordre;
+  etat.modeTri = ordre;
   return complet;
 }
 
@@ -284,7 +285,7 @@ int rang_calcul_joueur(const etat_recherche& etat) {
   if (q < 0) return -1;
   const nombre& n = p.nombres[q];
   plq_utl u;
-  u.masque_plaques = masque_utilise(p, etat.classement);
+  u.masque_plaques = masqueUtilise(p, etat.classement);
   if (n.compose) u.forme = forme_de_noeud(p, n);
   if (!u.forme) return -1;
   for (size_t i = 0; i < etat.solutions.size(); ++i)

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "core/dateheure.h"
+#include "core/progression.h"
 #include "engine/plaques.h"
 #include "engine/plq_utl.h"
 #include "engine/situation.h"
 
 namespace tallivan {
 
-struct solution {
+struct Solution {
   std::string texte;
   std::unique_ptr<plq_utl> calcul;
 };
@@ -25,14 +26,9 @@ struct solution {
 constexpr int NB_LIGNES_TABLE = 900;
 using table_toutes_cibles = std::array<std::array<int64_t, 6>, NB_LIGNES_TABLE>;
 
-// Feedback of a long search: the all-targets mode reports its position (0 to 59) after each
-// operation of a first-level pair, and stops early when asked.
-class ProgressionRecherche {
- public:
-  virtual ~ProgressionRecherche() = default;
-  virtual void progression(int position) = 0;
-  virtual bool arreter() = 0;
-};
+// Progress of the all-targets mode: one step from 0 to NB_PAS_TOUTES_CIBLES, advanced after each
+// operation of a first-level pair (15 pairs, 4 operations); it may stop there.
+constexpr int NB_PAS_TOUTES_CIBLES = 60;
 
 struct etat_recherche {
   std::array<int64_t, NB_PLAQUES> plaques{};  // displayed order
@@ -56,25 +52,25 @@ struct etat_recherche {
   int64_t nb_meilleurs = 0;
   int64_t temps_joueur = 0;
 
-  std::vector<solution> solutions;
+  std::vector<Solution> solutions;
   int solution_courante = -1;
-  classement_plaques classement;
+  ClassementPlaques classement;
   // Sort mode of the recording: 1 simplest first, 2 most involved first.
-  uint8_t ordre_solutions = 1;
+  uint8_t modeTri = 1;
   // Filled in all-targets mode only; the calculations themselves are then counted, not kept.
   std::unique_ptr<table_toutes_cibles> table;
 
-  bool joueur_a_calcule() const { return resultat_joueur != PLUS_GRAND; }
-  void effacer_joueur();
+  bool joueurACalcule() const { return resultat_joueur != PLUS_GRAND; }
+  void effacerJoueur();
 };
 
 // Runs the whole search on the state's tiles and target. False when `progression` stopped it.
 bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge,
-                         ProgressionRecherche* progression = nullptr);
+                         commun::Progression* progression = nullptr);
 
 // Runs the all-targets mode: keeps the target, fills `etat.table` and leaves the list empty.
-bool RechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge,
-                            ProgressionRecherche* progression = nullptr);
+bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge,
+                            commun::Progression* progression = nullptr);
 
 // u is placed before v in sort mode `mode`; `texte_avant`: u's text is before v's.
 bool calcul_avant(const plq_utl& u, const plq_utl& v, int mode, bool texte_avant);
@@ -83,6 +79,6 @@ bool calcul_avant(const plq_utl& u, const plq_utl& v, int mode, bool texte_avant
 int rang_calcul_joueur(const etat_recherche& etat);
 
 // Six-bit mask of the displayed tiles used in a situation.
-int masque_utilise(const situation& s, const classement_plaques& c);
+int masqueUtilise(const situation& courante, const ClassementPlaques& classement);
 
 }  // namespace tallivan

@@ -10,35 +10,35 @@
 
 namespace tallivan {
 
-class saisie_calcul {
+class SaisieCalcul {
  public:
-  enum class issue { refuse, fait, inutile, termine };
+  enum class Issue { Refuse, Fait, Inutile, Termine };
 
-  saisie_calcul(etat_recherche& etat, const commun::Horloge& horloge);
+  SaisieCalcul(etat_recherche& etat, const commun::Horloge& horloge);
 
   // Start again from the six tiles (also "Refaire"): restarts the clock and empties the list.
   void initialiser();
-  issue choisir_nombre(int bouton);
-  bool choisir_operation(int operation);
+  Issue choisirNombre(int bouton);
+  bool choisirOperation(int operation);
   // "Ok": records the time taken.
   bool valider();
   // "Annuler": no player's calculation remains.
   void annuler();
 
-  bool nombre_actif(int bouton) const;
-  bool operation_active() const { return etape_ == 1; }
-  bool ok_actif() const { return ok_actif_; }
+  bool nombreActif(int bouton) const;
+  bool operationActive() const { return etape_ == 1; }
+  bool okActif() const { return okActif_; }
   int64_t valeur(int bouton) const { return valeurs_[static_cast<size_t>(bouton)]; }
   bool compose(int bouton) const { return compose_[static_cast<size_t>(bouton)]; }
   int etape() const { return etape_; }
 
   // Button of a typed character: 0 to 5 for "1".."6" or A Z Q S W X; 10 + operation for
   // + - * / and ':'; -1 otherwise.
-  static int touche_de_caractere(char c);
+  static int toucheDeCaractere(char caractere);
 
  private:
   void majMasque();
-  solution& entree();
+  Solution& entree();
 
   etat_recherche& etat_;
   const commun::Horloge& horloge_;
@@ -49,10 +49,8 @@ class saisie_calcul {
   int etape_ = 0;
   uint8_t operation_ = OP_AUCUNE;
   int premier_ = -1;
-  int second_ = -1;
   int64_t valeur_premier_ = 0;
-  int64_t valeur_second_ = 0;
-  bool ok_actif_ = false;
+  bool okActif_ = false;
   int64_t debut_ = 0;
 };
 

@@ -6,8 +6,6 @@
 
 namespace tallivan {
 
-int situation::tete() const { return disponibles ? std::countr_zero(disponibles) : -1; }
-
 int situation::queue() const { return disponibles ? 15 - std::countl_zero(disponibles) : -1; }
 
 int64_t situation::somme_resultats() const {
@@ -23,7 +21,7 @@ int64_t situation::max_resultats_precedents() const {
   return m;
 }
 
-int64_t situation::max_resultats() const {
+int64_t situation::maxResultats() const {
   int64_t m = 0;
   for (int i = NB_PLAQUES; i < NB_PLAQUES + nb_resultats; ++i) m = std::max(m, nombres[i].valeur);
   return m;
@@ -38,11 +36,11 @@ int64_t appliquer(uint8_t operation, int64_t grand, int64_t petit) {
   }
 }
 
-situation situation_initiale(const int64_t valeurs_ordonnees[NB_PLAQUES]) {
+situation situationInitiale(const int64_t valeursOrdonnees[NB_PLAQUES]) {
   situation s;
   for (int k = 0; k < NB_PLAQUES; ++k) {
     nombre& n = s.nombres[k];
-    n.valeur = valeurs_ordonnees[k];
+    n.valeur = valeursOrdonnees[k];
     n.indice = n.indice_min = static_cast<int8_t>(k);
   }
   s.disponibles = (1U << NB_PLAQUES) - 1;

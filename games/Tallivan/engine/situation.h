@@ -36,21 +36,20 @@ struct situation {
   int nb_disponibles = 0;
   int nb_plaques_libres = 0;
 
-  int tete() const;
   int queue() const;
   bool disponible(int indice) const { return (disponibles >> indice) & 1U; }
   int64_t somme_resultats() const;
   // Largest of all results but the last; 0 with fewer than two.
   int64_t max_resultats_precedents() const;
   // Largest of all results; 0 with none.
-  int64_t max_resultats() const;
+  int64_t maxResultats() const;
 };
 
 // Value of grand op petit; the caller has checked that the operation is exact and positive.
 int64_t appliquer(uint8_t operation, int64_t grand, int64_t petit);
 
 // The first situation of a search: six tiles already in increasing value order.
-situation situation_initiale(const int64_t valeurs_ordonnees[NB_PLAQUES]);
+situation situationInitiale(const int64_t valeursOrdonnees[NB_PLAQUES]);
 
 // The child of `parent` by one operation on the numbers at `indice_grand` and `indice_petit`.
 situation situation_suivante(const situation& parent, uint8_t operation, int indice_grand, int indice_petit);

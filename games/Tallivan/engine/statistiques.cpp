@@ -16,7 +16,7 @@ const char* const SECTION_STATISTIQUES = "Statistiques";
 
 namespace {
 
-size_t indice_cle(const char* cle) {
+size_t indiceCle(const char* cle) {
   for (size_t i = 0; i < CLES_STATISTIQUES.size(); ++i)
     if (std::strcmp(CLES_STATISTIQUES[i], cle) == 0) return i;
   return 0;
@@ -24,50 +24,50 @@ size_t indice_cle(const char* cle) {
 
 }  // namespace
 
-int64_t statistiques::valeur(const char* cle) const { return valeurs[indice_cle(cle)]; }
+int64_t Statistiques::valeur(const char* cle) const { return valeurs[indiceCle(cle)]; }
 
-statistiques statistiques::lire(const commun::FichierIni& ini) {
-  statistiques s;
+Statistiques Statistiques::lire(const commun::FichierIni& ini) {
+  Statistiques s;
   for (size_t i = 0; i < CLES_STATISTIQUES.size(); ++i)
     s.valeurs[i] = ini.lireEntier(SECTION_STATISTIQUES, CLES_STATISTIQUES[i], 0);
   return s;
 }
 
-void statistiques::ecrire(commun::FichierIni& ini) const {
+void Statistiques::ecrire(commun::FichierIni& ini) const {
   for (size_t i = 0; i < CLES_STATISTIQUES.size(); ++i)
     ini.ecrireEntier(SECTION_STATISTIQUES, CLES_STATISTIQUES[i],
                      static_cast<int>(std::clamp<int64_t>(valeurs[i], INT32_MIN, INT32_MAX)));
 }
 
-void statistiques::ajouter(const etat_recherche& e, int type_tirage) {
-  const bool h = e.joueur_a_calcule();
-  auto plus = [&](const char* cle, int64_t v) { valeurs[indice_cle(cle)] += v; };
+void Statistiques::ajouter(const etat_recherche& etat, int type_tirage) {
+  const bool h = etat.joueurACalcule();
+  auto plus = [&](const char* cle, int64_t v) { valeurs[indiceCle(cle)] += v; };
   plus("RecherchesM", 1);
   plus("RecherchesH", h ? 1 : 0);
-  plus("TrouvesM", e.meilleur == e.cible ? 1 : 0);
-  plus("TrouvesH", h && e.resultat_joueur == e.cible ? 1 : 0);
-  plus("ApprochesM", e.meilleur != e.cible ? 1 : 0);
-  plus("ApprochesH", h && e.resultat_joueur != e.cible ? 1 : 0);
+  plus("TrouvesM", etat.meilleur == etat.cible ? 1 : 0);
+  plus("TrouvesH", h && etat.resultat_joueur == etat.cible ? 1 : 0);
+  plus("ApprochesM", etat.meilleur != etat.cible ? 1 : 0);
+  plus("ApprochesH", h && etat.resultat_joueur != etat.cible ? 1 : 0);
   plus("Proposes", type_tirage == TYPE_PROPOSE ? 1 : 0);
   plus("TiresAuSort", type_tirage == TYPE_TIRE_AU_SORT ? 1 : 0);
-  plus("SolutionsM", e.nb_solutions[0]);
+  plus("SolutionsM", etat.nb_solutions[0]);
   if (h) {
-    plus("SolutionsMH", e.nb_solutions[0]);
-    plus("SolutionsH", rang_calcul_joueur(e) + 1);
+    plus("SolutionsMH", etat.nb_solutions[0]);
+    plus("SolutionsH", rang_calcul_joueur(etat) + 1);
   }
-  plus("PossibilitesM", e.nb_calculs);
+  plus("PossibilitesM", etat.nb_calculs);
   if (h) {
-    plus("PossibilitesMH", e.nb_calculs);
-    plus("PossibilitesH", e.nb_meilleurs + 1);
+    plus("PossibilitesMH", etat.nb_calculs);
+    plus("PossibilitesH", etat.nb_meilleurs + 1);
   }
-  plus("Temps1ereSolM", e.temps_premiere_solution);
-  plus("TempsToutesSolM", e.temps_total);
-  plus("TempsH", e.temps_joueur);
+  plus("Temps1ereSolM", etat.temps_premiere_solution);
+  plus("TempsToutesSolM", etat.temps_total);
+  plus("TempsH", etat.temps_joueur);
 }
 
-std::vector<std::pair<std::string, std::string>> textes_statistiques(const statistiques& s) {
+std::vector<std::pair<std::string, std::string>> textesStatistiques(const Statistiques& stats) {
   std::vector<std::pair<std::string, std::string>> t;
-  auto v = [&](const char* cle) { return s.valeur(cle); };
+  auto v = [&](const char* cle) { return stats.valeur(cle); };
   for (const char* cle : CLES_STATISTIQUES) {
     const std::string nom = cle;
     if (nom == "SolutionsH" || nom == "SolutionsMH" || nom == "PossibilitesH" || nom == "PossibilitesMH") continue;

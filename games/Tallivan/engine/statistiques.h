@@ -19,11 +19,11 @@ constexpr int NB_STATISTIQUES = 17;
 extern const std::array<const char*, NB_STATISTIQUES> CLES_STATISTIQUES;
 extern const char* const SECTION_STATISTIQUES;
 
-struct statistiques {
+struct Statistiques {
   std::array<int64_t, NB_STATISTIQUES> valeurs{};
 
   int64_t valeur(const char* cle) const;
-  static statistiques lire(const commun::FichierIni& ini);
+  static Statistiques lire(const commun::FichierIni& ini);
   // Values are kept within the 32-bit range the file holds.
   void ecrire(commun::FichierIni& ini) const;
   // Adds one counted problem: the search's results and, when there was one, the player's.
@@ -31,6 +31,6 @@ struct statistiques {
 };
 
 // (label name, text) of every label of the statistics window that the counters fill.
-std::vector<std::pair<std::string, std::string>> textes_statistiques(const statistiques& s);
+std::vector<std::pair<std::string, std::string>> textesStatistiques(const Statistiques& stats);
 
 }  // namespace tallivan

@@ -3,7 +3,7 @@
 
 namespace tallivan {
 
-void affichage_plaques::reinitialiser() {
+void AffichagePlaques::reinitialiser() {
   plaque_cachee.fill(1);
   choix_reserve.fill(0);
   reserve_utilisee.fill(0);
@@ -18,11 +18,11 @@ void animation_tirage::demarrer(commun::Aleatoire& alea) {
   ecoule = 0;
 }
 
-bool animation_tirage::roue_arretee(int w) const {
-  return intervalle[static_cast<size_t>(w)] * (croissance[static_cast<size_t>(w)] - 100) / 100 >= 1000;
+bool animation_tirage::roueArretee(int roue) const {
+  return intervalle[static_cast<size_t>(roue)] * (croissance[static_cast<size_t>(roue)] - 100) / 100 >= 1000;
 }
 
-int64_t tourner_roue(int64_t cible, int roue) {
+int64_t tournerRoue(int64_t cible, int roue) {
   for (int fois = 0; fois < 2; ++fois) {
     if (roue == 0) {
       cible += 100;
@@ -40,15 +40,15 @@ int64_t tourner_roue(int64_t cible, int roue) {
   return cible;
 }
 
-animation_tirage::evenement animation_tirage::pas(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible,
-                                                   affichage_plaques& aff, commun::Aleatoire& alea) {
-  evenement ev;
+animation_tirage::Evenement animation_tirage::avancer(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible,
+                                                   AffichagePlaques& aff, commun::Aleatoire& alea) {
+  Evenement ev;
   ecoule += PERIODE;
   if (ecoule >= 1000 && ecoule <= 6000 && ecoule % 1000 == 0) {
     const size_t k = ecoule / 1000 - 1;
     aff.reserve_utilisee[static_cast<size_t>(aff.choix_reserve[k])] = 1;
     aff.plaque_cachee[k] = 0;
-    ev.plaque_fixee = static_cast<int>(k);
+    ev.plaqueFixee = static_cast<int>(k);
   }
   const uint32_t a = ecoule / 1000;
   if (a < NB_PLAQUES) {
@@ -59,19 +59,19 @@ animation_tirage::evenement animation_tirage::pas(std::array<int64_t, NB_PLAQUES
       i = essai < 1000 ? alea.Random(TAILLE_RESERVE) : (i + 1) % TAILLE_RESERVE;
     }
     aff.choix_reserve[a] = i;
-    plaques[a] = reserve[static_cast<size_t>(i)];
+    plaques[a] = RESERVE[static_cast<size_t>(i)];
   }
   for (int w = 0; w < 3; ++w) {
-    if (roue_arretee(w)) continue;
+    if (roueArretee(w)) continue;
     if (ecoule >= depart[static_cast<size_t>(w)] + intervalle[static_cast<size_t>(w)]) {
       intervalle[static_cast<size_t>(w)] = intervalle[static_cast<size_t>(w)] * croissance[static_cast<size_t>(w)] / 100;
-      cible = tourner_roue(cible, w);
-      ev.cible_changee = true;
+      cible = tournerRoue(cible, w);
+      ev.cibleChangee = true;
     }
   }
   // A wheel stops on the step that lengthened it past the limit: check again after stepping.
-  const bool toutes_arretees = roue_arretee(0) && roue_arretee(1) && roue_arretee(2);
-  ev.fini = toutes_arretees && ecoule > 6000;
+  const bool toutesArretees = roueArretee(0) && roueArretee(1) && roueArretee(2);
+  ev.fini = toutesArretees && ecoule > 6000;
   return ev;
 }
 

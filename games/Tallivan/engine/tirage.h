@@ -10,7 +10,7 @@
 
 namespace tallivan {
 
-struct affichage_plaques {
+struct AffichagePlaques {
   std::array<uint8_t, NB_PLAQUES> plaque_cachee{1, 1, 1, 1, 1, 1};
   std::array<int, NB_PLAQUES> choix_reserve{};
   std::array<uint8_t, TAILLE_RESERVE> reserve_utilisee{};
@@ -27,20 +27,20 @@ struct animation_tirage {
   std::array<uint32_t, 3> depart{};      // ms
   uint32_t ecoule = 0;
 
-  struct evenement {
-    int plaque_fixee = -1;  // tile fixed by this step, -1 for none
-    bool cible_changee = false;
+  struct Evenement {
+    int plaqueFixee = -1;  // tile fixed by this step, -1 for none
+    bool cibleChangee = false;
     bool fini = false;
   };
 
   void demarrer(commun::Aleatoire& alea);
-  bool roue_arretee(int roue) const;
+  bool roueArretee(int roue) const;
   // One tick: `plaques` and `cible` are the search state's, changed in place.
-  evenement pas(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible, affichage_plaques& affichage,
+  Evenement avancer(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible, AffichagePlaques& affichage,
                 commun::Aleatoire& alea);
 };
 
 // One step of a wheel (0 hundreds, 1 tens, 2 units) of the target.
-int64_t tourner_roue(int64_t cible, int roue);
+int64_t tournerRoue(int64_t cible, int roue);
 
 }  // namespace tallivan

@@ -17,7 +17,7 @@ namespace tallivan {
 namespace {
 
 // The about text, each code raised by one.
-const char16_t texte_brouille[] = {
+const char16_t TEXTE_BROUILLE[] = {
     0x004D, 0x0066, 0x0021, 0x0055, 0x0062, 0x006D, 0x006D, 0x006A, 0x0077, 0x0062, 0x006F, 0x0021,
     0x003B, 0x0021, 0x0074, 0x006A, 0x0079, 0x0021, 0x0071, 0x006D, 0x0062, 0x0072, 0x0076, 0x0066,
     0x0074, 0x002D, 0x0021, 0x0076, 0x006F, 0x0021, 0x0064, 0x0070, 0x006E, 0x0071, 0x0075, 0x0066,
@@ -49,7 +49,7 @@ class LabelLien : public QLabel {
   std::function<void()> action_;
 };
 
-QPixmap image_apropos() {
+QPixmap imageApropos() {
   QPixmap p(104, 48);
   p.fill(Qt::transparent);
   QPainter g(&p);
@@ -68,7 +68,7 @@ TfrmAPropos::TfrmAPropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Win
   auto* v = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
   auto* image = new QLabel(this);
-  image->setPixmap(image_apropos());
+  image->setPixmap(imageApropos());
   haut->addWidget(image);
   auto* titres = new QVBoxLayout;
   auto* titre = new QLabel(QStringLiteral("Le Tallivan"), this);
@@ -80,7 +80,7 @@ TfrmAPropos::TfrmAPropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Win
   titres->addWidget(new QLabel(QStringLiteral("Version 2.5"), this));
   haut->addLayout(titres);
   v->addLayout(haut);
-  label_ = new QLabel(QString::fromUtf16(texte_brouille), this);
+  label_ = new QLabel(QString::fromUtf16(TEXTE_BROUILLE), this);
   label_->setObjectName(QStringLiteral("Label"));
   label_->setWordWrap(true);
   label_->setMinimumWidth(300);
@@ -101,14 +101,14 @@ TfrmAPropos::TfrmAPropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Win
 
 QString TfrmAPropos::texte() const { return label_->text(); }
 
-void TfrmAPropos::showEvent(QShowEvent* e) {
+void TfrmAPropos::showEvent(QShowEvent* evenement) {
   // The scrambled text starts with 'M' (the 'L' of "Le" raised by one); a second display leaves it.
   QString t = label_->text();
   if (!t.isEmpty() && t[0] == QLatin1Char('M')) {
     for (QChar& c : t) c = QChar(static_cast<char16_t>(c.unicode() - 1));
     label_->setText(t);
   }
-  QDialog::showEvent(e);
+  QDialog::showEvent(evenement);
 }
 
 void TfrmAPropos::LabelURLClick() {

@@ -22,7 +22,7 @@ class TfrmAPropos : public QDialog {
   void LabelEmailClick();
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void showEvent(QShowEvent* evenement) override;
 
  private:
   QLabel* label_ = nullptr;

@@ -12,9 +12,8 @@
 
 namespace tallivan {
 
-TfrmSaisieCalcul::TfrmSaisieCalcul(etat_recherche& etat, const commun::Horloge& horloge,
-                                   std::function<void()> majPrincipale, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), saisie_(etat, horloge), majPrincipale_(std::move(majPrincipale)) {
+TfrmSaisieCalcul::TfrmSaisieCalcul(SaisieCalcul saisie, std::function<void()> majPrincipale, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), saisie_(std::move(saisie)), majPrincipale_(std::move(majPrincipale)) {
   setWindowTitle(QStringLiteral("Saisie du calcul"));
   auto* grille = new QGridLayout(this);
   for (int i = 0; i < 6; ++i) {
@@ -68,7 +67,7 @@ TfrmSaisieCalcul::TfrmSaisieCalcul(etat_recherche& etat, const commun::Horloge& 
 void TfrmSaisieCalcul::majBoutons() {
   for (int i = 0; i < 6; ++i) {
     QPushButton* b = nombres_[static_cast<size_t>(i)];
-    b->setEnabled(saisie_.nombre_actif(i));
+    b->setEnabled(saisie_.nombreActif(i));
     if (saisie_.compose(i)) {
       b->setIcon(QIcon());
       b->setText(QString::number(saisie_.valeur(i)));
@@ -77,19 +76,19 @@ void TfrmSaisieCalcul::majBoutons() {
       b->setIcon(QIcon(Images::plaque(saisie_.valeur(i))));
     }
   }
-  for (QPushButton* b : signes_) b->setEnabled(saisie_.operation_active());
-  ok_->setEnabled(saisie_.ok_actif());
+  for (QPushButton* b : signes_) b->setEnabled(saisie_.operationActive());
+  ok_->setEnabled(saisie_.okActif());
 }
 
 void TfrmSaisieCalcul::terminer(int resultat) {
-  fermeture_permise_ = true;
+  fermeturePermise_ = true;
   done(resultat);
 }
 
 void TfrmSaisieCalcul::BitBtnNombreClick(int bouton) {
-  const auto issue = saisie_.choisir_nombre(bouton);
-  if (issue == saisie_calcul::issue::refuse) return;
-  if (issue == saisie_calcul::issue::inutile) {
+  const auto issue = saisie_.choisirNombre(bouton);
+  if (issue == SaisieCalcul::Issue::Refuse) return;
+  if (issue == SaisieCalcul::Issue::Inutile) {
     commun::avertir(this,
                     QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres utilisés !\n\n"
                                    "Choisir un autre nombre."),
@@ -98,11 +97,11 @@ void TfrmSaisieCalcul::BitBtnNombreClick(int bouton) {
   }
   majBoutons();
   if (majPrincipale_) majPrincipale_();
-  if (issue == saisie_calcul::issue::termine) terminer(QDialog::Accepted);
+  if (issue == SaisieCalcul::Issue::Termine) terminer(QDialog::Accepted);
 }
 
 void TfrmSaisieCalcul::BitBtnSigneClick(int operation) {
-  if (!saisie_.choisir_operation(operation)) return;
+  if (!saisie_.choisirOperation(operation)) return;
   majBoutons();
   if (majPrincipale_) majPrincipale_();
 }
@@ -122,41 +121,41 @@ void TfrmSaisieCalcul::ButtonAnnulerClick() {
   terminer(QDialog::Rejected);
 }
 
-void TfrmSaisieCalcul::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Backspace) {
+void TfrmSaisieCalcul::keyPressEvent(QKeyEvent* evenement) {
+  if (evenement->key() == Qt::Key_Backspace) {
     ButtonEffacerClick();
     return;
   }
-  if (e->key() == Qt::Key_Escape) {
+  if (evenement->key() == Qt::Key_Escape) {
     ButtonAnnulerClick();
     return;
   }
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+  if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
     ButtonOkClick();
     return;
   }
-  const QString t = e->text();
+  const QString t = evenement->text();
   if (t.size() == 1 && t[0].unicode() < 128) {
-    const int k = saisie_calcul::touche_de_caractere(static_cast<char>(t[0].unicode()));
+    const int k = SaisieCalcul::toucheDeCaractere(static_cast<char>(t[0].unicode()));
     if (k >= 10)
       BitBtnSigneClick(k - 10);
     else if (k >= 0)
       BitBtnNombreClick(k);
     if (k >= 0) return;
   }
-  QDialog::keyPressEvent(e);
+  QDialog::keyPressEvent(evenement);
 }
 
 // The window closes only through Ok, Annuler or the end of the calculation.
-void TfrmSaisieCalcul::closeEvent(QCloseEvent* e) {
-  if (fermeture_permise_)
-    e->accept();
+void TfrmSaisieCalcul::closeEvent(QCloseEvent* evenement) {
+  if (fermeturePermise_)
+    evenement->accept();
   else
-    e->ignore();
+    evenement->ignore();
 }
 
 void TfrmSaisieCalcul::reject() {
-  if (fermeture_permise_) QDialog::reject();
+  if (fermeturePermise_) QDialog::reject();
 }
 
 }  // namespace tallivan

@@ -16,13 +16,11 @@ class TfrmSaisieCalcul : public QDialog {
   Q_OBJECT
  public:
   // `majPrincipale` redraws the main window, which shows the calculation as it grows.
-  TfrmSaisieCalcul(etat_recherche& etat, const commun::Horloge& horloge, std::function<void()> majPrincipale,
-                   QWidget* parent = nullptr);
+  // `saisie`: the game's player's calculation (Partie::saisieCalcul).
+  TfrmSaisieCalcul(SaisieCalcul saisie, std::function<void()> majPrincipale, QWidget* parent = nullptr);
 
-  QPushButton* boutonNombre(int i) const { return nombres_[static_cast<size_t>(i)]; }
-  QPushButton* boutonSigne(int op) const { return signes_[static_cast<size_t>(op)]; }
   QPushButton* boutonOk() const { return ok_; }
-  const saisie_calcul& saisie() const { return saisie_; }
+  const SaisieCalcul& saisie() const { return saisie_; }
 
  public slots:
   void BitBtnNombreClick(int bouton);
@@ -32,20 +30,20 @@ class TfrmSaisieCalcul : public QDialog {
   void ButtonAnnulerClick();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
+  void closeEvent(QCloseEvent* evenement) override;
   void reject() override;
 
  private:
   void majBoutons();
   void terminer(int resultat);
 
-  saisie_calcul saisie_;
+  SaisieCalcul saisie_;
   std::function<void()> majPrincipale_;
   std::array<QPushButton*, 6> nombres_{};
   std::array<QPushButton*, 4> signes_{};
   QPushButton* ok_ = nullptr;
-  bool fermeture_permise_ = false;
+  bool fermeturePermise_ = false;
 };
 
 }  // namespace tallivan

@@ -12,19 +12,19 @@ FenetreAnnexe::FenetreAnnexe(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::W
 }
 
 void FenetreAnnexe::fermer() {
-  fermeture_permise_ = true;
+  fermeturePermise_ = true;
   close();
 }
 
-void FenetreAnnexe::closeEvent(QCloseEvent* e) {
-  if (fermeture_permise_)
-    e->accept();
+void FenetreAnnexe::closeEvent(QCloseEvent* evenement) {
+  if (fermeturePermise_)
+    evenement->accept();
   else
-    e->ignore();
+    evenement->ignore();
 }
 
 void FenetreAnnexe::reject() {
-  if (fermeture_permise_) QDialog::reject();
+  if (fermeturePermise_) QDialog::reject();
 }
 
 QLabel* FenetreAnnexe::ajouterLabel(const QString& nom, const QString& texteInitial) {

@@ -19,7 +19,7 @@ class FenetreAnnexe : public QDialog {
   QString texteLabel(const QString& nom) const;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  void closeEvent(QCloseEvent* evenement) override;
   void reject() override;
   QLabel* ajouterLabel(const QString& nom, const QString& texteInitial);
   // "Note : pour fermer cette fenêtre, appuyer sur le bouton " and the button's picture.
@@ -27,7 +27,7 @@ class FenetreAnnexe : public QDialog {
   void appliquer(const std::vector<std::pair<std::string, std::string>>& textes);
 
  private:
-  bool fermeture_permise_ = false;
+  bool fermeturePermise_ = false;
   std::map<QString, QLabel*> labels_;
 };
 

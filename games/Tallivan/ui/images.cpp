@@ -68,7 +68,7 @@ QPixmap fleche(bool gauche, bool butee) {
 
 }  // namespace
 
-int image_plaque(int64_t v) { return v <= 10 ? static_cast<int>(v) + 14 : static_cast<int>(v / 25) + 24; }
+int imagePlaque(int64_t valeur) { return valeur <= 10 ? static_cast<int>(valeur) + 14 : static_cast<int>(valeur / 25) + 24; }
 
 QPixmap Images::plaque(int64_t valeur, int taille) {
   QPixmap p = vide(taille, taille);
@@ -99,8 +99,8 @@ Images::Images() {
   const QString signes[5] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("×"), QStringLiteral("÷"),
                              QStringLiteral("=")};
   for (int i = 0; i < 5; ++i) liste_[10 + i] = glyphe(signes[i], QColor(120, 220, 255));
-  for (int v = 1; v <= 10; ++v) liste_[image_plaque(v)] = plaque(v);
-  for (int v = 25; v <= 100; v += 25) liste_[image_plaque(v)] = plaque(v);
+  for (int v = 1; v <= 10; ++v) liste_[imagePlaque(v)] = plaque(v);
+  for (int v = 25; v <= 100; v += 25) liste_[imagePlaque(v)] = plaque(v);
 }
 
 const Images& Images::instance() {
@@ -110,7 +110,7 @@ const Images& Images::instance() {
 
 const QPixmap& Images::liste(int indice) const { return liste_[indice < 0 || indice > 28 ? 0 : indice]; }
 
-const QPixmap& Images::chiffre(int d) const { return chiffres_[d < 0 || d > 9 ? 0 : d]; }
+const QPixmap& Images::chiffre(int valeurChiffre) const { return chiffres_[valeurChiffre < 0 || valeurChiffre > 9 ? 0 : valeurChiffre]; }
 
 QIcon Images::icone(const QString& nom) {
   if (nom == QLatin1String("premiere")) return QIcon(fleche(true, true));

@@ -8,7 +8,7 @@
 namespace tallivan {
 
 // Index in the image list of a tile of value v (15 to 24 for 1 to 10, 25 to 28 for 25 to 100).
-int image_plaque(int64_t v);
+int imagePlaque(int64_t valeur);
 
 class Images {
  public:
@@ -17,7 +17,7 @@ class Images {
   // 32 x 32: 0-9 digits, 10 '+', 11 '-', 12 '*', 13 '/', 14 '=', 15-28 tiles.
   const QPixmap& liste(int indice) const;
   // 16 x 32 digit of the target box.
-  const QPixmap& chiffre(int d) const;
+  const QPixmap& chiffre(int valeurChiffre) const;
   // A tile of any value (a computed number or a value beyond the pool).
   static QPixmap plaque(int64_t valeur, int taille = 32);
   static QIcon icone(const QString& nom);

@@ -52,7 +52,7 @@ TfrmInfoSolutions::TfrmInfoSolutions(const etat_recherche& etat, int ordre, QWid
   statut_->setToolTip(QStringLiteral("Possibilités envisagées par nombre de plaques"));
   v->addWidget(statut_);
 
-  auto textes = textes_informations(etat, ordre);
+  auto textes = textesInformations(etat, ordre);
   for (const auto& [nom, texte] : textes)
     if (nom == "Statut") statut_->setText(QString::fromStdString(texte));
   appliquer(textes);

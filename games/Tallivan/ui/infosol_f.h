@@ -11,7 +11,7 @@ class TfrmInfoSolutions : public FenetreAnnexe {
   Q_OBJECT
  public:
   // Shows the state of the last search as it stands at opening.
-  TfrmInfoSolutions(const etat_recherche& etat, int ordre_solutions, QWidget* parent);
+  TfrmInfoSolutions(const etat_recherche& etat, int ordreSolutions, QWidget* parent);
   QString texteStatut() const;
 
  private:

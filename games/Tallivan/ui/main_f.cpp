@@ -11,7 +11,7 @@
 #include <QToolBar>
 
 #include "engine/ligne_commande.h"
-#include "engine/pave.h"
+#include "engine/pave_numerique.h"
 #include "engine/statistiques.h"
 #include "qt/aide.h"
 #include "qt/messages.h"
@@ -168,7 +168,7 @@ void TfrmMain::creerBarre(QWidget* surface) {
   reste->setGeometry(x, HAUTEUR - HAUTEUR_STATUT, LARGEUR - x, HAUTEUR_STATUT);
 }
 
-QString TfrmMain::textePanneau(int i) const { return panneaux_[static_cast<size_t>(i & 1)]->text(); }
+QString TfrmMain::textePanneau(int panneau) const { return panneaux_[static_cast<size_t>(panneau & 1)]->text(); }
 
 QAction* TfrmMain::action(const QString& nom) const { return findChild<QAction*>(nom); }
 
@@ -186,23 +186,23 @@ void TfrmMain::peindre(QPainter& g) {
   g.fillRect(QRect(0, 0, LARGEUR, HAUTEUR), Qt::black);
   // The target's three digits.
   const int64_t cible = partie_.etat.cible;
-  const int x_but = (LARGEUR - 48) / 2 - 2;
+  const int xBut = (LARGEUR - 48) / 2 - 2;
   if (cible >= 0 && cible <= 999) {
-    g.drawPixmap(x_but, Y_BUT, im.chiffre(static_cast<int>(cible / 100)));
-    g.drawPixmap(x_but + 16, Y_BUT, im.chiffre(static_cast<int>(cible / 10 % 10)));
-    g.drawPixmap(x_but + 32, Y_BUT, im.chiffre(static_cast<int>(cible % 10)));
+    g.drawPixmap(xBut, Y_BUT, im.chiffre(static_cast<int>(cible / 100)));
+    g.drawPixmap(xBut + 16, Y_BUT, im.chiffre(static_cast<int>(cible / 10 % 10)));
+    g.drawPixmap(xBut + 32, Y_BUT, im.chiffre(static_cast<int>(cible % 10)));
   }
   // The tiles band.
   g.fillRect(QRect(0, Y_BANDE, LARGEUR, HAUTEUR_BANDE), MARRON);
   for (int i = 0; i < NB_PLAQUES; ++i) {
     const int64_t v = partie_.etat.plaques[static_cast<size_t>(i)];
     if (partie_.affichage.plaque_cachee[static_cast<size_t>(i)] || v == 0) continue;
-    g.drawPixmap(xPlaque(i), Y_BANDE + 1, plaque_valide(v) ? im.liste(image_plaque(v)) : Images::plaque(v));
+    g.drawPixmap(xPlaque(i), Y_BANDE + 1, plaqueValide(v) ? im.liste(imagePlaque(v)) : Images::plaque(v));
   }
   // The shown solution: a mark under each tile it uses, then its lines as pictures.
   if (peinture_en_cours_) return;
   peinture_en_cours_ = true;
-  if (const solution* s = partie_.solution_affichee(); s && !s->texte.empty()) {
+  if (const Solution* s = partie_.solutionAffichee(); s && !s->texte.empty()) {
     const int masque = s->calcul ? s->calcul->masque_plaques : 0;
     for (int i = 0; i < NB_PLAQUES; ++i)
       if (masque & (1 << i)) g.drawPixmap(xPlaque(i) + 6, 100, im.liste(12));
@@ -228,17 +228,17 @@ void TfrmMain::peindre(QPainter& g) {
 }
 
 void TfrmMain::majNavigation() {
-  bitBtnPrmSol_->setEnabled(partie_.premier_possible());
-  bitBtnSolPrc_->setEnabled(partie_.premier_possible());
-  bitBtnSolSvt_->setEnabled(partie_.suivant_possible());
-  bitBtnDrnSol_->setEnabled(partie_.suivant_possible());
-  panneaux_[1]->setText(QString::fromStdString(partie_.texte_position()));
+  bitBtnPrmSol_->setEnabled(partie_.premierPossible());
+  bitBtnSolPrc_->setEnabled(partie_.premierPossible());
+  bitBtnSolSvt_->setEnabled(partie_.suivantPossible());
+  bitBtnDrnSol_->setEnabled(partie_.suivantPossible());
+  panneaux_[1]->setText(QString::fromStdString(partie_.textePosition()));
   repeindre();
 }
 
 void TfrmMain::activerResolution(bool oui) {
   menuSolutions_->setEnabled(oui);
-  const bool complet = oui && partie_.probleme_complet();
+  const bool complet = oui && partie_.problemeComplet();
   rubriqueSimple_->setEnabled(oui);
   rubriqueTordu_->setEnabled(oui);
   for (QAction* a : rubriquesUtilisant_) a->setEnabled(oui && !partie_.etat.solutions.empty() && partie_.ordre_solutions != 0);
@@ -271,21 +271,14 @@ bool TfrmMain::lireLigneCommande(const QStringList& arguments) {
   if (arguments.isEmpty()) return true;
   std::vector<std::string> args;
   for (const QString& a : arguments) args.push_back(a.toStdString());
-  const probleme_ligne_commande p = lire_ligne_commande(args);
-  for (size_t i = 0; i < NB_PLAQUES; ++i)
-    if (p.plaque_lue[i]) {
-      partie_.etat.plaques[i] = p.plaques[i];
-      partie_.affichage.plaque_cachee[i] = 0;
-    }
-  if (!p.valide()) {
+  const commun::Resultat lecture = partie_.definirProblemeLigneCommande(args);
+  if (!lecture) {
     repeindre();
-    commun::avertir(this, QString::fromStdString(p.message + SYNTAXE_LIGNE_COMMANDE),
+    commun::avertir(this, QString::fromStdString(lecture.erreur() + SYNTAXE_LIGNE_COMMANDE),
                     QString::fromUtf8(TITRE_ERREUR_LIGNE_COMMANDE));
     close();
     return false;
   }
-  partie_.etat.cible = p.cible;
-  partie_.ordre_solutions = 1;
   RechercherSolutions();
   return true;
 }
@@ -299,7 +292,7 @@ void TfrmMain::RechercherSolutions() {
   fermerInfo();
   panneaux_[0]->setText(QStringLiteral("Recherche en cours..."));
   panneaux_[0]->repaint();
-  const std::string statut = partie_.rechercher(partie_.ordre_solutions ? partie_.ordre_solutions : 1, horloge_);
+  const std::string statut = partie_.rechercher(horloge_);
   panneaux_[0]->setText(QString::fromStdString(statut));
   activerResolution(true);
   speedButtonInfo_->setEnabled(true);
@@ -307,22 +300,19 @@ void TfrmMain::RechercherSolutions() {
 }
 
 void TfrmMain::MajStatistiques() {
-  std::string erreur;
-  if (!partie_.maj_statistiques(ini_, &erreur))
+  if (const commun::Resultat ecrit = partie_.majStatistiques(ini_); !ecrit)
     commun::avertir(this, QStringLiteral("Les statistiques n'ont pas pu être enregistrées.\n") +
-                              QString::fromStdString(erreur));
+                              QString::fromStdString(ecrit.erreur()));
 }
 
 void TfrmMain::RubriqueDuSimpleAuTorduClick() {
-  if (!partie_.probleme_complet()) return;
-  partie_.ordre_solutions = 1;
+  if (!partie_.problemeComplet() || !partie_.changerOrdre(1)) return;
   RechercherSolutions();
   MajStatistiques();
 }
 
 void TfrmMain::RubriqueDuTorduAuSimpleClick() {
-  if (!partie_.probleme_complet()) return;
-  partie_.ordre_solutions = 2;
+  if (!partie_.problemeComplet() || !partie_.changerOrdre(2)) return;
   RechercherSolutions();
   MajStatistiques();
 }
@@ -331,31 +321,29 @@ void TfrmMain::SpeedButtonCalcClick() {
   if (menuSolutions_->isEnabled()) RubriqueDuSimpleAuTorduClick();
 }
 
-void TfrmMain::RubriqueUtilisant2PlaquesClick(int n) {
-  const int i = partie_.premiere_solution_utilisant(n);
-  if (i < 0) {
-    commun::avertir(this, QStringLiteral("Il n'y a pas de solutions utilisant %1 plaques.").arg(n),
+void TfrmMain::RubriqueUtilisant2PlaquesClick(int nbPlaques) {
+  if (!partie_.montrerPremiereUtilisant(nbPlaques)) {
+    commun::avertir(this, QStringLiteral("Il n'y a pas de solutions utilisant %1 plaques.").arg(nbPlaques),
                     QStringLiteral("Affichage d'une solution"));
     return;
   }
-  partie_.etat.solution_courante = i;
   majNavigation();
 }
 
 void TfrmMain::BitBtnPrmSolClick() {
-  partie_.premiere();
+  partie_.montrerPremiere();
   majNavigation();
 }
 void TfrmMain::BitBtnSolPrcClick() {
-  partie_.precedente();
+  partie_.montrerPrecedente();
   majNavigation();
 }
 void TfrmMain::BitBtnSolSvtClick() {
-  partie_.suivante();
+  partie_.montrerSuivante();
   majNavigation();
 }
 void TfrmMain::BitBtnDrnSolClick() {
-  partie_.derniere();
+  partie_.montrerDerniere();
   majNavigation();
 }
 
@@ -365,18 +353,14 @@ void TfrmMain::RubriqueCompteTireAuSortClick() {
   rubriquePropose_->setEnabled(false);
   activerResolution(false);
   fermerInfo();
-  partie_.ordre_solutions = 0;
   Reinitialiser();
-  partie_.etat.classement.classer_plaques(partie_.etat.plaques, false);
-  partie_.animation.demarrer(alea_);
+  partie_.commencerTirage(alea_);
   timerAnimation_->start();
-  partie_.affichage.type_tirage = TYPE_TIRE_AU_SORT;
-  partie_.stats_a_faire = true;
 }
 
 void TfrmMain::TimerAnimationTimer() {
-  const auto ev = partie_.animation.pas(partie_.etat.plaques, partie_.etat.cible, partie_.affichage, alea_);
-  if (ev.plaque_fixee >= 0 || ev.cible_changee) repeindre();
+  const auto ev = partie_.avancerTirage(alea_);
+  if (ev.plaqueFixee >= 0 || ev.cibleChangee) repeindre();
   if (!ev.fini) return;
   timerAnimation_->stop();
   rubriqueTireAuSort_->setEnabled(true);
@@ -392,9 +376,8 @@ void TfrmMain::RubriqueCompteProposeClick() {
   rubriquePropose_->setEnabled(false);
   activerResolution(false);
   fermerInfo();
-  partie_.ordre_solutions = 0;
   Reinitialiser();
-  partie_.etat.classement.classer_plaques(partie_.etat.plaques, false);
+  partie_.commencerProposition();
   {
     TfrmPaveNumerique pave(partie_, [this] { repeindre(); }, this);
     pave.move(positionAnnexe());
@@ -407,20 +390,18 @@ void TfrmMain::RubriqueCompteProposeClick() {
   }
   rubriqueTireAuSort_->setEnabled(true);
   rubriquePropose_->setEnabled(true);
-  partie_.affichage.type_tirage = TYPE_PROPOSE;
-  partie_.stats_a_faire = true;
 }
 
 void TfrmMain::ouvrirSaisieCalcul() {
-  TfrmSaisieCalcul saisie(partie_.etat, horloge_, [this] { majNavigation(); }, this);
+  TfrmSaisieCalcul saisie(partie_.saisieCalcul(horloge_), [this] { majNavigation(); }, this);
   saisie.move(positionAnnexe());
   saisie.exec();
   majNavigation();
 }
 
 void TfrmMain::RubriqueSolutionsTousComptesClick() {
-  if (!partie_.probleme_complet()) return;
-  TfrmSolutionsTousComptes fenetre(partie_.etat.plaques, dossierExport_, this);
+  if (!partie_.problemeComplet()) return;
+  TfrmSolutionsTousComptes fenetre(partie_.etat.plaques, horloge_, dossierExport_, this);
   fenetre.move(positionAnnexe());
   fenetre.exec();
 }
@@ -459,15 +440,14 @@ void TfrmMain::SpeedButtonStatsClick() {
   }
 }
 
-void TfrmMain::closeEvent(QCloseEvent* e) {
+void TfrmMain::closeEvent(QCloseEvent* evenement) {
   timerAnimation_->stop();
   if (info_) info_->fermer();
   if (stats_) stats_->fermer();
   info_ = nullptr;
   stats_ = nullptr;
-  partie_.etat.solutions.clear();
-  partie_.etat.situation_joueur.reset();
-  e->accept();
+  partie_.liberer();
+  evenement->accept();
 }
 
 }  // namespace tallivan

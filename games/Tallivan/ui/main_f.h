@@ -36,9 +36,9 @@ class TfrmMain : public QMainWindow {
   // is refused: the error box has been shown and the program should end.
   bool lireLigneCommande(const QStringList& arguments);
 
-  partie& jeu() { return partie_; }
-  const partie& jeu() const { return partie_; }
-  QString textePanneau(int i) const;
+  Partie& jeu() { return partie_; }
+  const Partie& jeu() const { return partie_; }
+  QString textePanneau(int panneau) const;
   QAction* action(const QString& nom) const;
   QMenu* menuSolutions() const { return menuSolutions_; }
   TfrmInfoSolutions* fenetreInfo() const { return info_; }
@@ -53,7 +53,7 @@ class TfrmMain : public QMainWindow {
   void RubriqueCompteProposeClick();
   void RubriqueDuSimpleAuTorduClick();
   void RubriqueDuTorduAuSimpleClick();
-  void RubriqueUtilisant2PlaquesClick(int n);
+  void RubriqueUtilisant2PlaquesClick(int nbPlaques);
   void RubriqueSolutionsTousComptesClick();
   void RubriqueAProposClick();
   void RubriqueAideClick();
@@ -66,7 +66,7 @@ class TfrmMain : public QMainWindow {
   void BitBtnDrnSolClick();
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  void closeEvent(QCloseEvent* evenement) override;
 
  private:
   friend class SurfaceTallivan;
@@ -87,7 +87,7 @@ class TfrmMain : public QMainWindow {
   const commun::Horloge& horloge_;
   commun::FichierIni ini_;
   std::filesystem::path dossierExport_;
-  partie partie_;
+  Partie partie_;
   bool peinture_en_cours_ = false;
 
   QWidget* surface_ = nullptr;

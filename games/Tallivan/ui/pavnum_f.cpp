@@ -7,9 +7,9 @@
 
 namespace tallivan {
 
-TfrmPaveNumerique::TfrmPaveNumerique(partie& jeu, std::function<void()> repeindre, QWidget* parent)
+TfrmPaveNumerique::TfrmPaveNumerique(Partie& jeu, std::function<void()> repeindre, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      pave_(jeu.etat.plaques, jeu.etat.cible, jeu.affichage), repeindre_(std::move(repeindre)) {
+      pave_(jeu.paveNumerique()), repeindre_(std::move(repeindre)) {
   setWindowTitle(QStringLiteral("Pavé numérique"));
   auto* grille = new QGridLayout(this);
   grille->setSpacing(3);
@@ -17,8 +17,8 @@ TfrmPaveNumerique::TfrmPaveNumerique(partie& jeu, std::function<void()> repeindr
   const int ordre[15] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0};
   for (int i = 0; i < 15; ++i) {
     const int tag = ordre[i];
-    auto* b = new QPushButton(QString::number(pave_numerique::valeur_touche(tag)), this);
-    b->setObjectName(QStringLiteral("Button%1").arg(pave_numerique::valeur_touche(tag)));
+    auto* b = new QPushButton(QString::number(PaveNumerique::valeurTouche(tag)), this);
+    b->setObjectName(QStringLiteral("Button%1").arg(PaveNumerique::valeurTouche(tag)));
     b->setFixedSize(40, 30);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
@@ -36,8 +36,8 @@ TfrmPaveNumerique::TfrmPaveNumerique(partie& jeu, std::function<void()> repeindr
 }
 
 void TfrmPaveNumerique::majBoutons() {
-  for (int t = 0; t < pave_numerique::NB_TOUCHES; ++t) boutons_[static_cast<size_t>(t)]->setEnabled(pave_.touche_active(t));
-  retour_->setEnabled(pave_.retour_actif());
+  for (int t = 0; t < PaveNumerique::NB_TOUCHES; ++t) boutons_[static_cast<size_t>(t)]->setEnabled(pave_.toucheActive(t));
+  retour_->setEnabled(pave_.retourActif());
 }
 
 void TfrmPaveNumerique::Button1Click(int tag) {
@@ -53,20 +53,20 @@ void TfrmPaveNumerique::ButtonRetourClick() {
   if (repeindre_) repeindre_();
 }
 
-void TfrmPaveNumerique::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Backspace) {
+void TfrmPaveNumerique::keyPressEvent(QKeyEvent* evenement) {
+  if (evenement->key() == Qt::Key_Backspace) {
     ButtonRetourClick();
     return;
   }
-  const QString t = e->text();
+  const QString t = evenement->text();
   if (t.size() == 1 && t[0].unicode() < 128) {
-    const int tag = pave_numerique::touche_de_caractere(static_cast<char>(t[0].unicode()));
+    const int tag = PaveNumerique::toucheDeCaractere(static_cast<char>(t[0].unicode()));
     if (tag >= 0) {
       Button1Click(tag);
       return;
     }
   }
-  QDialog::keyPressEvent(e);
+  QDialog::keyPressEvent(evenement);
 }
 
 }  // namespace tallivan

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/pave.h"
+#include "engine/pave_numerique.h"
 #include "engine/partie.h"
 
 class QPushButton;
@@ -16,25 +16,24 @@ class TfrmPaveNumerique : public QDialog {
   Q_OBJECT
  public:
   // Writes straight into the game's tiles and target; `repeindre` redraws the main window.
-  TfrmPaveNumerique(partie& jeu, std::function<void()> repeindre, QWidget* parent = nullptr);
+  TfrmPaveNumerique(Partie& jeu, std::function<void()> repeindre, QWidget* parent = nullptr);
 
   QPushButton* bouton(int tag) const { return boutons_[static_cast<size_t>(tag)]; }
-  QPushButton* boutonRetour() const { return retour_; }
-  const pave_numerique& pave() const { return pave_; }
+  const PaveNumerique& pave() const { return pave_; }
 
  public slots:
   void Button1Click(int tag);
   void ButtonRetourClick();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
 
  private:
   void majBoutons();
 
-  pave_numerique pave_;
+  PaveNumerique pave_;
   std::function<void()> repeindre_;
-  std::array<QPushButton*, pave_numerique::NB_TOUCHES> boutons_{};
+  std::array<QPushButton*, PaveNumerique::NB_TOUCHES> boutons_{};
   QPushButton* retour_ = nullptr;
 };
 

@@ -21,22 +21,11 @@
 
 namespace tallivan {
 
-// Progress of the worker: written by the search, read by the window's timer.
-class TfrmSolutionsTousComptes::Suivi : public ProgressionRecherche {
- public:
-  Suivi(std::atomic<int>& position, std::atomic<bool>& arret) : position_(position), arret_(arret) {}
-  void progression(int p) override { position_.store(p + 1); }
-  bool arreter() override { return arret_.load(); }
-
- private:
-  std::atomic<int>& position_;
-  std::atomic<bool>& arret_;
-};
-
 TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_PLAQUES>& plaques,
+                                                   const commun::Horloge& horloge,
                                                    std::filesystem::path dossierExport, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
-      plaques_(plaques), dossierExport_(std::move(dossierExport)) {
+      plaques_(plaques), horloge_(horloge), dossierExport_(std::move(dossierExport)) {
   setWindowTitle(QStringLiteral("Solutions des comptes de 101 à 999"));
   auto* v = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
@@ -63,28 +52,28 @@ TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_
   v->addWidget(groupe);
 
   barre_ = new QProgressBar(this);
-  barre_->setRange(0, 60);
+  barre_->setRange(0, NB_PAS_TOUTES_CIBLES);
   barre_->setValue(0);
   v->addWidget(barre_);
 
-  table_grille_ = new QTableWidget(NB_RANGEES_GRILLE - 1, 6, this);
-  table_grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_grille_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_grille_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_grille_->horizontalHeader()->setDefaultSectionSize(46);
-  table_grille_->verticalHeader()->setDefaultSectionSize(20);
-  table_grille_->verticalHeader()->setFixedWidth(42);
-  table_grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  table_grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tableGrille_ = new QTableWidget(NB_RANGEES_GRILLE - 1, 6, this);
+  tableGrille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tableGrille_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tableGrille_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tableGrille_->horizontalHeader()->setDefaultSectionSize(46);
+  tableGrille_->verticalHeader()->setDefaultSectionSize(20);
+  tableGrille_->verticalHeader()->setFixedWidth(42);
+  tableGrille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  tableGrille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::Monospace);
   mono.setPixelSize(11);
-  table_grille_->setFont(mono);
-  table_grille_->horizontalHeader()->setFont(mono);
-  table_grille_->verticalHeader()->setFont(mono);
-  table_grille_->setFixedWidth(42 + 6 * 46 + 22);
-  table_grille_->setMinimumHeight(300);
-  v->addWidget(table_grille_);
+  tableGrille_->setFont(mono);
+  tableGrille_->horizontalHeader()->setFont(mono);
+  tableGrille_->verticalHeader()->setFont(mono);
+  tableGrille_->setFixedWidth(42 + 6 * 46 + 22);
+  tableGrille_->setMinimumHeight(300);
+  v->addWidget(tableGrille_);
 
   statut_ = new QLabel(this);
   statut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -95,15 +84,21 @@ TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_
   connect(exporter_, &QPushButton::clicked, this, &TfrmSolutionsTousComptes::ButtonExporterClick);
   connect(parCompte_, &QRadioButton::toggled, this, [this](bool oui) { if (oui) RadioGroupTriClick(); });
   connect(parNombre_, &QRadioButton::toggled, this, [this](bool oui) { if (oui) RadioGroupTriClick(); });
-  connect(table_grille_, &QTableWidget::cellClicked, this, [this](int r, int) { StringGridClick(r + 1); });
-  connect(table_grille_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int r) { StringGridClick(r + 1); });
+  connect(tableGrille_, &QTableWidget::cellClicked, this, [this](int r, int) { StringGridClick(r + 1); });
+  connect(tableGrille_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int r) { StringGridClick(r + 1); });
 
   suivi_ = new QTimer(this);
   suivi_->setInterval(50);
-  connect(suivi_, &QTimer::timeout, this, [this] { barre_->setValue(std::min(60, position_.load())); });
+  connect(suivi_, &QTimer::timeout, this, [this] { barre_->setValue(std::min(NB_PAS_TOUTES_CIBLES, position_.load())); });
 }
 
 TfrmSolutionsTousComptes::~TfrmSolutionsTousComptes() { arreterRecherche(); }
+
+void TfrmSolutionsTousComptes::etape(const std::string&, int minimum, int) { position_.store(minimum); }
+
+void TfrmSolutionsTousComptes::avancer(int position) { position_.store(position); }
+
+bool TfrmSolutionsTousComptes::arreter() { return arret_.load(); }
 
 QString TfrmSolutionsTousComptes::texteStatut() const { return statut_->text(); }
 
@@ -123,11 +118,7 @@ void TfrmSolutionsTousComptes::ButtonRechercherClick() {
   position_ = 0;
   arret_ = false;
   etat_recherche* etat = etat_.get();
-  travail_ = QThread::create([this, etat] {
-    commun::HorlogeSysteme horloge;
-    Suivi suivi(position_, arret_);
-    RechercherToutesCibles(*etat, horloge, &suivi);
-  });
+  travail_ = QThread::create([this, etat] { rechercherToutesCibles(*etat, horloge_, this); });
   connect(travail_, &QThread::finished, this, &TfrmSolutionsTousComptes::finRecherche);
   suivi_->start();
   travail_->start();
@@ -150,13 +141,13 @@ void TfrmSolutionsTousComptes::finRecherche() {
   suivi_->stop();
   rechercher_->setEnabled(true);
   if (arret_ || !etat_ || !etat_->table) return;
-  barre_->setValue(60);
+  barre_->setValue(NB_PAS_TOUTES_CIBLES);
   table_ = std::move(etat_->table);
   etat_.reset();
   parCompte_->blockSignals(true);
   parCompte_->setChecked(true);
   parCompte_->blockSignals(false);
-  grille_.remplir_par_cible(*table_);
+  grille_.remplirParCible(*table_);
   afficherGrille();
   groupeTri_->setEnabled(true);
   exporter_->setEnabled(true);
@@ -166,45 +157,44 @@ void TfrmSolutionsTousComptes::finRecherche() {
 void TfrmSolutionsTousComptes::afficherGrille() {
   QStringList entetes, lignes;
   for (int c = 1; c <= 6; ++c) entetes << QString::fromStdString(grille_.cellule(c, 0));
-  table_grille_->setHorizontalHeaderLabels(entetes);
+  tableGrille_->setHorizontalHeaderLabels(entetes);
   for (int r = 1; r < NB_RANGEES_GRILLE; ++r) {
     lignes << QString::fromStdString(grille_.cellule(0, r));
     for (int c = 1; c <= 6; ++c) {
       auto* item = new QTableWidgetItem(QString::fromStdString(grille_.cellule(c, r)));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table_grille_->setItem(r - 1, c - 1, item);
+      tableGrille_->setItem(r - 1, c - 1, item);
     }
   }
-  table_grille_->setVerticalHeaderLabels(lignes);
+  tableGrille_->setVerticalHeaderLabels(lignes);
 }
 
 void TfrmSolutionsTousComptes::RadioGroupTriClick() {
   if (!table_) return;
   if (parNombre_->isChecked())
-    grille_.remplir_par_nombre(*table_);
+    grille_.remplirParNombre(*table_);
   else
-    grille_.remplir_par_cible(*table_);
+    grille_.remplirParCible(*table_);
   afficherGrille();
   statut_->clear();
 }
 
 void TfrmSolutionsTousComptes::StringGridClick(int rangee) {
-  statut_->setText(QString::fromStdString(grille_.texte_statut(rangee)));
+  statut_->setText(QString::fromStdString(grille_.texteStatut(rangee)));
 }
 
 void TfrmSolutionsTousComptes::ButtonExporterClick() {
   if (grille_.vide()) return;
-  const std::string nom = grille_.nom_export(cle_plaques(plaques_));
+  const std::string nom = grille_.nomExport(cle_plaques(plaques_));
   const std::filesystem::path chemin = dossierExport_ / nom;
   exporter_->setEnabled(false);
   std::error_code ec;
   std::filesystem::create_directories(dossierExport_, ec);
-  if (!commun::ecrireFichierAtomique(chemin, grille_.texte_export())) {
+  if (!commun::ecrireFichierAtomique(chemin, grille_.texteExport())) {
     commun::avertir(this, QStringLiteral("Impossible de créer le fichier \"%1\"").arg(QString::fromStdString(nom)),
                     QStringLiteral("Impossible d'exporter les résultats"));
     return;
   }
-  dernierExport_ = chemin;
   exporter_->setEnabled(true);
   if (const commun::Resultat ouvert = commun::ouvrirDocument(QString::fromStdString(chemin.string())); !ouvert)
     commun::avertir(this, QString::fromStdString(ouvert.erreur()), QStringLiteral("Impossible d'ouvrir les résultats"));

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/dateheure.h"
+#include "core/progression.h"
 #include "engine/grille_cibles.h"
 #include "engine/recherche.h"
 
@@ -21,21 +23,22 @@ class QTimer;
 
 namespace tallivan {
 
-class TfrmSolutionsTousComptes : public QDialog {
+// The count runs on a worker thread: the window follows it as its `commun::Progression`, whose calls
+// only touch atomics read back by the window's timer.
+class TfrmSolutionsTousComptes : public QDialog, public commun::Progression {
   Q_OBJECT
  public:
-  TfrmSolutionsTousComptes(const std::array<int64_t, NB_PLAQUES>& plaques, std::filesystem::path dossierExport,
-                           QWidget* parent = nullptr);
+  // `horloge`: the program's clock, which times the count.
+  TfrmSolutionsTousComptes(const std::array<int64_t, NB_PLAQUES>& plaques, const commun::Horloge& horloge,
+                           std::filesystem::path dossierExport, QWidget* parent = nullptr);
   ~TfrmSolutionsTousComptes() override;
 
-  const grille_cibles& grille() const { return grille_; }
+  const GrilleCibles& grille() const { return grille_; }
   bool rechercheEnCours() const { return travail_ != nullptr; }
   QString texteStatut() const;
   QPushButton* boutonExporter() const { return exporter_; }
   QPushButton* boutonRechercher() const { return rechercher_; }
   QProgressBar* barre() const { return barre_; }
-  // The file the last export wrote.
-  const std::filesystem::path& dernierExport() const { return dernierExport_; }
 
  public slots:
   void ButtonRechercherClick();
@@ -50,17 +53,19 @@ class TfrmSolutionsTousComptes : public QDialog {
   void reject() override;
 
  private:
-  class Suivi;
+  void etape(const std::string& texte, int minimum, int maximum) override;
+  void avancer(int position) override;
+  bool arreter() override;
   void afficherGrille();
   void finRecherche();
   void arreterRecherche();
 
   std::array<int64_t, NB_PLAQUES> plaques_;
+  const commun::Horloge& horloge_;
   std::filesystem::path dossierExport_;
-  std::filesystem::path dernierExport_;
   std::unique_ptr<etat_recherche> etat_;
   std::unique_ptr<table_toutes_cibles> table_;
-  grille_cibles grille_;
+  GrilleCibles grille_;
   std::atomic<int> position_{0};
   std::atomic<bool> arret_{false};
   QThread* travail_ = nullptr;
@@ -72,7 +77,7 @@ class TfrmSolutionsTousComptes : public QDialog {
   QRadioButton* parNombre_ = nullptr;
   QWidget* groupeTri_ = nullptr;
   QProgressBar* barre_ = nullptr;
-  QTableWidget* table_grille_ = nullptr;
+  QTableWidget* tableGrille_ = nullptr;
   QLabel* statut_ = nullptr;
 };
 

@@ -61,7 +61,7 @@ TfrmStatistiques::TfrmStatistiques(const std::filesystem::path& fichierIni, QWid
   v->addWidget(note(Images::icone(QStringLiteral("stats"))));
 
   const commun::FichierIni ini(fichierIni);
-  appliquer(textes_statistiques(statistiques::lire(ini)));
+  appliquer(textesStatistiques(Statistiques::lire(ini)));
 }
 
 }  // namespace tallivan

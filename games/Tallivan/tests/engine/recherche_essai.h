@@ -6,10 +6,10 @@
 
 #include "engine/recherche.h"
 
-namespace tallivan_test {
+namespace tallivan::essai {
 
 // "1 2 3 4 5 6 284": six tiles then the target.
-inline void lire_probleme(const std::string& texte, tallivan::etat_recherche& e) {
+inline void lireProbleme(const std::string& texte, tallivan::etat_recherche& e) {
   std::istringstream in(texte);
   for (auto& p : e.plaques) in >> p;
   in >> e.cible;
@@ -17,9 +17,9 @@ inline void lire_probleme(const std::string& texte, tallivan::etat_recherche& e)
 
 inline void resoudre(tallivan::etat_recherche& e, const std::string& probleme, int ordre = 1) {
   static commun::HorlogeFixe horloge;
-  lire_probleme(probleme, e);
-  e.ordre_solutions = static_cast<uint8_t>(ordre);
+  lireProbleme(probleme, e);
+  e.modeTri = static_cast<uint8_t>(ordre);
   tallivan::RechercherSolutions(e, horloge);
 }
 
-}  // namespace tallivan_test
+}  // namespace tallivan::essai

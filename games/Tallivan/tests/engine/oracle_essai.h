@@ -7,19 +7,19 @@
 #include <cstdint>
 #include <vector>
 
-namespace tallivan_test {
+namespace tallivan::essai {
 
 struct Oracle {
   static constexpr int64_t BORNE = 4096;
   std::bitset<BORNE> atteints;       // results of some valid operation, below BORNE
-  int64_t plus_petit_au_dela = -1;   // smallest result at or above BORNE, -1 when none
+  int64_t plusPetitAuDela = -1;   // smallest result at or above BORNE, -1 when none
 
   // Every result of every valid operation (positive, exact, not giving back an operand).
   explicit Oracle(const std::vector<int64_t>& plaques);
 
   bool atteint(int64_t v) const;
   // Closest results below and above `cible` at the smallest distance (-1 for a side without one).
-  std::array<int64_t, 2> plus_proches(int64_t cible) const;
+  std::array<int64_t, 2> plusProches(int64_t cible) const;
 };
 
-}  // namespace tallivan_test
+}  // namespace tallivan::essai

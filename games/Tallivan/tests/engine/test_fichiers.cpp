@@ -3,8 +3,10 @@
 
 #include <filesystem>
 
-#include "aide_test.h"
+#include "partie_essai.h"
+#include "recherche_essai.h"
 #include "core/fichier_ini.h"
+#include "test/dossier_temporaire.h"
 #include "engine/grille_cibles.h"
 #include "engine/ligne_commande.h"
 #include "engine/partie.h"
@@ -34,10 +36,13 @@ TEST(LigneCommande, MessagesDesLignesIncorrectes) {
       {{"1", "2", "3", "4", "5", "6", "99999999999999999999"}, "Argument \"99999999999999999999\" incorrect."},
   };
   for (const Cas& c : cas) {
-    const auto p = lire_ligne_commande(c.args);
-    EXPECT_EQ(p.message, c.message) << c.args.size() << " " << c.args[2];
+    ProblemeLigneCommande p;
+    const commun::Resultat lecture = lireProblemeLigneCommande(c.args, p);
+    EXPECT_EQ(lecture.ok(), c.message.empty()) << c.args.size() << " " << c.args[2];
+    EXPECT_EQ(lecture.erreur(), c.message) << c.args.size() << " " << c.args[2];
   }
-  const auto p = lire_ligne_commande({"1", "2", "3", "4", "5", "6", "284"});
+  ProblemeLigneCommande p;
+  ASSERT_TRUE(lireProblemeLigneCommande({"1", "2", "3", "4", "5", "6", "284"}, p));
   EXPECT_EQ(p.cible, 284);
   EXPECT_EQ(p.plaques[5], 6);
   EXPECT_STREQ(SYNTAXE_LIGNE_COMMANDE,
@@ -46,29 +51,23 @@ TEST(LigneCommande, MessagesDesLignesIncorrectes) {
 
 class FichierStats : public ::testing::Test {
  protected:
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "tallivan_stats_test";
-  void SetUp() override {
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
-  }
-  void TearDown() override { std::filesystem::remove_all(dossier); }
+  commun::test::DossierTemporaire dossier{"tallivan_stats"};
 };
 
 TEST_F(FichierStats, UnProblemeCompteUneSeuleFoisEtFichierCreeAuBesoin) {
-  partie p;
-  tallivan_test::lire_probleme("25 50 75 100 3 6 952", p.etat);
-  p.affichage.type_tirage = TYPE_PROPOSE;
-  p.stats_a_faire = true;
+  Partie p;
+  ASSERT_TRUE(essai::proposer(p, {25, 50, 75, 100, 3, 6}, 952));
   commun::FichierIni ini(dossier / "tallivan.ini");
-  EXPECT_EQ(statistiques::lire(ini).valeurs, statistiques{}.valeurs);
+  EXPECT_EQ(Statistiques::lire(ini).valeurs, Statistiques{}.valeurs);
   commun::HorlogeFixe h;
-  p.rechercher(1, h);
-  ASSERT_TRUE(p.maj_statistiques(ini));
-  p.rechercher(2, h);
-  ASSERT_TRUE(p.maj_statistiques(ini));  // the second order does not count again
+  p.rechercher(h);
+  ASSERT_TRUE(p.majStatistiques(ini));
+  ASSERT_TRUE(p.changerOrdre(2));
+  p.rechercher(h);
+  ASSERT_TRUE(p.majStatistiques(ini));  // the second order does not count again
 
   commun::FichierIni relu(dossier / "tallivan.ini");
-  const statistiques s = statistiques::lire(relu);
+  const Statistiques s = Statistiques::lire(relu);
   EXPECT_EQ(s.valeur("RecherchesM"), 1);
   EXPECT_EQ(s.valeur("RecherchesH"), 0);
   EXPECT_EQ(s.valeur("TrouvesM"), 1);
@@ -80,15 +79,29 @@ TEST_F(FichierStats, UnProblemeCompteUneSeuleFoisEtFichierCreeAuBesoin) {
   for (const char* cle : CLES_STATISTIQUES) EXPECT_TRUE(relu.valeurExiste("Statistiques", cle)) << cle;
 }
 
+// A folder standing where the file should be: the write fails even as root, and says so.
+TEST_F(FichierStats, EcritureImpossibleSignalee) {
+  std::filesystem::create_directories(dossier / "tallivan.ini");
+  Partie p;
+  ASSERT_TRUE(essai::proposer(p, {25, 50, 75, 100, 3, 6}, 952));
+  commun::FichierIni ini(dossier / "tallivan.ini");
+  commun::HorlogeFixe h;
+  p.rechercher(h);
+  const commun::Resultat ecrit = p.majStatistiques(ini);
+  EXPECT_FALSE(ecrit);
+  EXPECT_FALSE(ecrit.erreur().empty());
+  EXPECT_TRUE(p.majStatistiques(ini));  // counted (and tried) once only
+}
+
 TEST_F(FichierStats, ValeursAbimeesLuesCommeZeroEtTextesSansJoueur) {
   commun::FichierIni ini;
   ini.depuisOctets("[Statistiques]\r\nRecherchesM=abc\r\nTrouvesM=4\r\nApprochesM=-\r\nTempsH=99999999999\r\n");
-  statistiques s = statistiques::lire(ini);
+  Statistiques s = Statistiques::lire(ini);
   EXPECT_EQ(s.valeur("RecherchesM"), 0);
   EXPECT_EQ(s.valeur("TempsH"), 0);
   s.valeurs[0] = 4;
   std::map<std::string, std::string> t;
-  for (auto& [nom, texte] : textes_statistiques(s)) t[nom] = texte;
+  for (auto& [nom, texte] : textesStatistiques(s)) t[nom] = texte;
   EXPECT_EQ(t["LabelPourcentsTAM"], "100/0");
   EXPECT_EQ(t["LabelSolutionsH"], "0/0");
   EXPECT_EQ(t.count("LabelPourcentsTAH"), 0u);  // no player's calculation: design-time "-" stays
@@ -101,26 +114,26 @@ TEST(GrilleCibles, TriParNombreEtExport) {
   table[2] = {7, 1, 6, 0, 0, 0};      // 102
   table[899] = {5, 0, 0, 0, 0, 5};    // 999
   table[0] = {17, 1, 11, 0, 0, 5};
-  grille_cibles g;
-  EXPECT_EQ(g.texte_statut(5), "");
-  g.remplir_par_cible(table);
+  GrilleCibles g;
+  EXPECT_EQ(g.texteStatut(5), "");
+  g.remplirParCible(table);
   EXPECT_EQ(g.cellule(0, 0), " C\\P");
   EXPECT_EQ(g.cellule(3, 0), " 3 p.");
   EXPECT_EQ(g.cellule(0, 1), " Tot");
   EXPECT_EQ(g.cellule(0, 2), " 101");
   EXPECT_EQ(g.cellule(1, 3), "    7");
-  EXPECT_EQ(g.nom_export(cle_plaques({75, 2, 25, 10, 3, 7})), "2-3-7-10-25-75.cpt.txt");
+  EXPECT_EQ(g.nomExport(cle_plaques({75, 2, 25, 10, 3, 7})), "2-3-7-10-25-75.cpt.txt");
 
-  g.remplir_par_nombre(table);
+  g.remplirParNombre(table);
   EXPECT_EQ(g.cellule(0, 1), " Tot");
   EXPECT_EQ(g.cellule(0, 2), " 102");
   EXPECT_EQ(g.cellule(0, 3), " 999");  // equal counts: the higher target first
   EXPECT_EQ(g.cellule(0, 4), " 101");
-  EXPECT_EQ(g.nom_export("2-3-7-10-25-75."), "2-3-7-10-25-75.sol.txt");
-  EXPECT_EQ(g.texte_statut(1), "");
-  EXPECT_EQ(g.texte_statut(3), "  2° : compte 999 (29,41%)");
+  EXPECT_EQ(g.nomExport("2-3-7-10-25-75."), "2-3-7-10-25-75.sol.txt");
+  EXPECT_EQ(g.texteStatut(1), "");
+  EXPECT_EQ(g.texteStatut(3), "  2° : compte 999 (29,41%)");
 
-  const std::string t = g.texte_export();
+  const std::string t = g.texteExport();
   const std::string debut = "  C\\P| Tot. | 2 p. | 3 p. | 4 p. | 5 p. | 6 p. |\n" + std::string(48, '-') + "\n" +
                             " Tot|    17|     1|    11|     0|     0|     5|\n" +
                             " 102|     7|     1|     6|     0|     0|     0|\n" +
@@ -132,9 +145,9 @@ TEST(GrilleCibles, TriParNombreEtExport) {
 
 TEST(GrilleCibles, ComptesDeLaRechercheToutesCibles) {
   etat_recherche e;
-  tallivan_test::lire_probleme("1 1 1 1 1 1 101", e);
+  essai::lireProbleme("1 1 1 1 1 1 101", e);
   commun::HorlogeFixe h;
-  ASSERT_TRUE(RechercherToutesCibles(e, h));
+  ASSERT_TRUE(rechercherToutesCibles(e, h));
   EXPECT_EQ(e.cible, 101);  // the target is restored
   EXPECT_FALSE(e.mode_toutes_cibles);
   EXPECT_TRUE(e.solutions.empty());

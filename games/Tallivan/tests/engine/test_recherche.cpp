@@ -6,21 +6,22 @@
 #include <sstream>
 #include <vector>
 
-#include "aide_test.h"
+#include "recherche_essai.h"
 #include "core/aleatoire.h"
-#include "oracle.h"
+#include "fixtures/problemes.h"
+#include "oracle_essai.h"
 
 using namespace tallivan;
-using tallivan_test::Oracle;
-using tallivan_test::resoudre;
+using essai::Oracle;
+using essai::resoudre;
 
 namespace {
 
-std::vector<int64_t> plaques_de(const etat_recherche& e) { return {e.plaques.begin(), e.plaques.end()}; }
+std::vector<int64_t> plaquesDe(const etat_recherche& e) { return {e.plaques.begin(), e.plaques.end()}; }
 
 // Replays a solution text: every line a valid step on numbers still available, every result used,
 // the tiles used exactly those of the mask, the last line giving the target.
-void verifier_texte(const etat_recherche& e, const solution& s) {
+void verifierTexte(const etat_recherche& e, const Solution& s) {
   std::multiset<int64_t> tuiles;
   for (int k = 0; k < 6; ++k)
     if (s.calcul->masque_plaques & (1 << k)) tuiles.insert(e.plaques[static_cast<size_t>(k)]);
@@ -58,15 +59,15 @@ class ContreOracle : public ::testing::TestWithParam<const char*> {};
 TEST_P(ContreOracle, AtteintEtPlusProchesCommeLaForceBrute) {
   etat_recherche e;
   resoudre(e, GetParam());
-  const Oracle o(plaques_de(e));
+  const Oracle o(plaquesDe(e));
   ASSERT_EQ(e.trouve, o.atteint(e.cible));
   ASSERT_FALSE(e.solutions.empty());
   EXPECT_EQ(static_cast<int64_t>(e.solutions.size()), e.nb_solutions[0]);
   if (e.trouve) {
     EXPECT_EQ(e.meilleur, e.cible);
-    for (const solution& s : e.solutions) verifier_texte(e, s);
+    for (const Solution& s : e.solutions) verifierTexte(e, s);
   } else {
-    const auto proches = o.plus_proches(e.cible);
+    const auto proches = o.plusProches(e.cible);
     EXPECT_EQ(e.inferieur, proches[0] >= 0 ? proches[0] : proches[1]);
     EXPECT_EQ(e.superieur, proches[1] >= 0 ? proches[1] : proches[0]);
     EXPECT_TRUE(e.meilleur == e.inferieur || e.meilleur == e.superieur);
@@ -75,10 +76,10 @@ TEST_P(ContreOracle, AtteintEtPlusProchesCommeLaForceBrute) {
 
 TEST_P(ContreOracle, TableDeToutesLesCiblesCouvreLesResultatsAtteignables) {
   etat_recherche e;
-  tallivan_test::lire_probleme(GetParam(), e);
+  essai::lireProbleme(GetParam(), e);
   commun::HorlogeFixe h;
-  ASSERT_TRUE(RechercherToutesCibles(e, h));
-  const Oracle o(plaques_de(e));
+  ASSERT_TRUE(rechercherToutesCibles(e, h));
+  const Oracle o(plaquesDe(e));
   int64_t total = 0;
   for (int t = 101; t <= 999; ++t) {
     const auto& ligne = (*e.table)[static_cast<size_t>(t - 100)];
@@ -107,8 +108,8 @@ TEST(Recherche, OrdreDesSolutionsDansLesDeuxModes) {
       resoudre(e, probleme, mode);
       ASSERT_TRUE(e.trouve) << probleme;
       for (size_t i = 1; i < e.solutions.size(); ++i) {
-        const solution& a = e.solutions[i - 1];
-        const solution& b = e.solutions[i];
+        const Solution& a = e.solutions[i - 1];
+        const Solution& b = e.solutions[i];
         EXPECT_FALSE(calcul_avant(*b.calcul, *a.calcul, mode, b.texte < a.texte))
             << probleme << " mode " << mode << " rang " << i << "\n" << a.texte << "--\n" << b.texte;
       }
@@ -128,9 +129,9 @@ TEST(Recherche, DeuxPlaquesEgalesDonnentDeuxEntreesDeMemeTexte) {
   EXPECT_EQ(e.solutions[0].calcul->masque_plaques, 0b000011);
   EXPECT_EQ(e.solutions[1].calcul->masque_plaques, 0b000101);
   EXPECT_EQ(e.nb_solutions[1], 2);
-  int64_t par_plaques = 0;
-  for (int k = 1; k < 6; ++k) par_plaques += e.nb_solutions[static_cast<size_t>(k)];
-  EXPECT_EQ(par_plaques, e.nb_solutions[0]);
+  int64_t parPlaques = 0;
+  for (int k = 1; k < 6; ++k) parPlaques += e.nb_solutions[static_cast<size_t>(k)];
+  EXPECT_EQ(parPlaques, e.nb_solutions[0]);
 }
 
 TEST(Recherche, TexteGoldenPetitProbleme) {
@@ -155,7 +156,7 @@ TEST(Recherche, PlusProchesDesDeuxCotes) {
   EXPECT_EQ(e.inferieur, 283);
   EXPECT_EQ(e.superieur, 285);
   bool dessous = false, dessus = false;
-  for (const solution& s : e.solutions) {
+  for (const Solution& s : e.solutions) {
     dessous |= s.texte.ends_with("=283\n");
     dessus |= s.texte.ends_with("=285\n");
   }
@@ -170,15 +171,24 @@ TEST(Recherche, CompteursParNiveau) {
   for (int64_t n : e.nb_calculs_niveau) total += n;
   EXPECT_EQ(total, e.nb_calculs);
   EXPECT_EQ(e.nb_meilleurs, 0);  // no player's calculation
-  // Pinned counts: a change in the pruning shows up here.
-  EXPECT_EQ(e.nb_calculs, 47749);
-  resoudre(e, "10 10 9 9 8 8 999");
-  EXPECT_EQ(e.nb_calculs, 72215);
+}
+
+// Pinned counts, shared with the benchmark: a change in the pruning shows up here.
+TEST(Recherche, ComptesDesProblemesFixes) {
   commun::HorlogeFixe h;
-  tallivan_test::lire_probleme("2 3 7 10 25 75 500", e);
-  ASSERT_TRUE(RechercherToutesCibles(e, h));
-  EXPECT_EQ(e.nb_calculs, 92451);
-  EXPECT_EQ((*e.table)[0], (std::array<int64_t, 6>{25295, 6, 130, 1264, 6797, 17098}));
+  for (const auto& p : fixtures::PROBLEMES) {
+    etat_recherche e;
+    e.plaques = p.plaques;
+    e.cible = p.cible;
+    RechercherSolutions(e, h);
+    EXPECT_EQ(e.nb_calculs, p.nbCalculs) << p.nom;
+  }
+  etat_recherche e;
+  e.plaques = fixtures::TOUTES_CIBLES.plaques;
+  e.cible = fixtures::TOUTES_CIBLES.cible;
+  ASSERT_TRUE(rechercherToutesCibles(e, h));
+  EXPECT_EQ(e.nb_calculs, fixtures::TOUTES_CIBLES.nbCalculs);
+  EXPECT_EQ((*e.table)[0], fixtures::TOTAUX_TOUTES_CIBLES);
 }
 
 }  // namespace
@@ -193,14 +203,14 @@ TEST(ContreOracleTirages, TiragesAleatoiresFixes) {
     for (int i = 0; i < TAILLE_RESERVE; ++i) indices[static_cast<size_t>(i)] = i;
     commun::melanger(indices, alea);
     etat_recherche e;
-    for (size_t k = 0; k < 6; ++k) e.plaques[k] = reserve[static_cast<size_t>(indices[k])];
+    for (size_t k = 0; k < 6; ++k) e.plaques[k] = RESERVE[static_cast<size_t>(indices[k])];
     e.cible = 101 + alea.Random(899);
     commun::HorlogeFixe h;
     RechercherSolutions(e, h);
-    const Oracle o(plaques_de(e));
+    const Oracle o(plaquesDe(e));
     ASSERT_EQ(e.trouve, o.atteint(e.cible)) << "tirage " << n;
     if (e.trouve) continue;
-    const auto proches = o.plus_proches(e.cible);
+    const auto proches = o.plusProches(e.cible);
     EXPECT_EQ(e.inferieur, proches[0] >= 0 ? proches[0] : proches[1]) << "tirage " << n;
     EXPECT_EQ(e.superieur, proches[1] >= 0 ? proches[1] : proches[0]) << "tirage " << n;
   }

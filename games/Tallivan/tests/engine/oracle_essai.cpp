@@ -1,9 +1,9 @@
 // Brute-force oracle: every pair, every operation, recursively, nothing pruned.
-#include "oracle.h"
+#include "oracle_essai.h"
 
 #include <algorithm>
 
-namespace tallivan_test {
+namespace tallivan::essai {
 
 namespace {
 
@@ -17,8 +17,8 @@ void parcourir(std::vector<int64_t>& nombres, Oracle& o) {
         if (r <= 0 || r == a || r == b) continue;
         if (r < Oracle::BORNE)
           o.atteints.set(static_cast<size_t>(r));
-        else if (o.plus_petit_au_dela < 0 || r < o.plus_petit_au_dela)
-          o.plus_petit_au_dela = r;
+        else if (o.plusPetitAuDela < 0 || r < o.plusPetitAuDela)
+          o.plusPetitAuDela = r;
         std::vector<int64_t> suite;
         for (size_t k = 0; k < n; ++k)
           if (k != i && k != j) suite.push_back(nombres[k]);
@@ -37,10 +37,10 @@ Oracle::Oracle(const std::vector<int64_t>& plaques) {
 
 bool Oracle::atteint(int64_t v) const {
   if (v < BORNE) return v > 0 && atteints.test(static_cast<size_t>(v));
-  return v == plus_petit_au_dela;
+  return v == plusPetitAuDela;
 }
 
-std::array<int64_t, 2> Oracle::plus_proches(int64_t cible) const {
+std::array<int64_t, 2> Oracle::plusProches(int64_t cible) const {
   int64_t dessous = -1, dessus = -1;
   for (int64_t v = std::min<int64_t>(cible, BORNE - 1); v > 0; --v)
     if (atteints.test(static_cast<size_t>(v))) {
@@ -52,7 +52,7 @@ std::array<int64_t, 2> Oracle::plus_proches(int64_t cible) const {
       dessus = v;
       break;
     }
-  if (dessus < 0) dessus = plus_petit_au_dela;
+  if (dessus < 0) dessus = plusPetitAuDela;
   const int64_t dd = dessous < 0 ? INT64_MAX : cible - dessous;
   const int64_t du = dessus < 0 ? INT64_MAX : dessus - cible;
   if (dd < du) dessus = -1;
@@ -60,4 +60,4 @@ std::array<int64_t, 2> Oracle::plus_proches(int64_t cible) const {
   return {dessous, dessus};
 }
 
-}  // namespace tallivan_test
+}  // namespace tallivan::essai

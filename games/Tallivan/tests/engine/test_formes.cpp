@@ -12,13 +12,13 @@ namespace {
 // Tiles 2, 3, 7, 11, 13, 17 at indices 0 to 5 (a to f).
 situation depart() {
   const int64_t v[6] = {2, 3, 7, 11, 13, 17};
-  return situation_initiale(v);
+  return situationInitiale(v);
 }
 
 // One operation on the numbers at indices i and j (the larger value taken as the larger operand).
 situation jouer(const situation& s, uint8_t op, int i, int j) {
-  const bool i_grand = s.nombres[i].valeur >= s.nombres[j].valeur;
-  return situation_suivante(s, op, i_grand ? i : j, i_grand ? j : i);
+  const bool iGrand = s.nombres[i].valeur >= s.nombres[j].valeur;
+  return situation_suivante(s, op, iGrand ? i : j, iGrand ? j : i);
 }
 
 // forme_canonique for "x op y" where x and y are indices, x the earlier in the available list.
@@ -38,27 +38,27 @@ TEST(FormeCanonique, ReglesDesChaines) {
   const situation ab = jouer(s0, OP_PLUS, 0, 1);         // 6: a + b
   const situation ac = jouer(s0, OP_PLUS, 0, 2);         // 6: a + c
   const situation bc = jouer(s0, OP_PLUS, 1, 2);         // 6: b + c
-  const situation d_moins_a = jouer(s0, OP_MOINS, 3, 0);  // 6: d - a
-  const situation d_moins_b = jouer(s0, OP_MOINS, 3, 1);  // 6: d - b
-  const situation d_plus_b = jouer(s0, OP_PLUS, 3, 1);    // 6: d + b
-  const situation c_moins_b = jouer(s0, OP_MOINS, 2, 1);  // 6: c - b
-  const situation ef_ab = jouer(jouer(s0, OP_PLUS, 4, 5), OP_FOIS, 0, 1);    // 6: e + f, 7: a x b
-  const situation fa_bc = jouer(jouer(s0, OP_MOINS, 5, 0), OP_FOIS, 1, 2);   // 6: f - a, 7: b x c
-  const situation ab_cd = jouer(jouer(s0, OP_FOIS, 0, 1), OP_PLUS, 2, 3);    // 6: a x b, 7: c + d
+  const situation dMoinsA = jouer(s0, OP_MOINS, 3, 0);  // 6: d - a
+  const situation dMoinsB = jouer(s0, OP_MOINS, 3, 1);  // 6: d - b
+  const situation dPlusB = jouer(s0, OP_PLUS, 3, 1);    // 6: d + b
+  const situation cMoinsB = jouer(s0, OP_MOINS, 2, 1);  // 6: c - b
+  const situation efAb = jouer(jouer(s0, OP_PLUS, 4, 5), OP_FOIS, 0, 1);    // 6: e + f, 7: a x b
+  const situation faBc = jouer(jouer(s0, OP_MOINS, 5, 0), OP_FOIS, 1, 2);   // 6: f - a, 7: b x c
+  const situation abCd = jouer(jouer(s0, OP_FOIS, 0, 1), OP_PLUS, 2, 3);    // 6: a x b, 7: c + d
   const Cas cas[] = {
       {"(a + b) + c", ab, OP_PLUS, 2, 6, true},
       {"(a + c) + b", ac, OP_PLUS, 1, 6, false},
       {"(b + c) + a", bc, OP_PLUS, 0, 6, false},
-      {"(d - a) + b", d_moins_a, OP_PLUS, 1, 6, false},
-      {"(d + b) - a", d_plus_b, OP_MOINS, 0, 6, true},
+      {"(d - a) + b", dMoinsA, OP_PLUS, 1, 6, false},
+      {"(d + b) - a", dPlusB, OP_MOINS, 0, 6, true},
       {"f - (b + c)", bc, OP_MOINS, 5, 6, false},
-      {"f - (c - b)", c_moins_b, OP_MOINS, 5, 6, false},
-      {"(d - a) - b", d_moins_a, OP_MOINS, 1, 6, true},
-      {"(d - b) - a", d_moins_b, OP_MOINS, 0, 6, false},
-      {"(e + f) - (a x b)", ef_ab, OP_MOINS, 6, 7, true},
-      {"(f - a) - (b x c)", fa_bc, OP_MOINS, 6, 7, false},
-      {"(a x b) + (c + d)", ab_cd, OP_PLUS, 6, 7, false},
-      {"(a x b) + e", ab_cd, OP_PLUS, 4, 6, true},
+      {"f - (c - b)", cMoinsB, OP_MOINS, 5, 6, false},
+      {"(d - a) - b", dMoinsA, OP_MOINS, 1, 6, true},
+      {"(d - b) - a", dMoinsB, OP_MOINS, 0, 6, false},
+      {"(e + f) - (a x b)", efAb, OP_MOINS, 6, 7, true},
+      {"(f - a) - (b x c)", faBc, OP_MOINS, 6, 7, false},
+      {"(a x b) + (c + d)", abCd, OP_PLUS, 6, 7, false},
+      {"(a x b) + e", abCd, OP_PLUS, 4, 6, true},
       {"a + b, two tiles", s0, OP_PLUS, 0, 1, true},
   };
   for (const Cas& c : cas) EXPECT_EQ(garde(c.s, c.op, c.x, c.y), c.garde) << c.nom;
@@ -118,9 +118,9 @@ TEST(MemeCalcul, ListesComparéesSansEgardALOrdre) {
   EXPECT_FALSE(meme_calcul(u, calcul(11, 0, {{3, 0, nullptr}, {2, 1, nullptr}, {8, 0, nullptr}})));
   EXPECT_FALSE(meme_calcul(u, calcul(7, 0, {{3, 0, nullptr}, {2, 0, nullptr}, {8, 0, nullptr}})));
   EXPECT_FALSE(meme_calcul(u, calcul(7, 1, {{3, 0, nullptr}, {2, 1, nullptr}, {8, 0, nullptr}})));
-  plq_utl sans_arbre;
-  sans_arbre.masque_plaques = 7;
-  EXPECT_FALSE(meme_calcul(u, sans_arbre));
+  plq_utl sansArbre;
+  sansArbre.masque_plaques = 7;
+  EXPECT_FALSE(meme_calcul(u, sansArbre));
   // Sub-calculations are compared the same way, recursively.
   auto sous = [](int64_t a, int64_t b) {
     auto f = std::make_shared<calcul_1ere_forme>();

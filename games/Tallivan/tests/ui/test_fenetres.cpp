@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
+#include <optional>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -16,6 +16,8 @@
 #include "engine/statistiques.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
+#include "test/dossier_temporaire.h"
+#include "test/messages_interceptes.h"
 #include "ui/apropos_f.h"
 #include "ui/calcul_f.h"
 #include "ui/infosol_f.h"
@@ -27,10 +29,6 @@
 using namespace tallivan;
 
 namespace {
-
-struct Message {
-  QString texte, titre;
-};
 
 // Runs `action` on the next modal dialog of type T once it is on screen.
 template <typename T>
@@ -47,46 +45,40 @@ void surDialogue(std::function<void(T*)> action) {
   minuterie->start();
 }
 
-// Tiles 6 3 9 5 5 100 shown, target 110.
-void poserProbleme(partie& p) {
-  p.etat.plaques = {6, 3, 9, 5, 5, 100};
-  p.affichage.plaque_cachee.fill(0);
-  p.etat.cible = 110;
-}
-
 }  // namespace
 
 class TestFenetres : public QObject {
   Q_OBJECT
 
-  QTemporaryDir dossier_;
+  std::optional<commun::test::DossierTemporaire> dossier_;
   commun::HorlogeFixe horloge_;
   commun::AleatoireDefaut alea_{42};
-  QList<Message> messages_;
+  // Boxes are answered Yes (the all-targets warning asks before counting).
+  std::optional<commun::test::MessagesInterceptes> messages_;
   QList<QUrl> ouvertures_;
-  commun::Reponse reponse_ = commun::Reponse::Oui;
 
-  std::filesystem::path ini() const { return std::filesystem::path(dossier_.path().toStdString()) / "tallivan.ini"; }
+  std::filesystem::path ini() const { return *dossier_ / "tallivan.ini"; }
   std::unique_ptr<TfrmMain> fenetre() {
-    auto f = std::make_unique<TfrmMain>(alea_, horloge_, ini(), dossier_.path().toStdString());
+    auto f = std::make_unique<TfrmMain>(alea_, horloge_, ini(), dossier_->chemin());
     f->show();
     return f;
   }
 
  private slots:
   void init() {
-    messages_.clear();
+    dossier_.emplace("tallivan");
+    messages_.emplace(commun::Reponse::Oui);
     ouvertures_.clear();
-    reponse_ = commun::Reponse::Oui;
-    commun::intercepterMessages([this](commun::TypeMessage, const QString& texte, const QString& titre) {
-      messages_.append({texte, titre});
-      return reponse_;
-    });
     commun::intercepterOuvertures([this](const QUrl& url) {
       ouvertures_.append(url);
       return true;
     });
-    std::filesystem::remove(ini());
+  }
+
+  void cleanup() {
+    commun::intercepterOuvertures({});
+    messages_.reset();
+    dossier_.reset();
   }
 
   void ligneDeCommandeResolueEtParcourue() {
@@ -106,9 +98,9 @@ class TestFenetres : public QObject {
 
     f->action("BitBtnDrnSol")->trigger();
     f->action("RubriqueUtilisant4Plaques")->trigger();
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(messages_[0].texte, QStringLiteral("Il n'y a pas de solutions utilisant 4 plaques."));
-    QCOMPARE(messages_[0].titre, QStringLiteral("Affichage d'une solution"));
+    QCOMPARE(messages_->nombre(), 1);
+    QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Il n'y a pas de solutions utilisant 4 plaques."));
+    QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Affichage d'une solution"));
     QCOMPARE(f->jeu().etat.solution_courante, 1);
     f->action("RubriqueUtilisant6Plaques")->trigger();
     QCOMPARE(f->jeu().etat.solution_courante, 0);
@@ -130,15 +122,15 @@ class TestFenetres : public QObject {
     QFETCH(QString, message);
     auto f = fenetre();
     QVERIFY(!f->lireLigneCommande(arguments));
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(messages_[0].texte,
+    QCOMPARE(messages_->nombre(), 1);
+    QCOMPARE(messages_->recus()[0].texte,
              message + "\nSyntaxe : TALLIVAN Plaque1 Plaque2 Plaque3 Plaque4 Plaque5 Plaque6 Resultat");
-    QCOMPARE(messages_[0].titre, QStringLiteral("Erreur dans les paramètres de la ligne de commande"));
+    QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Erreur dans les paramètres de la ligne de commande"));
     QVERIFY(f->jeu().etat.solutions.empty());
     QVERIFY(!f->isVisible());
   }
 
-  void tiragePropose_CalculDuJoueur_PuisResolution() {
+  void tirageProposeCalculDuJoueurPuisResolution() {
     auto f = fenetre();
     QVERIFY(!f->menuSolutions()->isEnabled());
     bool paveVu = false, calculVu = false;
@@ -181,7 +173,7 @@ class TestFenetres : public QObject {
     f->action("RubriqueDuTorduAuSimple")->trigger();  // counted once only
 
     const commun::FichierIni relu(ini());
-    const statistiques s = statistiques::lire(relu);
+    const Statistiques s = Statistiques::lire(relu);
     QCOMPARE(s.valeur("RecherchesM"), int64_t{1});
     QCOMPARE(s.valeur("RecherchesH"), int64_t{1});
     QCOMPARE(s.valeur("ApprochesH"), int64_t{1});
@@ -207,18 +199,18 @@ class TestFenetres : public QObject {
       pave->close();  // the close box cancels the proposal
     });
     f->action("RubriqueComptePropose")->trigger();
-    QVERIFY(!f->jeu().probleme_complet());
+    QVERIFY(!f->jeu().problemeComplet());
     QCOMPARE(f->jeu().etat.plaques[0], int64_t{0});
     QVERIFY(!f->menuSolutions()->isEnabled());
     QVERIFY(f->action("RubriqueComptePropose")->isEnabled());
 
-    poserProbleme(f->jeu());
-    TfrmSaisieCalcul calcul(f->jeu().etat, horloge_, {}, f.get());
+    QVERIFY(f->jeu().definirProbleme({6, 3, 9, 5, 5, 100}, 110));
+    TfrmSaisieCalcul calcul(f->jeu().saisieCalcul(horloge_), {}, f.get());
     calcul.show();
     QTest::keyClicks(&calcul, "a-z");  // 6 - 3 = 3
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(messages_[0].titre, QStringLiteral("Opération inutile !"));
-    QCOMPARE(messages_[0].texte, QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres "
+    QCOMPARE(messages_->nombre(), 1);
+    QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Opération inutile !"));
+    QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres "
                                                 "utilisés !\n\nChoisir un autre nombre."));
     QVERIFY(!calcul.close());  // only Ok or Annuler close it
     QVERIFY(calcul.isVisible());
@@ -240,13 +232,13 @@ class TestFenetres : public QObject {
     f->timerAnimation()->stop();
     for (int i = 0; i < 2000 && !calculVu; ++i) f->TimerAnimationTimer();
     QVERIFY(calculVu);
-    QVERIFY(f->jeu().probleme_complet());
-    QVERIFY(!f->jeu().etat.joueur_a_calcule());
+    QVERIFY(f->jeu().problemeComplet());
+    QVERIFY(!f->jeu().etat.joueurACalcule());
     QVERIFY(f->menuSolutions()->isEnabled());
     QVERIFY(f->action("RubriqueComptePropose")->isEnabled());
     f->action("SpeedButtonCalc")->trigger();
     QCOMPARE(f->jeu().ordre_solutions, 1);
-    const statistiques s = statistiques::lire(commun::FichierIni(ini()));
+    const Statistiques s = Statistiques::lire(commun::FichierIni(ini()));
     QCOMPARE(s.valeur("TiresAuSort"), int64_t{1});
     QCOMPARE(s.valeur("RecherchesH"), int64_t{0});
   }
@@ -263,12 +255,12 @@ class TestFenetres : public QObject {
       d->StringGridClick(4);
       QCOMPARE(d->texteStatut(), QString());
       QTest::mouseClick(d->boutonRechercher(), Qt::LeftButton);
-      QCOMPARE(messages_.last().titre, QStringLiteral("Avertissement"));
+      QCOMPARE(messages_->dernier().titre, QStringLiteral("Avertissement"));
       QTRY_VERIFY_WITH_TIMEOUT(!d->rechercheEnCours() && d->boutonExporter()->isEnabled(), 20000);
       QCOMPARE(d->grille().cellule(0, 1), std::string(" Tot"));
       auto* radio = d->findChildren<QRadioButton*>().at(1);
       radio->setChecked(true);
-      QVERIFY(d->grille().par_nombre());
+      QVERIFY(d->grille().parNombre());
       d->StringGridClick(2);
       QVERIFY(d->texteStatut().startsWith(QStringLiteral("  1° : compte ")));
       QTest::mouseClick(d->boutonExporter(), Qt::LeftButton);
@@ -278,20 +270,20 @@ class TestFenetres : public QObject {
     QVERIFY(vu);
     // The main window's solutions are untouched by the count.
     QCOMPARE(static_cast<int>(f->jeu().etat.solutions.size()), avant);
-    const auto fichier = std::filesystem::path(dossier_.path().toStdString()) / "2-3-7-10-25-75.sol.txt";
+    const auto fichier = *dossier_ / "2-3-7-10-25-75.sol.txt";
     QVERIFY(std::filesystem::exists(fichier));
     QCOMPARE(ouvertures_.size(), 1);
     QCOMPARE(ouvertures_[0].toLocalFile(), QString::fromStdString(fichier.string()));
   }
 
   void exportImpossible() {
-    TfrmSolutionsTousComptes d({2, 3, 7, 10, 25, 75}, "/proc/interdit", nullptr);
+    TfrmSolutionsTousComptes d({2, 3, 7, 10, 25, 75}, horloge_, "/proc/interdit", nullptr);
     d.show();
     d.ButtonRechercherClick();
     QTRY_VERIFY_WITH_TIMEOUT(d.boutonExporter()->isEnabled(), 20000);
     d.ButtonExporterClick();
-    QCOMPARE(messages_.last().titre, QStringLiteral("Impossible d'exporter les résultats"));
-    QCOMPARE(messages_.last().texte, QStringLiteral("Impossible de créer le fichier \"2-3-7-10-25-75.cpt.txt\""));
+    QCOMPARE(messages_->dernier().titre, QStringLiteral("Impossible d'exporter les résultats"));
+    QCOMPARE(messages_->dernier().texte, QStringLiteral("Impossible de créer le fichier \"2-3-7-10-25-75.cpt.txt\""));
     QVERIFY(!d.boutonExporter()->isEnabled());
     QVERIFY(ouvertures_.isEmpty());
   }

@@ -13,10 +13,10 @@ int plq_utl::nb_plaques() const { return std::popcount(static_cast<unsigned>(mas
 bool meme_calcul(const plq_utl& u, const plq_utl& v) {
   if (!v.forme || !u.forme) return false;
   if (u.masque_plaques != v.masque_plaques) return false;
-  return meme_forme(*u.forme, *v.forme);
+  return memeForme(*u.forme, *v.forme);
 }
 
-std::string ligne_calcul(uint8_t operation, int64_t grand, int64_t petit, int64_t resultat) {
+std::string ligneCalcul(uint8_t operation, int64_t grand, int64_t petit, int64_t resultat) {
   static const char signes[4] = {'+', '-', '*', '/'};
   char tampon[80];
   const int n = std::snprintf(tampon, sizeof tampon, "%lld%c%lld=%lld\n", static_cast<long long>(grand),
@@ -28,7 +28,7 @@ namespace {
 
 // The pair (t1, t2) may be combined: terms of opposite signs only when the result stays a whole
 // positive number.
-bool paire_permise(uint8_t fam, const operande_1ere_forme& grand, const operande_1ere_forme& petit) {
+bool pairePermise(uint8_t fam, const operande_1ere_forme& grand, const operande_1ere_forme& petit) {
   if (grand.inverse == petit.inverse) return true;
   const operande_1ere_forme& direct = grand.inverse ? petit : grand;
   const operande_1ere_forme& retire = grand.inverse ? grand : petit;
@@ -36,7 +36,7 @@ bool paire_permise(uint8_t fam, const operande_1ere_forme& grand, const operande
   return retire.valeur != 0 && direct.valeur % retire.valeur == 0;
 }
 
-std::string texte_sous_calcul(const operande_1ere_forme& t, int64_t final, int64_t& somme, int64_t& maximum,
+std::string texteSousCalcul(const operande_1ere_forme& t, int64_t final, int64_t& somme, int64_t& maximum,
                               bool simple, int profondeur) {
   if (!t.sous_calcul) return {};
   return ecrire_calcul(*t.sous_calcul, final, somme, maximum, simple, profondeur + 1);
@@ -50,9 +50,9 @@ std::string ecrire_calcul(const calcul_1ere_forme& forme, int64_t final, int64_t
   const size_t n = termes.size();
   // The largest 64-bit value: with tiles beyond the pool a written result can pass 32 bits and
   // must still be a candidate.
-  constexpr int64_t tout_au_plus = std::numeric_limits<int64_t>::max();
-  int64_t meilleur_max = simple ? tout_au_plus : 0;
-  int64_t meilleure_somme = simple ? tout_au_plus : 0;
+  constexpr int64_t toutAuPlus = std::numeric_limits<int64_t>::max();
+  int64_t meilleurMax = simple ? toutAuPlus : 0;
+  int64_t meilleureSomme = simple ? toutAuPlus : 0;
   const int64_t s0 = somme, m0 = maximum;
   std::string reponse;
   calcul_1ere_forme reste;
@@ -65,7 +65,7 @@ std::string ecrire_calcul(const calcul_1ere_forme& forme, int64_t final, int64_t
       const operande_1ere_forme& t2 = termes[j];
       const operande_1ere_forme& grand = t1.valeur > t2.valeur ? t1 : t2;
       const operande_1ere_forme& petit = t1.valeur > t2.valeur ? t2 : t1;
-      if (!paire_permise(forme.famille, grand, petit)) continue;
+      if (!pairePermise(forme.famille, grand, petit)) continue;
       const auto op = static_cast<uint8_t>((grand.inverse ^ petit.inverse) + 2 * forme.famille);
       const int64_t o = appliquer(op, grand.valeur, petit.valeur);
       if (o == grand.valeur || o == petit.valeur) continue;
@@ -80,20 +80,20 @@ std::string ecrire_calcul(const calcul_1ere_forme& forme, int64_t final, int64_t
 
       // The totals compared leave out the sub-calculations of t1 and t2 (those inside the rest are
       // in): the texts and their order in the list depend on exactly this.
-      const bool mieux = simple ? (m1 < meilleur_max || (m1 == meilleur_max && s1 < meilleure_somme))
-                                : (m1 > meilleur_max || (m1 == meilleur_max && s1 > meilleure_somme));
+      const bool mieux = simple ? (m1 < meilleurMax || (m1 == meilleurMax && s1 < meilleureSomme))
+                                : (m1 > meilleurMax || (m1 == meilleurMax && s1 > meilleureSomme));
       if (!mieux) continue;
       somme = s1;
       maximum = m1;
-      meilleur_max = m1;
-      meilleure_somme = s1;
-      const bool t2_avant = t1.sous_calcul && t2.sous_calcul &&
+      meilleurMax = m1;
+      meilleureSomme = s1;
+      const bool t2Avant = t1.sous_calcul && t2.sous_calcul &&
                             nb_operations(*t2.sous_calcul) > nb_operations(*t1.sous_calcul);
-      const operande_1ere_forme& a = t2_avant ? t2 : t1;
-      const operande_1ere_forme& b = t2_avant ? t1 : t2;
-      reponse = texte_sous_calcul(a, final, somme, maximum, simple, profondeur);
-      reponse += texte_sous_calcul(b, final, somme, maximum, simple, profondeur);
-      reponse += ligne_calcul(op, grand.valeur, petit.valeur, o);
+      const operande_1ere_forme& a = t2Avant ? t2 : t1;
+      const operande_1ere_forme& b = t2Avant ? t1 : t2;
+      reponse = texteSousCalcul(a, final, somme, maximum, simple, profondeur);
+      reponse += texteSousCalcul(b, final, somme, maximum, simple, profondeur);
+      reponse += ligneCalcul(op, grand.valeur, petit.valeur, o);
       reponse += texte2;
     }
   }

@@ -1,16 +1,16 @@
 // The keypad's rules: what each key enters, takes back and enables.
-#include "engine/pave.h"
+#include "engine/pave_numerique.h"
 
 #include <cctype>
 
 namespace tallivan {
 
-pave_numerique::pave_numerique(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible, affichage_plaques& aff)
+PaveNumerique::PaveNumerique(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible, AffichagePlaques& aff)
     : plaques_(plaques), cible_(cible), affichage_(aff) {}
 
-int pave_numerique::touche_de_caractere(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  switch (std::toupper(static_cast<unsigned char>(c))) {
+int PaveNumerique::toucheDeCaractere(char caractere) {
+  if (caractere >= '0' && caractere <= '9') return caractere - '0';
+  switch (std::toupper(static_cast<unsigned char>(caractere))) {
     case 'D':
     case 'X': return 10;
     case 'V': return 11;
@@ -21,7 +21,7 @@ int pave_numerique::touche_de_caractere(char c) {
   }
 }
 
-bool pave_numerique::touche_active(int tag) const {
+bool PaveNumerique::toucheActive(int tag) const {
   if (tag < 0 || tag >= NB_TOUCHES) return false;
   if (nb_plaques_ < NB_PLAQUES) {
     if (tag == 0) return false;
@@ -34,13 +34,13 @@ bool pave_numerique::touche_active(int tag) const {
   return nb_chiffres_ >= 1 && !(nb_chiffres_ == 2 && cible_ / 10 == 10);
 }
 
-bool pave_numerique::entrer(int tag) {
-  if (!touche_active(tag)) return false;
+bool PaveNumerique::entrer(int tag) {
+  if (!toucheActive(tag)) return false;
   if (nb_plaques_ < NB_PLAQUES) {
     const size_t i = static_cast<size_t>(nb_plaques_);
-    plaques_[i] = valeur_touche(tag);
+    plaques_[i] = valeurTouche(tag);
     affichage_.plaque_cachee[i] = 0;
-    tag_plaque_[i] = tag;
+    tagPlaque_[i] = tag;
     ++nb_plaques_;
     ++utilisations_[static_cast<size_t>(tag)];
     if (nb_plaques_ == NB_PLAQUES) cible_ = 0;
@@ -57,8 +57,8 @@ bool pave_numerique::entrer(int tag) {
   return true;
 }
 
-bool pave_numerique::retour() {
-  if (!retour_actif() || termine()) return false;
+bool PaveNumerique::retour() {
+  if (!retourActif() || termine()) return false;
   if (nb_chiffres_ > 0) {
     --nb_chiffres_;
     cible_ = nb_chiffres_ == 0 ? 0 : cible_ / 100 * 100;
@@ -68,7 +68,7 @@ bool pave_numerique::retour() {
   const size_t i = static_cast<size_t>(nb_plaques_);
   affichage_.plaque_cachee[i] = 1;
   plaques_[i] = 0;
-  --utilisations_[static_cast<size_t>(tag_plaque_[i])];
+  --utilisations_[static_cast<size_t>(tagPlaque_[i])];
   return true;
 }
 
