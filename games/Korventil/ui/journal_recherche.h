@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/journal.h"
+#include "engine/rapports/journal.h"
 
 namespace korventil {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/dico.h"
+#include "engine/dico/dico.h"
 #include "engine/progression.h"
 #include "qt/progression.h"
 

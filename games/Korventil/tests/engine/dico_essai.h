@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/dico.h"
+#include "engine/dico/dico.h"
 #include "engine/progression.h"
 
 namespace essai {

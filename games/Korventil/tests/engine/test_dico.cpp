@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "dico_essai.h"
-#include "engine/dico.h"
-#include "engine/recherche.h"
+#include "engine/dico/dico.h"
+#include "engine/dico/fichier_index.h"
 
 using korventil::TDico;
 using namespace essai;

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/ecriture_atomique.h"
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {

@@ -1,7 +1,7 @@
 // Placement checks (geometry, words, jokers), scoring and laying.
 #include <gtest/gtest.h>
 
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {

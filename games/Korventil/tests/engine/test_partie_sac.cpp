@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {

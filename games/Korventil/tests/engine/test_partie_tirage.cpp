@@ -1,7 +1,7 @@
 // Tiles, the draw, the draw rule, the forced joker and the rack after a placement.
 #include <gtest/gtest.h>
 
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "core/chemins.h"
 #include "core/texte.h"
-#include "engine/journal.h"
-#include "engine/rapports.h"
-#include "engine/solutionshtml.h"
+#include "engine/rapports/journal.h"
+#include "engine/rapports/rapports.h"
+#include "engine/rapports/solutionshtml.h"
 #include "recherche_essai.h"
 
 using namespace korventil;

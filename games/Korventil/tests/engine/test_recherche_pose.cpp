@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "core/texte.h"
-#include "engine/rapports.h"
-#include "engine/records.h"
+#include "engine/rapports/rapports.h"
+#include "engine/records/records.h"
 #include "recherche_essai.h"
 
 using namespace korventil;

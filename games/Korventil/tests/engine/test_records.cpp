@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "core/fichier_ini.h"
-#include "engine/listesolutions.h"
-#include "engine/partie.h"
-#include "engine/qualite.h"
-#include "engine/rapports.h"
-#include "engine/records.h"
-#include "engine/statistiques_tour.h"
+#include "engine/recherche/listesolutions.h"
+#include "engine/partie/partie.h"
+#include "engine/partie/qualite.h"
+#include "engine/rapports/rapports.h"
+#include "engine/records/records.h"
+#include "engine/recherche/statistiques_tour.h"
 
 using namespace korventil;
 

@@ -63,5 +63,9 @@ class TestJournalRecherche : public QObject {
   }
 };
 
-QTEST_MAIN(TestJournalRecherche)
+int executerTestJournalRecherche(int argc, char** argv) {
+  TestJournalRecherche essai;
+  return QTest::qExec(&essai, argc, argv);
+}
+
 #include "test_journal_recherche.moc"

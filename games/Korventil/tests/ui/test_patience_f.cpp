@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "../engine/dico_essai.h"
-#include "engine/dico.h"
+#include "tests/engine/dico_essai.h"
+#include "engine/dico/dico.h"
 #include "qt/messages.h"
 #include "ui/patience_f.h"
 
@@ -112,5 +112,9 @@ class TestPatience : public QObject {
   }
 };
 
-QTEST_MAIN(TestPatience)
+int executerTestPatience(int argc, char** argv) {
+  TestPatience essai;
+  return QTest::qExec(&essai, argc, argv);
+}
+
 #include "test_patience_f.moc"
