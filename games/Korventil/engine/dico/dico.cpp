@@ -13,21 +13,21 @@ namespace korventil {
 
 namespace {
 
-constexpr uint32_t Puissance26_5 = 26u * 26u * 26u * 26u * 26u;
+constexpr uint32_t PUISSANCE_26_5 = 26u * 26u * 26u * 26u * 26u;
 
-std::string messageIntrouvable(const char* nom) {
-  return commun::formater("Le fichier %s est introuvable !", {nom});
+std::string messageIntrouvable(const std::filesystem::path& fichier) {
+  return commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()});
 }
 
-std::string messageEndommage(const std::string& raison) {
-  return commun::formater("Le fichier %s est endommagé : %s.", {NomFichierListe, raison});
+std::string messageEndommage(const std::filesystem::path& fichier, const std::string& raison) {
+  return commun::formater("Le fichier %s est endommagé : %s.", {fichier.filename().string(), raison});
 }
 
 // The table must give whole words of each length; a bad table is a fault of the program, not of a file.
 bool tableCoherente(const TableLettres& table, std::string* erreur) {
   int64_t total = 0;
-  for (int n = 0; n <= LongueurMaximale; ++n) {
-    const bool horsLongueurs = n < LongueurMinimale;
+  for (int n = 0; n <= LONGUEUR_MAXIMALE; ++n) {
+    const bool horsLongueurs = n < LONGUEUR_MINIMALE;
     if (table[n] < 0 || (horsLongueurs && table[n] != 0) || (!horsLongueurs && table[n] % n != 0)) {
       *erreur = commun::formater("La table des longueurs de la liste de mots est incohérente (longueur %d : %d lettres).",
                                  {n, table[n]});
@@ -43,7 +43,7 @@ bool tableCoherente(const TableLettres& table, std::string* erreur) {
 }
 
 // Words are found among those sharing their first three letters (two for a two-letter word): AAA..ZZZ.
-constexpr int NombrePrefixes = 26 * 26 * 26;
+constexpr int NOMBRE_PREFIXES = 26 * 26 * 26;
 
 // The prefix of an upper-case word, -1 when its first letters are not A..Z.
 int numeroPrefixe(const char* mot, int n) {
@@ -64,15 +64,17 @@ TDico::TDico(TDico&&) noexcept = default;
 TDico& TDico::operator=(TDico&&) noexcept = default;
 TDico::~TDico() = default;
 
-TDico::TDico(const TableLettres& lettres, const std::filesystem::path& dossier, Progression* progression) {
+TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
+             Progression* progression) {
   if (!tableCoherente(lettres, &erreur_)) return;
   table_ = lettres;
-  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) debuts_[n + 1] = debuts_[n] + table_[n];
-  if (!chargerListe(dossier / NomFichierListe, progression)) {
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) debuts_[n + 1] = debuts_[n] + table_[n];
+  if (!chargerListe(dossier / edition.fichierListe, edition.texteChargementListe, progression)) {
     lettres_.clear();
     return;
   }
-  auto recherche = std::make_unique<TRecherche>(dossier / NomFichierIndex, *this, progression);
+  auto recherche = std::make_unique<TRecherche>(dossier / edition.fichierIndex, *this,
+                                                edition.texteChargementIndex, progression);
   if (!recherche->Charge()) {
     // A list without its index is no list: the object stays wholly unloaded.
     erreur_ = recherche->Erreur();
@@ -85,59 +87,59 @@ TDico::TDico(const TableLettres& lettres, const std::filesystem::path& dossier, 
 }
 
 void TDico::indexerPrefixes() {
-  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) {
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     auto& prefixes = prefixes_[n];
-    prefixes.assign(NombrePrefixes + 1, 0);
+    prefixes.assign(NOMBRE_PREFIXES + 1, 0);
     const int nombre = NombreMots(n);
     const char* base = lettres_.data() + debuts_[n];
     int i = 0;
-    for (int prefixe = 0; prefixe < NombrePrefixes; ++prefixe) {
+    for (int prefixe = 0; prefixe < NOMBRE_PREFIXES; ++prefixe) {
       while (i < nombre && numeroPrefixe(base + n * i, n) < prefixe) ++i;
       prefixes[prefixe] = i;
     }
-    prefixes[NombrePrefixes] = nombre;
+    prefixes[NOMBRE_PREFIXES] = nombre;
   }
 }
 
-bool TDico::chargerListe(const std::filesystem::path& fichier, Progression* progression) {
+bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte, Progression* progression) {
   std::error_code ec;
   if (!std::filesystem::exists(fichier, ec)) {
-    erreur_ = messageIntrouvable(NomFichierListe);
+    erreur_ = messageIntrouvable(fichier);
     return false;
   }
-  const int64_t total = debuts_[LongueurMaximale + 1];
+  const int64_t total = debuts_[LONGUEUR_MAXIMALE + 1];
   const int64_t groupesComplets = (total + 4) / 5;
   // The short form leaves out the last letter (always 'E') when it would open a group of its own.
   const bool formeCourte = total % 5 == 1;
   const auto taille = static_cast<int64_t>(std::filesystem::file_size(fichier, ec));
   if (ec) {
-    erreur_ = messageEndommage("sa taille est illisible");
+    erreur_ = messageEndommage(fichier, "sa taille est illisible");
     return false;
   }
   int64_t groupes = groupesComplets;
   if (formeCourte && taille == 3 * (groupesComplets - 1)) groupes = groupesComplets - 1;
   if (taille != 3 * groupes) {
-    erreur_ = messageEndommage(commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
+    erreur_ = messageEndommage(fichier, commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
                                                 {static_cast<long long>(taille), static_cast<long long>(3 * groupes)}));
     return false;
   }
   const auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille));
   if (!octets || static_cast<int64_t>(octets->size()) != taille) {
-    erreur_ = messageEndommage(octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur());
+    erreur_ = messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur());
     return false;
   }
 
   const int dernier = std::max<int>(0, static_cast<int>(groupes) - 1);
   const int pas = pasJauge(dernier);
   if (progression)
-    progression->debuter("Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...", 0, dernier);
+    progression->debuter(std::string(texte), 0, dernier);
   lettres_.assign(static_cast<size_t>(total), 'A');
   const auto* b = reinterpret_cast<const unsigned char*>(octets->data());
   char* sortie = lettres_.data();
   for (int g = 0; g < groupes; ++g, b += 3) {
     uint32_t v = b[0] | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16);
-    if (v >= Puissance26_5) {
-      erreur_ = messageEndommage(commun::formater("le groupe n° %d (octet %d) ne code pas cinq lettres", {g, 3 * g}));
+    if (v >= PUISSANCE_26_5) {
+      erreur_ = messageEndommage(fichier, commun::formater("le groupe n° %d (octet %d) ne code pas cinq lettres", {g, 3 * g}));
       return false;
     }
     // The first letter of a group is its least significant base-26 digit; padding past the end is dropped.
@@ -154,14 +156,14 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, Progression* prog
 }
 
 TDico TDico::DepuisMots(const std::vector<std::string>& mots) {
-  std::array<std::vector<std::string_view>, LongueurMaximale + 1> parLongueur;
+  std::array<std::vector<std::string_view>, LONGUEUR_MAXIMALE + 1> parLongueur;
   for (const auto& mot : mots) {
     const bool lettres = std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    if (lettres && mot.size() >= LongueurMinimale && mot.size() <= LongueurMaximale)
+    if (lettres && mot.size() >= LONGUEUR_MINIMALE && mot.size() <= LONGUEUR_MAXIMALE)
       parLongueur[mot.size()].push_back(mot);
   }
   TDico dico;
-  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) {
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     auto& liste = parLongueur[n];
     std::sort(liste.begin(), liste.end());
     liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
@@ -169,25 +171,25 @@ TDico TDico::DepuisMots(const std::vector<std::string>& mots) {
     dico.debuts_[n + 1] = dico.debuts_[n] + dico.table_[n];
     for (auto mot : liste) dico.lettres_.append(mot);
   }
-  dico.recherche_ = std::make_unique<TRecherche>(TRecherche::Indexer(dico));
+  dico.recherche_ = std::make_unique<TRecherche>(TRecherche::indexer(dico));
   dico.indexerPrefixes();
   dico.charge_ = true;
   return dico;
 }
 
 int TDico::NombreMots(int n) const {
-  if (n < LongueurMinimale || n > LongueurMaximale) return 0;
+  if (n < LONGUEUR_MINIMALE || n > LONGUEUR_MAXIMALE) return 0;
   return table_[n] / n;
 }
 
 int TDico::NombreMotsTotal() const {
   int total = 0;
-  for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) total += NombreMots(n);
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) total += NombreMots(n);
   return total;
 }
 
 int32_t TDico::Debuts(int n) const {
-  if (n < LongueurMinimale || n > LongueurMaximale) return 0;
+  if (n < LONGUEUR_MINIMALE || n > LONGUEUR_MAXIMALE) return 0;
   return debuts_[n];
 }
 
@@ -199,8 +201,8 @@ std::string_view TDico::MotVue(int n, int i) const {
 
 bool TDico::EstValide(std::string_view mot) const {
   const int n = static_cast<int>(mot.size());
-  if (n < LongueurMinimale) return true;
-  if (n > LongueurMaximale || lettres_.empty()) return false;
+  if (n < LONGUEUR_MINIMALE) return true;
+  if (n > LONGUEUR_MAXIMALE || lettres_.empty()) return false;
   // Only the words sharing the first letters are searched; an empty range (a whole length may be empty)
   // answers false rather than probing a word of another length.
   const int prefixe = numeroPrefixe(mot.data(), n);

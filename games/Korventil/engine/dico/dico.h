@@ -1,4 +1,4 @@
-// The word list: the packed file "L23456789ABCDEF" unpacked into one letter buffer, with its anagram index.
+// The word list: the edition's packed list file unpacked into one letter buffer, with its anagram index.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/edition.h"
 #include "engine/progression.h"
 
 namespace korventil {
@@ -20,23 +21,24 @@ class TRecherche;  // the anagram index, engine/dico/fichier_index.h
 // shipped files; tests pass a fixture's.
 using TableLettres = std::array<int32_t, 16>;
 
-inline constexpr int LongueurMinimale = 2;
-inline constexpr int LongueurMaximale = 15;
-inline constexpr const char* NomFichierListe = "L23456789ABCDEF";
-inline constexpr const char* NomFichierIndex = "R23456789ABCDEF";
+inline constexpr int LONGUEUR_MINIMALE = 2;
+inline constexpr int LONGUEUR_MAXIMALE = 15;
 // Caption of the box that reports a missing or damaged list; the text is `TDico::Erreur()`.
-inline constexpr const char* TitreErreurDico = "Erreur inattendue";
+inline constexpr const char* TITRE_ERREUR_DICO = "Erreur inattendue";
 
 class TDico {
  public:
   // An unloaded list: no word, `Charge()` false.
   TDico();
-  // Loads "L23456789ABCDEF" then "R23456789ABCDEF" from `dossier` (the program folder), reporting the
+  // Loads the edition's list file then its index file from `dossier` (the program folder), reporting the
   // two steps to `progression` when given. The packed list holds five letters per three bytes, every
   // letter of the table (last group padded), or all but a final 'E' when that letter would open a group
   // of its own; any other size, or a group worth 26^5 or more, is refused. Never throws for a bad file: check `Charge()`, and show
-  // `Erreur()` (a French sentence naming the file) with the caption `TitreErreurDico` when false.
-  TDico(const TableLettres& lettres, const std::filesystem::path& dossier, Progression* progression = nullptr);
+  // `Erreur()` (a French sentence naming the file) with the caption `TITRE_ERREUR_DICO` when false.
+  TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
+        Progression* progression = nullptr);
+  TDico(const TableLettres& lettres, const std::filesystem::path& dossier, Progression* progression = nullptr)
+      : TDico(Edition::francaise(), lettres, dossier, progression) {}
   // A loaded list built in memory from upper-case A..Z words of 2 to 15 letters (duplicates ignored),
   // with its anagram index: for tests of the parts that check and search words. Other words are skipped.
   static TDico DepuisMots(const std::vector<std::string>& mots);
@@ -70,7 +72,7 @@ class TDico {
   const TRecherche* Recherche() const { return recherche_.get(); }
 
  private:
-  bool chargerListe(const std::filesystem::path& fichier, Progression* progression);
+  bool chargerListe(const std::filesystem::path& fichier, std::string_view texte, Progression* progression);
   void indexerPrefixes();
 
   TableLettres table_{};

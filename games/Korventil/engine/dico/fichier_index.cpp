@@ -13,8 +13,8 @@ namespace korventil {
 
 namespace {
 
-std::string messageEndommage(const std::string& raison) {
-  return commun::formater("Le fichier %s est endommagé : %s.", {NomFichierIndex, raison});
+std::string messageEndommage(const std::filesystem::path& fichier, const std::string& raison) {
+  return commun::formater("Le fichier %s est endommagé : %s.", {fichier.filename().string(), raison});
 }
 
 bool cleValide(const char* cle, int longueur) {
@@ -27,31 +27,31 @@ bool cleValide(const char* cle, int longueur) {
 
 }  // namespace
 
-TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, Progression* progression) {
+TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
+                       Progression* progression) {
   std::error_code ec;
   if (!std::filesystem::exists(fichier, ec)) {
-    erreur_ = commun::formater("Le fichier %s est introuvable !", {NomFichierIndex});
+    erreur_ = commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()});
     return;
   }
   const auto octets = commun::lireFichier(fichier, size_t{64} << 20);
   if (!octets) {
-    erreur_ = messageEndommage(octets.erreur());
+    erreur_ = messageEndommage(fichier, octets.erreur());
     return;
   }
-  if (!lire(*octets, dico, progression)) listes_ = {};
+  if (!lire(*octets, fichier, dico, texte, progression)) listes_ = {};
   charge_ = erreur_.empty();
 }
 
-bool TRecherche::lire(std::string_view octets, const TDico& dico, Progression* progression) {
-  if (progression)
-    progression->debuter("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...",
-                         LongueurMinimale - 1, LongueurMaximale);
+bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico,
+                      std::string_view texte, Progression* progression) {
+  if (progression) progression->debuter(std::string(texte), LONGUEUR_MINIMALE - 1, LONGUEUR_MAXIMALE);
   const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
   const auto* const fin = p + octets.size();
   auto reste = [&] { return static_cast<size_t>(fin - p); };
-  for (int longueur = LongueurMinimale; longueur <= LongueurMaximale; ++longueur) {
+  for (int longueur = LONGUEUR_MINIMALE; longueur <= LONGUEUR_MAXIMALE; ++longueur) {
     auto tronque = [&] {
-      erreur_ = messageEndommage(commun::formater("il s'arrête avant la fin des mots de %d lettres", {longueur}));
+      erreur_ = messageEndommage(fichier, commun::formater("il s'arrête avant la fin des mots de %d lettres", {longueur}));
       return false;
     };
     if (reste() < 4) return tronque();
@@ -66,7 +66,7 @@ bool TRecherche::lire(std::string_view octets, const TDico& dico, Progression* p
       if (reste() < static_cast<size_t>(longueur) + 1) return tronque();
       const char* cle = reinterpret_cast<const char*>(p);
       if (!cleValide(cle, longueur)) {
-        erreur_ = messageEndommage(commun::formater(
+        erreur_ = messageEndommage(fichier, commun::formater(
             "la clé de la classe n° %d des mots de %d lettres n'est pas faite de lettres A à Z en ordre croissant",
             {c, longueur}));
         return false;
@@ -77,7 +77,7 @@ bool TRecherche::lire(std::string_view octets, const TDico& dico, Progression* p
       for (int k = 0; k < n; ++k, p += 2) {
         const int numero = p[0] | (p[1] << 8);
         if (numero >= nombreMots) {
-          erreur_ = messageEndommage(commun::formater(
+          erreur_ = messageEndommage(fichier, commun::formater(
               "la classe n° %d des mots de %d lettres renvoie au mot n° %d, au-delà des %d mots de cette longueur",
               {c, longueur, numero, nombreMots}));
           return false;
@@ -91,7 +91,7 @@ bool TRecherche::lire(std::string_view octets, const TDico& dico, Progression* p
     if (progression) progression->avancer(longueur);
   }
   if (reste() != 0) {
-    erreur_ = messageEndommage("il contient des données après les mots de 15 lettres");
+    erreur_ = messageEndommage(fichier, "il contient des données après les mots de 15 lettres");
     return false;
   }
   return true;
@@ -120,9 +120,9 @@ void TRecherche::trier(Liste& liste, int longueur) {
   liste = std::move(triee);
 }
 
-TRecherche TRecherche::Indexer(const TDico& dico) {
+TRecherche TRecherche::indexer(const TDico& dico) {
   TRecherche recherche;
-  for (int longueur = LongueurMinimale; longueur <= LongueurMaximale; ++longueur) {
+  for (int longueur = LONGUEUR_MINIMALE; longueur <= LONGUEUR_MAXIMALE; ++longueur) {
     const int nombre = dico.NombreMots(longueur);
     std::vector<std::pair<std::string, int32_t>> paires;
     paires.reserve(static_cast<size_t>(nombre));
@@ -146,11 +146,11 @@ TRecherche TRecherche::Indexer(const TDico& dico) {
 }
 
 int TRecherche::NombreClasses(int longueur) const {
-  if (longueur < LongueurMinimale || longueur > LongueurMaximale) return 0;
+  if (longueur < LONGUEUR_MINIMALE || longueur > LONGUEUR_MAXIMALE) return 0;
   return static_cast<int>(listes_[longueur].debuts.size()) - 1;
 }
 
-std::string_view TRecherche::Cle(int longueur, int index) const {
+std::string_view TRecherche::cle(int longueur, int index) const {
   if (index < 0 || index >= NombreClasses(longueur)) return {};
   const auto L = static_cast<size_t>(longueur);
   return std::string_view(listes_[longueur].cles).substr(static_cast<size_t>(index) * L, L);
@@ -168,7 +168,7 @@ int TRecherche::IndexOf(std::string_view cle) const {
   const int longueur = static_cast<int>(cle.size());
   const int classes = NombreClasses(longueur);
   if (classes <= 0) return -1;
-  char majuscules[LongueurMaximale];
+  char majuscules[LONGUEUR_MAXIMALE];
   for (int k = 0; k < longueur; ++k)
     majuscules[k] = (cle[k] >= 'a' && cle[k] <= 'z') ? static_cast<char>(cle[k] - 'a' + 'A') : cle[k];
   const char* cles = listes_[longueur].cles.data();

@@ -1,4 +1,4 @@
-// The anagram index "R23456789ABCDEF": per word length, sorted-letter keys with the numbers of the words
+// The anagram index file: per word length, sorted-letter keys with the numbers of the words
 // they spell.
 #pragma once
 
@@ -34,10 +34,11 @@ class TRecherche {
   // An unloaded index: every lookup answers -1.
   TRecherche() = default;
   // Reads the index file, checking every key and word number against `dico` (already unpacked). Reports
-  // one gauge step per length to `progression`. Never throws: check `Charge()` and `Erreur()`.
-  TRecherche(const std::filesystem::path& fichier, const TDico& dico, Progression* progression = nullptr);
+  // one gauge step per length to `progression`, under `texte`. Never throws: check `Charge()` and `Erreur()`.
+  TRecherche(const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
+             Progression* progression = nullptr);
   // The index of every word of `dico`, built in memory.
-  static TRecherche Indexer(const TDico& dico);
+  static TRecherche indexer(const TDico& dico);
 
   bool Charge() const { return charge_; }
   const std::string& Erreur() const { return erreur_; }
@@ -47,7 +48,7 @@ class TRecherche {
   int IndexOf(std::string_view cle) const;
   int NombreClasses(int longueur) const;
   // Key and class of an entry of a length's list (0 <= index < NombreClasses).
-  std::string_view Cle(int longueur, int index) const;
+  std::string_view cle(int longueur, int index) const;
   TAnagrammes Anagrammes(int longueur, int index) const;
 
  private:
@@ -58,7 +59,8 @@ class TRecherche {
     std::vector<int32_t> debuts{0};
     std::vector<int32_t> mots;
   };
-  bool lire(std::string_view octets, const TDico& dico, Progression* progression);
+  bool lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
+            Progression* progression);
   static void trier(Liste& liste, int longueur);
 
   std::array<Liste, 16> listes_;

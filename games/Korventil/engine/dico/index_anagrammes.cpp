@@ -12,7 +12,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   const TRecherche* index = dico.Recherche();
   if (!index) return;
   size_t classes = 0;
-  for (int l = LongueurMinimale; l <= LongueurMaximale; ++l) classes += static_cast<size_t>(index->NombreClasses(l));
+  for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l) classes += static_cast<size_t>(index->NombreClasses(l));
   size_t taille = 16;
   while (taille < classes * 3 / 2) taille *= 2;
   cases_.assign(taille, Case{});
@@ -37,12 +37,12 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   nouvelles.reserve(classes);
   std::vector<uint64_t> moinsUne;
   moinsUne.reserve(classes * 8);
-  for (int l = LongueurMinimale; l <= LongueurMaximale; ++l) {
+  for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l) {
     const int n = index->NombreClasses(l);
     for (int i = 0; i < n; ++i) {
       CleMultiset cle;
       bool ok = index->Anagrammes(l, i).Nombre() > 0;
-      for (char c : index->Cle(l, i)) {
+      for (char c : index->cle(l, i)) {
         const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         if (m < 'A' || m > 'Z') {
           ok = false;
@@ -53,7 +53,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
       if (!ok) continue;
       nouvelles.push_back({cle, hacher(cle), static_cast<int16_t>(l), i});
       char precedente = 0;
-      for (char c : index->Cle(l, i)) {
+      for (char c : index->cle(l, i)) {
         const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         if (m == precedente) continue;
         precedente = m;
@@ -66,11 +66,11 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
     }
   }
 
-  constexpr size_t Avance = 16;
+  constexpr size_t AVANCE = 16;
   for (size_t k = 0; k < nouvelles.size(); ++k) {
-    if (k + Avance < nouvelles.size()) {
-      __builtin_prefetch(&cases_[nouvelles[k + Avance].hachage & masque_]);
-      __builtin_prefetch(&filtre_[nouvelles[k + Avance].hachage & masqueFiltre_]);
+    if (k + AVANCE < nouvelles.size()) {
+      __builtin_prefetch(&cases_[nouvelles[k + AVANCE].hachage & masque_]);
+      __builtin_prefetch(&filtre_[nouvelles[k + AVANCE].hachage & masqueFiltre_]);
     }
     const Nouvelle& e = nouvelles[k];
     uint64_t h = e.hachage & masque_;
@@ -86,7 +86,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
     ajouterAuFiltre(filtre_, masqueFiltre_, e.hachage);
   }
   for (size_t k = 0; k < moinsUne.size(); ++k) {
-    if (k + Avance < moinsUne.size()) __builtin_prefetch(&completions_[moinsUne[k + Avance] & masqueCompletions_]);
+    if (k + AVANCE < moinsUne.size()) __builtin_prefetch(&completions_[moinsUne[k + AVANCE] & masqueCompletions_]);
     ajouterAuFiltre(completions_, masqueCompletions_, moinsUne[k]);
   }
 }

@@ -11,7 +11,7 @@ TPartie::TPartie(const Edition& edition, commun::Aleatoire& alea, const TDico* d
 }
 
 void TPartie::Reinitialiser() {
-  NumeroFormat = FormatActuel;
+  NumeroFormat = FORMAT_ACTUEL;
   Plateau = {};
   Marques = {};
   Chevalet = {};
@@ -19,9 +19,9 @@ void TPartie::Reinitialiser() {
   ProchainJeton = 1;
   Tour = 1;
   PremierNouveau = 1;
-  LettresJokers = {0, CodeJoker, CodeJoker};
+  LettresJokers = {0, CODE_JOKER, CODE_JOKER};
   DernierJoker = 0;
-  DerniereLettreJoker = CodeJoker;
+  DerniereLettreJoker = CODE_JOKER;
   TopTour = 0;
   TopMax = 0;
   SolutionsMax = 0;
@@ -67,7 +67,7 @@ int TPartie::JetonsSurPlateau() const {
 }
 
 uint8_t TPartie::CodeJeton(int jeton) const {
-  if (jeton < 1 || jeton > edition_->nombreJetons) return CodeAucun;
+  if (jeton < 1 || jeton > edition_->nombreJetons) return CODE_AUCUN;
   return edition_->lettreJeton[static_cast<size_t>(jeton)];
 }
 
@@ -75,9 +75,9 @@ int TPartie::ValeurJeton(int jeton) const { return edition_->valeur[CodeJeton(je
 
 char TPartie::CaractereJeton(int jeton) const {
   uint8_t code = CodeJeton(jeton);
-  if (code == CodeJoker) {
+  if (code == CODE_JOKER) {
     code = LettresJokers[static_cast<size_t>(jeton)];
-    if (code == CodeAucun || code > edition_->nombreLettres) code = CodeJoker;
+    if (code == CODE_AUCUN || code > edition_->nombreLettres) code = CODE_JOKER;
   }
   return edition_->caractere[code];
 }
@@ -90,9 +90,9 @@ std::string TPartie::TexteJeton(int jeton) const {
 
 uint8_t TPartie::ClasseJeton(int jeton) const {
   uint8_t code = CodeJeton(jeton);
-  if (code == CodeJoker) {
+  if (code == CODE_JOKER) {
     code = LettresJokers[static_cast<size_t>(jeton)];
-    if (code == CodeAucun || code > edition_->nombreLettres) code = CodeJoker;
+    if (code == CODE_AUCUN || code > edition_->nombreLettres) code = CODE_JOKER;
   }
   return edition_->classe[code];
 }

@@ -26,9 +26,9 @@ class TSolution;
 // Arrays keep the game's 1-based numbering: entry 0 is unused and stays 0.
 // Per-turn records, turns 1..nombreJetons.
 template <typename T>
-using ParTour = std::array<T, MaxJetons + 1>;
+using ParTour = std::array<T, MAX_JETONS + 1>;
 // Bag positions 1..nombreJetons, or per tile number 1..nombreJetons.
-using TableJetons = std::array<uint8_t, MaxJetons + 1>;
+using TableJetons = std::array<uint8_t, MAX_JETONS + 1>;
 // Rack slots 1..7.
 using TableChevalet = std::array<uint8_t, 8>;
 // Placement selection: tile numbers in slots 1..10 (0 = empty slot).
@@ -38,10 +38,13 @@ using TableJokers = std::array<uint8_t, 3>;
 // [column][row], 0-based.
 using Grille = std::array<std::array<uint8_t, TaillePlateau>, TaillePlateau>;
 
-inline constexpr int TailleChevalet = 7;
-inline constexpr int TailleSelection = 10;
-inline constexpr int32_t FormatActuel = 358;
-inline constexpr int BonusSeptJetons = 50;
+inline constexpr int TAILLE_CHEVALET = 7;
+inline constexpr int TAILLE_SELECTION = 10;
+inline constexpr int32_t FORMAT_ACTUEL = 358;
+inline constexpr int BONUS_SEPT_JETONS = 50;
+
+inline constexpr int TailleChevalet = TAILLE_CHEVALET;
+inline constexpr int BonusSeptJetons = BONUS_SEPT_JETONS;
 
 // What a saved game keeps of the windows: the rack window's selection and the highlighted square.
 struct EtatFenetres {
@@ -59,8 +62,8 @@ class TPartie {
   TPartie(const Edition& edition, commun::Aleatoire& alea, const TDico* dico = nullptr);
 
   const Edition& edition() const { return *edition_; }
-  void DefinirDico(const TDico* dico) { Dico = dico; }
-  void DefinirDialogues(DialoguesPartie* dialogues) { dialogues_ = dialogues; }
+  void definirDico(const TDico* dico) { Dico = dico; }
+  void definirDialogues(DialoguesPartie* dialogues) { dialogues_ = dialogues; }
 
   // ---- Creation and turns
   // Empties the board, rack and every per-turn record (draw texts included) for a new game; keeps the
@@ -75,7 +78,7 @@ class TPartie {
   int JetonsSurPlateau() const;
 
   // ---- Tiles
-  uint8_t CodeJeton(int jeton) const;  // letter code of a tile number (joker: CodeJoker)
+  uint8_t CodeJeton(int jeton) const;  // letter code of a tile number (joker: CODE_JOKER)
   bool EstJoker(int jeton) const { return jeton == 1 || jeton == 2; }
   int ValeurJeton(int jeton) const;  // jokers 0
   // Character of a tile in words: its code's character; a joker's assigned letter (" " without one).
@@ -94,7 +97,7 @@ class TPartie {
   bool ForcerJoker();
   bool TirageValide() const;
   bool SacPresqueVide() const { return ProchainJeton > edition_->limitePresqueVide(); }
-  bool SacVide() const { return ProchainJeton > edition_->nombreJetons; }
+  bool sacVide() const { return ProchainJeton > edition_->nombreJetons; }
   uint8_t JetonsSurChevalet() const;
   void RetirerJetons(const SelectionJetons& selection, int premier, int dernier);
   bool RemplacerJokers(SelectionJetons& selection, int premier, int dernier);
@@ -104,7 +107,7 @@ class TPartie {
   // EcrireSac saves `ini` when it has a file; false when that failed.
   bool EcrireSac(commun::FichierIni& ini) const;
   // One mixing step: swaps two distinct random bag positions.
-  void MelangerSac();
+  void melangerSac();
   // Checks that board, rack and bag agree; repairs them (and `selection`) with the two warnings. True
   // when nothing had to be repaired.
   bool VerifierSac(SelectionJetons& selection);
@@ -149,14 +152,14 @@ class TPartie {
   // says why (unknown format, damaged or truncated file).
   bool Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres, std::string& message);
   // The same on bytes in memory.
-  std::string VersOctets(const EtatFenetres& fenetres);
-  bool DepuisOctets(std::string_view octets, EtatFenetres& fenetres, std::string& message);
+  std::string versOctets(const EtatFenetres& fenetres);
+  bool depuisOctets(std::string_view octets, EtatFenetres& fenetres, std::string& message);
 
   // ---- Game fields
   uint8_t JetonRemplace = 0;
   uint8_t JokerForce = 0;
   int32_t NumPartie = 0;
-  int32_t NumeroFormat = FormatActuel;
+  int32_t NumeroFormat = FORMAT_ACTUEL;
   const TDico* Dico = nullptr;
   Grille Plateau{};
   TableJetons Sac{};
@@ -166,7 +169,7 @@ class TPartie {
   uint8_t DureeTour = 0;   // minutes per turn
   Grille Marques{};
   TableJokers JokersPose{};
-  TableJokers LettresJokers{0, CodeJoker, CodeJoker};
+  TableJokers LettresJokers{0, CODE_JOKER, CODE_JOKER};
   int32_t LongueurMax = 0;
   int32_t TopTour = 0;
   int32_t TopMax = 0;
@@ -177,7 +180,7 @@ class TPartie {
   int32_t DernierDecalage = 0;
   uint8_t PropositionUnJeton = 0;
   uint8_t DernierJoker = 0;
-  uint8_t DerniereLettreJoker = CodeJoker;
+  uint8_t DerniereLettreJoker = CODE_JOKER;
   uint8_t Demonstration = 0;
   std::string NomPartie;
   std::string MotLePlusLong;
@@ -200,7 +203,7 @@ class TPartie {
   bool TourValide() const { return Tour >= 1 && Tour <= edition_->nombreJetons; }
   // RangMoyen of turn t from the records of turns t-1 and t (turn 1: its Rang); false when the
   // formula does not apply (no solution, no earlier total, or a value out of range).
-  bool CalculerRangMoyen(int t, int32_t& resultat) const;
+  bool calculerRangMoyen(int t, int32_t& resultat) const;
 
  private:
   bool estEnContact(int colonne, int ligne) const;

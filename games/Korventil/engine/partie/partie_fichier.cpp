@@ -10,13 +10,13 @@ namespace korventil {
 
 namespace {
 
-constexpr int32_t FormatsAcceptes[] = {320, 336, 339, 342, 352, 355, 357, 358};
+constexpr int32_t FORMATS_ACCEPTES[] = {320, 336, 339, 342, 352, 355, 357, 358};
 // Words and draw texts hold at most a board's width; anything much longer is damage.
-constexpr size_t LongueurChaineMax = 255;
-constexpr size_t TailleFichierMax = size_t{1} << 20;
+constexpr size_t LONGUEUR_CHAINE_MAX = 255;
+constexpr size_t TAILLE_FICHIER_MAX = size_t{1} << 20;
 
 bool formatAccepte(int32_t format) {
-  for (int32_t f : FormatsAcceptes)
+  for (int32_t f : FORMATS_ACCEPTES)
     if (f == format) return true;
   return false;
 }
@@ -44,7 +44,7 @@ class Champs {
     if (r_.ok() && !std::isfinite(v)) echec(champ, pos);
     return v;
   }
-  std::string chaine() { return r_.chaineLongueur32(LongueurChaineMax); }
+  std::string chaine() { return r_.chaineLongueur32(LONGUEUR_CHAINE_MAX); }
 
  private:
   void verifier(int64_t v, int64_t min, int64_t max, const char* champ, size_t pos) {
@@ -56,12 +56,12 @@ class Champs {
   commun::LecteurBinaire& r_;
 };
 
-constexpr int32_t EntierMin = INT32_MIN;
-constexpr int32_t EntierMax = INT32_MAX;
+constexpr int32_t ENTIER_MIN = INT32_MIN;
+constexpr int32_t ENTIER_MAX = INT32_MAX;
 
 }  // namespace
 
-bool TPartie::CalculerRangMoyen(int t, int32_t& resultat) const {
+bool TPartie::calculerRangMoyen(int t, int32_t& resultat) const {
   if (t < 1 || t > edition_->nombreJetons || NbSolutions[t] <= 0) return false;
   if (t == 1) {
     resultat = Rang[1];
@@ -78,7 +78,7 @@ bool TPartie::CalculerRangMoyen(int t, int32_t& resultat) const {
   int64_t somme;
   if (__builtin_add_overflow(a, b, &somme)) return false;
   somme /= t;
-  if (somme < EntierMin || somme > EntierMax) return false;
+  if (somme < ENTIER_MIN || somme > ENTIER_MAX) return false;
   resultat = static_cast<int32_t>(somme);
   return true;
 }
@@ -93,7 +93,7 @@ void TPartie::ecrireFichier(commun::EcrivainBinaire& w, const EtatFenetres& f) c
       w.u8(Marques[c][l]);
     }
   for (int i = 1; i <= n; ++i) w.u8(Sac[static_cast<size_t>(i)]);
-  for (int k = 1; k <= TailleChevalet; ++k) w.u8(Chevalet[k]);
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k) w.u8(Chevalet[k]);
   w.u8(LettresJokers[1]);
   w.u8(LettresJokers[2]);
   if (format >= 342)
@@ -138,7 +138,7 @@ void TPartie::ecrireFichier(commun::EcrivainBinaire& w, const EtatFenetres& f) c
   w.u8(PropositionUnJeton);
   w.u8(DernierJoker);
   w.u8(DerniereLettreJoker);
-  for (int s = 1; s <= TailleSelection; ++s) w.u8(f.selection[static_cast<size_t>(s)]);
+  for (int s = 1; s <= TAILLE_SELECTION; ++s) w.u8(f.selection[static_cast<size_t>(s)]);
   w.u8(f.premier);
   w.u8(f.dernier);
   w.i32(f.colonne);
@@ -149,21 +149,21 @@ void TPartie::ecrireFichier(commun::EcrivainBinaire& w, const EtatFenetres& f) c
 void TPartie::lireTour(commun::LecteurBinaire& r, int t) {
   Champs c(r);
   const int32_t format = NumeroFormat;
-  ScorePropose[t] = c.entier(EntierMin, EntierMax, "score proposé");
-  CumulPropose[t] = c.entier(EntierMin, EntierMax, "cumul proposé");
-  ScoreTop[t] = c.entier(EntierMin, EntierMax, "top");
-  CumulTop[t] = c.entier(EntierMin, EntierMax, "cumul des tops");
-  ScoreJoue[t] = c.entier(EntierMin, EntierMax, "score joué");
-  CumulJoue[t] = c.entier(EntierMin, EntierMax, "cumul joué");
-  Rang[t] = c.entier(0, EntierMax, "rang");
-  NbSolutions[t] = c.entier(0, EntierMax, "nombre de solutions");
-  RangMoyen[t] = c.entier(EntierMin, EntierMax, "rang moyen");
-  CumulSolutions[t] = c.entier(0, EntierMax, "cumul des solutions");
+  ScorePropose[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "score proposé");
+  CumulPropose[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "cumul proposé");
+  ScoreTop[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "top");
+  CumulTop[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "cumul des tops");
+  ScoreJoue[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "score joué");
+  CumulJoue[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "cumul joué");
+  Rang[t] = c.entier(0, ENTIER_MAX, "rang");
+  NbSolutions[t] = c.entier(0, ENTIER_MAX, "nombre de solutions");
+  RangMoyen[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "rang moyen");
+  CumulSolutions[t] = c.entier(0, ENTIER_MAX, "cumul des solutions");
   if (format >= 336) {
-    SolutionsDemiTop[t] = c.entier(0, EntierMax, "solutions à mi-top");
+    SolutionsDemiTop[t] = c.entier(0, ENTIER_MAX, "solutions à mi-top");
     r.i32();  // reserved
-    SolutionsB50[t] = c.entier(0, EntierMax, "solutions à sept jetons");
-    CumulB50[t] = c.entier(0, EntierMax, "cumul des solutions à sept jetons");
+    SolutionsB50[t] = c.entier(0, ENTIER_MAX, "solutions à sept jetons");
+    CumulB50[t] = c.entier(0, ENTIER_MAX, "cumul des solutions à sept jetons");
   } else {
     SolutionsDemiTop[t] = SolutionsB50[t] = CumulB50[t] = 0;
   }
@@ -200,10 +200,10 @@ bool TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f, std::strin
       Marques[col][l] = 0;  // a saved preview comes back as an empty mark
     }
   for (int i = 1; i <= n; ++i) Sac[static_cast<size_t>(i)] = c.octet(1, n, "jeton du sac");
-  for (int k = 1; k <= TailleChevalet; ++k) Chevalet[k] = c.octet(0, n, "jeton du chevalet");
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k) Chevalet[k] = c.octet(0, n, "jeton du chevalet");
   for (int j = 1; j <= 2; ++j) {
     const uint8_t lettre = c.octet(0, edition_->nombreLettres, "lettre d'un joker");
-    LettresJokers[static_cast<size_t>(j)] = lettre == CodeAucun ? CodeJoker : lettre;
+    LettresJokers[static_cast<size_t>(j)] = lettre == CODE_AUCUN ? CODE_JOKER : lettre;
   }
   if (format >= 342)
     for (int i = 1; i <= n; ++i) JetonsRemplacants[static_cast<size_t>(i)] = r.u8();
@@ -219,18 +219,18 @@ bool TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f, std::strin
     TypeTirage = 1;
     DureeTour = 3;
   }
-  TopMax = c.entier(EntierMin, EntierMax, "top maximal");
-  SolutionsMax = c.entier(0, EntierMax, "nombre maximal de solutions");
+  TopMax = c.entier(ENTIER_MIN, ENTIER_MAX, "top maximal");
+  SolutionsMax = c.entier(0, ENTIER_MAX, "nombre maximal de solutions");
   Tour = c.octet(1, n, "tour");
   ProchainJeton = c.entier(1, n + 1, "prochain jeton");
-  PremierNouveau = c.octet(0, TailleChevalet, "premier nouveau jeton");
+  PremierNouveau = c.octet(0, TAILLE_CHEVALET, "premier nouveau jeton");
   DernierDecalage = c.entier(0, TaillePlateau - 1, "dernier décalage");
   PropositionUnJeton = c.octet(0, 1, "indicateur de proposition d'un jeton");
   DernierJoker = c.octet(0, 2, "dernier joker");
   DerniereLettreJoker = c.octet(0, edition_->nombreLettres, "dernière lettre de joker");
-  for (int s = 1; s <= TailleSelection; ++s) f.selection[static_cast<size_t>(s)] = c.octet(0, n, "jeton sélectionné");
-  f.premier = c.octet(0, TailleSelection, "premier jeton sélectionné");
-  f.dernier = c.octet(0, TailleSelection, "dernier jeton sélectionné");
+  for (int s = 1; s <= TAILLE_SELECTION; ++s) f.selection[static_cast<size_t>(s)] = c.octet(0, n, "jeton sélectionné");
+  f.premier = c.octet(0, TAILLE_SELECTION, "premier jeton sélectionné");
+  f.dernier = c.octet(0, TAILLE_SELECTION, "dernier jeton sélectionné");
   f.colonne = c.entier(-1, TaillePlateau - 1, "colonne désignée");
   f.ligne = c.entier(-1, TaillePlateau - 1, "ligne désignée");
   NumPartie = format >= 336 ? r.i32() : 0;
@@ -248,23 +248,23 @@ bool TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f, std::strin
       CumulDifficulte[t] = 0.0;
     }
     int32_t rang;
-    if (CalculerRangMoyen(t, rang)) RangMoyen[t] = rang;
+    if (calculerRangMoyen(t, rang)) RangMoyen[t] = rang;
   }
   return true;
 }
 
-std::string TPartie::VersOctets(const EtatFenetres& fenetres) {
+std::string TPartie::versOctets(const EtatFenetres& fenetres) {
   // An older game is written in its own layout; 336 gains the typed-draw flags.
   if (NumeroFormat == 336)
     NumeroFormat = 339;
   else if (!formatAccepte(NumeroFormat))
-    NumeroFormat = FormatActuel;
+    NumeroFormat = FORMAT_ACTUEL;
   commun::EcrivainBinaire w;
   ecrireFichier(w, fenetres);
   return w.prendre();
 }
 
-bool TPartie::DepuisOctets(std::string_view octets, EtatFenetres& fenetres, std::string& message) {
+bool TPartie::depuisOctets(std::string_view octets, EtatFenetres& fenetres, std::string& message) {
   commun::LecteurBinaire r(octets);
   const int32_t format = r.i32();
   if (!r.ok() || !formatAccepte(format)) {
@@ -284,19 +284,19 @@ bool TPartie::DepuisOctets(std::string_view octets, EtatFenetres& fenetres, std:
 
 bool TPartie::Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres,
                           std::string& message) {
-  const std::string octets = VersOctets(fenetres);
+  const std::string octets = versOctets(fenetres);
   const commun::Resultat ecrit = commun::ecrireFichierAtomique(fichier, octets);
   message = ecrit.erreur();
   return ecrit.ok();
 }
 
 bool TPartie::Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres, std::string& message) {
-  const auto octets = commun::lireFichier(fichier, TailleFichierMax);
+  const auto octets = commun::lireFichier(fichier, TAILLE_FICHIER_MAX);
   if (!octets) {
     message = octets.erreur();
     return false;
   }
-  return DepuisOctets(*octets, fenetres, message);
+  return depuisOctets(*octets, fenetres, message);
 }
 
 }  // namespace korventil

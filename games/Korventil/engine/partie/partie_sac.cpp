@@ -9,18 +9,18 @@ namespace korventil {
 
 namespace {
 
-constexpr const char* SectionSac = "Sac";
-constexpr const char* TitreTirageCorrompu = "Tirage corrompu";
+constexpr const char* SECTION_SAC = "Sac";
+constexpr const char* TITRE_TIRAGE_CORROMPU = "Tirage corrompu";
 
 }  // namespace
 
 bool TPartie::LireSac(const commun::FichierIni& ini) {
   const int n = edition_->nombreJetons;
   TableJetons lu{};
-  std::array<bool, MaxJetons + 1> present{};
+  std::array<bool, MAX_JETONS + 1> present{};
   bool permutation = true;
   for (int i = 1; i <= n; ++i) {
-    const int v = ini.lireEntier(SectionSac, std::to_string(i), i);
+    const int v = ini.lireEntier(SECTION_SAC, std::to_string(i), i);
     if (v < 1 || v > n || present[static_cast<size_t>(v)]) {
       permutation = false;
       continue;
@@ -42,11 +42,11 @@ bool TPartie::LireSac(const commun::FichierIni& ini) {
 
 bool TPartie::EcrireSac(commun::FichierIni& ini) const {
   for (int i = 1; i <= edition_->nombreJetons; ++i)
-    ini.ecrireEntier(SectionSac, std::to_string(i), Sac[static_cast<size_t>(i)]);
+    ini.ecrireEntier(SECTION_SAC, std::to_string(i), Sac[static_cast<size_t>(i)]);
   return ini.chemin().empty() || ini.enregistrer().ok();
 }
 
-void TPartie::MelangerSac() {
+void TPartie::melangerSac() {
   const int n = edition_->nombreJetons;
   // A generator that keeps repeating itself must not hang the mixing timer.
   for (int essai = 0; essai < 100; ++essai) {
@@ -72,13 +72,13 @@ void TPartie::marquerSac(TableJetons& marques) const {
   for (const auto& colonne : Plateau)
     for (uint8_t jeton : colonne)
       if (jeton != 0) marquer(jeton, 1);
-  for (int k = 1; k <= TailleChevalet; ++k)
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k)
     if (Chevalet[k] != 0) marquer(Chevalet[k], 2);
   for (int pos = std::max(ProchainJeton, 1); pos <= n; ++pos) marques[static_cast<size_t>(pos)] = 3;
 }
 
 bool TPartie::enJeu(uint8_t jeton) const {
-  for (int k = 1; k <= TailleChevalet; ++k)
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k)
     if (Chevalet[k] == jeton) return true;
   for (const auto& colonne : Plateau)
     for (uint8_t j : colonne)
@@ -93,7 +93,7 @@ int TPartie::premierePositionEnJeuNonTiree() const {
       if (Sac[static_cast<size_t>(pos)] == jeton) return pos;
     return 0;
   };
-  for (int k = 1; k <= TailleChevalet; ++k)
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k)
     if (Chevalet[k] != 0 && position(Chevalet[k]) >= ProchainJeton) return position(Chevalet[k]);
   for (const auto& colonne : Plateau)
     for (uint8_t j : colonne)
@@ -102,12 +102,12 @@ int TPartie::premierePositionEnJeuNonTiree() const {
 }
 
 void TPartie::avertir(const std::string& texte) const {
-  if (dialogues_) dialogues_->Avertir(texte, TitreTirageCorrompu);
+  if (dialogues_) dialogues_->Avertir(texte, TITRE_TIRAGE_CORROMPU);
 }
 
 bool TPartie::VerifierSac(SelectionJetons& selection) {
   const int n = edition_->nombreJetons;
-  std::array<bool, MaxJetons + 1> repare{};
+  std::array<bool, MAX_JETONS + 1> repare{};
   bool intact = true;
   // Each pass repairs one position, never the same one twice: at most n passes.
   for (int passe = 0; passe < n; ++passe) {
@@ -122,7 +122,7 @@ bool TPartie::VerifierSac(SelectionJetons& selection) {
     if (bas == 0) break;
     intact = false;
 
-    std::array<bool, MaxJetons + 1> present{};
+    std::array<bool, MAX_JETONS + 1> present{};
     for (int pos = 1; pos <= n; ++pos)
       if (Sac[static_cast<size_t>(pos)] <= n) present[Sac[static_cast<size_t>(pos)]] = true;
     int manquant = 1;
@@ -153,12 +153,12 @@ bool TPartie::VerifierSac(SelectionJetons& selection) {
     if (haut < ProchainJeton && !enJeu(m)) {
       lieu = "mystère";
       bool trouve = false;
-      for (int k = TailleChevalet; k >= 1 && remplace != 0 && !trouve; --k)
+      for (int k = TAILLE_CHEVALET; k >= 1 && remplace != 0 && !trouve; --k)
         if (Chevalet[k] == remplace) {
           Chevalet[k] = m;
           trouve = true;
           lieu = "chevalet";
-          for (int s = TailleSelection; s >= 1; --s)
+          for (int s = TAILLE_SELECTION; s >= 1; --s)
             if (selection[static_cast<size_t>(s)] == remplace) {
               selection[static_cast<size_t>(s)] = m;
               break;

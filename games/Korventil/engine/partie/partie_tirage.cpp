@@ -8,8 +8,8 @@ namespace korventil {
 
 void TPartie::Tirer() {
   PremierNouveau = 0;
-  std::string texte(TailleChevalet, ' ');
-  for (int k = 1; k <= TailleChevalet; ++k) {
+  std::string texte(TAILLE_CHEVALET, ' ');
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k) {
     if (Chevalet[k] == 0 && ProchainJeton <= edition_->nombreJetons) {
       Chevalet[k] = Sac[static_cast<size_t>(ProchainJeton)];
       ++ProchainJeton;
@@ -27,9 +27,9 @@ bool TPartie::ForcerJoker() {
   for (int pos = ProchainJeton; pos <= n; ++pos)
     if (EstJoker(Sac[static_cast<size_t>(pos)])) candidat = Sac[static_cast<size_t>(pos)];
   if (candidat == 0) return false;
-  for (int k = 1; k <= TailleChevalet; ++k)
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k)
     if (EstJoker(Chevalet[k])) return false;
-  if (PremierNouveau == 0 || PremierNouveau > TailleChevalet) return false;
+  if (PremierNouveau == 0 || PremierNouveau > TAILLE_CHEVALET) return false;
   const int s = alea_->Random(8 - PremierNouveau) + PremierNouveau;
   // Only an empty slot in a damaged game: putting the joker there would lose a tile from the bag.
   if (Chevalet[static_cast<size_t>(s)] == 0) return false;
@@ -37,7 +37,7 @@ bool TPartie::ForcerJoker() {
   JokerForce = candidat;
   JetonRemplace = Chevalet[static_cast<size_t>(s)];
   Chevalet[static_cast<size_t>(s)] = JokerForce;
-  if (TourValide() && TexteTirage[Tour].size() == TailleChevalet)
+  if (TourValide() && TexteTirage[Tour].size() == TAILLE_CHEVALET)
     TexteTirage[Tour][static_cast<size_t>(s - 1)] = CaractereJeton(JokerForce);
   // The bag records the exchange so that it stays a permutation.
   for (int pos = ProchainJeton - 1; pos >= 1; --pos)
@@ -55,22 +55,22 @@ bool TPartie::ForcerJoker() {
 
 bool TPartie::TirageValide() const {
   int jokers = 0, consonnes = 0, voyelles = 0;
-  for (int k = 1; k <= TailleChevalet; ++k) {
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k) {
     if (Chevalet[k] == 0) continue;
     switch (ClasseJeton(Chevalet[k])) {
-      case ClasseConsonne: ++consonnes; break;
-      case ClasseVoyelle: ++voyelles; break;
+      case CLASSE_CONSONNE: ++consonnes; break;
+      case CLASSE_VOYELLE: ++voyelles; break;
       default: ++jokers; break;
     }
   }
   const int paires = std::min(voyelles, consonnes);
-  if (SacVide()) return jokers > 0 || paires > 0;
+  if (sacVide()) return jokers > 0 || paires > 0;
   return jokers + paires >= (Tour <= 15 ? 2 : 1);
 }
 
 uint8_t TPartie::JetonsSurChevalet() const {
   uint8_t n = 0;
-  for (int k = 1; k <= TailleChevalet; ++k)
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k)
     if (Chevalet[k] != 0) ++n;
   return n;
 }
@@ -80,16 +80,16 @@ void TPartie::RetirerJetons(const SelectionJetons& selection, int premier, int d
   if (bornesSelection(premier, dernier, a, b))
     for (int s = a; s <= b; ++s)
       if (selection[static_cast<size_t>(s)] != 0)
-        for (int k = 1; k <= TailleChevalet; ++k)
+        for (int k = 1; k <= TAILLE_CHEVALET; ++k)
           if (Chevalet[k] == selection[static_cast<size_t>(s)]) Chevalet[k] = 0;
 
   TableChevalet tasse{};
   int n = 0;
-  for (int k = 1; k <= TailleChevalet; ++k)
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k)
     if (Chevalet[k] != 0) tasse[static_cast<size_t>(++n)] = Chevalet[k];
   Chevalet = tasse;
   for (int k = 1; k <= n; ++k)
-    if (EstJoker(Chevalet[k])) LettresJokers[Chevalet[k]] = CodeJoker;
+    if (EstJoker(Chevalet[k])) LettresJokers[Chevalet[k]] = CODE_JOKER;
 
   // The kept tiles go to the end of the drawn part of the bag, rack slot i at ProchainJeton - i.
   for (int i = 1; i <= n; ++i) {
@@ -109,16 +109,16 @@ bool TPartie::RemplacerJokers(SelectionJetons& selection, int premier, int derni
   if (!bornesSelection(premier, dernier, a, b)) return false;
   const int n = edition_->nombreJetons;
   bool remplace = false;
-  for (int i = a; i <= b && !SacVide(); ++i) {
+  for (int i = a; i <= b && !sacVide(); ++i) {
     const uint8_t joker = selection[static_cast<size_t>(i)];
     if (!EstJoker(joker)) continue;
     const uint8_t lettre = LettresJokers[joker];
-    if (lettre <= CodeJoker) continue;
+    if (lettre <= CODE_JOKER) continue;
     int j = ProchainJeton;
     while (j <= n && CodeJeton(Sac[static_cast<size_t>(j)]) != lettre) ++j;
     if (j > n) continue;
     const uint8_t reel = Sac[static_cast<size_t>(j)];
-    LettresJokers[joker] = CodeJoker;
+    LettresJokers[joker] = CODE_JOKER;
     Sac[static_cast<size_t>(j)] = joker;
     for (int pos = ProchainJeton - 1; pos >= 1; --pos)
       if (Sac[static_cast<size_t>(pos)] == joker) {
@@ -126,7 +126,7 @@ bool TPartie::RemplacerJokers(SelectionJetons& selection, int premier, int derni
         break;
       }
     selection[static_cast<size_t>(i)] = reel;
-    for (int k = TailleChevalet; k >= 1; --k)
+    for (int k = TAILLE_CHEVALET; k >= 1; --k)
       if (Chevalet[k] == joker) {
         Chevalet[k] = reel;
         break;

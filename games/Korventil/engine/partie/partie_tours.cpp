@@ -28,13 +28,13 @@ void TPartie::ChangerTirage(SelectionJetons& jetons) {
   if (SacPresqueVide() || ProchainJeton < 1) return;
   const int disponibles = n - ProchainJeton + 1;
   int demandes = 0;
-  for (int i = 1; i <= TailleSelection; ++i)
+  for (int i = 1; i <= TAILLE_SELECTION; ++i)
     if (jetons[static_cast<size_t>(i)] != 0) ++demandes;
   // More tiles than undrawn positions could never be given distinct positions.
   if (demandes > disponibles) return;
 
-  std::array<int, TailleSelection + 1> tirees{};
-  for (int i = 1; i <= TailleSelection; ++i) {
+  std::array<int, TAILLE_SELECTION + 1> tirees{};
+  for (int i = 1; i <= TAILLE_SELECTION; ++i) {
     const uint8_t ancien = jetons[static_cast<size_t>(i)];
     if (ancien == 0 || ancien > n) continue;
     auto distincte = [&](int pos) {
@@ -57,12 +57,12 @@ void TPartie::ChangerTirage(SelectionJetons& jetons) {
         Sac[static_cast<size_t>(p)] = nouveau;
         break;
       }
-    for (int k = 1; k <= TailleChevalet; ++k)
+    for (int k = 1; k <= TAILLE_CHEVALET; ++k)
       if (Chevalet[k] == ancien) {
         Chevalet[k] = nouveau;
         if (TourValide()) {
           std::string& texte = TexteTirage[Tour];
-          if (texte.size() != TailleChevalet) texte.resize(TailleChevalet, ' ');
+          if (texte.size() != TAILLE_CHEVALET) texte.resize(TAILLE_CHEVALET, ' ');
           texte[static_cast<size_t>(k - 1)] = CaractereJeton(nouveau);
         }
         break;
@@ -71,7 +71,7 @@ void TPartie::ChangerTirage(SelectionJetons& jetons) {
   }
   PremierNouveau = 1;
   if (TypeTirage == 2 && ForcerJoker())
-    for (int i = TailleSelection; i >= 1; --i)
+    for (int i = TAILLE_SELECTION; i >= 1; --i)
       if (jetons[static_cast<size_t>(i)] == JetonRemplace) {
         jetons[static_cast<size_t>(i)] = JokerForce;
         break;

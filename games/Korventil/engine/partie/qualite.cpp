@@ -33,14 +33,14 @@ void TQualitePose::DefinirPourcentageQualite(int pourcentage) {
 }
 
 void TQualitePose::LireOptions(const commun::FichierIni& ini) {
-  const int type = ini.lireEntier(SectionParametres, "TQP", 0);
+  const int type = ini.lireEntier(SECTION_PARAMETRES, "TQP", 0);
   DefinirTypeQualite(type >= 0 && type <= 2 ? static_cast<uint8_t>(type) : 0);
-  DefinirPourcentageQualite(ini.lireEntier(SectionParametres, "PQP", 100));
+  DefinirPourcentageQualite(ini.lireEntier(SECTION_PARAMETRES, "PQP", 100));
 }
 
 void TQualitePose::EcrireOptions(commun::FichierIni& ini) const {
-  ini.ecrireEntier(SectionParametres, "TQP", type_);
-  ini.ecrireEntier(SectionParametres, "PQP", pourcentage_);
+  ini.ecrireEntier(SECTION_PARAMETRES, "TQP", type_);
+  ini.ecrireEntier(SECTION_PARAMETRES, "PQP", pourcentage_);
 }
 
 }  // namespace korventil

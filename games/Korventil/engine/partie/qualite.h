@@ -21,9 +21,9 @@ class TQualitePose {
   uint8_t TypeQualite() const { return type_; }
   uint8_t PourcentageQualite() const { return pourcentage_; }
   // Lowest percentage the type allows (the dialog's track bar minimum).
-  uint8_t Minimum() const { return minimum_; }
+  uint8_t minimum() const { return minimum_; }
   // Only types 1 and 2 let the percentage be chosen.
-  bool PourcentageLibre() const { return type_ != QualiteTop; }
+  bool pourcentageLibre() const { return type_ != QualiteTop; }
 
   // Choosing a type puts the percentage at its default (100, 50 or 90) and sets its minimum (0, 10,
   // 50). Values outside 0..2 are taken as 0.
@@ -41,6 +41,6 @@ class TQualitePose {
   uint8_t minimum_ = 0;
 };
 
-inline constexpr const char* SectionParametres = "Paramètres";
+inline constexpr const char* SECTION_PARAMETRES = "Paramètres";
 
 }  // namespace korventil

@@ -1,4 +1,4 @@
-// The search journal "korventil.log": a trace of every search, written only while switched on.
+// The search journal (the edition's journal file): a trace of every search, written only while switched on.
 #pragma once
 
 #include <cstdio>
@@ -7,8 +7,6 @@
 #include <string_view>
 
 namespace korventil {
-
-inline constexpr const char* NomFichierJournal = "korventil.log";
 
 class TJournal {
  public:

@@ -84,9 +84,9 @@ std::string_view sansBlancs(std::string_view s) {
 }  // namespace
 
 int ScoreDeCle(std::string_view cle) { return 9999 - entierDe(cle.substr(0, 4)); }
-int JetonsDeCle(std::string_view cle) { return cle.size() > 5 ? entierDe(cle.substr(5, 1)) : 0; }
-int ValeurDeCle(std::string_view cle) { return cle.size() > 8 ? entierDe(cle.substr(7, 2)) : 0; }
-std::string_view PositionDeCle(std::string_view cle) {
+int jetonsDeCle(std::string_view cle) { return cle.size() > 5 ? entierDe(cle.substr(5, 1)) : 0; }
+int valeurDeCle(std::string_view cle) { return cle.size() > 8 ? entierDe(cle.substr(7, 2)) : 0; }
+std::string_view positionDeCle(std::string_view cle) {
   return cle.size() > 12 ? sansBlancs(cle.substr(10, 3)) : std::string_view{};
 }
 std::string_view MotDeCle(std::string_view cle) { return cle.size() > 14 ? cle.substr(14) : std::string_view{}; }
@@ -113,7 +113,7 @@ Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop) {
   return r;
 }
 
-std::string TexteRecordDifficulte(std::string_view texteNote) {
+std::string texteRecordDifficulte(std::string_view texteNote) {
   const size_t p = texteNote.find("/10");
   if (p == std::string_view::npos || p + 4 > texteNote.size()) return {};
   return std::string(texteNote.substr(p + 4));
@@ -123,7 +123,7 @@ std::string ImageDifficulte(int note) {
   return UrlFichier(commun::dossierProgramme() / "html" / (std::to_string(note) + ".bmp"));
 }
 
-std::string LibelleDifficulte(int note) {
+std::string libelleDifficulte(int note) {
   if (note < 0 || note > 10) return "N/A";
   return std::to_string(note) + "/10";
 }
@@ -176,7 +176,7 @@ std::string BaliseHtml(std::string_view texte, std::string_view couleur, unsigne
   return ouverture + std::string(texte) + fermeture;
 }
 
-std::string DebutPageHtml(std::string_view titre, std::string_view description, std::string_view motsCles) {
+std::string debutPageHtml(std::string_view titre, std::string_view description, std::string_view motsCles) {
   std::string r;
   r += "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r";
   r += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r";
@@ -187,12 +187,12 @@ std::string DebutPageHtml(std::string_view titre, std::string_view description, 
   return r;
 }
 
-bool EcrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur) {
+bool ecrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur) {
   const commun::Resultat ecrit = commun::ecrireFichierAtomique(fichier, commun::utf8VersLatin1(page));
   if (erreur) *erreur = ecrit.erreur();
   return ecrit.ok();
 }
 
-std::string TextePoints(int valeur) { return std::to_string(valeur) + (valeur <= 1 ? "&nbsp;pt" : "&nbsp;pts"); }
+std::string textePoints(int valeur) { return std::to_string(valeur) + (valeur <= 1 ? "&nbsp;pt" : "&nbsp;pts"); }
 
 }  // namespace korventil

@@ -42,10 +42,10 @@ std::string CleSolution(TPartie& partie, std::string_view mot, int colonne, int 
 
 // Score, tile count and value read back from a key's fixed fields.
 int ScoreDeCle(std::string_view cle);
-int JetonsDeCle(std::string_view cle);
-int ValeurDeCle(std::string_view cle);
+int jetonsDeCle(std::string_view cle);
+int valeurDeCle(std::string_view cle);
 // Position field (characters 11-13, without its padding) and the word (characters 15 on).
-std::string_view PositionDeCle(std::string_view cle);
+std::string_view positionDeCle(std::string_view cle);
 std::string_view MotDeCle(std::string_view cle);
 
 // Ordinal comparison that ignores the case of ASCII letters: the order of the sorted solution lists.
@@ -60,12 +60,12 @@ struct Difficulte {
 };
 Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop);
 // The part of a rating text that records keep: what follows "/10 " (the part in parentheses).
-std::string TexteRecordDifficulte(std::string_view texteNote);
+std::string texteRecordDifficulte(std::string_view texteNote);
 
 // URL of the picture of a rating -1..10 in the folder "html" beside the program.
 std::string ImageDifficulte(int note);
 // "N/A" for -1, else "n/10".
-std::string LibelleDifficulte(int note);
+std::string libelleDifficulte(int note);
 
 // Colour of a score ratio (1 = the top): black when `sansCouleur`, cyan for the top, else from red (0)
 // through yellow (0.5) to green. "#RRGGBB".
@@ -83,14 +83,14 @@ std::string BaliseHtml(std::string_view texte, std::string_view couleur, unsigne
 
 // Start of every report page: XML declaration, document type, head (title, description, keywords) and
 // the body start, white on black. Lines end with a single CR.
-std::string DebutPageHtml(std::string_view titre, std::string_view description, std::string_view motsCles);
+std::string debutPageHtml(std::string_view titre, std::string_view description, std::string_view motsCles);
 // Writes a report page (UTF-8 in memory) as the reports are stored: ISO-8859-1, replacing the old file
 // whole. False with a French reason when it could not be written.
-bool EcrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur = nullptr);
+bool ecrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur = nullptr);
 // Attributes shared by every report table.
-inline constexpr const char* AttributsTableHtml = "cellspacing=1 cellpadding=2 border=1";
+inline constexpr const char* ATTRIBUTS_TABLE_HTML = "cellspacing=1 cellpadding=2 border=1";
 
 // Texts with a plural by value: "1 pt", "2 pts".
-std::string TextePoints(int valeur);
+std::string textePoints(int valeur);
 
 }  // namespace korventil

@@ -12,8 +12,8 @@ namespace korventil {
 
 namespace {
 
-constexpr const char* CouleursPrimes[5] = {"#C0C0C0", "#00FFFF", "#4040FF", "#FFC0C0", "#FF0000"};
-constexpr const char* GrisReperes = "#7F7F7F";
+constexpr const char* COULEURS_PRIMES[5] = {"#C0C0C0", "#00FFFF", "#4040FF", "#FFC0C0", "#FF0000"};
+constexpr const char* GRIS_REPERES = "#7F7F7F";
 
 std::string entier(int v) { return std::to_string(v); }
 
@@ -39,7 +39,7 @@ std::vector<Rangee> rangees(const TListeSolutions& liste) {
     const std::string_view cle = liste.Texte(i);
     for (; j < n && prefixe(liste, j, 9) == prefixe(liste, i, 9); ++j) {
       const std::string_view autre = liste.Texte(j);
-      if (!parMots && PositionDeCle(autre) == PositionDeCle(cle)) {
+      if (!parMots && positionDeCle(autre) == positionDeCle(cle)) {
         rangee.parPosition = true;
       } else if (!rangee.parPosition && MotDeCle(autre) == MotDeCle(cle)) {
         parMots = true;
@@ -73,18 +73,18 @@ std::string celluleDroite(int rowspan, const std::string& texte) {
 }  // namespace
 
 std::string PlateauHtml(const TPartie& partie) {
-  std::string r = std::string("<TABLE ") + AttributsTableHtml + ">\r<TR><TD>&nbsp;</TD>";
+  std::string r = std::string("<TABLE ") + ATTRIBUTS_TABLE_HTML + ">\r<TR><TD>&nbsp;</TD>";
   for (int c = 1; c <= 15; ++c) {
     char numero[4];
     std::snprintf(numero, sizeof numero, "%02d", c);
-    r += "<TD ALIGN=CENTER>" + BaliseHtml(numero, GrisReperes, StyleItalique) + "</TD>";
+    r += "<TD ALIGN=CENTER>" + BaliseHtml(numero, GRIS_REPERES, StyleItalique) + "</TD>";
   }
   r += "</TR>\r";
   for (int l = 0; l < 15; ++l) {
-    r += "<TR><TD>" + BaliseHtml(std::string(1, static_cast<char>('A' + l)), GrisReperes, StyleItalique) + "</TD>";
+    r += "<TR><TD>" + BaliseHtml(std::string(1, static_cast<char>('A' + l)), GRIS_REPERES, StyleItalique) + "</TD>";
     for (int c = 0; c < 15; ++c) {
       const uint8_t jeton = partie.Plateau[c][l];
-      const char* couleur = CouleursPrimes[primeCase(c, l) % 5];
+      const char* couleur = COULEURS_PRIMES[primeCase(c, l) % 5];
       if (jeton) {
         const std::string lettre = partie.EstJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(c, l);
         r += "<TD ALIGN=CENTER>" + BaliseHtml(commun::echapperHtml(lettre), couleur, StyleGras) + "</TD>";
@@ -100,11 +100,12 @@ std::string PlateauHtml(const TPartie& partie) {
   return r;
 }
 
-std::string SolutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
+std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
   const int t = partie.TourValide() ? partie.Tour : 1;
-  std::string r = DebutPageHtml("Solutions triées - Korventil", "Solutions triées Korventil",
-                                "Solutions triées, Korventil");
-  r += "<H1>Solutions triées - Korventil</H1>\r";
+  const std::string programme(partie.edition().programme);
+  std::string r = debutPageHtml("Solutions triées - " + programme, "Solutions triées " + programme,
+                                "Solutions triées, " + programme);
+  r += "<H1>Solutions triées - " + programme + "</H1>\r";
   r += PlateauHtml(partie);
   r += "<BR>\r\r";
 
@@ -116,7 +117,7 @@ std::string SolutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
        "</B>. Nombre de solutions distinctes : " + entier(liste.Count()) +
        ".<P><U>Remarque</U> : Les lettres en minuscules indiquent les jokers utilisés.<BR>\r";
 
-  r += std::string("<TABLE ") + AttributsTableHtml + ">\r";
+  r += std::string("<TABLE ") + ATTRIBUTS_TABLE_HTML + ">\r";
   r += "<TR><TD ALIGN=CENTER COLSPAN=3><I>Critères de tri</I></TD><TD ALIGN=CENTER COLSPAN=3><I>Solutions</I></TD></TR>\r";
   r += "<TR><TD><I>Score</I></TD><TD><I>Jeton(s)<BR>placé(s)</I></TD><TD><I>Valeur<BR>placée</I></TD>"
        "<TD><I>Rang</I></TD><TD><I>Position(s)<BR>1er jeton du mot</I></TD><TD><I>Mot(s) posé(s)</I></TD></TR>\r";
@@ -126,21 +127,21 @@ std::string SolutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
     const Rangee& rg = lignes[k];
     const std::string_view cle = liste.Texte(rg.premier);
     r += "<TR>";
-    if (debutGroupe(liste, lignes, k, 4)) r += celluleDroite(etendue(liste, lignes, k, 4), TextePoints(ScoreDeCle(cle)));
+    if (debutGroupe(liste, lignes, k, 4)) r += celluleDroite(etendue(liste, lignes, k, 4), textePoints(ScoreDeCle(cle)));
     if (debutGroupe(liste, lignes, k, 6)) {
-      const int jetons = JetonsDeCle(cle);
+      const int jetons = jetonsDeCle(cle);
       r += "<TD ROWSPAN=" + entier(etendue(liste, lignes, k, 6)) + ">" + entier(jetons) +
            (jetons <= 1 ? "&nbsp;jeton" : "&nbsp;jetons") + "</TD>";
     }
     if (debutGroupe(liste, lignes, k, 9)) {
       const int n = etendue(liste, lignes, k, 9);
-      r += celluleDroite(n, TextePoints(ValeurDeCle(cle)));
+      r += celluleDroite(n, textePoints(valeurDeCle(cle)));
       r += celluleDroite(n, entier(rg.premier + 1) + ".");
     }
     std::string positions, mots;
     for (int i = rg.premier; i <= rg.dernier; ++i) {
       const std::string_view autre = liste.Texte(i);
-      if (i == rg.premier || !rg.parPosition) positions += (positions.empty() ? "" : " ") + std::string(PositionDeCle(autre));
+      if (i == rg.premier || !rg.parPosition) positions += (positions.empty() ? "" : " ") + std::string(positionDeCle(autre));
       if (i == rg.premier || rg.parPosition) mots += (mots.empty() ? "" : " ") + std::string(MotDeCle(autre));
     }
     r += "<TD>" + commun::echapperHtml(positions) + "</TD><TD><TT>" + commun::echapperHtml(mots) + "</TT></TD></TR>\r";
@@ -151,7 +152,7 @@ std::string SolutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
 
 bool GenererSolutionsHtml(const TPartie& partie, const TListeSolutions& liste, const std::filesystem::path& dossier,
                           std::string* erreur) {
-  return EcrireRapportHtml(dossier / NomFichierSolutions, SolutionsHtml(partie, liste), erreur);
+  return ecrireRapportHtml(dossier / NOM_FICHIER_SOLUTIONS, solutionsHtml(partie, liste), erreur);
 }
 
 }  // namespace korventil

@@ -11,14 +11,14 @@ namespace korventil {
 
 class TPartie;
 
-inline constexpr const char* NomFichierSolutions = "Solutions.html";
+inline constexpr const char* NOM_FICHIER_SOLUTIONS = "Solutions.html";
 
 // The board as a report table: column numbers, row letters, tiles (jokers in lower case) and premium
 // squares in their colours.
 std::string PlateauHtml(const TPartie& partie);
 
 // The whole page as it is written (UTF-8 here; the file is ISO-8859-1 with CR line breaks).
-std::string SolutionsHtml(const TPartie& partie, const TListeSolutions& liste);
+std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste);
 
 // Writes the page into `dossier` (replacing an older one whole). False with a French reason when it
 // could not be written. The caller opens the file.

@@ -17,7 +17,7 @@ void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions
   retenues.Ajouter(TexteRetenu(MotDeCle(liste.Texte(i)), s.Direction, s.Colonne, s.Ligne), liste[i].Solution);
 }
 
-void ChoisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
+void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
                        const TQualitePose& qualite) {
   const int t = partie.Tour;
   const int pourcentage = qualite.PourcentageQualite();
@@ -51,7 +51,7 @@ void verifierRecords(TPartie& partie, TRecords& records) {
   const PartieRecord jeu{partie.TypeTirage, partie.NomPartie, partie.NumPartie};
   const int32_t nb = partie.NbSolutions[t];
   const Difficulte note = EvaluerDifficulte(nb, partie.SolutionsDemiTop[t]);
-  const std::string texteNote = TexteRecordDifficulte(note.texte);
+  const std::string texteNote = texteRecordDifficulte(note.texte);
   records.Verifier(jeu, GroupeGen, PorteeTour, SensMax, MesureNivDiff, t, note.valeur, texteNote);
   records.Verifier(jeu, GroupeGen, PorteeTour, SensMin, MesureNivDiff, t, note.valeur, texteNote);
   records.Verifier(jeu, GroupeGen, PorteeTour, SensMax, MesureNbSol, t, borne32(int64_t{nb} * 100), "");
@@ -81,7 +81,7 @@ void TerminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolu
                        const TQualitePose& qualite, TRecords* records, double secondes) {
   const int t = partie.Tour;
   const int avant = t - 1;  // index 0 holds zeros: turn 1 has no previous totals
-  ChoisirParQualite(partie, liste, retenues, qualite);
+  choisirParQualite(partie, liste, retenues, qualite);
 
   partie.TempsRecherche[t] = secondes;
   partie.CumulRecherche[t] = partie.CumulRecherche[avant] + secondes;

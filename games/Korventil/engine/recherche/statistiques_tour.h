@@ -17,7 +17,7 @@ void TerminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolu
                        const TQualitePose& qualite, TRecords* records, double secondes);
 
 // Retained choice for quality types 1 and 2 (type 0 is made during the scan).
-void ChoisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
+void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
                        const TQualitePose& qualite);
 
 // Adds the entry `i` of the sorted list to the retained list under "word : direction en position".

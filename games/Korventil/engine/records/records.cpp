@@ -10,14 +10,14 @@ namespace korventil {
 
 namespace {
 
-constexpr const char* SectionRecords = "Records";
-constexpr const char* MotsGroupe[] = {"Gen", "Prp", "Top"};
-constexpr const char* MotsPortee[] = {"Tour", "Prt"};
-constexpr const char* MotsSens[] = {"Min", "Max"};
-constexpr const char* MotsMesure[] = {"Score",      "NbBonus",   "TailleMot",  "NivDiff",
+constexpr const char* SECTION_RECORDS = "Records";
+constexpr const char* MOTS_GROUPE[] = {"Gen", "Prp", "Top"};
+constexpr const char* MOTS_PORTEE[] = {"Tour", "Prt"};
+constexpr const char* MOTS_SENS[] = {"Min", "Max"};
+constexpr const char* MOTS_MESURE[] = {"Score",      "NbBonus",   "TailleMot",  "NivDiff",
                                       "NbSolSurRg", "NbSol",     "NbSolBonus", "RptScTop",
                                       "NbTopsTrv",  "TpsCalcSol", "NbSolParSec"};
-constexpr const char* Libelles[] = {"Score",
+constexpr const char* LIBELLES[] = {"Score",
                                     "Nb Bonus 50",
                                     "Taille de mot formé",
                                     "Niv.de diff.",
@@ -35,22 +35,22 @@ constexpr unsigned bits(std::initializer_list<int> mesures) {
   for (int m : mesures) r |= 1u << m;
   return r;
 }
-constexpr unsigned ParGroupe[] = {bits({3, 5, 6, 9, 10}), bits({0, 1, 2, 4, 7, 8}), bits({0, 1, 2})};
-constexpr unsigned ParPortee[] = {bits({0, 2, 3, 4, 5, 6, 9, 10}), bits({0, 1, 3, 4, 5, 6, 7, 8, 9, 10})};
-constexpr unsigned ParSens[] = {bits({3, 5, 9, 10}), bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
+constexpr unsigned PAR_GROUPE[] = {bits({3, 5, 6, 9, 10}), bits({0, 1, 2, 4, 7, 8}), bits({0, 1, 2})};
+constexpr unsigned PAR_PORTEE[] = {bits({0, 2, 3, 4, 5, 6, 9, 10}), bits({0, 1, 3, 4, 5, 6, 7, 8, 9, 10})};
+constexpr unsigned PAR_SENS[] = {bits({3, 5, 9, 10}), bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
 
-constexpr int32_t Int32Max = 2147483647;
+constexpr int32_t INT32_MAXIMUM = 2147483647;
 
 }  // namespace
 
-const char* LibelleMesure(int mesure) { return mesure >= 0 && mesure < NombreMesures ? Libelles[mesure] : ""; }
+const char* libelleMesure(int mesure) { return mesure >= 0 && mesure < NOMBRE_MESURES ? LIBELLES[mesure] : ""; }
 
 TRecord::TRecord(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie)
     : groupe_(groupe), portee_(portee), sens_(sens), mesure_(mesure), type_(typePartie) {
   Reinitialiser();
 }
 
-int32_t TRecord::ValeurInitiale() const { return sens_ == SensMin ? Int32Max : 0; }
+int32_t TRecord::valeurInitiale() const { return sens_ == SensMin ? INT32_MAXIMUM : 0; }
 
 void TRecord::Reinitialiser() {
   Nom.clear();
@@ -58,33 +58,33 @@ void TRecord::Reinitialiser() {
   Lib.clear();
   Num = 0;
   Tour = 0;
-  Val = ValeurInitiale();
+  Val = valeurInitiale();
 }
 
 bool TRecord::EstValide() const {
-  return groupe_ < 3 && portee_ < 2 && mesure_ < NombreMesures && (ParGroupe[groupe_] >> mesure_ & 1u) &&
-         (ParPortee[portee_] >> mesure_ & 1u);
+  return groupe_ < 3 && portee_ < 2 && mesure_ < NOMBRE_MESURES && (PAR_GROUPE[groupe_] >> mesure_ & 1u) &&
+         (PAR_PORTEE[portee_] >> mesure_ & 1u);
 }
 
-bool TRecord::Existe() const { return EstValide() && sens_ < 2 && (ParSens[sens_] >> mesure_ & 1u); }
+bool TRecord::existe() const { return EstValide() && sens_ < 2 && (PAR_SENS[sens_] >> mesure_ & 1u); }
 
-bool TRecord::EstVide() const { return Val == ValeurInitiale() || (Nom.empty() && Num == 0) || DtHr.empty(); }
+bool TRecord::estVide() const { return Val == valeurInitiale() || (Nom.empty() && Num == 0) || DtHr.empty(); }
 
-std::string TRecord::Cle(std::string_view champ) const {
-  std::string r = std::string(MotsGroupe[groupe_ % 3]) + MotsPortee[portee_ % 2] + MotsSens[sens_ % 2] +
-                  MotsMesure[mesure_ % NombreMesures];
+std::string TRecord::cle(std::string_view champ) const {
+  std::string r = std::string(MOTS_GROUPE[groupe_ % 3]) + MOTS_PORTEE[portee_ % 2] + MOTS_SENS[sens_ % 2] +
+                  MOTS_MESURE[mesure_ % NOMBRE_MESURES];
   if (type_ == 2) r += "Joker";
   r += champ;
   return r;
 }
 
-bool TRecord::Bat(int32_t valeur) const {
+bool TRecord::bat(int32_t valeur) const {
   if (sens_ == SensMax) return valeur > Val;
   if (mesure_ == MesureNivDiff && valeur == 0) return false;
   return valeur < Val;
 }
 
-std::string TRecord::TexteValeur(bool html, uint8_t modeRapports) const {
+std::string TRecord::texteValeur(bool html, uint8_t modeRapports) const {
   const double v100 = Val / 100.0;
   const bool parPartie = portee_ == PorteePrt;
   switch (mesure_) {
@@ -96,7 +96,7 @@ std::string TRecord::TexteValeur(bool html, uint8_t modeRapports) const {
       const int note = static_cast<int>(commun::arrondiPair(v100));
       return commun::formater(
           "%.2f/10</b>&nbsp;<img src=\"%s\" width=55 height=13 alt=\"%s\"><br>%s<b>",
-          {v100, commun::echapperHtml(ImageDifficulte(note)), LibelleDifficulte(note), commun::echapperHtml(Lib)});
+          {v100, commun::echapperHtml(ImageDifficulte(note)), libelleDifficulte(note), commun::echapperHtml(Lib)});
     }
     case MesureNbSolSurRg: return commun::formater("%.2f", {v100});
     case MesureNbSol:
@@ -117,7 +117,7 @@ std::string TRecord::TexteValeur(bool html, uint8_t modeRapports) const {
   }
 }
 
-std::string TRecord::LibSansBalises() const {
+std::string TRecord::libSansBalises() const {
   std::string r;
   bool dansBalise = false;
   for (char c : Lib) {
@@ -141,21 +141,21 @@ TRecords::TRecords(std::filesystem::path fichierIni, const commun::Horloge* horl
   for (uint8_t g = 0; g < 3; ++g)
     for (uint8_t p = 0; p < 2; ++p)
       for (uint8_t s = 0; s < 2; ++s)
-        for (uint8_t m = 0; m < NombreMesures; ++m)
+        for (uint8_t m = 0; m < NOMBRE_MESURES; ++m)
           for (uint8_t t = 0; t < 3; ++t) records_[Indice(g, p, s, m, t)] = TRecord(g, p, s, m, t);
   Charger();
 }
 
 size_t TRecords::Indice(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie) {
-  return ((((groupe % 3u) * 2u + portee % 2u) * 2u + sens % 2u) * NombreMesures + mesure % NombreMesures) * 3u +
+  return ((((groupe % 3u) * 2u + portee % 2u) * 2u + sens % 2u) * NOMBRE_MESURES + mesure % NOMBRE_MESURES) * 3u +
          typePartie % 3u;
 }
 
-TRecord& TRecords::Record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie) {
+TRecord& TRecords::record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie) {
   return records_[Indice(groupe, portee, sens, mesure, typePartie)];
 }
 
-const TRecord& TRecords::Record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure,
+const TRecord& TRecords::record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure,
                                 uint8_t typePartie) const {
   return records_[Indice(groupe, portee, sens, mesure, typePartie)];
 }
@@ -164,29 +164,29 @@ void TRecords::Charger() {
   commun::FichierIni ini(fichier_);
   for (TRecord& r : records_) {
     r.Reinitialiser();
-    if (!r.Existe() || (r.TypePartie() != 1 && r.TypePartie() != 2)) continue;
-    r.Num = ini.lireEntier(SectionRecords, r.Cle("Num"), 0);
-    r.Nom = ini.lireChaine(SectionRecords, r.Cle("Nom"));
-    r.Tour = ini.lireEntier(SectionRecords, r.Cle("Tour"), 0);
-    r.Val = ini.lireEntier(SectionRecords, r.Cle("Val"), r.ValeurInitiale());
-    r.Lib = ini.lireChaine(SectionRecords, r.Cle("Lib"));
-    r.DtHr = ini.lireChaine(SectionRecords, r.Cle("DtHr"));
+    if (!r.existe() || (r.TypePartie() != 1 && r.TypePartie() != 2)) continue;
+    r.Num = ini.lireEntier(SECTION_RECORDS, r.cle("Num"), 0);
+    r.Nom = ini.lireChaine(SECTION_RECORDS, r.cle("Nom"));
+    r.Tour = ini.lireEntier(SECTION_RECORDS, r.cle("Tour"), 0);
+    r.Val = ini.lireEntier(SECTION_RECORDS, r.cle("Val"), r.valeurInitiale());
+    r.Lib = ini.lireChaine(SECTION_RECORDS, r.cle("Lib"));
+    r.DtHr = ini.lireChaine(SECTION_RECORDS, r.cle("DtHr"));
   }
 }
 
 bool TRecords::Verifier(const PartieRecord& partie, uint8_t groupe, uint8_t portee, uint8_t sens,
                         uint8_t mesure, int32_t tour, int32_t valeur, std::string_view texte) {
   if (partie.TypeTirage != 1 && partie.TypeTirage != 2) return false;
-  if (groupe > 2 || portee > 1 || sens > 1 || mesure >= NombreMesures) return false;
-  TRecord& r = Record(groupe, portee, sens, mesure, partie.TypeTirage);
-  if (!r.Existe() || !r.Bat(valeur)) return false;
+  if (groupe > 2 || portee > 1 || sens > 1 || mesure >= NOMBRE_MESURES) return false;
+  TRecord& r = record(groupe, portee, sens, mesure, partie.TypeTirage);
+  if (!r.existe() || !r.bat(valeur)) return false;
   Enregistrer(r, partie, tour, valeur, texte, AfficherNouveaux);
   return true;
 }
 
-const TRecord& TRecords::MeilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const {
-  const TRecord& standard = Record(groupe, portee, sens, mesure, 1);
-  const TRecord& joker = Record(groupe, portee, sens, mesure, 2);
+const TRecord& TRecords::meilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const {
+  const TRecord& standard = record(groupe, portee, sens, mesure, 1);
+  const TRecord& joker = record(groupe, portee, sens, mesure, 2);
   if (sens == SensMax) return joker.Val > standard.Val ? joker : standard;
   if (mesure == MesureNivDiff && joker.Val == 0) return standard;
   return joker.Val < standard.Val ? joker : standard;
@@ -202,27 +202,27 @@ void TRecords::Enregistrer(TRecord& r, const PartieRecord& partie, int32_t tour,
   r.Num = partie.NumPartie;
 
   commun::FichierIni ini(fichier_);
-  ini.ecrireEntier(SectionRecords, r.Cle("Num"), r.Num);
-  ini.ecrireChaine(SectionRecords, r.Cle("Nom"), r.Nom);
-  if (r.Portee() == PorteeTour) ini.ecrireEntier(SectionRecords, r.Cle("Tour"), r.Tour);
-  ini.ecrireEntier(SectionRecords, r.Cle("Val"), r.Val);
-  ini.ecrireChaine(SectionRecords, r.Cle("Lib"), r.Lib);
-  ini.ecrireChaine(SectionRecords, r.Cle("DtHr"), r.DtHr);
+  ini.ecrireEntier(SECTION_RECORDS, r.cle("Num"), r.Num);
+  ini.ecrireChaine(SECTION_RECORDS, r.cle("Nom"), r.Nom);
+  if (r.Portee() == PorteeTour) ini.ecrireEntier(SECTION_RECORDS, r.cle("Tour"), r.Tour);
+  ini.ecrireEntier(SECTION_RECORDS, r.cle("Val"), r.Val);
+  ini.ecrireChaine(SECTION_RECORDS, r.cle("Lib"), r.Lib);
+  ini.ecrireChaine(SECTION_RECORDS, r.cle("DtHr"), r.DtHr);
   if (const commun::Resultat ecrit = ini.enregistrer(); !ecrit) erreurEcriture_ = ecrit.erreur();
 
   if (!afficher || !afficheur_) return;
   if (r.Portee() == PorteePrt) {
     afficheur_->AjouterRecord(r);
-  } else if (MeilleurDesTypes(r.Groupe(), r.Portee(), r.Sens(), r.Mesure()).DtHr == r.DtHr) {
+  } else if (meilleurDesTypes(r.Groupe(), r.Portee(), r.Sens(), r.Mesure()).DtHr == r.DtHr) {
     afficheur_->AjouterRecord(r);
   }
 }
 
-bool TRecords::ReenregistrerPartie(const PartieRecord& partie) {
+bool TRecords::reenregistrerPartie(const PartieRecord& partie) {
   if (partie.NumPartie < 1) return false;
   bool trouve = false;
   for (TRecord& r : records_) {
-    if (!r.Existe() || (r.TypePartie() != 1 && r.TypePartie() != 2) || r.Num != partie.NumPartie) continue;
+    if (!r.existe() || (r.TypePartie() != 1 && r.TypePartie() != 2) || r.Num != partie.NumPartie) continue;
     const std::string lib = r.Lib;
     Enregistrer(r, partie, r.Tour, r.Val, lib, false);
     trouve = true;
@@ -232,7 +232,7 @@ bool TRecords::ReenregistrerPartie(const PartieRecord& partie) {
 
 bool TRecords::Reinitialiser(std::string* erreur) {
   commun::FichierIni ini(fichier_);
-  ini.effacerSection(SectionRecords);
+  ini.effacerSection(SECTION_RECORDS);
   const commun::Resultat ecrit = ini.enregistrer();
   if (erreur) *erreur = ecrit.erreur();
   Charger();

@@ -29,10 +29,10 @@ enum MesureRecord : uint8_t {
   MesureTpsCalcSol = 9,
   MesureNbSolParSec = 10,
 };
-inline constexpr int NombreMesures = 11;
+inline constexpr int NOMBRE_MESURES = 11;
 
 // Report label of each measure ("Score", "Nb Bonus 50", ...).
-const char* LibelleMesure(int mesure);
+const char* libelleMesure(int mesure);
 
 // The game a record is checked for: its type (1 standard, 2 joker), name and number.
 struct PartieRecord {
@@ -60,19 +60,19 @@ class TRecord {
   std::string Lib;
 
   // Value of a record never set: the largest int32 for a minimum, 0 for a maximum.
-  int32_t ValeurInitiale() const;
+  int32_t valeurInitiale() const;
   // Group and scope allow the category (what the report shows).
   bool EstValide() const;
   // ...and the direction too (what is loaded and tested).
-  bool Existe() const;
-  bool EstVide() const;
+  bool existe() const;
+  bool estVide() const;
   // Key of one field in [Records]: group, scope, direction, measure, type and field words.
-  std::string Cle(std::string_view champ) const;
+  std::string cle(std::string_view champ) const;
   // The value as text; `modeRapports` 0 percentages, 1 marks out of 20 (measure 7).
-  std::string TexteValeur(bool html, uint8_t modeRapports = 0) const;
-  std::string LibSansBalises() const;
+  std::string texteValeur(bool html, uint8_t modeRapports = 0) const;
+  std::string libSansBalises() const;
   // Strictly better only; a rating of 0 never beats a minimum rating.
-  bool Bat(int32_t valeur) const;
+  bool bat(int32_t valeur) const;
   void Reinitialiser();
 
  private:
@@ -93,7 +93,7 @@ class TRecords {
   explicit TRecords(std::filesystem::path fichierIni, const commun::Horloge* horloge = nullptr);
 
   bool AfficherNouveaux = true;
-  void DefinirAfficheur(AfficheurRecords* afficheur) { afficheur_ = afficheur; }
+  void definirAfficheur(AfficheurRecords* afficheur) { afficheur_ = afficheur; }
 
   // Re-reads every existing record (types 1 and 2) from the file.
   void Charger();
@@ -103,15 +103,15 @@ class TRecords {
                 int32_t tour, int32_t valeur, std::string_view texte);
   // After a save of the game numbered `partie.NumPartie`: every record it holds takes the game's name
   // and a new date. True when any did.
-  bool ReenregistrerPartie(const PartieRecord& partie);
+  bool reenregistrerPartie(const PartieRecord& partie);
   // Erases [Records] from the file and puts every record back to its initial value.
   bool Reinitialiser(std::string* erreur = nullptr);
 
-  TRecord& Record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie);
-  const TRecord& Record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure,
+  TRecord& record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie);
+  const TRecord& record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure,
                         uint8_t typePartie) const;
   // The better of the standard and joker records of a category (the standard one on equality).
-  const TRecord& MeilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const;
+  const TRecord& meilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const;
 
   // The last write error, empty when every write succeeded.
   const std::string& ErreurEcriture() const { return erreurEcriture_; }

@@ -38,7 +38,7 @@ inline uint8_t code(char lettre) { return static_cast<uint8_t>(lettre - 'A' + 2)
 struct PartieEssai {
   explicit PartieEssai(const std::vector<std::string>& mots = {})
       : dico(TDico::DepuisMots(mots)), partie(Edition::francaise(), alea, &dico) {
-    partie.DefinirDialogues(&dialogues);
+    partie.definirDialogues(&dialogues);
     partie.TypeTirage = 1;
     partie.DureeTour = 3;
   }
@@ -89,12 +89,12 @@ struct PartieEssai {
   DialoguesScriptes dialogues;
   TDico dico;
   TPartie partie;
-  std::array<bool, MaxJetons + 1> pris{};
+  std::array<bool, MAX_JETONS + 1> pris{};
 };
 
 // True when the bag positions hold every tile number once.
 inline bool estPermutation(const TPartie& p) {
-  std::array<int, MaxJetons + 1> vus{};
+  std::array<int, MAX_JETONS + 1> vus{};
   for (int i = 1; i <= p.edition().nombreJetons; ++i) {
     const int t = p.Sac[static_cast<size_t>(i)];
     if (t < 1 || t > p.edition().nombreJetons || vus[static_cast<size_t>(t)]++) return false;

@@ -60,7 +60,7 @@ struct Position {
   TRecherchePose recherche;
   TListeSolutions liste, retenues;
   TJournal* journal = nullptr;
-  std::array<bool, MaxJetons + 1> pris{};
+  std::array<bool, MAX_JETONS + 1> pris{};
 };
 
 }  // namespace korventil::essai_recherche

@@ -36,7 +36,7 @@ struct FichiersEssai {
 TEST(DicoChargement, ListeEtIndexAvecLeursEtapes) {
   FichiersEssai fichiers;
   ProgressionEnregistree progression;
-  const TDico dico(TableEssai, fichiers.dossier.chemin(), &progression);
+  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
   ASSERT_TRUE(dico.Charge()) << dico.Erreur();
   EXPECT_EQ(dico.Lettres(), LettresEssai);
   EXPECT_EQ(dico.Mot(2, 0), "AH");
@@ -69,7 +69,7 @@ TEST(DicoChargement, DerniereLettreImpliciteOuDansLeFichier) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
-    const TDico dico(TableEssai, fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
     ASSERT_TRUE(dico.Charge()) << dico.Erreur();
     EXPECT_EQ(dico.Mot(5, 2), c.dernierMot);
     EXPECT_TRUE(dico.EstValide(c.dernierMot));
@@ -85,7 +85,7 @@ TEST(DicoChargement, DepaquetageDUnGroupe) {
   };
   for (const auto& [octets, mot] : cas) {
     FichiersEssai fichiers(octets, IndexEssai().vides(14).octets());
-    const TDico dico(table({{5, 5}}), fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), table({{5, 5}}), fichiers.dossier.chemin());
     ASSERT_TRUE(dico.Charge()) << dico.Erreur();
     EXPECT_EQ(dico.Mot(5, 0), mot);
   }
@@ -96,7 +96,7 @@ TEST(DicoChargement, FichierAbsent) {
     FichiersEssai fichiers;
     std::filesystem::remove(fichiers.dossier.chemin() / absent);
     ProgressionEnregistree progression;
-    const TDico dico(TableEssai, fichiers.dossier.chemin(), &progression);
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
     EXPECT_FALSE(dico.Charge());
     EXPECT_EQ(dico.Erreur(), std::string("Le fichier ") + absent + " est introuvable !");
     EXPECT_EQ(dico.Recherche(), nullptr);
@@ -105,7 +105,7 @@ TEST(DicoChargement, FichierAbsent) {
   }
   FichiersEssai fichiers;
   std::filesystem::remove(fichiers.dossier.chemin() / "L23456789ABCDEF");
-  const TDico dico(TableEssai, fichiers.dossier.chemin());
+  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
   EXPECT_EQ(dico.Mot(2, 0), "");
   EXPECT_EQ(dico.Filtrer(-1, "??"), -1);
 }
@@ -127,7 +127,7 @@ TEST(DicoChargement, ListeEndommageeRefusee) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
-    const TDico dico(TableEssai, fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
     EXPECT_EQ(dico.Erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u) << dico.Erreur();
     EXPECT_NE(dico.Erreur().find(c.raison), std::string::npos) << dico.Erreur();
@@ -157,7 +157,7 @@ TEST(DicoChargement, IndexEndommageRefuse) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(emballer(LettresEssai), c.index);
-    const TDico dico(TableEssai, fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
     EXPECT_EQ(dico.Erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u) << dico.Erreur();
     EXPECT_NE(dico.Erreur().find(c.raison), std::string::npos) << c.quoi << " : " << dico.Erreur();
@@ -175,12 +175,12 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
                                 .vides(10)
                                 .octets();
   FichiersEssai fichiers(emballer(LettresEssai), index);
-  const TDico dico(TableEssai, fichiers.dossier.chemin());
+  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
   ASSERT_TRUE(dico.Charge()) << dico.Erreur();
   const auto& r = *dico.Recherche();
   ASSERT_EQ(r.NombreClasses(2), 3);
-  EXPECT_EQ(r.Cle(2, 0), "AH");
-  EXPECT_EQ(r.Cle(2, 2), "AS");
+  EXPECT_EQ(r.cle(2, 0), "AH");
+  EXPECT_EQ(r.cle(2, 2), "AS");
   EXPECT_EQ(std::vector<int32_t>(r.Anagrammes(2, r.IndexOf("AH")).Mots().begin(),
                                  r.Anagrammes(2, r.IndexOf("AH")).Mots().end()),
             std::vector<int32_t>{0});
@@ -191,7 +191,7 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
 TEST(DicoChargement, JaugeAvanceParCentiemes) {
   FichiersEssai fichiers(std::string(3000, '\0'), IndexEssai().vides(14).octets());
   ProgressionEnregistree progression;
-  const TDico dico(table({{5, 5000}}), fichiers.dossier.chemin(), &progression);
+  const TDico dico(korventil::Edition::francaise(), table({{5, 5000}}), fichiers.dossier.chemin(), &progression);
   ASSERT_TRUE(dico.Charge()) << dico.Erreur();
   const auto& positions = progression.etapes.at(0).positions;
   EXPECT_EQ(progression.etapes[0].maximum, 999);
@@ -203,7 +203,7 @@ TEST(DicoChargement, JaugeAvanceParCentiemes) {
 
 TEST(DicoChargement, TableIncoherente) {
   FichiersEssai fichiers;
-  const TDico dico(table({{2, 5}}), fichiers.dossier.chemin());
+  const TDico dico(korventil::Edition::francaise(), table({{2, 5}}), fichiers.dossier.chemin());
   EXPECT_FALSE(dico.Charge());
   EXPECT_NE(dico.Erreur().find("longueur 2 : 5 lettres"), std::string::npos) << dico.Erreur();
 }

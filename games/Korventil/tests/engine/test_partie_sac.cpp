@@ -24,7 +24,7 @@ TEST(SacIni, EcrireEtRelireDonneLeMemeOrdre) {
   essai::sacIdentite(p.partie);
   p.alea.ajouter(41);
   p.alea.ajouter(7);
-  p.partie.MelangerSac();
+  p.partie.melangerSac();
   EXPECT_EQ(p.partie.Sac[42], 8);
   EXPECT_EQ(p.partie.Sac[8], 42);
   commun::FichierIni ini(dossier / "Korventil.ini");
@@ -65,7 +65,7 @@ TEST(SacIni, UnOrdreAbimeDevientUnePermutation) {
 TEST(SacIni, UnGenerateurBloqueNArretePasLeMelange) {
   PartieEssai p;
   essai::sacIdentite(p.partie);
-  p.partie.MelangerSac();  // the scripted generator gives 0 forever: the same position twice
+  p.partie.melangerSac();  // the scripted generator gives 0 forever: the same position twice
   EXPECT_TRUE(essai::estPermutation(p.partie));
 }
 

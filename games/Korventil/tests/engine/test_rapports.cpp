@@ -22,9 +22,9 @@ TEST(Rapports, CleSolution) {
   EXPECT_EQ(CleSolution(0, 1, 0, "A1", "e"), "9999-1- 0; A1;e");
   const std::string cle = "9957-3- 5; H8;ARBRE";
   EXPECT_EQ(ScoreDeCle(cle), 42);
-  EXPECT_EQ(JetonsDeCle(cle), 3);
-  EXPECT_EQ(ValeurDeCle(cle), 5);
-  EXPECT_EQ(PositionDeCle(cle), "H8");
+  EXPECT_EQ(jetonsDeCle(cle), 3);
+  EXPECT_EQ(valeurDeCle(cle), 5);
+  EXPECT_EQ(positionDeCle(cle), "H8");
   EXPECT_EQ(MotDeCle(cle), "ARBRE");
 }
 
@@ -59,12 +59,12 @@ TEST(Rapports, EvaluerDifficulte) {
     EXPECT_EQ(d.note, c.note) << c.n << " " << c.h;
     EXPECT_EQ(d.texte, c.texte);
   }
-  EXPECT_EQ(TexteRecordDifficulte("3,4/10 (20,00% des sol. >= 50% Top)"), "(20,00% des sol. >= 50% Top)");
+  EXPECT_EQ(texteRecordDifficulte("3,4/10 (20,00% des sol. >= 50% Top)"), "(20,00% des sol. >= 50% Top)");
   EXPECT_TRUE(EvaluerDifficulte(200, 40).image.ends_with("/html/3.bmp"));
   EXPECT_TRUE(EvaluerDifficulte(200, 0).image.ends_with("/html/-1.bmp"));
   EXPECT_EQ(EvaluerDifficulte(200, 40).image.rfind("file:///", 0), 0u);
-  EXPECT_EQ(LibelleDifficulte(-1), "N/A");
-  EXPECT_EQ(LibelleDifficulte(10), "10/10");
+  EXPECT_EQ(libelleDifficulte(-1), "N/A");
+  EXPECT_EQ(libelleDifficulte(10), "10/10");
 }
 
 TEST(Rapports, UrlFichierEncodeLesBlancs) {
@@ -85,9 +85,9 @@ TEST(Rapports, DateHeureEtBalises) {
   EXPECT_EQ(BaliseHtml("A", "#FF0000", StyleGras | StyleSouligne), "<FONT COLOR=\"#FF0000\"><U><B>A</B></U></FONT>");
   EXPECT_EQ(BaliseHtml("A", "", StyleNormal), "A");
   EXPECT_EQ(BaliseHtml("x", "", StyleItalique | StyleGras), "<B><I>x</I></B>");
-  EXPECT_EQ(TextePoints(1), "1&nbsp;pt");
-  EXPECT_EQ(TextePoints(0), "0&nbsp;pt");
-  EXPECT_EQ(TextePoints(2), "2&nbsp;pts");
+  EXPECT_EQ(textePoints(1), "1&nbsp;pt");
+  EXPECT_EQ(textePoints(0), "0&nbsp;pt");
+  EXPECT_EQ(textePoints(2), "2&nbsp;pts");
 }
 
 TEST(Journal, CreeVideEcritEtFerme) {
@@ -134,7 +134,7 @@ std::string lire(const std::filesystem::path& chemin) {
 
 }  // namespace
 
-TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
+TEST(solutionsHtml, RangeesFusionneesEtRowspans) {
   essai_recherche::Position p({"AS", "SA", "SAC", "CAS", "ASE"});
   p.partie.Tour = 2;
   p.poser(6, 7, 'C');
@@ -144,7 +144,7 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   p.chevalet("SAE?BDF");
   p.rechercher();
   ASSERT_GT(p.liste.Count(), 4);
-  const std::string page = SolutionsHtml(p.partie, p.liste);
+  const std::string page = solutionsHtml(p.partie, p.liste);
   EXPECT_NE(page.find("<FONT COLOR=\"#FFC0C0\"><B>A</B></FONT>"), std::string::npos);  // H8, word x2
   EXPECT_NE(page.find("<FONT COLOR=\"#C0C0C0\"><B>s</B></FONT>"), std::string::npos);  // the joker on H9
   EXPECT_NE(page.find("Tirage au tour n°2&nbsp;: <B>SAE?BDF</B>. Nombre de solutions distinctes : " +
@@ -157,7 +157,7 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   std::filesystem::create_directories(sortie);
   std::string erreur;
   ASSERT_TRUE(GenererSolutionsHtml(p.partie, p.liste, sortie, &erreur)) << erreur;
-  const std::string ecrit = lire(sortie / NomFichierSolutions);
+  const std::string ecrit = lire(sortie / NOM_FICHIER_SOLUTIONS);
   EXPECT_EQ(ecrit.find('\n'), std::string::npos);  // CR line breaks only
   EXPECT_NE(ecrit.find("Solutions tri\xE9" "es"), std::string::npos);  // ISO-8859-1
   if (std::getenv("KORVENTIL_REENREGISTRER")) {
@@ -168,12 +168,12 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   std::filesystem::remove_all(sortie);
 }
 
-TEST(SolutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
+TEST(solutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
   // The turn-1 fixture: AS and SA at each of four positions, all worth 4 points with 2 tiles of value 2.
   essai_recherche::Position p({"AS", "SA"});
   p.chevalet("ASBCDFG");
   p.rechercher();
-  const std::string page = SolutionsHtml(p.partie, p.liste);
+  const std::string page = solutionsHtml(p.partie, p.liste);
   EXPECT_NE(page.find("<TR><TD ALIGN=RIGHT ROWSPAN=4>4&nbsp;pts</TD><TD ROWSPAN=4>2&nbsp;jetons</TD>"
                       "<TD ALIGN=RIGHT ROWSPAN=4>2&nbsp;pts</TD><TD ALIGN=RIGHT ROWSPAN=4>1.</TD>"
                       "<TD>8G</TD><TD><TT>AS SA</TT></TD></TR>\r<TR><TD>8H</TD><TD><TT>AS SA</TT></TD></TR>"),

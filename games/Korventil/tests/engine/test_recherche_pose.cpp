@@ -160,7 +160,7 @@ TEST(RecherchePose, SeptJetonsAuPremierTourComptentPourUn) {
   p.rechercher();
   EXPECT_EQ(p.nb(), 14);
   EXPECT_EQ(p.partie.SolutionsB50[1], 1);
-  EXPECT_EQ(JetonsDeCle(p.liste.Texte(0)), 7);
+  EXPECT_EQ(jetonsDeCle(p.liste.Texte(0)), 7);
 }
 
 TEST(RecherchePose, PartieAncienneSansDemiTopNiBonus) {
@@ -314,16 +314,16 @@ TEST(RecherchePose, RecordsDuTour) {
   contexte.records = &records;
   contexte.horloge = &horloge;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).Val, 800);
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).Val, 800);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).Val, 800);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).Val, 800);
   // Every solution reaches half the top: rating 0, which never sets a minimum rating.
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val, 2147483647);
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1).Val, 2147483647 - 2147483647);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val, 2147483647);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1).Val, 2147483647 - 2147483647);
   // Rank 1 of 8: the ratio of solutions to rank.
-  EXPECT_EQ(records.Record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Val, 800);
-  EXPECT_EQ(records.Record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Lib, "1er sur 8");
+  EXPECT_EQ(records.record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Val, 800);
+  EXPECT_EQ(records.record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Lib, "1er sur 8");
   // No time measured by a fixed clock: no time record.
-  EXPECT_TRUE(records.Record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).EstVide());
+  EXPECT_TRUE(records.record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).estVide());
 
   // A typed-in draw and the demonstration set no record, but still every statistic.
   TRecords autres(chemin.string() + ".2", &horloge);
@@ -333,7 +333,7 @@ TEST(RecherchePose, RecordsDuTour) {
   p.partie.TirageSaisi[1] = 0;
   p.partie.Demonstration = 1;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
-  EXPECT_TRUE(autres.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).EstVide());
+  EXPECT_TRUE(autres.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).estVide());
   EXPECT_EQ(p.partie.CumulSolutions[1], 8);
   std::filesystem::remove(chemin);
   std::filesystem::remove(chemin.string() + ".2");

@@ -12,7 +12,7 @@ using korventil::TDico;
 namespace {
 
 const TDico& dicoComplet() {
-  static const TDico dico(korventil::donnees::LettresParLongueur, DOSSIER_BIN "/Korventil");
+  static const TDico dico(korventil::Edition::francaise(), korventil::donnees::LettresParLongueur, DOSSIER_BIN "/Korventil");
   return dico;
 }
 
@@ -38,7 +38,7 @@ TEST(ListeComplete, ChargeeEtCoherente) {
       for (int32_t numero : r.Anagrammes(n, c).Mots()) {
         std::string cle = dico.Mot(n, numero);
         std::sort(cle.begin(), cle.end());
-        ASSERT_EQ(cle, r.Cle(n, c));
+        ASSERT_EQ(cle, r.cle(n, c));
         ++vus[static_cast<size_t>(numero)];
       }
     }

@@ -11,7 +11,7 @@ constexpr uint8_t H = DirectionHorizontale;
 constexpr uint8_t V = DirectionVerticale;
 
 const TDico& listeComplete() {
-  static const TDico dico(donnees::LettresParLongueur, DOSSIER_BIN "/Korventil");
+  static const TDico dico(Edition::francaise(), donnees::LettresParLongueur, DOSSIER_BIN "/Korventil");
   return dico;
 }
 
@@ -46,7 +46,7 @@ TEST(PartieListeComplete, DeuxToursVerifiesCompterPosesEtRelus) {
   commun::AleatoireScripte alea;
   essai::DialoguesScriptes dialogues;
   TPartie p(Edition::francaise(), alea, &listeComplete());
-  p.DefinirDialogues(&dialogues);
+  p.definirDialogues(&dialogues);
   p.TypeTirage = 1;
   p.DureeTour = 3;
   essai::sacIdentite(p);
@@ -80,12 +80,12 @@ TEST(PartieListeComplete, DeuxToursVerifiesCompterPosesEtRelus) {
   EXPECT_TRUE(p.VerifierSac(vide));
   EXPECT_TRUE(dialogues.avertissements.empty());
 
-  const std::string octets = p.VersOctets({});
+  const std::string octets = p.versOctets({});
   TPartie relue(Edition::francaise(), alea, &listeComplete());
   EtatFenetres f;
   std::string message;
-  ASSERT_TRUE(relue.DepuisOctets(octets, f, message)) << message;
-  EXPECT_EQ(relue.VersOctets(f), octets);
+  ASSERT_TRUE(relue.depuisOctets(octets, f, message)) << message;
+  EXPECT_EQ(relue.versOctets(f), octets);
   EXPECT_EQ(relue.LettreCase(7, 2), "A");
 }
 

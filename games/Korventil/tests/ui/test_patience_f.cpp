@@ -58,7 +58,7 @@ class TestPatience : public QObject {
     essai::DossierTemporaire dossier;
     ecrireListe(dossier);
     TFormPatience patience;
-    const korventil::TDico dico(essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
+    const korventil::TDico dico(korventil::Edition::francaise(), essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
     QVERIFY(dico.Charge());
     QVERIFY(patience.isVisible());
     QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
@@ -78,7 +78,7 @@ class TestPatience : public QObject {
     });
     essai::DossierTemporaire dossier;
     const auto table = essai::table({{2, 6}, {5, 15}});
-    QVERIFY(!korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
+    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].type, commun::TypeMessage::Erreur);
     QCOMPARE(messages[0].texte, QStringLiteral("Le fichier L23456789ABCDEF est introuvable !"));
@@ -87,14 +87,14 @@ class TestPatience : public QObject {
     // A load that fails once the window is up still closes it.
     ecrireListe(dossier);
     dossier.ecrire("R23456789ABCDEF", "\x01");
-    QVERIFY(!korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
+    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].texte.startsWith(QStringLiteral("Le fichier R23456789ABCDEF est endommagé : ")));
     QCOMPARE(messages[1].titre, QStringLiteral("Erreur inattendue"));
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
 
     ecrireListe(dossier);
-    QVERIFY(korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
+    QVERIFY(korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
     QCOMPARE(messages.size(), 2);
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
     commun::intercepterMessages(nullptr);
