@@ -35,7 +35,7 @@ void TFormPatience::FormCreate() {
   jauge_->setValue(0);
 }
 
-void TFormPatience::debuter(const std::string& texte, int minimum, int maximum) {
+void TFormPatience::etape(const std::string& texte, int minimum, int maximum) {
   minimum_ = minimum;
   maximum_ = maximum;
   position_ = minimum;
@@ -60,7 +60,7 @@ TDico chargerDicoAvecPatience(const Edition& edition, const TableLettres& lettre
     dico = TDico(edition, lettres, dossier, &patience);
   }
   if (!dico.Charge())
-    commun::signalerErreur(nullptr, QString::fromStdString(dico.Erreur()), QString::fromUtf8(TITRE_ERREUR_DICO));
+    commun::signalerErreur(nullptr, QString::fromStdString(dico.chargement().erreur()), QString::fromUtf8(TITRE_ERREUR_DICO));
   return dico;
 }
 

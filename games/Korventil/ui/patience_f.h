@@ -5,20 +5,20 @@
 #include <string>
 
 #include "engine/dico/dico.h"
-#include "engine/progression.h"
+#include "core/progression.h"
 #include "qt/progression.h"
 
 namespace korventil {
 
-// Driven by the engine through `Progression`: each step sets the text and the gauge's range, each
+// Driven by the engine through `commun::Progression`: each step sets the text and the gauge's range, each
 // advance repaints at once (no event loop runs meanwhile). It shows itself with the first step (or
 // `afficher()`); the caller destroys it when the work ends, whether it succeeded or not.
-class TFormPatience : public commun::FenetreProgression, public Progression {
+class TFormPatience : public commun::FenetreProgression, public commun::Progression {
   Q_OBJECT
  public:
   explicit TFormPatience(QWidget* parent = nullptr);
 
-  void debuter(const std::string& texte, int minimum, int maximum) override;
+  void etape(const std::string& texte, int minimum, int maximum) override;
   void avancer(int position) override;
 
   int minimum() const { return minimum_; }

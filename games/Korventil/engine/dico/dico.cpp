@@ -24,22 +24,20 @@ std::string messageEndommage(const std::filesystem::path& fichier, const std::st
 }
 
 // The table must give whole words of each length; a bad table is a fault of the program, not of a file.
-bool tableCoherente(const TableLettres& table, std::string* erreur) {
+commun::Resultat tableCoherente(const TableLettres& table) {
   int64_t total = 0;
   for (int n = 0; n <= LONGUEUR_MAXIMALE; ++n) {
     const bool horsLongueurs = n < LONGUEUR_MINIMALE;
     if (table[n] < 0 || (horsLongueurs && table[n] != 0) || (!horsLongueurs && table[n] % n != 0)) {
-      *erreur = commun::formater("La table des longueurs de la liste de mots est incohérente (longueur %d : %d lettres).",
-                                 {n, table[n]});
-      return false;
+      return commun::Resultat::Echec(commun::formater(
+          "La table des longueurs de la liste de mots est incohérente (longueur %d : %d lettres).", {n, table[n]}));
     }
     total += table[n];
   }
   if (total > (int64_t{1} << 30)) {
-    *erreur = "La table des longueurs de la liste de mots est incohérente (liste trop longue).";
-    return false;
+    return commun::Resultat::Echec("La table des longueurs de la liste de mots est incohérente (liste trop longue).");
   }
-  return true;
+  return {};
 }
 
 // Words are found among those sharing their first three letters (two for a two-letter word): AAA..ZZZ.
@@ -65,8 +63,9 @@ TDico& TDico::operator=(TDico&&) noexcept = default;
 TDico::~TDico() = default;
 
 TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
-             Progression* progression) {
-  if (!tableCoherente(lettres, &erreur_)) return;
+             commun::Progression* progression) {
+  chargement_ = tableCoherente(lettres);
+  if (!chargement_) return;
   table_ = lettres;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) debuts_[n + 1] = debuts_[n] + table_[n];
   if (!chargerListe(dossier / edition.fichierListe, edition.texteChargementListe, progression)) {
@@ -77,12 +76,13 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
                                                 edition.texteChargementIndex, progression);
   if (!recherche->Charge()) {
     // A list without its index is no list: the object stays wholly unloaded.
-    erreur_ = recherche->Erreur();
+    chargement_ = recherche->chargement();
     lettres_.clear();
     return;
   }
   recherche_ = std::move(recherche);
   indexerPrefixes();
+  chargement_ = {};
   charge_ = true;
 }
 
@@ -101,10 +101,10 @@ void TDico::indexerPrefixes() {
   }
 }
 
-bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte, Progression* progression) {
+bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte, commun::Progression* progression) {
   std::error_code ec;
   if (!std::filesystem::exists(fichier, ec)) {
-    erreur_ = messageIntrouvable(fichier);
+    chargement_ = commun::Resultat::Echec(messageIntrouvable(fichier));
     return false;
   }
   const int64_t total = debuts_[LONGUEUR_MAXIMALE + 1];
@@ -113,33 +113,33 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
   const bool formeCourte = total % 5 == 1;
   const auto taille = static_cast<int64_t>(std::filesystem::file_size(fichier, ec));
   if (ec) {
-    erreur_ = messageEndommage(fichier, "sa taille est illisible");
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, "sa taille est illisible"));
     return false;
   }
   int64_t groupes = groupesComplets;
   if (formeCourte && taille == 3 * (groupesComplets - 1)) groupes = groupesComplets - 1;
   if (taille != 3 * groupes) {
-    erreur_ = messageEndommage(fichier, commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
-                                                {static_cast<long long>(taille), static_cast<long long>(3 * groupes)}));
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
+                                                {static_cast<long long>(taille), static_cast<long long>(3 * groupes)})));
     return false;
   }
   const auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille));
   if (!octets || static_cast<int64_t>(octets->size()) != taille) {
-    erreur_ = messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur());
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur()));
     return false;
   }
 
   const int dernier = std::max<int>(0, static_cast<int>(groupes) - 1);
   const int pas = pasJauge(dernier);
   if (progression)
-    progression->debuter(std::string(texte), 0, dernier);
+    progression->etape(std::string(texte), 0, dernier);
   lettres_.assign(static_cast<size_t>(total), 'A');
   const auto* b = reinterpret_cast<const unsigned char*>(octets->data());
   char* sortie = lettres_.data();
   for (int g = 0; g < groupes; ++g, b += 3) {
     uint32_t v = b[0] | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16);
     if (v >= PUISSANCE_26_5) {
-      erreur_ = messageEndommage(fichier, commun::formater("le groupe n° %d (octet %d) ne code pas cinq lettres", {g, 3 * g}));
+      chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("le groupe n° %d (octet %d) ne code pas cinq lettres", {g, 3 * g})));
       return false;
     }
     // The first letter of a group is its least significant base-26 digit; padding past the end is dropped.
@@ -173,6 +173,7 @@ TDico TDico::DepuisMots(const std::vector<std::string>& mots) {
   }
   dico.recherche_ = std::make_unique<TRecherche>(TRecherche::indexer(dico));
   dico.indexerPrefixes();
+  dico.chargement_ = {};
   dico.charge_ = true;
   return dico;
 }

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "engine/edition.h"
-#include "engine/progression.h"
+#include "core/progression.h"
+#include "core/resultat.h"
 
 namespace korventil {
 
@@ -23,7 +24,7 @@ using TableLettres = std::array<int32_t, 16>;
 
 inline constexpr int LONGUEUR_MINIMALE = 2;
 inline constexpr int LONGUEUR_MAXIMALE = 15;
-// Caption of the box that reports a missing or damaged list; the text is `TDico::Erreur()`.
+// Caption of the box that reports a missing or damaged list; the text is the load's error.
 inline constexpr const char* TITRE_ERREUR_DICO = "Erreur inattendue";
 
 class TDico {
@@ -34,10 +35,10 @@ class TDico {
   // two steps to `progression` when given. The packed list holds five letters per three bytes, every
   // letter of the table (last group padded), or all but a final 'E' when that letter would open a group
   // of its own; any other size, or a group worth 26^5 or more, is refused. Never throws for a bad file: check `Charge()`, and show
-  // `Erreur()` (a French sentence naming the file) with the caption `TITRE_ERREUR_DICO` when false.
+  // `chargement().erreur()` (a French sentence naming the file) with the caption `TITRE_ERREUR_DICO` when false.
   TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
-        Progression* progression = nullptr);
-  TDico(const TableLettres& lettres, const std::filesystem::path& dossier, Progression* progression = nullptr)
+        commun::Progression* progression = nullptr);
+  TDico(const TableLettres& lettres, const std::filesystem::path& dossier, commun::Progression* progression = nullptr)
       : TDico(Edition::francaise(), lettres, dossier, progression) {}
   // A loaded list built in memory from upper-case A..Z words of 2 to 15 letters (duplicates ignored),
   // with its anagram index: for tests of the parts that check and search words. Other words are skipped.
@@ -49,7 +50,8 @@ class TDico {
 
   // The list and the anagram index are both loaded.
   bool Charge() const { return charge_; }
-  const std::string& Erreur() const { return erreur_; }
+  const commun::Resultat& chargement() const { return chargement_; }
+  const std::string& Erreur() const { return chargement_.erreur(); }
 
   // True when the upper-case word is in the list, and for any string shorter than 2 letters; false for
   // longer than 15 letters and for a length without words.
@@ -72,7 +74,7 @@ class TDico {
   const TRecherche* Recherche() const { return recherche_.get(); }
 
  private:
-  bool chargerListe(const std::filesystem::path& fichier, std::string_view texte, Progression* progression);
+  bool chargerListe(const std::filesystem::path& fichier, std::string_view texte, commun::Progression* progression);
   void indexerPrefixes();
 
   TableLettres table_{};
@@ -83,7 +85,7 @@ class TDico {
   std::array<std::vector<int32_t>, 16> prefixes_;
   std::unique_ptr<TRecherche> recherche_;
   bool charge_ = false;
-  std::string erreur_;
+  commun::Resultat chargement_ = commun::Resultat::Echec("Aucune liste de mots n'est chargée.");
 };
 
 }  // namespace korventil

@@ -28,30 +28,31 @@ bool cleValide(const char* cle, int longueur) {
 }  // namespace
 
 TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
-                       Progression* progression) {
+                       commun::Progression* progression) {
   std::error_code ec;
+  chargement_ = {};
   if (!std::filesystem::exists(fichier, ec)) {
-    erreur_ = commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()});
+    chargement_ = commun::Resultat::Echec(commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()}));
     return;
   }
   const auto octets = commun::lireFichier(fichier, size_t{64} << 20);
   if (!octets) {
-    erreur_ = messageEndommage(fichier, octets.erreur());
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, octets.erreur()));
     return;
   }
   if (!lire(*octets, fichier, dico, texte, progression)) listes_ = {};
-  charge_ = erreur_.empty();
+  charge_ = chargement_.ok();
 }
 
 bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico,
-                      std::string_view texte, Progression* progression) {
-  if (progression) progression->debuter(std::string(texte), LONGUEUR_MINIMALE - 1, LONGUEUR_MAXIMALE);
+                      std::string_view texte, commun::Progression* progression) {
+  if (progression) progression->etape(std::string(texte), LONGUEUR_MINIMALE - 1, LONGUEUR_MAXIMALE);
   const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
   const auto* const fin = p + octets.size();
   auto reste = [&] { return static_cast<size_t>(fin - p); };
   for (int longueur = LONGUEUR_MINIMALE; longueur <= LONGUEUR_MAXIMALE; ++longueur) {
     auto tronque = [&] {
-      erreur_ = messageEndommage(fichier, commun::formater("il s'arrête avant la fin des mots de %d lettres", {longueur}));
+      chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("il s'arrête avant la fin des mots de %d lettres", {longueur})));
       return false;
     };
     if (reste() < 4) return tronque();
@@ -66,9 +67,9 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
       if (reste() < static_cast<size_t>(longueur) + 1) return tronque();
       const char* cle = reinterpret_cast<const char*>(p);
       if (!cleValide(cle, longueur)) {
-        erreur_ = messageEndommage(fichier, commun::formater(
+        chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater(
             "la clé de la classe n° %d des mots de %d lettres n'est pas faite de lettres A à Z en ordre croissant",
-            {c, longueur}));
+            {c, longueur})));
         return false;
       }
       const int n = p[longueur];
@@ -77,9 +78,9 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
       for (int k = 0; k < n; ++k, p += 2) {
         const int numero = p[0] | (p[1] << 8);
         if (numero >= nombreMots) {
-          erreur_ = messageEndommage(fichier, commun::formater(
+          chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater(
               "la classe n° %d des mots de %d lettres renvoie au mot n° %d, au-delà des %d mots de cette longueur",
-              {c, longueur, numero, nombreMots}));
+              {c, longueur, numero, nombreMots})));
           return false;
         }
         liste.mots.push_back(numero);
@@ -91,7 +92,7 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
     if (progression) progression->avancer(longueur);
   }
   if (reste() != 0) {
-    erreur_ = messageEndommage(fichier, "il contient des données après les mots de 15 lettres");
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, "il contient des données après les mots de 15 lettres"));
     return false;
   }
   return true;
@@ -141,6 +142,7 @@ TRecherche TRecherche::indexer(const TDico& dico) {
     }
     if (!paires.empty()) liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
   }
+  recherche.chargement_ = {};
   recherche.charge_ = true;
   return recherche;
 }

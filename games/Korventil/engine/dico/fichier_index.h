@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/dico/dico.h"
-#include "engine/progression.h"
+#include "core/progression.h"
+#include "core/resultat.h"
 
 namespace korventil {
 
@@ -34,14 +35,14 @@ class TRecherche {
   // An unloaded index: every lookup answers -1.
   TRecherche() = default;
   // Reads the index file, checking every key and word number against `dico` (already unpacked). Reports
-  // one gauge step per length to `progression`, under `texte`. Never throws: check `Charge()` and `Erreur()`.
+  // one gauge step per length to `progression`, under `texte`. Never throws: check `Charge()` and `chargement()`.
   TRecherche(const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
-             Progression* progression = nullptr);
+             commun::Progression* progression = nullptr);
   // The index of every word of `dico`, built in memory.
   static TRecherche indexer(const TDico& dico);
 
   bool Charge() const { return charge_; }
-  const std::string& Erreur() const { return erreur_; }
+  const commun::Resultat& chargement() const { return chargement_; }
 
   // Entry of the class whose key is `cle` (its letters in ascending order; the key's length is the word
   // length, 2..15), or -1. Lower-case letters are taken as capitals.
@@ -60,12 +61,12 @@ class TRecherche {
     std::vector<int32_t> mots;
   };
   bool lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
-            Progression* progression);
+            commun::Progression* progression);
   static void trier(Liste& liste, int longueur);
 
   std::array<Liste, 16> listes_;
   bool charge_ = false;
-  std::string erreur_;
+  commun::Resultat chargement_ = commun::Resultat::Echec("Aucun index d'anagrammes n'est chargé.");
 };
 
 }  // namespace korventil

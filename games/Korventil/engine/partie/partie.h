@@ -9,6 +9,7 @@
 
 #include "core/aleatoire.h"
 #include "core/fichier_ini.h"
+#include "core/resultat.h"
 #include "engine/partie/dialogues.h"
 #include "engine/edition.h"
 #include "engine/partie/plateau.h"
@@ -145,15 +146,24 @@ class TPartie {
   void ChangerTirage(SelectionJetons& jetons);
 
   // ---- Saved games
-  // Writes the game atomically; false with a French reason when the file could not be written (the old
-  // file is then untouched).
-  bool Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres, std::string& message);
-  // Reads a game of any accepted format. On failure the game is left exactly as it was and `message`
-  // says why (unknown format, damaged or truncated file).
-  bool Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres, std::string& message);
+  // Writes the game atomically; on failure the old file is untouched.
+  commun::Resultat Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres);
+  // Reads a game of any accepted format. On failure (unknown format, damaged or truncated file) the game
+  // is left exactly as it was.
+  commun::Resultat Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres);
   // The same on bytes in memory.
   std::string versOctets(const EtatFenetres& fenetres);
-  bool depuisOctets(std::string_view octets, EtatFenetres& fenetres, std::string& message);
+  commun::Resultat depuisOctets(std::string_view octets, EtatFenetres& fenetres);
+  bool Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres, std::string& message) {
+    const commun::Resultat r = Enregistrer(fichier, fenetres);
+    message = r.erreur();
+    return r.ok();
+  }
+  bool Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres, std::string& message) {
+    const commun::Resultat r = Charger(fichier, fenetres);
+    message = r.erreur();
+    return r.ok();
+  }
 
   // ---- Game fields
   uint8_t JetonRemplace = 0;
@@ -218,7 +228,7 @@ class TPartie {
   int premierePositionEnJeuNonTiree() const;
   void avertir(const std::string& texte) const;
   void ecrireFichier(commun::EcrivainBinaire& sortie, const EtatFenetres& fenetres) const;
-  bool lireFichier(commun::LecteurBinaire& entree, EtatFenetres& fenetres, std::string& message);
+  commun::Resultat lireFichier(commun::LecteurBinaire& entree, EtatFenetres& fenetres);
   void lireTour(commun::LecteurBinaire& entree, int t);
 
   const Edition* edition_;

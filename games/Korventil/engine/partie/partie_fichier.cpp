@@ -189,7 +189,7 @@ void TPartie::lireTour(commun::LecteurBinaire& r, int t) {
   TexteTirage[t] = c.chaine();
 }
 
-bool TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f, std::string& message) {
+commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f) {
   Champs c(r);
   const int n = edition_->nombreJetons;
   const int32_t format = NumeroFormat;
@@ -236,8 +236,8 @@ bool TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f, std::strin
   NumPartie = format >= 336 ? r.i32() : 0;
   if (r.ok() && !r.aLaFin()) r.echouer("données en trop après la fin de la partie");
   if (!r.ok()) {
-    message = commun::formater("Le fichier de partie est endommagé ou incomplet : %s.", {r.erreur()});
-    return false;
+    return commun::Resultat::Echec(
+        commun::formater("Le fichier de partie est endommagé ou incomplet : %s.", {r.erreur()}));
   }
 
   for (int t = 1; t <= n; ++t) {
@@ -250,7 +250,7 @@ bool TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f, std::strin
     int32_t rang;
     if (calculerRangMoyen(t, rang)) RangMoyen[t] = rang;
   }
-  return true;
+  return {};
 }
 
 std::string TPartie::versOctets(const EtatFenetres& fenetres) {
@@ -264,39 +264,28 @@ std::string TPartie::versOctets(const EtatFenetres& fenetres) {
   return w.prendre();
 }
 
-bool TPartie::depuisOctets(std::string_view octets, EtatFenetres& fenetres, std::string& message) {
+commun::Resultat TPartie::depuisOctets(std::string_view octets, EtatFenetres& fenetres) {
   commun::LecteurBinaire r(octets);
   const int32_t format = r.i32();
-  if (!r.ok() || !formatAccepte(format)) {
-    message = std::string(edition_->messageFormatInconnu);
-    return false;
-  }
+  if (!r.ok() || !formatAccepte(format)) return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
   // Read into a copy: the game in memory changes only when the whole file is sound.
   TPartie lu = *this;
   lu.NumeroFormat = format;
   EtatFenetres f;
-  if (!lu.lireFichier(r, f, message)) return false;
+  if (commun::Resultat lecture = lu.lireFichier(r, f); !lecture) return lecture;
   *this = std::move(lu);
   fenetres = f;
-  message.clear();
-  return true;
+  return {};
 }
 
-bool TPartie::Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres,
-                          std::string& message) {
-  const std::string octets = versOctets(fenetres);
-  const commun::Resultat ecrit = commun::ecrireFichierAtomique(fichier, octets);
-  message = ecrit.erreur();
-  return ecrit.ok();
+commun::Resultat TPartie::Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres) {
+  return commun::ecrireFichierAtomique(fichier, versOctets(fenetres));
 }
 
-bool TPartie::Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres, std::string& message) {
+commun::Resultat TPartie::Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres) {
   const auto octets = commun::lireFichier(fichier, TAILLE_FICHIER_MAX);
-  if (!octets) {
-    message = octets.erreur();
-    return false;
-  }
-  return depuisOctets(*octets, fenetres, message);
+  if (!octets) return octets.resultat();
+  return depuisOctets(*octets, fenetres);
 }
 
 }  // namespace korventil

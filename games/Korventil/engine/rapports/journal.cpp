@@ -9,7 +9,7 @@ TJournal::~TJournal() {
   if (fichier_) std::fclose(fichier_);
 }
 
-bool TJournal::Demarrer(const std::filesystem::path& chemin, std::string* erreur) {
+commun::Resultat TJournal::Demarrer(const std::filesystem::path& chemin) {
   if (fichier_) {
     std::fclose(fichier_);
     fichier_ = nullptr;
@@ -17,11 +17,8 @@ bool TJournal::Demarrer(const std::filesystem::path& chemin, std::string* erreur
   actif_ = true;
   chemin_ = chemin;
   fichier_ = std::fopen(chemin.c_str(), "wb");
-  if (!fichier_) {
-    if (erreur) *erreur = "Impossible de créer le journal de recherche " + chemin.string() + ".";
-    return false;
-  }
-  return true;
+  if (!fichier_) return commun::Resultat::Echec("Impossible de créer le journal de recherche " + chemin.string() + ".");
+  return {};
 }
 
 bool TJournal::Arreter() {

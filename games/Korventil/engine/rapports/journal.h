@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/resultat.h"
+
 namespace korventil {
 
 class TJournal {
@@ -16,8 +18,8 @@ class TJournal {
   TJournal& operator=(const TJournal&) = delete;
 
   // Switches the journal on: the file `chemin` is created empty (an open journal starts anew).
-  // False with a French reason when it cannot be created; the journal then stays closed.
-  bool Demarrer(const std::filesystem::path& chemin, std::string* erreur = nullptr);
+  // When it cannot be created the journal stays closed.
+  commun::Resultat Demarrer(const std::filesystem::path& chemin);
   // Switches it off. True when a journal was open and has been closed: the caller then shows the
   // status text and opens the file for the user.
   bool Arreter();

@@ -187,10 +187,8 @@ std::string debutPageHtml(std::string_view titre, std::string_view description, 
   return r;
 }
 
-bool ecrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur) {
-  const commun::Resultat ecrit = commun::ecrireFichierAtomique(fichier, commun::utf8VersLatin1(page));
-  if (erreur) *erreur = ecrit.erreur();
-  return ecrit.ok();
+commun::Resultat ecrireRapportHtml(const std::filesystem::path& fichier, std::string_view page) {
+  return commun::ecrireFichierAtomique(fichier, commun::utf8VersLatin1(page));
 }
 
 std::string textePoints(int valeur) { return std::to_string(valeur) + (valeur <= 1 ? "&nbsp;pt" : "&nbsp;pts"); }

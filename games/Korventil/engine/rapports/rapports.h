@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/dateheure.h"
+#include "core/resultat.h"
 
 namespace korventil {
 
@@ -85,8 +86,8 @@ std::string BaliseHtml(std::string_view texte, std::string_view couleur, unsigne
 // the body start, white on black. Lines end with a single CR.
 std::string debutPageHtml(std::string_view titre, std::string_view description, std::string_view motsCles);
 // Writes a report page (UTF-8 in memory) as the reports are stored: ISO-8859-1, replacing the old file
-// whole. False with a French reason when it could not be written.
-bool ecrireRapportHtml(const std::filesystem::path& fichier, std::string_view page, std::string* erreur = nullptr);
+// whole.
+commun::Resultat ecrireRapportHtml(const std::filesystem::path& fichier, std::string_view page);
 // Attributes shared by every report table.
 inline constexpr const char* ATTRIBUTS_TABLE_HTML = "cellspacing=1 cellpadding=2 border=1";
 

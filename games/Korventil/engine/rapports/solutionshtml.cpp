@@ -150,9 +150,9 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
   return r;
 }
 
-bool GenererSolutionsHtml(const TPartie& partie, const TListeSolutions& liste, const std::filesystem::path& dossier,
-                          std::string* erreur) {
-  return ecrireRapportHtml(dossier / NOM_FICHIER_SOLUTIONS, solutionsHtml(partie, liste), erreur);
+commun::Resultat GenererSolutionsHtml(const TPartie& partie, const TListeSolutions& liste,
+                                      const std::filesystem::path& dossier) {
+  return ecrireRapportHtml(dossier / NOM_FICHIER_SOLUTIONS, solutionsHtml(partie, liste));
 }
 
 }  // namespace korventil

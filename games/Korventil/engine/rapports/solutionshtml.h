@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/resultat.h"
+
 #include "engine/recherche/listesolutions.h"
 
 namespace korventil {
@@ -20,9 +22,8 @@ std::string PlateauHtml(const TPartie& partie);
 // The whole page as it is written (UTF-8 here; the file is ISO-8859-1 with CR line breaks).
 std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste);
 
-// Writes the page into `dossier` (replacing an older one whole). False with a French reason when it
-// could not be written. The caller opens the file.
-bool GenererSolutionsHtml(const TPartie& partie, const TListeSolutions& liste, const std::filesystem::path& dossier,
-                          std::string* erreur = nullptr);
+// Writes the page into `dossier` (replacing an older one whole). The caller opens the file.
+commun::Resultat GenererSolutionsHtml(const TPartie& partie, const TListeSolutions& liste,
+                                      const std::filesystem::path& dossier);
 
 }  // namespace korventil

@@ -22,7 +22,7 @@ struct Balayage {
            uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees, TListeSolutions& retenues);
 
   // Preparation of the rack and the scan of the 225 squares.
-  void Executer(Progression* progression);
+  void Executer(commun::Progression* progression);
 
   // ---- Scan (recherche_pose.cpp)
   void PreparerChevalet();

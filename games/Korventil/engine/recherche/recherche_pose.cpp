@@ -9,7 +9,7 @@
 #include "engine/dico/dico.h"
 #include "engine/rapports/journal.h"
 #include "engine/partie/partie.h"
-#include "engine/progression.h"
+#include "core/progression.h"
 #include "engine/rapports/rapports.h"
 #include "engine/recherche/statistiques_tour.h"
 
@@ -116,10 +116,10 @@ void Balayage::PreparerChevalet() {
   }
 }
 
-void Balayage::Executer(Progression* progression) {
+void Balayage::Executer(commun::Progression* progression) {
   PreparerChevalet();
   g.ScoreTop[t] = 0;
-  if (progression) progression->debuter("Recherche des solutions en cours. Veuillez patienter SVP...", 0, 225);
+  if (progression) progression->etape("Recherche des solutions en cours. Veuillez patienter SVP...", 0, 225);
   int pas = 0;
   for (int c = 0; c <= 14; ++c)
     for (int l = 0; l <= 14; ++l) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/dateheure.h"
+#include "core/progression.h"
 #include "engine/dico/index_anagrammes.h"
 #include "engine/recherche/listesolutions.h"
 #include "engine/partie/qualite.h"
@@ -14,7 +15,6 @@
 
 namespace korventil {
 
-class Progression;
 class TDico;
 class TJournal;
 class TPartie;
@@ -24,7 +24,7 @@ class TRecords;
 struct ContexteRecherche {
   TQualitePose qualite;
   TJournal* journal = nullptr;          // trace written when switched on
-  Progression* progression = nullptr;   // one step per board square
+  commun::Progression* progression = nullptr;   // one step per board square
   TRecords* records = nullptr;          // per-turn records checked at the end
   const commun::Horloge* horloge = nullptr;  // times the search; none: the system clock
 };

@@ -132,12 +132,8 @@ std::string TRecord::libSansBalises() const {
   return r;
 }
 
-TRecords::TRecords(std::filesystem::path fichierIni, const commun::Horloge* horloge)
+TRecords::TRecords(std::filesystem::path fichierIni, const commun::Horloge& horloge)
     : fichier_(std::move(fichierIni)), horloge_(horloge) {
-  if (!horloge_) {
-    horlogeSysteme_ = std::make_unique<commun::HorlogeSysteme>();
-    horloge_ = horlogeSysteme_.get();
-  }
   for (uint8_t g = 0; g < 3; ++g)
     for (uint8_t p = 0; p < 2; ++p)
       for (uint8_t s = 0; s < 2; ++s)
@@ -194,7 +190,7 @@ const TRecord& TRecords::meilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_
 
 void TRecords::Enregistrer(TRecord& r, const PartieRecord& partie, int32_t tour, int32_t valeur,
                            std::string_view texte, bool afficher) {
-  r.DtHr = DateHeureTexte(*horloge_);
+  r.DtHr = DateHeureTexte(horloge_);
   r.Tour = tour;
   r.Val = valeur;
   r.Lib = std::string(texte);
@@ -208,7 +204,7 @@ void TRecords::Enregistrer(TRecord& r, const PartieRecord& partie, int32_t tour,
   ini.ecrireEntier(SECTION_RECORDS, r.cle("Val"), r.Val);
   ini.ecrireChaine(SECTION_RECORDS, r.cle("Lib"), r.Lib);
   ini.ecrireChaine(SECTION_RECORDS, r.cle("DtHr"), r.DtHr);
-  if (const commun::Resultat ecrit = ini.enregistrer(); !ecrit) erreurEcriture_ = ecrit.erreur();
+  (void)ini.enregistrer();
 
   if (!afficher || !afficheur_) return;
   if (r.Portee() == PorteePrt) {
@@ -230,13 +226,12 @@ bool TRecords::reenregistrerPartie(const PartieRecord& partie) {
   return trouve;
 }
 
-bool TRecords::Reinitialiser(std::string* erreur) {
+commun::Resultat TRecords::Reinitialiser() {
   commun::FichierIni ini(fichier_);
   ini.effacerSection(SECTION_RECORDS);
-  const commun::Resultat ecrit = ini.enregistrer();
-  if (erreur) *erreur = ecrit.erreur();
+  commun::Resultat ecrit = ini.enregistrer();
   Charger();
-  return ecrit.ok();
+  return ecrit;
 }
 
 }  // namespace korventil

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/dateheure.h"
+#include "core/resultat.h"
 
 namespace korventil {
 
@@ -88,9 +89,9 @@ class AfficheurRecords {
 
 class TRecords {
  public:
-  // Loads the records from the settings file `fichierIni` (missing file: no record yet). The clock
-  // dates each record beaten; the system clock when none is given.
-  explicit TRecords(std::filesystem::path fichierIni, const commun::Horloge* horloge = nullptr);
+  // Loads the records from the settings file `fichierIni` (missing file: no record yet). The clock,
+  // which must outlive the records, dates each record beaten.
+  TRecords(std::filesystem::path fichierIni, const commun::Horloge& horloge);
 
   bool AfficherNouveaux = true;
   void definirAfficheur(AfficheurRecords* afficheur) { afficheur_ = afficheur; }
@@ -105,7 +106,7 @@ class TRecords {
   // and a new date. True when any did.
   bool reenregistrerPartie(const PartieRecord& partie);
   // Erases [Records] from the file and puts every record back to its initial value.
-  bool Reinitialiser(std::string* erreur = nullptr);
+  commun::Resultat Reinitialiser();
 
   TRecord& record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie);
   const TRecord& record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure,
@@ -113,20 +114,16 @@ class TRecords {
   // The better of the standard and joker records of a category (the standard one on equality).
   const TRecord& meilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const;
 
-  // The last write error, empty when every write succeeded.
-  const std::string& ErreurEcriture() const { return erreurEcriture_; }
-
  private:
+  // A failed write is not reported: the record stays beaten in memory for the session.
   void Enregistrer(TRecord& record, const PartieRecord& partie, int32_t tour, int32_t valeur,
                    std::string_view texte, bool afficher);
   static size_t Indice(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie);
 
   std::filesystem::path fichier_;
-  const commun::Horloge* horloge_;
-  std::unique_ptr<commun::Horloge> horlogeSysteme_;
+  const commun::Horloge& horloge_;
   AfficheurRecords* afficheur_ = nullptr;
   std::array<TRecord, 3 * 2 * 2 * 11 * 3> records_;
-  std::string erreurEcriture_;
 };
 
 }  // namespace korventil

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/dico/dico.h"
-#include "engine/progression.h"
+#include "core/progression.h"
 
 namespace essai {
 
@@ -78,14 +78,14 @@ inline korventil::TableLettres table(std::initializer_list<std::pair<int, int32_
   return t;
 }
 
-struct ProgressionEnregistree : korventil::Progression {
+struct ProgressionEnregistree : commun::Progression {
   struct Etape {
     std::string texte;
     int minimum, maximum;
     std::vector<int> positions;
   };
   std::vector<Etape> etapes;
-  void debuter(const std::string& texte, int minimum, int maximum) override {
+  void etape(const std::string& texte, int minimum, int maximum) override {
     etapes.push_back({texte, minimum, maximum, {}});
   }
   void avancer(int position) override { etapes.back().positions.push_back(position); }

@@ -11,7 +11,7 @@ using korventil::TDico;
 
 TEST(AllerRetour, ListeDEssaiRelueTelleQuelle) {
   const TDico dico(korventil::Edition::francaise(), korventil::essai::LettresParLongueur, DOSSIER_ESSAI);
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
 
   // Folded, deduplicated, sorted by length then bytes; hyphenated, quoted, too short and too long left out.
   const std::vector<std::vector<std::string>> attendus = {

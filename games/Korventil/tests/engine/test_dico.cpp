@@ -37,7 +37,7 @@ TEST(DicoChargement, ListeEtIndexAvecLeursEtapes) {
   FichiersEssai fichiers;
   ProgressionEnregistree progression;
   const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   EXPECT_EQ(dico.Lettres(), LettresEssai);
   EXPECT_EQ(dico.Mot(2, 0), "AH");
   EXPECT_EQ(dico.Mot(5, 2), "RAMIE");
@@ -70,7 +70,7 @@ TEST(DicoChargement, DerniereLettreImpliciteOuDansLeFichier) {
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
     const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
-    ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+    ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
     EXPECT_EQ(dico.Mot(5, 2), c.dernierMot);
     EXPECT_TRUE(dico.EstValide(c.dernierMot));
   }
@@ -86,7 +86,7 @@ TEST(DicoChargement, DepaquetageDUnGroupe) {
   for (const auto& [octets, mot] : cas) {
     FichiersEssai fichiers(octets, IndexEssai().vides(14).octets());
     const TDico dico(korventil::Edition::francaise(), table({{5, 5}}), fichiers.dossier.chemin());
-    ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+    ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
     EXPECT_EQ(dico.Mot(5, 0), mot);
   }
 }
@@ -98,7 +98,7 @@ TEST(DicoChargement, FichierAbsent) {
     ProgressionEnregistree progression;
     const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
     EXPECT_FALSE(dico.Charge());
-    EXPECT_EQ(dico.Erreur(), std::string("Le fichier ") + absent + " est introuvable !");
+    EXPECT_EQ(dico.chargement().erreur(), std::string("Le fichier ") + absent + " est introuvable !");
     EXPECT_EQ(dico.Recherche(), nullptr);
     EXPECT_FALSE(dico.EstValide("AH"));
     EXPECT_TRUE(dico.EstValide("A"));
@@ -129,8 +129,8 @@ TEST(DicoChargement, ListeEndommageeRefusee) {
     FichiersEssai fichiers(c.liste);
     const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
-    EXPECT_EQ(dico.Erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u) << dico.Erreur();
-    EXPECT_NE(dico.Erreur().find(c.raison), std::string::npos) << dico.Erreur();
+    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
+    EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << dico.chargement().erreur();
     EXPECT_TRUE(dico.Lettres().empty()) << c.quoi;
     EXPECT_FALSE(dico.EstValide("AH")) << c.quoi;
   }
@@ -159,8 +159,8 @@ TEST(DicoChargement, IndexEndommageRefuse) {
     FichiersEssai fichiers(emballer(LettresEssai), c.index);
     const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
-    EXPECT_EQ(dico.Erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u) << dico.Erreur();
-    EXPECT_NE(dico.Erreur().find(c.raison), std::string::npos) << c.quoi << " : " << dico.Erreur();
+    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
+    EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << c.quoi << " : " << dico.chargement().erreur();
     EXPECT_EQ(dico.Recherche(), nullptr);
   }
 }
@@ -176,7 +176,7 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
                                 .octets();
   FichiersEssai fichiers(emballer(LettresEssai), index);
   const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   const auto& r = *dico.Recherche();
   ASSERT_EQ(r.NombreClasses(2), 3);
   EXPECT_EQ(r.cle(2, 0), "AH");
@@ -192,7 +192,7 @@ TEST(DicoChargement, JaugeAvanceParCentiemes) {
   FichiersEssai fichiers(std::string(3000, '\0'), IndexEssai().vides(14).octets());
   ProgressionEnregistree progression;
   const TDico dico(korventil::Edition::francaise(), table({{5, 5000}}), fichiers.dossier.chemin(), &progression);
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   const auto& positions = progression.etapes.at(0).positions;
   EXPECT_EQ(progression.etapes[0].maximum, 999);
   EXPECT_EQ(positions.front(), 0);
@@ -205,5 +205,5 @@ TEST(DicoChargement, TableIncoherente) {
   FichiersEssai fichiers;
   const TDico dico(korventil::Edition::francaise(), table({{2, 5}}), fichiers.dossier.chemin());
   EXPECT_FALSE(dico.Charge());
-  EXPECT_NE(dico.Erreur().find("longueur 2 : 5 lettres"), std::string::npos) << dico.Erreur();
+  EXPECT_NE(dico.chargement().erreur().find("longueur 2 : 5 lettres"), std::string::npos) << dico.chargement().erreur();
 }

@@ -108,8 +108,8 @@ TEST(FichierPartie, Le358RelitEtReecritLesMemesOctets) {
   const std::string premiers = p.partie.versOctets(p.fenetres);
   PartieEssai q;
   EtatFenetres f;
-  std::string message;
-  ASSERT_TRUE(q.partie.depuisOctets(premiers, f, message)) << message;
+  const commun::Resultat relu = q.partie.depuisOctets(premiers, f);
+  ASSERT_TRUE(relu) << relu.erreur();
   EXPECT_EQ(q.partie.versOctets(f), premiers);
   EXPECT_EQ(f.selection, p.fenetres.selection);
   EXPECT_EQ(f.colonne, 4);
@@ -118,18 +118,20 @@ TEST(FichierPartie, Le358RelitEtReecritLesMemesOctets) {
 
   const auto dossier = std::filesystem::temp_directory_path() / "korventil_fichier";
   std::filesystem::create_directories(dossier);
-  ASSERT_TRUE(p.partie.Enregistrer(dossier / "essai.kvt", p.fenetres, message)) << message;
+  const commun::Resultat ecrit = p.partie.Enregistrer(dossier / "essai.kvt", p.fenetres);
+  ASSERT_TRUE(ecrit) << ecrit.erreur();
   PartieEssai r;
-  ASSERT_TRUE(r.partie.Charger(dossier / "essai.kvt", f, message)) << message;
+  const commun::Resultat charge = r.partie.Charger(dossier / "essai.kvt", f);
+  ASSERT_TRUE(charge) << charge.erreur();
   EXPECT_EQ(r.partie.versOctets(f), premiers);
   std::filesystem::remove_all(dossier);
 }
 
 TEST(FichierPartie, UnEnregistrementImpossibleEstSignale) {
   PartieJouee p;
-  std::string message;
-  EXPECT_FALSE(p.partie.Enregistrer("/dossier/qui/n/existe/pas/essai.kvt", p.fenetres, message));
-  EXPECT_FALSE(message.empty());
+  const commun::Resultat ecrit = p.partie.Enregistrer("/dossier/qui/n/existe/pas/essai.kvt", p.fenetres);
+  EXPECT_FALSE(ecrit);
+  EXPECT_FALSE(ecrit.erreur().empty());
 }
 
 TEST(FichierPartie, ChaqueAncienFormatSeLit) {
@@ -138,9 +140,9 @@ TEST(FichierPartie, ChaqueAncienFormatSeLit) {
     PartieEssai p;
     p.partie.TopTour = 77;  // not in the file: kept
     EtatFenetres f;
-    std::string message;
     const auto fichier = DossierParties / ("partie_" + std::to_string(format) + ".kvt");
-    ASSERT_TRUE(p.partie.Charger(fichier, f, message)) << message;
+    const commun::Resultat charge = p.partie.Charger(fichier, f);
+    ASSERT_TRUE(charge) << charge.erreur();
     const TPartie& g = p.partie;
     EXPECT_EQ(g.NumeroFormat, format);
     EXPECT_EQ(g.TopTour, 77);
@@ -242,8 +244,9 @@ TEST(FichierPartie, UnFichierAbimeEstRefuseEtLaPartieResteIntacte) {
     p.partie.Erreur = "avant";
     const std::string avant = p.partie.versOctets(p.fenetres);
     EtatFenetres f = p.fenetres;
-    std::string message;
-    EXPECT_FALSE(p.partie.depuisOctets(abime, f, message));
+    const commun::Resultat lu = p.partie.depuisOctets(abime, f);
+    const std::string& message = lu.erreur();
+    EXPECT_FALSE(lu);
     if (c.formatInconnu)
       EXPECT_EQ(message,
                 "Ce n'est pas un fichier de partie Korventil ou le fichier a été généré avec une version de "
@@ -261,9 +264,9 @@ TEST(FichierPartie, UnFichierAbsentEstSignale) {
   PartieJouee p;
   const std::string avant = p.partie.versOctets(p.fenetres);
   EtatFenetres f;
-  std::string message;
-  EXPECT_FALSE(p.partie.Charger(DossierParties / "absente.kvt", f, message));
-  EXPECT_FALSE(message.empty());
+  const commun::Resultat charge = p.partie.Charger(DossierParties / "absente.kvt", f);
+  EXPECT_FALSE(charge);
+  EXPECT_FALSE(charge.erreur().empty());
   EXPECT_EQ(p.partie.versOctets(p.fenetres), avant);
 }
 
@@ -294,11 +297,9 @@ TEST(FichierPartie, UneEditionDe103JetonsAgranditLaPartie) {
   EXPECT_TRUE(p.sacVide());
 
   EtatFenetres f;
-  std::string message;
   TPartie francaise(Edition::francaise(), alea);
-  EXPECT_FALSE(p.depuisOctets(francaise.versOctets({}), f, message));  // one bag byte short
-  EXPECT_FALSE(p.depuisOctets(std::string(4, '\0'), f, message));
-  EXPECT_EQ(message, "Ce n'est pas un fichier de cette édition.");
+  EXPECT_FALSE(p.depuisOctets(francaise.versOctets({}), f));  // one bag byte short
+  EXPECT_EQ(p.depuisOctets(std::string(4, '\0'), f).erreur(), "Ce n'est pas un fichier de cette édition.");
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST(Journal, CreeVideEcritEtFerme) {
 
 TEST(Journal, FichierImpossibleResteFerme) {
   TJournal journal;
-  std::string erreur;
-  EXPECT_FALSE(journal.Demarrer("/dossier/inexistant/korventil.log", &erreur));
-  EXPECT_FALSE(erreur.empty());
+  const commun::Resultat demarre = journal.Demarrer("/dossier/inexistant/korventil.log");
+  EXPECT_FALSE(demarre);
+  EXPECT_FALSE(demarre.erreur().empty());
   EXPECT_FALSE(journal.JournalOuvert());
   journal.Journaliser(true, "ligne");  // no crash, nothing written
 }
@@ -155,8 +155,8 @@ TEST(solutionsHtml, RangeesFusionneesEtRowspans) {
   const auto golden = dossier / "Solutions_tour2.html";
   const auto sortie = std::filesystem::temp_directory_path() / "korventil_solutions";
   std::filesystem::create_directories(sortie);
-  std::string erreur;
-  ASSERT_TRUE(GenererSolutionsHtml(p.partie, p.liste, sortie, &erreur)) << erreur;
+  const commun::Resultat genere = GenererSolutionsHtml(p.partie, p.liste, sortie);
+  ASSERT_TRUE(genere) << genere.erreur();
   const std::string ecrit = lire(sortie / NOM_FICHIER_SOLUTIONS);
   EXPECT_EQ(ecrit.find('\n'), std::string::npos);  // CR line breaks only
   EXPECT_NE(ecrit.find("Solutions tri\xE9" "es"), std::string::npos);  // ISO-8859-1

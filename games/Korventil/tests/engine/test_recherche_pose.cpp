@@ -306,7 +306,7 @@ TEST(RecherchePose, RecordsDuTour) {
   const auto chemin = std::filesystem::temp_directory_path() / "korventil_records_recherche.ini";
   std::filesystem::remove(chemin);
   commun::HorlogeFixe horloge;
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   Position p({"AS", "SA"});
   p.chevalet("ASBCDFG");
   p.partie.ScorePropose[1] = 4;
@@ -326,7 +326,7 @@ TEST(RecherchePose, RecordsDuTour) {
   EXPECT_TRUE(records.record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).estVide());
 
   // A typed-in draw and the demonstration set no record, but still every statistic.
-  TRecords autres(chemin.string() + ".2", &horloge);
+  TRecords autres(chemin.string() + ".2", horloge);
   contexte.records = &autres;
   p.partie.TirageSaisi[1] = 1;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);

@@ -38,7 +38,7 @@ struct FichierRecords : ::testing::Test {
 }  // namespace
 
 TEST_F(FichierRecords, NomsDesCles) {
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).cle("Num"), "GenTourMinNbSolNum");
   EXPECT_EQ(records.record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).cle("DtHr"), "PrpPrtMaxScoreJokerDtHr");
   EXPECT_EQ(records.record(GroupeTop, PorteeTour, SensMax, MesureTailleMot, 1).cle("Val"), "TopTourMaxTailleMotVal");
@@ -56,7 +56,7 @@ TEST_F(FichierRecords, NomsDesCles) {
 }
 
 TEST_F(FichierRecords, StrictementMeilleurSeulement) {
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   // Maximum at 0: 0 does not beat it, 1 does, equality never does.
   EXPECT_FALSE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 0, ""));
   EXPECT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 100, ""));
@@ -72,7 +72,7 @@ TEST_F(FichierRecords, StrictementMeilleurSeulement) {
 
 TEST_F(FichierRecords, EnregistreAussitotEtRelit) {
   {
-    TRecords records(chemin, &horloge);
+    TRecords records(chemin, horloge);
     ASSERT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 4200, "texte"));
   }
   commun::FichierIni ini(chemin);
@@ -80,7 +80,7 @@ TEST_F(FichierRecords, EnregistreAussitotEtRelit) {
   EXPECT_EQ(ini.lireChaine("Records", "GenTourMaxNbSolNom"), "partie1");
   EXPECT_EQ(ini.lireChaine("Records", "GenTourMaxNbSolDtHr"), "05/03/2008 09:04:07");
   EXPECT_EQ(ini.lireEntier("Records", "GenTourMaxNbSolTour", 0), 3);
-  TRecords relus(chemin, &horloge);
+  TRecords relus(chemin, horloge);
   const TRecord& r = relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1);
   EXPECT_EQ(r.Val, 4200);
   EXPECT_EQ(r.Num, 7);
@@ -94,7 +94,7 @@ TEST_F(FichierRecords, EnregistreAussitotEtRelit) {
 }
 
 TEST_F(FichierRecords, PopUpSeulementPourLeMeilleurDesDeuxTypes) {
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   Afficheur afficheur;
   records.definirAfficheur(&afficheur);
   records.Verifier(joker, GroupeGen, PorteeTour, SensMax, MesureNbSol, 2, 900, "");
@@ -117,7 +117,7 @@ TEST_F(FichierRecords, PopUpSeulementPourLeMeilleurDesDeuxTypes) {
 }
 
 TEST_F(FichierRecords, ReenregistrerDonneLeNouveauNom) {
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 2, 900, "");
   EXPECT_FALSE(records.reenregistrerPartie(PartieRecord{1, "x", 0}));
   horloge.date.minute = 30;

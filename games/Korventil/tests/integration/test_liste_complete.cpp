@@ -20,7 +20,7 @@ const TDico& dicoComplet() {
 
 TEST(ListeComplete, ChargeeEtCoherente) {
   const TDico& dico = dicoComplet();
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   EXPECT_GT(dico.NombreMotsTotal(), 300000);
 
   const auto& r = *dico.Recherche();
@@ -48,7 +48,7 @@ TEST(ListeComplete, ChargeeEtCoherente) {
 
 TEST(ListeComplete, MotsFrancaisPlies) {
   const TDico& dico = dicoComplet();
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   for (const char* mot : {"MAISON", "ABAISSE", "ETE", "ELEPHANT", "NAIF", "COEUR", "ANTICONFORMISTE"})
     EXPECT_TRUE(dico.EstValide(mot)) << mot;
   for (const char* faux : {"ZZZZ", "MAISONX", "ABAISSELANGUE", "QWERTY"}) EXPECT_FALSE(dico.EstValide(faux)) << faux;

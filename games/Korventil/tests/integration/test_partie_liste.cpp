@@ -42,7 +42,7 @@ SelectionJetons duChevalet(const TPartie& p, std::string_view lettres) {
 }
 
 TEST(PartieListeComplete, DeuxToursVerifiesCompterPosesEtRelus) {
-  ASSERT_TRUE(listeComplete().Charge()) << listeComplete().Erreur();
+  ASSERT_TRUE(listeComplete().Charge()) << listeComplete().chargement().erreur();
   commun::AleatoireScripte alea;
   essai::DialoguesScriptes dialogues;
   TPartie p(Edition::francaise(), alea, &listeComplete());
@@ -83,8 +83,8 @@ TEST(PartieListeComplete, DeuxToursVerifiesCompterPosesEtRelus) {
   const std::string octets = p.versOctets({});
   TPartie relue(Edition::francaise(), alea, &listeComplete());
   EtatFenetres f;
-  std::string message;
-  ASSERT_TRUE(relue.depuisOctets(octets, f, message)) << message;
+  const commun::Resultat lu = relue.depuisOctets(octets, f);
+  ASSERT_TRUE(lu) << lu.erreur();
   EXPECT_EQ(relue.versOctets(f), octets);
   EXPECT_EQ(relue.LettreCase(7, 2), "A");
 }

@@ -39,13 +39,13 @@ class TestPatience : public QObject {
     TFormPatience patience;
     patience.afficher();
     const QPoint place = patience.pos();
-    patience.debuter("Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...", 0, 788500);
+    patience.etape("Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...", 0, 788500);
     patience.avancer(394250);
     QCOMPARE(patience.pourcentage(), 50);
     patience.avancer(788500);
     QCOMPARE(patience.pourcentage(), 100);
     // The index step reuses the window: new text and range, same place.
-    patience.debuter("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...", 1, 15);
+    patience.etape("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...", 1, 15);
     QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
     QCOMPARE(patience.pourcentage(), 0);
     patience.avancer(8);
