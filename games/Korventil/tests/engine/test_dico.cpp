@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dico_essai.h"
+#include "test/dossier_temporaire.h"
 #include "engine/dico/dico.h"
 #include "engine/dico/fichier_index.h"
 
@@ -24,7 +25,7 @@ std::string indexEssai() {
 }
 
 struct FichiersEssai {
-  DossierTemporaire dossier;
+  commun::test::DossierTemporaire dossier;
   explicit FichiersEssai(std::string liste = emballer(LettresEssai.substr(0, 20)), std::string index = indexEssai()) {
     dossier.ecrire("L23456789ABCDEF", liste);
     dossier.ecrire("R23456789ABCDEF", index);

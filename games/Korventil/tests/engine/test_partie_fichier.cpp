@@ -1,6 +1,8 @@
 // Saved games: layout of each format, round trip, older formats from hand-made files, damaged files.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <cstring>
 #include <functional>
 #include <filesystem>
@@ -116,15 +118,14 @@ TEST(FichierPartie, Le358RelitEtReecritLesMemesOctets) {
   EXPECT_EQ(q.partie.MotPropose[1], "AA");
   EXPECT_EQ(q.partie.TexteTirage[2], p.partie.TexteTirage[2]);
 
-  const auto dossier = std::filesystem::temp_directory_path() / "korventil_fichier";
-  std::filesystem::create_directories(dossier);
+  const commun::test::DossierTemporaire temporaire;
+  const auto dossier = temporaire.chemin();
   const commun::Resultat ecrit = p.partie.Enregistrer(dossier / "essai.kvt", p.fenetres);
   ASSERT_TRUE(ecrit) << ecrit.erreur();
   PartieEssai r;
   const commun::Resultat charge = r.partie.Charger(dossier / "essai.kvt", f);
   ASSERT_TRUE(charge) << charge.erreur();
   EXPECT_EQ(r.partie.versOctets(f), premiers);
-  std::filesystem::remove_all(dossier);
 }
 
 TEST(FichierPartie, UnEnregistrementImpossibleEstSignale) {

@@ -1,6 +1,8 @@
 // The bag order in the settings, the mixing step, and the check and repair of a corrupted bag.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <filesystem>
 
 #include "partie_essai.h"
@@ -18,8 +20,8 @@ TEST(SacIni, SansSectionLOrdreEstLIdentite) {
 }
 
 TEST(SacIni, EcrireEtRelireDonneLeMemeOrdre) {
-  const auto dossier = std::filesystem::temp_directory_path() / "korventil_sac";
-  std::filesystem::create_directories(dossier);
+  const commun::test::DossierTemporaire temporaire;
+  const auto dossier = temporaire.chemin();
   PartieEssai p;
   essai::sacIdentite(p.partie);
   p.alea.ajouter(41);
@@ -34,7 +36,6 @@ TEST(SacIni, EcrireEtRelireDonneLeMemeOrdre) {
   const commun::FichierIni relu(dossier / "Korventil.ini");
   EXPECT_TRUE(q.partie.LireSac(relu));
   EXPECT_EQ(q.partie.Sac, p.partie.Sac);
-  std::filesystem::remove_all(dossier);
 }
 
 TEST(SacIni, UnOrdreAbimeDevientUnePermutation) {

@@ -1,6 +1,8 @@
 // Report routines: keys, sorted letters, ratings, colours, dates, tags and Solutions.html.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,7 +93,8 @@ TEST(Rapports, DateHeureEtBalises) {
 }
 
 TEST(Journal, CreeVideEcritEtFerme) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_journal_essai.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_journal_essai.log";
   {
     std::ofstream(chemin) << "ancien";
   }
@@ -109,7 +112,6 @@ TEST(Journal, CreeVideEcritEtFerme) {
   std::stringstream contenu;
   contenu << f.rdbuf();
   EXPECT_EQ(contenu.str(), "H8: Occup\xE9" "e\r\n");
-  std::filesystem::remove(chemin);
 }
 
 TEST(Journal, FichierImpossibleResteFerme) {
@@ -134,7 +136,7 @@ std::string lire(const std::filesystem::path& chemin) {
 
 }  // namespace
 
-TEST(solutionsHtml, RangeesFusionneesEtRowspans) {
+TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   essai_recherche::Position p({"AS", "SA", "SAC", "CAS", "ASE"});
   p.partie.Tour = 2;
   p.poser(6, 7, 'C');
@@ -153,8 +155,8 @@ TEST(solutionsHtml, RangeesFusionneesEtRowspans) {
 
   const auto dossier = std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "rapports";
   const auto golden = dossier / "Solutions_tour2.html";
-  const auto sortie = std::filesystem::temp_directory_path() / "korventil_solutions";
-  std::filesystem::create_directories(sortie);
+  const commun::test::DossierTemporaire temporaire;
+  const auto sortie = temporaire.chemin();
   const commun::Resultat genere = GenererSolutionsHtml(p.partie, p.liste, sortie);
   ASSERT_TRUE(genere) << genere.erreur();
   const std::string ecrit = lire(sortie / NOM_FICHIER_SOLUTIONS);
@@ -165,10 +167,9 @@ TEST(solutionsHtml, RangeesFusionneesEtRowspans) {
     std::ofstream(golden, std::ios::binary) << ecrit;
   }
   EXPECT_EQ(ecrit, lire(golden));
-  std::filesystem::remove_all(sortie);
 }
 
-TEST(solutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
+TEST(SolutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
   // The turn-1 fixture: AS and SA at each of four positions, all worth 4 points with 2 tiles of value 2.
   essai_recherche::Position p({"AS", "SA"});
   p.chevalet("ASBCDFG");

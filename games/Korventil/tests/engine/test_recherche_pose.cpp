@@ -1,6 +1,8 @@
 // The best-placement search on fixture word lists: which placements, their keys, order and counts.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -216,7 +218,8 @@ bool estCombinaison(const std::string& l) {
 }  // namespace
 
 TEST(RecherchePose, MultisetsDistinctsDuTirage) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_multisets.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_multisets.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position p({"ZZ"});
@@ -239,11 +242,11 @@ TEST(RecherchePose, MultisetsDistinctsDuTirage) {
   const auto sousH7 = trace.sous("H7", "  Horizontalement");
   EXPECT_NE(std::find(sousH7.begin(), sousH7.end(), "    1,3,"), sousH7.end());  // {A,E}
   EXPECT_EQ(std::find(sousH7.begin(), sousH7.end(), "    1,4,"), sousH7.end());  // {A,E} again
-  std::filesystem::remove(chemin);
 }
 
 TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_jokers.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_jokers.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position p({"ES"});
@@ -267,11 +270,11 @@ TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
   EXPECT_TRUE(se);
   // ES from two jokers, either joker standing for either letter: counted four times per slot.
   EXPECT_GE(p.liste.IndexOf("9999-2- 0; H8;es"), 0);
-  std::filesystem::remove(chemin);
 }
 
 TEST(RecherchePose, TraceDuJournal) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_trace.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_trace.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position p({"AS", "SA", "ES"});
@@ -299,12 +302,11 @@ TEST(RecherchePose, TraceDuJournal) {
                        "finalement L'AUTRE solution)."));
   // Cross words refused.
   EXPECT_TRUE(contient("          AS => Autres mots formés non valables."));
-  std::filesystem::remove(chemin);
 }
 
 TEST(RecherchePose, RecordsDuTour) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_records_recherche.ini";
-  std::filesystem::remove(chemin);
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_records_recherche.ini";
   commun::HorlogeFixe horloge;
   TRecords records(chemin, horloge);
   Position p({"AS", "SA"});
@@ -335,12 +337,11 @@ TEST(RecherchePose, RecordsDuTour) {
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
   EXPECT_TRUE(autres.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).estVide());
   EXPECT_EQ(p.partie.CumulSolutions[1], 8);
-  std::filesystem::remove(chemin);
-  std::filesystem::remove(chemin.string() + ".2");
 }
 
 TEST(RecherchePose, BornesDesEmplacements) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_bornes.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_bornes.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position premier({"ZZ"});
@@ -390,5 +391,4 @@ TEST(RecherchePose, BornesDesEmplacements) {
                             "  Verticalement: Pose possible (1~7 jetons)"}));
   EXPECT_EQ(apres("I15"), (V{"  Verticalement: Pose possible (2~6 jetons)"}));
   EXPECT_EQ(apres("H13"), V{});
-  std::filesystem::remove(chemin);
 }

@@ -1,11 +1,10 @@
 // Records: keys, comparison rules, storage, pop-up choice, value texts; the placement-quality rules.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "core/fichier_ini.h"
+#include "test/dossier_temporaire.h"
 #include "engine/recherche/listesolutions.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/qualite.h"
@@ -23,16 +22,12 @@ struct Afficheur : AfficheurRecords {
 };
 
 struct FichierRecords : ::testing::Test {
-  std::filesystem::path chemin = std::filesystem::temp_directory_path() /
-                                 ("korventil_records_" + std::to_string(::getpid()) + ".ini");
+  commun::test::DossierTemporaire dossier;
+  std::filesystem::path chemin = dossier / "Korventil.ini";
   commun::HorlogeFixe horloge;
   PartieRecord standard{1, "partie1", 7};
   PartieRecord joker{2, "partie2", 8};
-  void SetUp() override {
-    std::filesystem::remove(chemin);
-    horloge.date = {2008, 3, 5, 9, 4, 7, 0};
-  }
-  void TearDown() override { std::filesystem::remove(chemin); }
+  void SetUp() override { horloge.date = {2008, 3, 5, 9, 4, 7, 0}; }
 };
 
 }  // namespace

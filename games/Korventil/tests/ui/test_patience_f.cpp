@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "test/dossier_temporaire.h"
+#include "test/messages_interceptes.h"
 #include "tests/engine/dico_essai.h"
 #include "engine/dico/dico.h"
 #include "qt/messages.h"
@@ -55,7 +57,7 @@ class TestPatience : public QObject {
   }
 
   void chargementAffiche() {
-    essai::DossierTemporaire dossier;
+    commun::test::DossierTemporaire dossier;
     ecrireListe(dossier);
     TFormPatience patience;
     const korventil::TDico dico(korventil::Edition::francaise(), essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
@@ -67,19 +69,12 @@ class TestPatience : public QObject {
   }
 
   void chargementAvecMessage() {
-    struct Message {
-      commun::TypeMessage type;
-      QString texte, titre;
-    };
-    QList<Message> messages;
-    commun::intercepterMessages([&](commun::TypeMessage type, const QString& texte, const QString& titre) {
-      messages.append({type, texte, titre});
-      return commun::Reponse::Ok;
-    });
-    essai::DossierTemporaire dossier;
+    commun::test::MessagesInterceptes interceptes;
+    const auto& messages = interceptes.recus();
+    commun::test::DossierTemporaire dossier;
     const auto table = essai::table({{2, 6}, {5, 15}});
     QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(interceptes.nombre(), 1);
     QCOMPARE(messages[0].type, commun::TypeMessage::Erreur);
     QCOMPARE(messages[0].texte, QStringLiteral("Le fichier L23456789ABCDEF est introuvable !"));
     QCOMPARE(messages[0].titre, QStringLiteral("Erreur inattendue"));
@@ -88,20 +83,19 @@ class TestPatience : public QObject {
     ecrireListe(dossier);
     dossier.ecrire("R23456789ABCDEF", "\x01");
     QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(interceptes.nombre(), 2);
     QVERIFY(messages[1].texte.startsWith(QStringLiteral("Le fichier R23456789ABCDEF est endommagé : ")));
     QCOMPARE(messages[1].titre, QStringLiteral("Erreur inattendue"));
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
 
     ecrireListe(dossier);
     QVERIFY(korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(interceptes.nombre(), 2);
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
-    commun::intercepterMessages(nullptr);
   }
 
  private:
-  static void ecrireListe(const essai::DossierTemporaire& dossier) {
+  static void ecrireListe(const commun::test::DossierTemporaire& dossier) {
     dossier.ecrire("L23456789ABCDEF", essai::emballer("AHAIASAIMERMARIERAMI"));
     dossier.ecrire("R23456789ABCDEF", essai::IndexEssai()
                                           .classes({{"AH", {0}}, {"AI", {1}}, {"AS", {2}}})
