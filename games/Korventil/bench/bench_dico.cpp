@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/dico.h"
-#include "engine/recherche.h"
+#include "engine/dico/dico.h"
+#include "engine/dico/fichier_index.h"
 #include "korventil_donnees.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // positions, racks with one and two jokers. Each run reports the solutions found and their rate.
 #include <benchmark/benchmark.h>
 
-#include "engine/recherche_pose.h"
-#include "positions_recherche.h"
+#include "engine/recherche/recherche_pose.h"
+#include "fixtures/positions_recherche.h"
 
 using namespace korventil;
 

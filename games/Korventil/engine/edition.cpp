@@ -14,15 +14,15 @@ struct LettreFr {
 
 // In tile-number order after the two jokers.
 constexpr LettreFr lettresFr[26] = {
-    {'A', 1, ClasseVoyelle, 9},   {'B', 3, ClasseConsonne, 2}, {'C', 3, ClasseConsonne, 2},
-    {'D', 2, ClasseConsonne, 3},  {'E', 1, ClasseVoyelle, 15}, {'F', 4, ClasseConsonne, 2},
-    {'G', 2, ClasseConsonne, 2},  {'H', 4, ClasseConsonne, 2}, {'I', 1, ClasseVoyelle, 8},
-    {'J', 8, ClasseConsonne, 1},  {'K', 10, ClasseConsonne, 1}, {'L', 1, ClasseConsonne, 5},
-    {'M', 2, ClasseConsonne, 3},  {'N', 1, ClasseConsonne, 6}, {'O', 1, ClasseVoyelle, 6},
-    {'P', 3, ClasseConsonne, 2},  {'Q', 8, ClasseConsonne, 1}, {'R', 1, ClasseConsonne, 6},
-    {'S', 1, ClasseConsonne, 6},  {'T', 1, ClasseConsonne, 6}, {'U', 1, ClasseVoyelle, 6},
-    {'V', 4, ClasseConsonne, 2},  {'W', 10, ClasseConsonne, 1}, {'X', 10, ClasseConsonne, 1},
-    {'Y', 10, ClasseJoker, 1},    {'Z', 10, ClasseConsonne, 1},
+    {'A', 1, CLASSE_VOYELLE, 9},   {'B', 3, CLASSE_CONSONNE, 2}, {'C', 3, CLASSE_CONSONNE, 2},
+    {'D', 2, CLASSE_CONSONNE, 3},  {'E', 1, CLASSE_VOYELLE, 15}, {'F', 4, CLASSE_CONSONNE, 2},
+    {'G', 2, CLASSE_CONSONNE, 2},  {'H', 4, CLASSE_CONSONNE, 2}, {'I', 1, CLASSE_VOYELLE, 8},
+    {'J', 8, CLASSE_CONSONNE, 1},  {'K', 10, CLASSE_CONSONNE, 1}, {'L', 1, CLASSE_CONSONNE, 5},
+    {'M', 2, CLASSE_CONSONNE, 3},  {'N', 1, CLASSE_CONSONNE, 6}, {'O', 1, CLASSE_VOYELLE, 6},
+    {'P', 3, CLASSE_CONSONNE, 2},  {'Q', 8, CLASSE_CONSONNE, 1}, {'R', 1, CLASSE_CONSONNE, 6},
+    {'S', 1, CLASSE_CONSONNE, 6},  {'T', 1, CLASSE_CONSONNE, 6}, {'U', 1, CLASSE_VOYELLE, 6},
+    {'V', 4, CLASSE_CONSONNE, 2},  {'W', 10, CLASSE_CONSONNE, 1}, {'X', 10, CLASSE_CONSONNE, 1},
+    {'Y', 10, CLASSE_JOKER, 1},    {'Z', 10, CLASSE_CONSONNE, 1},
 };
 
 constexpr std::string_view lettresAffichage = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -32,14 +32,19 @@ Edition construireFrancaise() {
   e.programme = "Korventil";
   e.extension = "kvt";
   e.fichierIni = "Korventil.ini";
+  e.fichierJournal = "korventil.log";
+  e.fichierListe = "L23456789ABCDEF";
+  e.fichierIndex = "R23456789ABCDEF";
+  e.texteChargementListe = "Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...";
+  e.texteChargementIndex = "Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...";
   e.nombreLettres = 27;
-  e.caractere[CodeAucun] = '\0';
-  e.caractere[CodeJoker] = ' ';
-  e.affichage[CodeAucun] = std::string_view("\0", 1);
-  e.affichage[CodeJoker] = " ";
+  e.caractere[CODE_AUCUN] = '\0';
+  e.caractere[CODE_JOKER] = ' ';
+  e.affichage[CODE_AUCUN] = std::string_view("\0", 1);
+  e.affichage[CODE_JOKER] = " ";
   int jeton = 1;
-  e.lettreJeton[jeton++] = CodeJoker;
-  e.lettreJeton[jeton++] = CodeJoker;
+  e.lettreJeton[jeton++] = CODE_JOKER;
+  e.lettreJeton[jeton++] = CODE_JOKER;
   for (int i = 0; i < 26; ++i) {
     const auto code = static_cast<uint8_t>(i + 2);
     e.caractere[code] = lettresFr[i].lettre;

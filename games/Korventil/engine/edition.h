@@ -9,34 +9,43 @@
 namespace korventil {
 
 // Sizes of the largest edition; arrays of the game are sized for it and an edition uses a prefix.
-inline constexpr int MaxJetons = 103;
-inline constexpr int MaxLettres = 30;
+inline constexpr int MAX_JETONS = 103;
+inline constexpr int MAX_LETTRES = 30;
 
 // Letter codes common to every edition: 0 no tile, 1 joker (and "no letter" for a joker's letter).
-inline constexpr uint8_t CodeAucun = 0;
-inline constexpr uint8_t CodeJoker = 1;
+inline constexpr uint8_t CODE_AUCUN = 0;
+inline constexpr uint8_t CODE_JOKER = 1;
 
 // Letter classes counted by the draw rule.
-inline constexpr uint8_t ClasseJoker = 0;  // joker, or a letter that counts as either kind
-inline constexpr uint8_t ClasseConsonne = 1;
-inline constexpr uint8_t ClasseVoyelle = 2;
+inline constexpr uint8_t CLASSE_JOKER = 0;  // joker, or a letter that counts as either kind
+inline constexpr uint8_t CLASSE_CONSONNE = 1;
+inline constexpr uint8_t CLASSE_VOYELLE = 2;
+
+inline constexpr int MaxJetons = MAX_JETONS;
+inline constexpr uint8_t CodeJoker = CODE_JOKER;
 
 struct Edition {
   std::string_view programme;   // "Korventil": window titles, settings and saved-game names
   std::string_view extension;   // saved games, without the dot
   std::string_view fichierIni;  // settings file in the program's user folder
+  std::string_view fichierJournal;  // search journal in the program folder
+  // Word list and anagram index in the program folder, and the texts shown while each loads.
+  std::string_view fichierListe;
+  std::string_view fichierIndex;
+  std::string_view texteChargementListe;
+  std::string_view texteChargementIndex;
 
   int nombreJetons = 0;   // tiles are numbered 1..nombreJetons; tiles 1 and 2 are the jokers
   int nombreLettres = 0;  // letter codes run 1..nombreLettres (1 being the joker)
 
   // Per letter code: the one-byte character used in words and keys (cp1252), the display spelling,
   // the value and the class.
-  std::array<char, MaxLettres + 1> caractere{};
-  std::array<std::string_view, MaxLettres + 1> affichage{};
-  std::array<uint8_t, MaxLettres + 1> valeur{};
-  std::array<uint8_t, MaxLettres + 1> classe{};
+  std::array<char, MAX_LETTRES + 1> caractere{};
+  std::array<std::string_view, MAX_LETTRES + 1> affichage{};
+  std::array<uint8_t, MAX_LETTRES + 1> valeur{};
+  std::array<uint8_t, MAX_LETTRES + 1> classe{};
   // Letter code of each tile number (index 0 unused).
-  std::array<uint8_t, MaxJetons + 1> lettreJeton{};
+  std::array<uint8_t, MAX_JETONS + 1> lettreJeton{};
 
   // Texts of the word check (one "%s" for the list of words) and of the saved-game reader.
   std::string_view messageMotInvalide;

@@ -11,15 +11,16 @@ void OuvrirDocument(const std::filesystem::path& chemin) {
   (void)commun::ouvrirDocument(QString::fromStdString(chemin.string()));
 }
 
-BasculeJournal BasculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier) {
-  if (actif) return journal.Demarrer(dossier / NomFichierJournal) ? BasculeJournal::Demarre : BasculeJournal::Echec;
+BasculeJournal basculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier,
+                               const Edition& edition) {
+  if (actif) return journal.Demarrer(dossier / edition.fichierJournal) ? BasculeJournal::Demarre : BasculeJournal::Echec;
   const std::filesystem::path chemin = journal.CheminJournal();
   if (!journal.Arreter()) return BasculeJournal::RienAFaire;
   OuvrirDocument(chemin);
   return BasculeJournal::Arrete;
 }
 
-void FermerJournal(TJournal& journal) {
+void fermerJournal(TJournal& journal) {
   const std::filesystem::path chemin = journal.CheminJournal();
   if (journal.JournalActif() && journal.Arreter()) OuvrirDocument(chemin);
 }

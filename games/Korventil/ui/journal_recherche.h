@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/journal.h"
+#include "engine/edition.h"
+#include "engine/rapports/journal.h"
 
 namespace korventil {
 
@@ -19,10 +20,11 @@ enum class BasculeJournal {
   Echec,      // could not be created: the journal stays closed
 };
 
-// Switches the journal on (the file "korventil.log" in `dossier`) or off.
-BasculeJournal BasculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier);
+// Switches the journal on (the edition's journal file in `dossier`) or off.
+BasculeJournal basculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier,
+                               const Edition& edition);
 
 // At program end: an open journal is closed and shown to the user.
-void FermerJournal(TJournal& journal);
+void fermerJournal(TJournal& journal);
 
 }  // namespace korventil

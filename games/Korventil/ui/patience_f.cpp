@@ -35,7 +35,7 @@ void TFormPatience::FormCreate() {
   jauge_->setValue(0);
 }
 
-void TFormPatience::debuter(const std::string& texte, int minimum, int maximum) {
+void TFormPatience::etape(const std::string& texte, int minimum, int maximum) {
   minimum_ = minimum;
   maximum_ = maximum;
   position_ = minimum;
@@ -53,14 +53,14 @@ void TFormPatience::avancer(int position) {
   definirPourcentage(etendue <= 0 ? 0 : static_cast<int>(fait * 100 / etendue));
 }
 
-TDico ChargerDicoAvecPatience(const TableLettres& lettres, const std::filesystem::path& dossier) {
+TDico chargerDicoAvecPatience(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier) {
   TDico dico;
   {
     TFormPatience patience;
-    dico = TDico(lettres, dossier, &patience);
+    dico = TDico(edition, lettres, dossier, &patience);
   }
   if (!dico.Charge())
-    commun::signalerErreur(nullptr, QString::fromStdString(dico.Erreur()), QString::fromUtf8(TitreErreurDico));
+    commun::signalerErreur(nullptr, QString::fromStdString(dico.chargement().erreur()), QString::fromUtf8(TITRE_ERREUR_DICO));
   return dico;
 }
 

@@ -4,21 +4,21 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/dico.h"
-#include "engine/progression.h"
+#include "engine/dico/dico.h"
+#include "core/progression.h"
 #include "qt/progression.h"
 
 namespace korventil {
 
-// Driven by the engine through `Progression`: each step sets the text and the gauge's range, each
+// Driven by the engine through `commun::Progression`: each step sets the text and the gauge's range, each
 // advance repaints at once (no event loop runs meanwhile). It shows itself with the first step (or
 // `afficher()`); the caller destroys it when the work ends, whether it succeeded or not.
-class TFormPatience : public commun::FenetreProgression, public Progression {
+class TFormPatience : public commun::FenetreProgression, public commun::Progression {
   Q_OBJECT
  public:
   explicit TFormPatience(QWidget* parent = nullptr);
 
-  void debuter(const std::string& texte, int minimum, int maximum) override;
+  void etape(const std::string& texte, int minimum, int maximum) override;
   void avancer(int position) override;
 
   int minimum() const { return minimum_; }
@@ -36,6 +36,6 @@ class TFormPatience : public commun::FenetreProgression, public Progression {
 // Loads the word list and its index from `dossier` behind a progress window, closed when the load ends.
 // A missing or damaged file is reported in an owner-less error box captioned "Erreur inattendue"; the
 // list then comes back unloaded (`Charge()` false) and the caller ends the program.
-TDico ChargerDicoAvecPatience(const TableLettres& lettres, const std::filesystem::path& dossier);
+TDico chargerDicoAvecPatience(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier);
 
 }  // namespace korventil

@@ -15,9 +15,9 @@ namespace korventil {
 
 namespace {
 
-constexpr int LargeurClient = 515;
-constexpr int HauteurClient = 121;
-const QString Indication = QStringLiteral("Qualité des solutions de la liste pour le choix de la pose");
+constexpr int LARGEUR_CLIENT = 515;
+constexpr int HAUTEUR_CLIENT = 121;
+const QString INDICATION = QStringLiteral("Qualité des solutions de la liste pour le choix de la pose");
 
 QString pourcent(int v) { return QStringLiteral("%1%").arg(v); }
 
@@ -25,8 +25,8 @@ QString pourcent(int v) { return QStringLiteral("%1%").arg(v); }
 
 TFormParamPose::TFormParamPose(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(Indication);
-  setFixedSize(LargeurClient, HauteurClient);
+  setWindowTitle(INDICATION);
+  setFixedSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
 
   RadioGroupTypeQualitePose = new QGroupBox(QStringLiteral(" T&ype de qualité de la pose "), this);
   RadioGroupTypeQualitePose->setObjectName(QStringLiteral("RadioGroupTypeQualitePose"));
@@ -55,7 +55,7 @@ TFormParamPose::TFormParamPose(QWidget* parent)
   TrackBar->setPageStep(10);
   TrackBar->setTickInterval(2);
   TrackBar->setTickPosition(QSlider::TicksAbove);
-  TrackBar->setToolTip(Indication);
+  TrackBar->setToolTip(INDICATION);
   connect(TrackBar, &QSlider::valueChanged, this, [this](int v) { TrackBarChange(v); });
 
   LabelMin = new QLabel(QStringLiteral("0%"), this);
@@ -93,10 +93,10 @@ TFormParamPose::TFormParamPose(QWidget* parent)
 void TFormParamPose::afficher() {
   miseAJour_ = true;
   types_[qualite_.TypeQualite() % 3]->setChecked(true);
-  TrackBar->setMinimum(qualite_.Minimum());
+  TrackBar->setMinimum(qualite_.minimum());
   TrackBar->setValue(qualite_.PourcentageQualite());
-  TrackBar->setEnabled(qualite_.PourcentageLibre());
-  LabelMin->setText(pourcent(qualite_.Minimum()));
+  TrackBar->setEnabled(qualite_.pourcentageLibre());
+  LabelMin->setText(pourcent(qualite_.minimum()));
   LabelProportion->setText(pourcent(qualite_.PourcentageQualite()));
   miseAJour_ = false;
 }

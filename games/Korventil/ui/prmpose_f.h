@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "engine/qualite.h"
+#include "engine/partie/qualite.h"
 
 class QGroupBox;
 class QLabel;

@@ -3,35 +3,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/dico.h"
-#include "engine/progression.h"
+#include "engine/dico/dico.h"
+#include "core/progression.h"
 
 namespace essai {
-
-// A fresh folder under the test's private temporary folder, removed at the end.
-class DossierTemporaire {
- public:
-  DossierTemporaire() {
-    static int compteur = 0;
-    chemin_ = std::filesystem::temp_directory_path() / ("dico-" + std::to_string(++compteur));
-    std::filesystem::remove_all(chemin_);
-    std::filesystem::create_directories(chemin_);
-  }
-  ~DossierTemporaire() { std::filesystem::remove_all(chemin_); }
-  const std::filesystem::path& chemin() const { return chemin_; }
-  void ecrire(const std::string& nom, std::string_view octets) const {
-    std::ofstream(chemin_ / nom, std::ios::binary).write(octets.data(), static_cast<std::streamsize>(octets.size()));
-  }
-
- private:
-  std::filesystem::path chemin_;
-};
 
 // Three bytes per five letters, the first letter being the least significant base-26 digit; the last
 // group is padded with A.
@@ -78,14 +58,14 @@ inline korventil::TableLettres table(std::initializer_list<std::pair<int, int32_
   return t;
 }
 
-struct ProgressionEnregistree : korventil::Progression {
+struct ProgressionEnregistree : commun::Progression {
   struct Etape {
     std::string texte;
     int minimum, maximum;
     std::vector<int> positions;
   };
   std::vector<Etape> etapes;
-  void debuter(const std::string& texte, int minimum, int maximum) override {
+  void etape(const std::string& texte, int minimum, int maximum) override {
     etapes.push_back({texte, minimum, maximum, {}});
   }
   void avancer(int position) override { etapes.back().positions.push_back(position); }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/aleatoire.h"
-#include "engine/dico.h"
-#include "engine/journal.h"
-#include "engine/partie.h"
-#include "engine/recherche_pose.h"
+#include "engine/dico/dico.h"
+#include "engine/rapports/journal.h"
+#include "engine/partie/partie.h"
+#include "engine/recherche/recherche_pose.h"
 
 namespace korventil::essai_recherche {
 
@@ -60,7 +60,7 @@ struct Position {
   TRecherchePose recherche;
   TListeSolutions liste, retenues;
   TJournal* journal = nullptr;
-  std::array<bool, MaxJetons + 1> pris{};
+  std::array<bool, MAX_JETONS + 1> pris{};
 };
 
 }  // namespace korventil::essai_recherche

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "dico_essai.h"
-#include "engine/dico.h"
-#include "engine/recherche.h"
+#include "test/dossier_temporaire.h"
+#include "engine/dico/dico.h"
+#include "engine/dico/fichier_index.h"
 
 using korventil::TDico;
 using namespace essai;
@@ -24,7 +25,7 @@ std::string indexEssai() {
 }
 
 struct FichiersEssai {
-  DossierTemporaire dossier;
+  commun::test::DossierTemporaire dossier;
   explicit FichiersEssai(std::string liste = emballer(LettresEssai.substr(0, 20)), std::string index = indexEssai()) {
     dossier.ecrire("L23456789ABCDEF", liste);
     dossier.ecrire("R23456789ABCDEF", index);
@@ -36,8 +37,8 @@ struct FichiersEssai {
 TEST(DicoChargement, ListeEtIndexAvecLeursEtapes) {
   FichiersEssai fichiers;
   ProgressionEnregistree progression;
-  const TDico dico(TableEssai, fichiers.dossier.chemin(), &progression);
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   EXPECT_EQ(dico.Lettres(), LettresEssai);
   EXPECT_EQ(dico.Mot(2, 0), "AH");
   EXPECT_EQ(dico.Mot(5, 2), "RAMIE");
@@ -69,8 +70,8 @@ TEST(DicoChargement, DerniereLettreImpliciteOuDansLeFichier) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
-    const TDico dico(TableEssai, fichiers.dossier.chemin());
-    ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
+    ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
     EXPECT_EQ(dico.Mot(5, 2), c.dernierMot);
     EXPECT_TRUE(dico.EstValide(c.dernierMot));
   }
@@ -85,8 +86,8 @@ TEST(DicoChargement, DepaquetageDUnGroupe) {
   };
   for (const auto& [octets, mot] : cas) {
     FichiersEssai fichiers(octets, IndexEssai().vides(14).octets());
-    const TDico dico(table({{5, 5}}), fichiers.dossier.chemin());
-    ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+    const TDico dico(korventil::Edition::francaise(), table({{5, 5}}), fichiers.dossier.chemin());
+    ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
     EXPECT_EQ(dico.Mot(5, 0), mot);
   }
 }
@@ -96,16 +97,16 @@ TEST(DicoChargement, FichierAbsent) {
     FichiersEssai fichiers;
     std::filesystem::remove(fichiers.dossier.chemin() / absent);
     ProgressionEnregistree progression;
-    const TDico dico(TableEssai, fichiers.dossier.chemin(), &progression);
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
     EXPECT_FALSE(dico.Charge());
-    EXPECT_EQ(dico.Erreur(), std::string("Le fichier ") + absent + " est introuvable !");
+    EXPECT_EQ(dico.chargement().erreur(), std::string("Le fichier ") + absent + " est introuvable !");
     EXPECT_EQ(dico.Recherche(), nullptr);
     EXPECT_FALSE(dico.EstValide("AH"));
     EXPECT_TRUE(dico.EstValide("A"));
   }
   FichiersEssai fichiers;
   std::filesystem::remove(fichiers.dossier.chemin() / "L23456789ABCDEF");
-  const TDico dico(TableEssai, fichiers.dossier.chemin());
+  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
   EXPECT_EQ(dico.Mot(2, 0), "");
   EXPECT_EQ(dico.Filtrer(-1, "??"), -1);
 }
@@ -127,10 +128,10 @@ TEST(DicoChargement, ListeEndommageeRefusee) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
-    const TDico dico(TableEssai, fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
-    EXPECT_EQ(dico.Erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u) << dico.Erreur();
-    EXPECT_NE(dico.Erreur().find(c.raison), std::string::npos) << dico.Erreur();
+    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
+    EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << dico.chargement().erreur();
     EXPECT_TRUE(dico.Lettres().empty()) << c.quoi;
     EXPECT_FALSE(dico.EstValide("AH")) << c.quoi;
   }
@@ -157,10 +158,10 @@ TEST(DicoChargement, IndexEndommageRefuse) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(emballer(LettresEssai), c.index);
-    const TDico dico(TableEssai, fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
-    EXPECT_EQ(dico.Erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u) << dico.Erreur();
-    EXPECT_NE(dico.Erreur().find(c.raison), std::string::npos) << c.quoi << " : " << dico.Erreur();
+    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
+    EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << c.quoi << " : " << dico.chargement().erreur();
     EXPECT_EQ(dico.Recherche(), nullptr);
   }
 }
@@ -175,12 +176,12 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
                                 .vides(10)
                                 .octets();
   FichiersEssai fichiers(emballer(LettresEssai), index);
-  const TDico dico(TableEssai, fichiers.dossier.chemin());
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   const auto& r = *dico.Recherche();
   ASSERT_EQ(r.NombreClasses(2), 3);
-  EXPECT_EQ(r.Cle(2, 0), "AH");
-  EXPECT_EQ(r.Cle(2, 2), "AS");
+  EXPECT_EQ(r.cle(2, 0), "AH");
+  EXPECT_EQ(r.cle(2, 2), "AS");
   EXPECT_EQ(std::vector<int32_t>(r.Anagrammes(2, r.IndexOf("AH")).Mots().begin(),
                                  r.Anagrammes(2, r.IndexOf("AH")).Mots().end()),
             std::vector<int32_t>{0});
@@ -191,8 +192,8 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
 TEST(DicoChargement, JaugeAvanceParCentiemes) {
   FichiersEssai fichiers(std::string(3000, '\0'), IndexEssai().vides(14).octets());
   ProgressionEnregistree progression;
-  const TDico dico(table({{5, 5000}}), fichiers.dossier.chemin(), &progression);
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  const TDico dico(korventil::Edition::francaise(), table({{5, 5000}}), fichiers.dossier.chemin(), &progression);
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   const auto& positions = progression.etapes.at(0).positions;
   EXPECT_EQ(progression.etapes[0].maximum, 999);
   EXPECT_EQ(positions.front(), 0);
@@ -203,7 +204,7 @@ TEST(DicoChargement, JaugeAvanceParCentiemes) {
 
 TEST(DicoChargement, TableIncoherente) {
   FichiersEssai fichiers;
-  const TDico dico(table({{2, 5}}), fichiers.dossier.chemin());
+  const TDico dico(korventil::Edition::francaise(), table({{2, 5}}), fichiers.dossier.chemin());
   EXPECT_FALSE(dico.Charge());
-  EXPECT_NE(dico.Erreur().find("longueur 2 : 5 lettres"), std::string::npos) << dico.Erreur();
+  EXPECT_NE(dico.chargement().erreur().find("longueur 2 : 5 lettres"), std::string::npos) << dico.chargement().erreur();
 }

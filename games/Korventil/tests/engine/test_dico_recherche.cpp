@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/dico.h"
-#include "engine/recherche.h"
+#include "engine/dico/dico.h"
+#include "engine/dico/fichier_index.h"
 
 using korventil::TDico;
 

@@ -1,13 +1,15 @@
 // Saved games: layout of each format, round trip, older formats from hand-made files, damaged files.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <cstring>
 #include <functional>
 #include <filesystem>
 #include <limits>
 
 #include "core/ecriture_atomique.h"
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {
@@ -66,7 +68,7 @@ TEST(FichierPartie, TaillesEtDecalagesDUnePartieNeuve) {
     SCOPED_TRACE(c.format);
     PartieEssai p;
     p.partie.NumeroFormat = c.format;
-    EXPECT_EQ(p.partie.VersOctets({}).size(), c.taille);
+    EXPECT_EQ(p.partie.versOctets({}).size(), c.taille);
     EXPECT_EQ(p.partie.NumeroFormat, c.ecrit);
   }
 
@@ -84,7 +86,7 @@ TEST(FichierPartie, TaillesEtDecalagesDUnePartieNeuve) {
   p.partie.NumPartie = 99;
   EtatFenetres f;
   f.colonne = 12;
-  const std::string o = p.partie.VersOctets(f);
+  const std::string o = p.partie.versOctets(f);
   ASSERT_EQ(o.size(), 13056u);
   EXPECT_EQ(entierA(o, 0), 358);
   EXPECT_EQ(o[6], 5);  // column 0, row 1
@@ -105,31 +107,32 @@ TEST(FichierPartie, TaillesEtDecalagesDUnePartieNeuve) {
 
 TEST(FichierPartie, Le358RelitEtReecritLesMemesOctets) {
   PartieJouee p;
-  const std::string premiers = p.partie.VersOctets(p.fenetres);
+  const std::string premiers = p.partie.versOctets(p.fenetres);
   PartieEssai q;
   EtatFenetres f;
-  std::string message;
-  ASSERT_TRUE(q.partie.DepuisOctets(premiers, f, message)) << message;
-  EXPECT_EQ(q.partie.VersOctets(f), premiers);
+  const commun::Resultat relu = q.partie.depuisOctets(premiers, f);
+  ASSERT_TRUE(relu) << relu.erreur();
+  EXPECT_EQ(q.partie.versOctets(f), premiers);
   EXPECT_EQ(f.selection, p.fenetres.selection);
   EXPECT_EQ(f.colonne, 4);
   EXPECT_EQ(q.partie.MotPropose[1], "AA");
   EXPECT_EQ(q.partie.TexteTirage[2], p.partie.TexteTirage[2]);
 
-  const auto dossier = std::filesystem::temp_directory_path() / "korventil_fichier";
-  std::filesystem::create_directories(dossier);
-  ASSERT_TRUE(p.partie.Enregistrer(dossier / "essai.kvt", p.fenetres, message)) << message;
+  const commun::test::DossierTemporaire temporaire;
+  const auto dossier = temporaire.chemin();
+  const commun::Resultat ecrit = p.partie.Enregistrer(dossier / "essai.kvt", p.fenetres);
+  ASSERT_TRUE(ecrit) << ecrit.erreur();
   PartieEssai r;
-  ASSERT_TRUE(r.partie.Charger(dossier / "essai.kvt", f, message)) << message;
-  EXPECT_EQ(r.partie.VersOctets(f), premiers);
-  std::filesystem::remove_all(dossier);
+  const commun::Resultat charge = r.partie.Charger(dossier / "essai.kvt", f);
+  ASSERT_TRUE(charge) << charge.erreur();
+  EXPECT_EQ(r.partie.versOctets(f), premiers);
 }
 
 TEST(FichierPartie, UnEnregistrementImpossibleEstSignale) {
   PartieJouee p;
-  std::string message;
-  EXPECT_FALSE(p.partie.Enregistrer("/dossier/qui/n/existe/pas/essai.kvt", p.fenetres, message));
-  EXPECT_FALSE(message.empty());
+  const commun::Resultat ecrit = p.partie.Enregistrer("/dossier/qui/n/existe/pas/essai.kvt", p.fenetres);
+  EXPECT_FALSE(ecrit);
+  EXPECT_FALSE(ecrit.erreur().empty());
 }
 
 TEST(FichierPartie, ChaqueAncienFormatSeLit) {
@@ -138,9 +141,9 @@ TEST(FichierPartie, ChaqueAncienFormatSeLit) {
     PartieEssai p;
     p.partie.TopTour = 77;  // not in the file: kept
     EtatFenetres f;
-    std::string message;
     const auto fichier = DossierParties / ("partie_" + std::to_string(format) + ".kvt");
-    ASSERT_TRUE(p.partie.Charger(fichier, f, message)) << message;
+    const commun::Resultat charge = p.partie.Charger(fichier, f);
+    ASSERT_TRUE(charge) << charge.erreur();
     const TPartie& g = p.partie;
     EXPECT_EQ(g.NumeroFormat, format);
     EXPECT_EQ(g.TopTour, 77);
@@ -172,7 +175,7 @@ TEST(FichierPartie, ChaqueAncienFormatSeLit) {
     EXPECT_EQ(f.ligne, 7);
 
     // Written back in its own layout, except 336 which gains the typed-draw flags.
-    const std::string relu = p.partie.VersOctets(f);
+    const std::string relu = p.partie.versOctets(f);
     EXPECT_EQ(entierA(relu, 0), format == 336 ? 339 : format);
     EXPECT_EQ(relu.size(), std::filesystem::file_size(fichier) + (format == 336 ? 102u : 0u));
   }
@@ -187,7 +190,7 @@ struct Abime {
 
 TEST(FichierPartie, UnFichierAbimeEstRefuseEtLaPartieResteIntacte) {
   PartieJouee source;
-  const std::string sain = source.partie.VersOctets(source.fenetres);
+  const std::string sain = source.partie.versOctets(source.fenetres);
   const size_t tour1 = 667, fin = sain.size() - 47;
   auto octet = [](size_t pos, uint8_t v) { return [=](std::string& o) { o[pos] = static_cast<char>(v); }; };
   auto entier = [](size_t pos, int32_t v) { return [=](std::string& o) { ecrireEntierA(o, pos, v); }; };
@@ -240,10 +243,11 @@ TEST(FichierPartie, UnFichierAbimeEstRefuseEtLaPartieResteIntacte) {
     PartieJouee p;
     p.partie.NumeroFormat = 342;
     p.partie.Erreur = "avant";
-    const std::string avant = p.partie.VersOctets(p.fenetres);
+    const std::string avant = p.partie.versOctets(p.fenetres);
     EtatFenetres f = p.fenetres;
-    std::string message;
-    EXPECT_FALSE(p.partie.DepuisOctets(abime, f, message));
+    const commun::Resultat lu = p.partie.depuisOctets(abime, f);
+    const std::string& message = lu.erreur();
+    EXPECT_FALSE(lu);
     if (c.formatInconnu)
       EXPECT_EQ(message,
                 "Ce n'est pas un fichier de partie Korventil ou le fichier a été généré avec une version de "
@@ -251,7 +255,7 @@ TEST(FichierPartie, UnFichierAbimeEstRefuseEtLaPartieResteIntacte) {
     else
       EXPECT_EQ(message.rfind("Le fichier de partie est endommagé ou incomplet : ", 0), 0u) << message;
     EXPECT_EQ(p.partie.NumeroFormat, 342);
-    EXPECT_EQ(p.partie.VersOctets(p.fenetres), avant);
+    EXPECT_EQ(p.partie.versOctets(p.fenetres), avant);
     EXPECT_EQ(p.partie.Erreur, "avant");
     EXPECT_EQ(f.selection, p.fenetres.selection);
   }
@@ -259,12 +263,12 @@ TEST(FichierPartie, UnFichierAbimeEstRefuseEtLaPartieResteIntacte) {
 
 TEST(FichierPartie, UnFichierAbsentEstSignale) {
   PartieJouee p;
-  const std::string avant = p.partie.VersOctets(p.fenetres);
+  const std::string avant = p.partie.versOctets(p.fenetres);
   EtatFenetres f;
-  std::string message;
-  EXPECT_FALSE(p.partie.Charger(DossierParties / "absente.kvt", f, message));
-  EXPECT_FALSE(message.empty());
-  EXPECT_EQ(p.partie.VersOctets(p.fenetres), avant);
+  const commun::Resultat charge = p.partie.Charger(DossierParties / "absente.kvt", f);
+  EXPECT_FALSE(charge);
+  EXPECT_FALSE(charge.erreur().empty());
+  EXPECT_EQ(p.partie.versOctets(p.fenetres), avant);
 }
 
 }  // namespace
@@ -281,7 +285,7 @@ TEST(FichierPartie, UneEditionDe103JetonsAgranditLaPartie) {
   e.messageFormatInconnu = "Ce n'est pas un fichier de cette édition.";
   commun::AleatoireScripte alea;
   TPartie p(e, alea);
-  EXPECT_EQ(p.VersOctets({}).size(), 13056u + 1 + 1 + 121);
+  EXPECT_EQ(p.versOctets({}).size(), 13056u + 1 + 1 + 121);
   p.ProchainJeton = 97;
   EXPECT_FALSE(p.SacPresqueVide());
   p.ProchainJeton = 98;
@@ -291,14 +295,12 @@ TEST(FichierPartie, UneEditionDe103JetonsAgranditLaPartie) {
   p.ProchainJeton = 103;
   p.Tirer();
   EXPECT_EQ(p.Chevalet[1], 103);
-  EXPECT_TRUE(p.SacVide());
+  EXPECT_TRUE(p.sacVide());
 
   EtatFenetres f;
-  std::string message;
   TPartie francaise(Edition::francaise(), alea);
-  EXPECT_FALSE(p.DepuisOctets(francaise.VersOctets({}), f, message));  // one bag byte short
-  EXPECT_FALSE(p.DepuisOctets(std::string(4, '\0'), f, message));
-  EXPECT_EQ(message, "Ce n'est pas un fichier de cette édition.");
+  EXPECT_FALSE(p.depuisOctets(francaise.versOctets({}), f));  // one bag byte short
+  EXPECT_EQ(p.depuisOctets(std::string(4, '\0'), f).erreur(), "Ce n'est pas un fichier de cette édition.");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Placement checks (geometry, words, jokers), scoring and laying.
 #include <gtest/gtest.h>
 
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {
@@ -151,9 +151,9 @@ TEST(Jokers, UneQuestionAnnuleeNeLaisseAucuneLettre) {
   EXPECT_FALSE(p.partie.VerifierMots(8, 7, H, s, 1, 2, 1));
   EXPECT_EQ(p.partie.Erreur, "Joker non défini (annulé)");
   EXPECT_EQ(p.dialogues.questions, (std::vector<std::string>{"ARBRE?", "ARBRES?"}));
-  EXPECT_EQ(p.partie.LettresJokers, (TableJokers{0, CodeJoker, CodeJoker}));
+  EXPECT_EQ(p.partie.LettresJokers, (TableJokers{0, CODE_JOKER, CODE_JOKER}));
   EXPECT_EQ(p.partie.DernierJoker, 0);
-  EXPECT_EQ(p.partie.DerniereLettreJoker, CodeJoker);
+  EXPECT_EQ(p.partie.DerniereLettreJoker, CODE_JOKER);
 }
 
 TEST(Jokers, UnMotRefuseRetireLesLettresDesJokers) {
@@ -162,7 +162,7 @@ TEST(Jokers, UnMotRefuseRetireLesLettresDesJokers) {
   p.dialogues.reponses = {code('X')};
   EXPECT_FALSE(p.partie.VerifierMots(8, 7, H, s, 1, 1, 1));
   EXPECT_EQ(p.partie.Erreur, "Le mot ARBREX n'est pas valable selon l'VLM7.");
-  EXPECT_EQ(p.partie.LettresJokers[s[1]], CodeJoker);
+  EXPECT_EQ(p.partie.LettresJokers[s[1]], CODE_JOKER);
 }
 
 TEST(Score, CasCalculesSurLaGrilleDesPrimes) {

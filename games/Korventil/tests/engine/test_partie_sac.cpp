@@ -1,9 +1,11 @@
 // The bag order in the settings, the mixing step, and the check and repair of a corrupted bag.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <filesystem>
 
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {
@@ -18,13 +20,13 @@ TEST(SacIni, SansSectionLOrdreEstLIdentite) {
 }
 
 TEST(SacIni, EcrireEtRelireDonneLeMemeOrdre) {
-  const auto dossier = std::filesystem::temp_directory_path() / "korventil_sac";
-  std::filesystem::create_directories(dossier);
+  const commun::test::DossierTemporaire temporaire;
+  const auto dossier = temporaire.chemin();
   PartieEssai p;
   essai::sacIdentite(p.partie);
   p.alea.ajouter(41);
   p.alea.ajouter(7);
-  p.partie.MelangerSac();
+  p.partie.melangerSac();
   EXPECT_EQ(p.partie.Sac[42], 8);
   EXPECT_EQ(p.partie.Sac[8], 42);
   commun::FichierIni ini(dossier / "Korventil.ini");
@@ -34,7 +36,6 @@ TEST(SacIni, EcrireEtRelireDonneLeMemeOrdre) {
   const commun::FichierIni relu(dossier / "Korventil.ini");
   EXPECT_TRUE(q.partie.LireSac(relu));
   EXPECT_EQ(q.partie.Sac, p.partie.Sac);
-  std::filesystem::remove_all(dossier);
 }
 
 TEST(SacIni, UnOrdreAbimeDevientUnePermutation) {
@@ -65,7 +66,7 @@ TEST(SacIni, UnOrdreAbimeDevientUnePermutation) {
 TEST(SacIni, UnGenerateurBloqueNArretePasLeMelange) {
   PartieEssai p;
   essai::sacIdentite(p.partie);
-  p.partie.MelangerSac();  // the scripted generator gives 0 forever: the same position twice
+  p.partie.melangerSac();  // the scripted generator gives 0 forever: the same position twice
   EXPECT_TRUE(essai::estPermutation(p.partie));
 }
 

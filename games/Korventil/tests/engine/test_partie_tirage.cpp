@@ -1,7 +1,7 @@
 // Tiles, the draw, the draw rule, the forced joker and the rack after a placement.
 #include <gtest/gtest.h>
 
-#include "outils_partie.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {
@@ -31,7 +31,7 @@ TEST(Edition, LeJeuFrancaisATousSesJetons) {
   for (const Plage& pl : plages)
     for (int t = pl.premier; t <= pl.dernier; ++t) {
       SCOPED_TRACE(t);
-      EXPECT_EQ(p.partie.CodeJeton(t), pl.lettre == ' ' ? CodeJoker : code(pl.lettre));
+      EXPECT_EQ(p.partie.CodeJeton(t), pl.lettre == ' ' ? CODE_JOKER : code(pl.lettre));
       EXPECT_EQ(p.partie.LettreJeton(t), std::string(1, pl.lettre));
       EXPECT_EQ(p.partie.ValeurJeton(t), pl.valeur);
       EXPECT_EQ(p.partie.ClasseJeton(t), pl.classe);
@@ -44,7 +44,7 @@ TEST(Jetons, UnJokerPrendLaLettreQuOnLuiDonne) {
   p.partie.LettresJokers[2] = code('E');
   EXPECT_EQ(p.partie.LettreJeton(2), "E");
   EXPECT_EQ(p.partie.TexteJeton(2), "e");
-  EXPECT_EQ(p.partie.ClasseJeton(2), ClasseVoyelle);
+  EXPECT_EQ(p.partie.ClasseJeton(2), CLASSE_VOYELLE);
   EXPECT_EQ(p.partie.ValeurJeton(2), 0);
   EXPECT_EQ(p.partie.TexteJeton(19), "E");
 }
@@ -82,7 +82,7 @@ TEST(Tirage, LesJetonsGardesRestentEtLesPlacesVidesSeRemplissent) {
   EXPECT_EQ(p.partie.Chevalet, (TableChevalet{0, 19, 20, 21, 22, 101, 102, 0}));
   EXPECT_EQ(p.partie.TexteTirage[1], "EEEEYZ ");
   EXPECT_EQ(p.partie.ProchainJeton, 103);
-  EXPECT_TRUE(p.partie.SacVide());
+  EXPECT_TRUE(p.partie.sacVide());
 }
 
 TEST(Tirage, LaPartieJokerForceLeJokerLePlusLoinDansLeSac) {
@@ -158,7 +158,7 @@ TEST(Chevalet, RetirerTasseLeChevaletEtRangeLeSac) {
   SelectionJetons s{0, 3, 5, 2};
   p.partie.RetirerJetons(s, 1, 3);
   EXPECT_EQ(p.partie.Chevalet, (TableChevalet{0, 1, 4, 6, 7, 0, 0, 0}));
-  EXPECT_EQ(p.partie.LettresJokers[1], CodeJoker);
+  EXPECT_EQ(p.partie.LettresJokers[1], CODE_JOKER);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(p.partie.Sac[static_cast<size_t>(8 - i)], p.partie.Chevalet[static_cast<size_t>(i)]);
   EXPECT_TRUE(essai::estPermutation(p.partie));
   EXPECT_EQ(p.partie.JetonsSurChevalet(), 4);
@@ -178,7 +178,7 @@ TEST(Chevalet, UnJokerPoseEnPartieJokerEstEchangeContreLeVraiJeton) {
   EXPECT_EQ(p.partie.Chevalet[1], 19);
   EXPECT_EQ(p.partie.Sac[19], 1);
   EXPECT_EQ(p.partie.Sac[1], 19);
-  EXPECT_EQ(p.partie.LettresJokers[1], CodeJoker);
+  EXPECT_EQ(p.partie.LettresJokers[1], CODE_JOKER);
   EXPECT_EQ(p.partie.JetonsRemplacants[19], 1);
   EXPECT_TRUE(essai::estPermutation(p.partie));
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/solution.h"
-#include "outils_partie.h"
+#include "engine/partie/solution.h"
+#include "partie_essai.h"
 
 namespace korventil {
 namespace {

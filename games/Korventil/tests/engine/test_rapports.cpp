@@ -1,6 +1,8 @@
 // Report routines: keys, sorted letters, ratings, colours, dates, tags and Solutions.html.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +10,9 @@
 
 #include "core/chemins.h"
 #include "core/texte.h"
-#include "engine/journal.h"
-#include "engine/rapports.h"
-#include "engine/solutionshtml.h"
+#include "engine/rapports/journal.h"
+#include "engine/rapports/rapports.h"
+#include "engine/rapports/solutionshtml.h"
 #include "recherche_essai.h"
 
 using namespace korventil;
@@ -22,9 +24,9 @@ TEST(Rapports, CleSolution) {
   EXPECT_EQ(CleSolution(0, 1, 0, "A1", "e"), "9999-1- 0; A1;e");
   const std::string cle = "9957-3- 5; H8;ARBRE";
   EXPECT_EQ(ScoreDeCle(cle), 42);
-  EXPECT_EQ(JetonsDeCle(cle), 3);
-  EXPECT_EQ(ValeurDeCle(cle), 5);
-  EXPECT_EQ(PositionDeCle(cle), "H8");
+  EXPECT_EQ(jetonsDeCle(cle), 3);
+  EXPECT_EQ(valeurDeCle(cle), 5);
+  EXPECT_EQ(positionDeCle(cle), "H8");
   EXPECT_EQ(MotDeCle(cle), "ARBRE");
 }
 
@@ -59,12 +61,12 @@ TEST(Rapports, EvaluerDifficulte) {
     EXPECT_EQ(d.note, c.note) << c.n << " " << c.h;
     EXPECT_EQ(d.texte, c.texte);
   }
-  EXPECT_EQ(TexteRecordDifficulte("3,4/10 (20,00% des sol. >= 50% Top)"), "(20,00% des sol. >= 50% Top)");
+  EXPECT_EQ(texteRecordDifficulte("3,4/10 (20,00% des sol. >= 50% Top)"), "(20,00% des sol. >= 50% Top)");
   EXPECT_TRUE(EvaluerDifficulte(200, 40).image.ends_with("/html/3.bmp"));
   EXPECT_TRUE(EvaluerDifficulte(200, 0).image.ends_with("/html/-1.bmp"));
   EXPECT_EQ(EvaluerDifficulte(200, 40).image.rfind("file:///", 0), 0u);
-  EXPECT_EQ(LibelleDifficulte(-1), "N/A");
-  EXPECT_EQ(LibelleDifficulte(10), "10/10");
+  EXPECT_EQ(libelleDifficulte(-1), "N/A");
+  EXPECT_EQ(libelleDifficulte(10), "10/10");
 }
 
 TEST(Rapports, UrlFichierEncodeLesBlancs) {
@@ -85,13 +87,14 @@ TEST(Rapports, DateHeureEtBalises) {
   EXPECT_EQ(BaliseHtml("A", "#FF0000", StyleGras | StyleSouligne), "<FONT COLOR=\"#FF0000\"><U><B>A</B></U></FONT>");
   EXPECT_EQ(BaliseHtml("A", "", StyleNormal), "A");
   EXPECT_EQ(BaliseHtml("x", "", StyleItalique | StyleGras), "<B><I>x</I></B>");
-  EXPECT_EQ(TextePoints(1), "1&nbsp;pt");
-  EXPECT_EQ(TextePoints(0), "0&nbsp;pt");
-  EXPECT_EQ(TextePoints(2), "2&nbsp;pts");
+  EXPECT_EQ(textePoints(1), "1&nbsp;pt");
+  EXPECT_EQ(textePoints(0), "0&nbsp;pt");
+  EXPECT_EQ(textePoints(2), "2&nbsp;pts");
 }
 
 TEST(Journal, CreeVideEcritEtFerme) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_journal_essai.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_journal_essai.log";
   {
     std::ofstream(chemin) << "ancien";
   }
@@ -109,14 +112,13 @@ TEST(Journal, CreeVideEcritEtFerme) {
   std::stringstream contenu;
   contenu << f.rdbuf();
   EXPECT_EQ(contenu.str(), "H8: Occup\xE9" "e\r\n");
-  std::filesystem::remove(chemin);
 }
 
 TEST(Journal, FichierImpossibleResteFerme) {
   TJournal journal;
-  std::string erreur;
-  EXPECT_FALSE(journal.Demarrer("/dossier/inexistant/korventil.log", &erreur));
-  EXPECT_FALSE(erreur.empty());
+  const commun::Resultat demarre = journal.Demarrer("/dossier/inexistant/korventil.log");
+  EXPECT_FALSE(demarre);
+  EXPECT_FALSE(demarre.erreur().empty());
   EXPECT_FALSE(journal.JournalOuvert());
   journal.Journaliser(true, "ligne");  // no crash, nothing written
 }
@@ -144,7 +146,7 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   p.chevalet("SAE?BDF");
   p.rechercher();
   ASSERT_GT(p.liste.Count(), 4);
-  const std::string page = SolutionsHtml(p.partie, p.liste);
+  const std::string page = solutionsHtml(p.partie, p.liste);
   EXPECT_NE(page.find("<FONT COLOR=\"#FFC0C0\"><B>A</B></FONT>"), std::string::npos);  // H8, word x2
   EXPECT_NE(page.find("<FONT COLOR=\"#C0C0C0\"><B>s</B></FONT>"), std::string::npos);  // the joker on H9
   EXPECT_NE(page.find("Tirage au tour n°2&nbsp;: <B>SAE?BDF</B>. Nombre de solutions distinctes : " +
@@ -153,11 +155,11 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
 
   const auto dossier = std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "rapports";
   const auto golden = dossier / "Solutions_tour2.html";
-  const auto sortie = std::filesystem::temp_directory_path() / "korventil_solutions";
-  std::filesystem::create_directories(sortie);
-  std::string erreur;
-  ASSERT_TRUE(GenererSolutionsHtml(p.partie, p.liste, sortie, &erreur)) << erreur;
-  const std::string ecrit = lire(sortie / NomFichierSolutions);
+  const commun::test::DossierTemporaire temporaire;
+  const auto sortie = temporaire.chemin();
+  const commun::Resultat genere = GenererSolutionsHtml(p.partie, p.liste, sortie);
+  ASSERT_TRUE(genere) << genere.erreur();
+  const std::string ecrit = lire(sortie / NOM_FICHIER_SOLUTIONS);
   EXPECT_EQ(ecrit.find('\n'), std::string::npos);  // CR line breaks only
   EXPECT_NE(ecrit.find("Solutions tri\xE9" "es"), std::string::npos);  // ISO-8859-1
   if (std::getenv("KORVENTIL_REENREGISTRER")) {
@@ -165,7 +167,6 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
     std::ofstream(golden, std::ios::binary) << ecrit;
   }
   EXPECT_EQ(ecrit, lire(golden));
-  std::filesystem::remove_all(sortie);
 }
 
 TEST(SolutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
@@ -173,7 +174,7 @@ TEST(SolutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
   essai_recherche::Position p({"AS", "SA"});
   p.chevalet("ASBCDFG");
   p.rechercher();
-  const std::string page = SolutionsHtml(p.partie, p.liste);
+  const std::string page = solutionsHtml(p.partie, p.liste);
   EXPECT_NE(page.find("<TR><TD ALIGN=RIGHT ROWSPAN=4>4&nbsp;pts</TD><TD ROWSPAN=4>2&nbsp;jetons</TD>"
                       "<TD ALIGN=RIGHT ROWSPAN=4>2&nbsp;pts</TD><TD ALIGN=RIGHT ROWSPAN=4>1.</TD>"
                       "<TD>8G</TD><TD><TT>AS SA</TT></TD></TR>\r<TR><TD>8H</TD><TD><TT>AS SA</TT></TD></TR>"),

@@ -1,13 +1,15 @@
 // The best-placement search on fixture word lists: which placements, their keys, order and counts.
 #include <gtest/gtest.h>
 
+#include "test/dossier_temporaire.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/texte.h"
-#include "engine/rapports.h"
-#include "engine/records.h"
+#include "engine/rapports/rapports.h"
+#include "engine/records/records.h"
 #include "recherche_essai.h"
 
 using namespace korventil;
@@ -160,7 +162,7 @@ TEST(RecherchePose, SeptJetonsAuPremierTourComptentPourUn) {
   p.rechercher();
   EXPECT_EQ(p.nb(), 14);
   EXPECT_EQ(p.partie.SolutionsB50[1], 1);
-  EXPECT_EQ(JetonsDeCle(p.liste.Texte(0)), 7);
+  EXPECT_EQ(jetonsDeCle(p.liste.Texte(0)), 7);
 }
 
 TEST(RecherchePose, PartieAncienneSansDemiTopNiBonus) {
@@ -216,7 +218,8 @@ bool estCombinaison(const std::string& l) {
 }  // namespace
 
 TEST(RecherchePose, MultisetsDistinctsDuTirage) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_multisets.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_multisets.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position p({"ZZ"});
@@ -239,11 +242,11 @@ TEST(RecherchePose, MultisetsDistinctsDuTirage) {
   const auto sousH7 = trace.sous("H7", "  Horizontalement");
   EXPECT_NE(std::find(sousH7.begin(), sousH7.end(), "    1,3,"), sousH7.end());  // {A,E}
   EXPECT_EQ(std::find(sousH7.begin(), sousH7.end(), "    1,4,"), sousH7.end());  // {A,E} again
-  std::filesystem::remove(chemin);
 }
 
 TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_jokers.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_jokers.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position p({"ES"});
@@ -267,11 +270,11 @@ TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
   EXPECT_TRUE(se);
   // ES from two jokers, either joker standing for either letter: counted four times per slot.
   EXPECT_GE(p.liste.IndexOf("9999-2- 0; H8;es"), 0);
-  std::filesystem::remove(chemin);
 }
 
 TEST(RecherchePose, TraceDuJournal) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_trace.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_trace.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position p({"AS", "SA", "ES"});
@@ -299,14 +302,13 @@ TEST(RecherchePose, TraceDuJournal) {
                        "finalement L'AUTRE solution)."));
   // Cross words refused.
   EXPECT_TRUE(contient("          AS => Autres mots formés non valables."));
-  std::filesystem::remove(chemin);
 }
 
 TEST(RecherchePose, RecordsDuTour) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_records_recherche.ini";
-  std::filesystem::remove(chemin);
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_records_recherche.ini";
   commun::HorlogeFixe horloge;
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   Position p({"AS", "SA"});
   p.chevalet("ASBCDFG");
   p.partie.ScorePropose[1] = 4;
@@ -314,33 +316,32 @@ TEST(RecherchePose, RecordsDuTour) {
   contexte.records = &records;
   contexte.horloge = &horloge;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).Val, 800);
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).Val, 800);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).Val, 800);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).Val, 800);
   // Every solution reaches half the top: rating 0, which never sets a minimum rating.
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val, 2147483647);
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1).Val, 2147483647 - 2147483647);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val, 2147483647);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1).Val, 2147483647 - 2147483647);
   // Rank 1 of 8: the ratio of solutions to rank.
-  EXPECT_EQ(records.Record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Val, 800);
-  EXPECT_EQ(records.Record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Lib, "1er sur 8");
+  EXPECT_EQ(records.record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Val, 800);
+  EXPECT_EQ(records.record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Lib, "1er sur 8");
   // No time measured by a fixed clock: no time record.
-  EXPECT_TRUE(records.Record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).EstVide());
+  EXPECT_TRUE(records.record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).estVide());
 
   // A typed-in draw and the demonstration set no record, but still every statistic.
-  TRecords autres(chemin.string() + ".2", &horloge);
+  TRecords autres(chemin.string() + ".2", horloge);
   contexte.records = &autres;
   p.partie.TirageSaisi[1] = 1;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
   p.partie.TirageSaisi[1] = 0;
   p.partie.Demonstration = 1;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
-  EXPECT_TRUE(autres.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).EstVide());
+  EXPECT_TRUE(autres.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).estVide());
   EXPECT_EQ(p.partie.CumulSolutions[1], 8);
-  std::filesystem::remove(chemin);
-  std::filesystem::remove(chemin.string() + ".2");
 }
 
 TEST(RecherchePose, BornesDesEmplacements) {
-  const auto chemin = std::filesystem::temp_directory_path() / "korventil_bornes.log";
+  const commun::test::DossierTemporaire temporaire;
+  const auto chemin = temporaire / "korventil_bornes.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
   Position premier({"ZZ"});
@@ -390,5 +391,4 @@ TEST(RecherchePose, BornesDesEmplacements) {
                             "  Verticalement: Pose possible (1~7 jetons)"}));
   EXPECT_EQ(apres("I15"), (V{"  Verticalement: Pose possible (2~6 jetons)"}));
   EXPECT_EQ(apres("H13"), V{});
-  std::filesystem::remove(chemin);
 }

@@ -1,17 +1,16 @@
 // Records: keys, comparison rules, storage, pop-up choice, value texts; the placement-quality rules.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "core/fichier_ini.h"
-#include "engine/listesolutions.h"
-#include "engine/partie.h"
-#include "engine/qualite.h"
-#include "engine/rapports.h"
-#include "engine/records.h"
-#include "engine/statistiques_tour.h"
+#include "test/dossier_temporaire.h"
+#include "engine/recherche/listesolutions.h"
+#include "engine/partie/partie.h"
+#include "engine/partie/qualite.h"
+#include "engine/rapports/rapports.h"
+#include "engine/records/records.h"
+#include "engine/recherche/statistiques_tour.h"
 
 using namespace korventil;
 
@@ -19,49 +18,45 @@ namespace {
 
 struct Afficheur : AfficheurRecords {
   std::vector<std::string> montres;
-  void AjouterRecord(const TRecord& r) override { montres.push_back(r.Cle("") + "=" + std::to_string(r.Val)); }
+  void AjouterRecord(const TRecord& r) override { montres.push_back(r.cle("") + "=" + std::to_string(r.Val)); }
 };
 
 struct FichierRecords : ::testing::Test {
-  std::filesystem::path chemin = std::filesystem::temp_directory_path() /
-                                 ("korventil_records_" + std::to_string(::getpid()) + ".ini");
+  commun::test::DossierTemporaire dossier;
+  std::filesystem::path chemin = dossier / "Korventil.ini";
   commun::HorlogeFixe horloge;
   PartieRecord standard{1, "partie1", 7};
   PartieRecord joker{2, "partie2", 8};
-  void SetUp() override {
-    std::filesystem::remove(chemin);
-    horloge.date = {2008, 3, 5, 9, 4, 7, 0};
-  }
-  void TearDown() override { std::filesystem::remove(chemin); }
+  void SetUp() override { horloge.date = {2008, 3, 5, 9, 4, 7, 0}; }
 };
 
 }  // namespace
 
 TEST_F(FichierRecords, NomsDesCles) {
-  TRecords records(chemin, &horloge);
-  EXPECT_EQ(records.Record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).Cle("Num"), "GenTourMinNbSolNum");
-  EXPECT_EQ(records.Record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).Cle("DtHr"), "PrpPrtMaxScoreJokerDtHr");
-  EXPECT_EQ(records.Record(GroupeTop, PorteeTour, SensMax, MesureTailleMot, 1).Cle("Val"), "TopTourMaxTailleMotVal");
-  EXPECT_EQ(records.Record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).Cle("Val"), "PrpPrtMaxScoreJokerVal");
+  TRecords records(chemin, horloge);
+  EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).cle("Num"), "GenTourMinNbSolNum");
+  EXPECT_EQ(records.record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).cle("DtHr"), "PrpPrtMaxScoreJokerDtHr");
+  EXPECT_EQ(records.record(GroupeTop, PorteeTour, SensMax, MesureTailleMot, 1).cle("Val"), "TopTourMaxTailleMotVal");
+  EXPECT_EQ(records.record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).cle("Val"), "PrpPrtMaxScoreJokerVal");
   int existants = 0, valides = 0;
   for (uint8_t g = 0; g < 3; ++g)
     for (uint8_t p = 0; p < 2; ++p)
       for (uint8_t s = 0; s < 2; ++s)
-        for (uint8_t m = 0; m < NombreMesures; ++m) {
-          existants += records.Record(g, p, s, m, 1).Existe();
-          valides += records.Record(g, p, s, m, 1).EstValide();
+        for (uint8_t m = 0; m < NOMBRE_MESURES; ++m) {
+          existants += records.record(g, p, s, m, 1).existe();
+          valides += records.record(g, p, s, m, 1).EstValide();
         }
   EXPECT_EQ(existants, 30);
   EXPECT_EQ(valides, 44);
 }
 
 TEST_F(FichierRecords, StrictementMeilleurSeulement) {
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   // Maximum at 0: 0 does not beat it, 1 does, equality never does.
   EXPECT_FALSE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 0, ""));
   EXPECT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 100, ""));
   EXPECT_FALSE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 4, 100, ""));
-  // Minimum at the largest int32: any smaller value beats it; a rating of 0 never beats a minimum rating.
+  // minimum at the largest int32: any smaller value beats it; a rating of 0 never beats a minimum rating.
   EXPECT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMin, MesureNbSol, 3, 2147483646, ""));
   EXPECT_FALSE(records.Verifier(standard, GroupeGen, PorteeTour, SensMin, MesureNivDiff, 3, 0, "x"));
   EXPECT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMin, MesureNivDiff, 3, 5, "x"));
@@ -72,7 +67,7 @@ TEST_F(FichierRecords, StrictementMeilleurSeulement) {
 
 TEST_F(FichierRecords, EnregistreAussitotEtRelit) {
   {
-    TRecords records(chemin, &horloge);
+    TRecords records(chemin, horloge);
     ASSERT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 4200, "texte"));
   }
   commun::FichierIni ini(chemin);
@@ -80,23 +75,23 @@ TEST_F(FichierRecords, EnregistreAussitotEtRelit) {
   EXPECT_EQ(ini.lireChaine("Records", "GenTourMaxNbSolNom"), "partie1");
   EXPECT_EQ(ini.lireChaine("Records", "GenTourMaxNbSolDtHr"), "05/03/2008 09:04:07");
   EXPECT_EQ(ini.lireEntier("Records", "GenTourMaxNbSolTour", 0), 3);
-  TRecords relus(chemin, &horloge);
-  const TRecord& r = relus.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1);
+  TRecords relus(chemin, horloge);
+  const TRecord& r = relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1);
   EXPECT_EQ(r.Val, 4200);
   EXPECT_EQ(r.Num, 7);
   EXPECT_EQ(r.Lib, "texte");
-  EXPECT_FALSE(r.EstVide());
-  EXPECT_TRUE(relus.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 2).EstVide());
+  EXPECT_FALSE(r.estVide());
+  EXPECT_TRUE(relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 2).estVide());
 
   ASSERT_TRUE(relus.Reinitialiser());
-  EXPECT_TRUE(relus.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).EstVide());
+  EXPECT_TRUE(relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).estVide());
   EXPECT_FALSE(commun::FichierIni(chemin).sectionExiste("Records"));
 }
 
 TEST_F(FichierRecords, PopUpSeulementPourLeMeilleurDesDeuxTypes) {
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   Afficheur afficheur;
-  records.DefinirAfficheur(&afficheur);
+  records.definirAfficheur(&afficheur);
   records.Verifier(joker, GroupeGen, PorteeTour, SensMax, MesureNbSol, 2, 900, "");
   ASSERT_EQ(afficheur.montres.size(), 1u);
   horloge.date.seconde = 8;
@@ -111,18 +106,18 @@ TEST_F(FichierRecords, PopUpSeulementPourLeMeilleurDesDeuxTypes) {
   EXPECT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 2, 5000, ""));
   EXPECT_EQ(afficheur.montres.size(), 2u);
   // The joker minimum rating of 0 never wins the comparison of the two types.
-  records.Record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 2).Val = 0;
-  records.Record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val = 300;
-  EXPECT_EQ(records.MeilleurDesTypes(GroupeGen, PorteeTour, SensMin, MesureNivDiff).TypePartie(), 1);
+  records.record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 2).Val = 0;
+  records.record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val = 300;
+  EXPECT_EQ(records.meilleurDesTypes(GroupeGen, PorteeTour, SensMin, MesureNivDiff).TypePartie(), 1);
 }
 
 TEST_F(FichierRecords, ReenregistrerDonneLeNouveauNom) {
-  TRecords records(chemin, &horloge);
+  TRecords records(chemin, horloge);
   records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 2, 900, "");
-  EXPECT_FALSE(records.ReenregistrerPartie(PartieRecord{1, "x", 0}));
+  EXPECT_FALSE(records.reenregistrerPartie(PartieRecord{1, "x", 0}));
   horloge.date.minute = 30;
-  EXPECT_TRUE(records.ReenregistrerPartie(PartieRecord{1, "renommee", 7}));
-  const TRecord& r = records.Record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1);
+  EXPECT_TRUE(records.reenregistrerPartie(PartieRecord{1, "renommee", 7}));
+  const TRecord& r = records.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1);
   EXPECT_EQ(r.Nom, "renommee");
   EXPECT_EQ(r.DtHr, "05/03/2008 09:30:07");
   EXPECT_EQ(r.Val, 900);
@@ -153,22 +148,22 @@ TEST(Record, TexteValeur) {
   for (const Cas& c : cas) {
     TRecord r(c.groupe, c.portee, c.sens, c.mesure, 1);
     r.Val = c.val;
-    EXPECT_EQ(r.TexteValeur(false), c.texte) << int(c.mesure);
+    EXPECT_EQ(r.texteValeur(false), c.texte) << int(c.mesure);
   }
   TRecord note(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1);
   note.Val = 339;
   note.Lib = "(20,00% des sol. >= 50% Top)";
-  EXPECT_EQ(note.TexteValeur(false), "3,39/10 (20,00% des sol. >= 50% Top)");
-  const std::string html = note.TexteValeur(true);
+  EXPECT_EQ(note.texteValeur(false), "3,39/10 (20,00% des sol. >= 50% Top)");
+  const std::string html = note.texteValeur(true);
   EXPECT_EQ(html.rfind("3,39/10</b>&nbsp;<img src=\"file:///", 0), 0u) << html;
   EXPECT_NE(html.find("/html/3.bmp\" width=55 height=13 alt=\"3/10\"><br>(20,00% des sol. &gt;= 50% Top)<b>"),
             std::string::npos)
       << html;
   TRecord rapport(GroupePrp, PorteePrt, SensMax, MesureRptScTop, 1);
   rapport.Val = 8512;
-  EXPECT_EQ(rapport.TexteValeur(false, 1), "17,02/20");
+  EXPECT_EQ(rapport.texteValeur(false, 1), "17,02/20");
   rapport.Lib = "a<b>c</b>d";
-  EXPECT_EQ(rapport.LibSansBalises(), "acd");
+  EXPECT_EQ(rapport.libSansBalises(), "acd");
 }
 
 // ---- Placement quality
@@ -177,10 +172,10 @@ TEST(QualitePose, ReglesDuTypeEtDuPourcentage) {
   TQualitePose q;
   EXPECT_EQ(q.TypeQualite(), 0);
   EXPECT_EQ(q.PourcentageQualite(), 100);
-  EXPECT_FALSE(q.PourcentageLibre());
+  EXPECT_FALSE(q.pourcentageLibre());
   q.DefinirTypeQualite(1);
   EXPECT_EQ(q.PourcentageQualite(), 50);
-  EXPECT_EQ(q.Minimum(), 10);
+  EXPECT_EQ(q.minimum(), 10);
   q.DefinirPourcentageQualite(5);
   EXPECT_EQ(q.PourcentageQualite(), 10);
   q.DefinirPourcentageQualite(100);  // a ratio of 100% is the top
@@ -188,7 +183,7 @@ TEST(QualitePose, ReglesDuTypeEtDuPourcentage) {
   EXPECT_EQ(q.PourcentageQualite(), 100);
   q.DefinirTypeQualite(2);
   EXPECT_EQ(q.PourcentageQualite(), 90);
-  EXPECT_EQ(q.Minimum(), 50);
+  EXPECT_EQ(q.minimum(), 50);
   q.DefinirPourcentageQualite(100);
   EXPECT_EQ(q.TypeQualite(), 2);
 }
@@ -254,7 +249,7 @@ TEST(ChoixParQualite, SeuilsEtRangs) {
   const TListeSolutions liste = listeDeScores({45, 10, 5, 4, 4, 3});
   q.DefinirTypeQualite(1);
   q.DefinirPourcentageQualite(10);
-  ChoisirParQualite(partie, liste, retenues, q);
+  choisirParQualite(partie, liste, retenues, q);
   EXPECT_EQ(retenues.Count(), 2);
   EXPECT_EQ(partie.TopTour, 4);
   EXPECT_EQ(retenues.Texte(0).substr(0, 5), "M1003");
@@ -262,7 +257,7 @@ TEST(ChoixParQualite, SeuilsEtRangs) {
   // Ratio 99%: only the top (45 reaches 44.55 -> 45).
   retenues.Vider();
   q.DefinirPourcentageQualite(99);
-  ChoisirParQualite(partie, liste, retenues, q);
+  choisirParQualite(partie, liste, retenues, q);
   ASSERT_EQ(retenues.Count(), 1);
   EXPECT_EQ(partie.TopTour, 45);
 
@@ -273,20 +268,20 @@ TEST(ChoixParQualite, SeuilsEtRangs) {
   q.DefinirTypeQualite(2);
   q.DefinirPourcentageQualite(50);
   retenues.Vider();
-  ChoisirParQualite(partie, trente7, retenues, q);
+  choisirParQualite(partie, trente7, retenues, q);
   ASSERT_EQ(retenues.Count(), 1);
   EXPECT_EQ(partie.TopTour, 100 - 18);
   q.DefinirPourcentageQualite(100);
   retenues.Vider();
-  ChoisirParQualite(partie, trente7, retenues, q);
+  choisirParQualite(partie, trente7, retenues, q);
   EXPECT_EQ(partie.TopTour, 100);
   retenues.Vider();
-  ChoisirParQualite(partie, TListeSolutions{}, retenues, q);
+  choisirParQualite(partie, TListeSolutions{}, retenues, q);
   EXPECT_TRUE(retenues.Vide());
   EXPECT_EQ(retenues.Count(), 0);
   // The retained entry shares the solution of the sorted list.
   retenues.Vider();
-  ChoisirParQualite(partie, trente7, retenues, q);
+  choisirParQualite(partie, trente7, retenues, q);
   EXPECT_EQ(retenues[0].Solution.get(), trente7[0].Solution.get());
   EXPECT_EQ(retenues.Texte(0), "M1000 : Horizontalement en A1");
 }

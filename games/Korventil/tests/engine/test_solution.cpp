@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/solution.h"
+#include "engine/partie/solution.h"
 
 using korventil::PaireJokers;
 using korventil::SelectionJetons;

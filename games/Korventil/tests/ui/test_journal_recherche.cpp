@@ -29,18 +29,18 @@ class TestJournalRecherche : public QObject {
     QTemporaryDir dossier;
     const std::filesystem::path d = dossier.path().toStdString();
     TJournal journal;
-    QCOMPARE(BasculerJournal(journal, false, d), BasculeJournal::RienAFaire);
+    QCOMPARE(basculerJournal(journal, false, d, Edition::francaise()), BasculeJournal::RienAFaire);
     QVERIFY(ouvertes.isEmpty());
-    QCOMPARE(BasculerJournal(journal, true, d), BasculeJournal::Demarre);
+    QCOMPARE(basculerJournal(journal, true, d, Edition::francaise()), BasculeJournal::Demarre);
     QVERIFY(std::filesystem::exists(d / "korventil.log"));
     journal.Journaliser(true, "ligne");
     // Switched on again: the journal starts anew, empty.
-    QCOMPARE(BasculerJournal(journal, true, d), BasculeJournal::Demarre);
+    QCOMPARE(basculerJournal(journal, true, d, Edition::francaise()), BasculeJournal::Demarre);
     QCOMPARE(std::filesystem::file_size(d / "korventil.log"), std::uintmax_t{0});
-    QCOMPARE(BasculerJournal(journal, false, d), BasculeJournal::Arrete);
+    QCOMPARE(basculerJournal(journal, false, d, Edition::francaise()), BasculeJournal::Arrete);
     QCOMPARE(ouvertes.size(), 1);
     QCOMPARE(ouvertes.first().toLocalFile(), QString::fromStdString((d / "korventil.log").string()));
-    FermerJournal(journal);  // already closed: nothing more is opened
+    fermerJournal(journal);  // already closed: nothing more is opened
     QCOMPARE(ouvertes.size(), 1);
   }
 
@@ -48,20 +48,24 @@ class TestJournalRecherche : public QObject {
     QTemporaryDir dossier;
     const std::filesystem::path d = dossier.path().toStdString();
     TJournal journal;
-    FermerJournal(journal);
+    fermerJournal(journal);
     QVERIFY(ouvertes.isEmpty());
-    BasculerJournal(journal, true, d);
-    FermerJournal(journal);
+    basculerJournal(journal, true, d, Edition::francaise());
+    fermerJournal(journal);
     QCOMPARE(ouvertes.size(), 1);
     QVERIFY(!journal.JournalOuvert());
   }
 
   void dossierImpossible() {
     TJournal journal;
-    QCOMPARE(BasculerJournal(journal, true, "/dossier/inexistant"), BasculeJournal::Echec);
+    QCOMPARE(basculerJournal(journal, true, "/dossier/inexistant", Edition::francaise()), BasculeJournal::Echec);
     QVERIFY(!journal.JournalOuvert());
   }
 };
 
-QTEST_MAIN(TestJournalRecherche)
+int executerTestJournalRecherche(int argc, char** argv) {
+  TestJournalRecherche essai;
+  return QTest::qExec(&essai, argc, argv);
+}
+
 #include "test_journal_recherche.moc"

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "../engine/dico_essai.h"
-#include "engine/dico.h"
+#include "test/dossier_temporaire.h"
+#include "test/messages_interceptes.h"
+#include "tests/engine/dico_essai.h"
+#include "engine/dico/dico.h"
 #include "qt/messages.h"
 #include "ui/patience_f.h"
 
@@ -39,13 +41,13 @@ class TestPatience : public QObject {
     TFormPatience patience;
     patience.afficher();
     const QPoint place = patience.pos();
-    patience.debuter("Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...", 0, 788500);
+    patience.etape("Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...", 0, 788500);
     patience.avancer(394250);
     QCOMPARE(patience.pourcentage(), 50);
     patience.avancer(788500);
     QCOMPARE(patience.pourcentage(), 100);
     // The index step reuses the window: new text and range, same place.
-    patience.debuter("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...", 1, 15);
+    patience.etape("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...", 1, 15);
     QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
     QCOMPARE(patience.pourcentage(), 0);
     patience.avancer(8);
@@ -55,10 +57,10 @@ class TestPatience : public QObject {
   }
 
   void chargementAffiche() {
-    essai::DossierTemporaire dossier;
+    commun::test::DossierTemporaire dossier;
     ecrireListe(dossier);
     TFormPatience patience;
-    const korventil::TDico dico(essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
+    const korventil::TDico dico(korventil::Edition::francaise(), essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
     QVERIFY(dico.Charge());
     QVERIFY(patience.isVisible());
     QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
@@ -67,19 +69,12 @@ class TestPatience : public QObject {
   }
 
   void chargementAvecMessage() {
-    struct Message {
-      commun::TypeMessage type;
-      QString texte, titre;
-    };
-    QList<Message> messages;
-    commun::intercepterMessages([&](commun::TypeMessage type, const QString& texte, const QString& titre) {
-      messages.append({type, texte, titre});
-      return commun::Reponse::Ok;
-    });
-    essai::DossierTemporaire dossier;
+    commun::test::MessagesInterceptes interceptes;
+    const auto& messages = interceptes.recus();
+    commun::test::DossierTemporaire dossier;
     const auto table = essai::table({{2, 6}, {5, 15}});
-    QVERIFY(!korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
-    QCOMPARE(messages.size(), 1);
+    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
+    QCOMPARE(interceptes.nombre(), 1);
     QCOMPARE(messages[0].type, commun::TypeMessage::Erreur);
     QCOMPARE(messages[0].texte, QStringLiteral("Le fichier L23456789ABCDEF est introuvable !"));
     QCOMPARE(messages[0].titre, QStringLiteral("Erreur inattendue"));
@@ -87,21 +82,20 @@ class TestPatience : public QObject {
     // A load that fails once the window is up still closes it.
     ecrireListe(dossier);
     dossier.ecrire("R23456789ABCDEF", "\x01");
-    QVERIFY(!korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
-    QCOMPARE(messages.size(), 2);
+    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
+    QCOMPARE(interceptes.nombre(), 2);
     QVERIFY(messages[1].texte.startsWith(QStringLiteral("Le fichier R23456789ABCDEF est endommagé : ")));
     QCOMPARE(messages[1].titre, QStringLiteral("Erreur inattendue"));
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
 
     ecrireListe(dossier);
-    QVERIFY(korventil::ChargerDicoAvecPatience(table, dossier.chemin()).Charge());
-    QCOMPARE(messages.size(), 2);
+    QVERIFY(korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
+    QCOMPARE(interceptes.nombre(), 2);
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
-    commun::intercepterMessages(nullptr);
   }
 
  private:
-  static void ecrireListe(const essai::DossierTemporaire& dossier) {
+  static void ecrireListe(const commun::test::DossierTemporaire& dossier) {
     dossier.ecrire("L23456789ABCDEF", essai::emballer("AHAIASAIMERMARIERAMI"));
     dossier.ecrire("R23456789ABCDEF", essai::IndexEssai()
                                           .classes({{"AH", {0}}, {"AI", {1}}, {"AS", {2}}})
@@ -112,5 +106,9 @@ class TestPatience : public QObject {
   }
 };
 
-QTEST_MAIN(TestPatience)
+int executerTestPatience(int argc, char** argv) {
+  TestPatience essai;
+  return QTest::qExec(&essai, argc, argv);
+}
+
 #include "test_patience_f.moc"

@@ -131,5 +131,9 @@ class TestPrmPose : public QObject {
   }
 };
 
-QTEST_MAIN(TestPrmPose)
+int executerTestPrmPose(int argc, char** argv) {
+  TestPrmPose essai;
+  return QTest::qExec(&essai, argc, argv);
+}
+
 #include "test_prmpose_f.moc"

@@ -1,0 +1,246 @@
+// Unpacking, lookup and pattern scan of the word list.
+#include "engine/dico/dico.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+#include "core/ecriture_atomique.h"
+#include "core/format.h"
+#include "engine/dico/fichier_index.h"
+
+namespace korventil {
+
+namespace {
+
+constexpr uint32_t PUISSANCE_26_5 = 26u * 26u * 26u * 26u * 26u;
+
+std::string messageIntrouvable(const std::filesystem::path& fichier) {
+  return commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()});
+}
+
+std::string messageEndommage(const std::filesystem::path& fichier, const std::string& raison) {
+  return commun::formater("Le fichier %s est endommagé : %s.", {fichier.filename().string(), raison});
+}
+
+// The table must give whole words of each length; a bad table is a fault of the program, not of a file.
+commun::Resultat tableCoherente(const TableLettres& table) {
+  int64_t total = 0;
+  for (int n = 0; n <= LONGUEUR_MAXIMALE; ++n) {
+    const bool horsLongueurs = n < LONGUEUR_MINIMALE;
+    if (table[n] < 0 || (horsLongueurs && table[n] != 0) || (!horsLongueurs && table[n] % n != 0)) {
+      return commun::Resultat::Echec(commun::formater(
+          "La table des longueurs de la liste de mots est incohérente (longueur %d : %d lettres).", {n, table[n]}));
+    }
+    total += table[n];
+  }
+  if (total > (int64_t{1} << 30)) {
+    return commun::Resultat::Echec("La table des longueurs de la liste de mots est incohérente (liste trop longue).");
+  }
+  return {};
+}
+
+// Words are found among those sharing their first three letters (two for a two-letter word): AAA..ZZZ.
+constexpr int NOMBRE_PREFIXES = 26 * 26 * 26;
+
+// The prefix of an upper-case word, -1 when its first letters are not A..Z.
+int numeroPrefixe(const char* mot, int n) {
+  const int a = mot[0] - 'A';
+  const int b = mot[1] - 'A';
+  const int c = n > 2 ? mot[2] - 'A' : 0;
+  if (a < 0 || a >= 26 || b < 0 || b >= 26 || c < 0 || c >= 26) return -1;
+  return (a * 26 + b) * 26 + c;
+}
+
+// Gauge steps: a hundredth of the groups, so a load repaints about a hundred times.
+int pasJauge(int dernier) { return std::max(1, dernier / 100); }
+
+}  // namespace
+
+TDico::TDico() = default;
+TDico::TDico(TDico&&) noexcept = default;
+TDico& TDico::operator=(TDico&&) noexcept = default;
+TDico::~TDico() = default;
+
+TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
+             commun::Progression* progression) {
+  chargement_ = tableCoherente(lettres);
+  if (!chargement_) return;
+  table_ = lettres;
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) debuts_[n + 1] = debuts_[n] + table_[n];
+  if (!chargerListe(dossier / edition.fichierListe, edition.texteChargementListe, progression)) {
+    lettres_.clear();
+    return;
+  }
+  auto recherche = std::make_unique<TRecherche>(dossier / edition.fichierIndex, *this,
+                                                edition.texteChargementIndex, progression);
+  if (!recherche->Charge()) {
+    // A list without its index is no list: the object stays wholly unloaded.
+    chargement_ = recherche->chargement();
+    lettres_.clear();
+    return;
+  }
+  recherche_ = std::move(recherche);
+  indexerPrefixes();
+  chargement_ = {};
+  charge_ = true;
+}
+
+void TDico::indexerPrefixes() {
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
+    auto& prefixes = prefixes_[n];
+    prefixes.assign(NOMBRE_PREFIXES + 1, 0);
+    const int nombre = NombreMots(n);
+    const char* base = lettres_.data() + debuts_[n];
+    int i = 0;
+    for (int prefixe = 0; prefixe < NOMBRE_PREFIXES; ++prefixe) {
+      while (i < nombre && numeroPrefixe(base + n * i, n) < prefixe) ++i;
+      prefixes[prefixe] = i;
+    }
+    prefixes[NOMBRE_PREFIXES] = nombre;
+  }
+}
+
+bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte, commun::Progression* progression) {
+  std::error_code ec;
+  if (!std::filesystem::exists(fichier, ec)) {
+    chargement_ = commun::Resultat::Echec(messageIntrouvable(fichier));
+    return false;
+  }
+  const int64_t total = debuts_[LONGUEUR_MAXIMALE + 1];
+  const int64_t groupesComplets = (total + 4) / 5;
+  // The short form leaves out the last letter (always 'E') when it would open a group of its own.
+  const bool formeCourte = total % 5 == 1;
+  const auto taille = static_cast<int64_t>(std::filesystem::file_size(fichier, ec));
+  if (ec) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, "sa taille est illisible"));
+    return false;
+  }
+  int64_t groupes = groupesComplets;
+  if (formeCourte && taille == 3 * (groupesComplets - 1)) groupes = groupesComplets - 1;
+  if (taille != 3 * groupes) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
+                                                {static_cast<long long>(taille), static_cast<long long>(3 * groupes)})));
+    return false;
+  }
+  const auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille));
+  if (!octets || static_cast<int64_t>(octets->size()) != taille) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur()));
+    return false;
+  }
+
+  const int dernier = std::max<int>(0, static_cast<int>(groupes) - 1);
+  const int pas = pasJauge(dernier);
+  if (progression)
+    progression->etape(std::string(texte), 0, dernier);
+  lettres_.assign(static_cast<size_t>(total), 'A');
+  const auto* b = reinterpret_cast<const unsigned char*>(octets->data());
+  char* sortie = lettres_.data();
+  for (int g = 0; g < groupes; ++g, b += 3) {
+    uint32_t v = b[0] | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16);
+    if (v >= PUISSANCE_26_5) {
+      chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("le groupe n° %d (octet %d) ne code pas cinq lettres", {g, 3 * g})));
+      return false;
+    }
+    // The first letter of a group is its least significant base-26 digit; padding past the end is dropped.
+    const int64_t debut = int64_t{5} * g;
+    const int utiles = static_cast<int>(std::min<int64_t>(5, total - debut));
+    for (int k = 0; k < utiles; ++k) {
+      sortie[debut + k] = static_cast<char>('A' + v % 26);
+      v /= 26;
+    }
+    if (progression && (g % pas == 0 || g == dernier)) progression->avancer(g);
+  }
+  if (groupes < groupesComplets) lettres_.back() = 'E';
+  return true;
+}
+
+TDico TDico::DepuisMots(const std::vector<std::string>& mots) {
+  std::array<std::vector<std::string_view>, LONGUEUR_MAXIMALE + 1> parLongueur;
+  for (const auto& mot : mots) {
+    const bool lettres = std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (lettres && mot.size() >= LONGUEUR_MINIMALE && mot.size() <= LONGUEUR_MAXIMALE)
+      parLongueur[mot.size()].push_back(mot);
+  }
+  TDico dico;
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
+    auto& liste = parLongueur[n];
+    std::sort(liste.begin(), liste.end());
+    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    dico.table_[n] = static_cast<int32_t>(liste.size()) * n;
+    dico.debuts_[n + 1] = dico.debuts_[n] + dico.table_[n];
+    for (auto mot : liste) dico.lettres_.append(mot);
+  }
+  dico.recherche_ = std::make_unique<TRecherche>(TRecherche::indexer(dico));
+  dico.indexerPrefixes();
+  dico.chargement_ = {};
+  dico.charge_ = true;
+  return dico;
+}
+
+int TDico::NombreMots(int n) const {
+  if (n < LONGUEUR_MINIMALE || n > LONGUEUR_MAXIMALE) return 0;
+  return table_[n] / n;
+}
+
+int TDico::NombreMotsTotal() const {
+  int total = 0;
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) total += NombreMots(n);
+  return total;
+}
+
+int32_t TDico::Debuts(int n) const {
+  if (n < LONGUEUR_MINIMALE || n > LONGUEUR_MAXIMALE) return 0;
+  return debuts_[n];
+}
+
+std::string_view TDico::MotVue(int n, int i) const {
+  if (i < 0 || i >= NombreMots(n) || lettres_.empty()) return {};
+  return std::string_view(lettres_).substr(static_cast<size_t>(debuts_[n]) + static_cast<size_t>(n) * i,
+                                           static_cast<size_t>(n));
+}
+
+bool TDico::EstValide(std::string_view mot) const {
+  const int n = static_cast<int>(mot.size());
+  if (n < LONGUEUR_MINIMALE) return true;
+  if (n > LONGUEUR_MAXIMALE || lettres_.empty()) return false;
+  // Only the words sharing the first letters are searched; an empty range (a whole length may be empty)
+  // answers false rather than probing a word of another length.
+  const int prefixe = numeroPrefixe(mot.data(), n);
+  if (prefixe < 0 || prefixes_[n].empty()) return false;
+  int lo = prefixes_[n][prefixe];
+  int hi = prefixes_[n][prefixe + 1] - 1;
+  if (hi < lo) return false;
+  const char* base = lettres_.data() + debuts_[n];
+  auto comparer = [&](int i) { return std::memcmp(base + static_cast<size_t>(n) * i, mot.data(), n); };
+  int mid = (lo + hi) / 2;
+  int c = comparer(mid);
+  // When two candidates are left, the lower one is the current probe and the upper one the next.
+  while (c != 0 && hi > lo) {
+    if (hi - lo == 1)
+      lo = hi;
+    else if (c > 0)
+      hi = mid;
+    else
+      lo = mid;
+    mid = (lo + hi) / 2;
+    c = comparer(mid);
+  }
+  return c == 0;
+}
+
+int TDico::Filtrer(int i, std::string_view motif) const {
+  const int n = static_cast<int>(motif.size());
+  const int nombre = NombreMots(n);
+  if (nombre == 0 || lettres_.empty() || i >= nombre - 1) return -1;
+  const char* base = lettres_.data() + debuts_[n];
+  for (int j = std::max(i + 1, 0); j < nombre; ++j) {
+    const char* mot = base + static_cast<size_t>(n) * j;
+    int k = 0;
+    while (k < n && (motif[k] == '?' || motif[k] == mot[k])) ++k;
+    if (k == n) return j;
+  }
+  return -1;
+}
+
+}  // namespace korventil

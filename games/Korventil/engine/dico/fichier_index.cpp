@@ -1,0 +1,191 @@
+// Reading, checking and lookup of the anagram index.
+#include "engine/dico/fichier_index.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <system_error>
+
+#include "core/ecriture_atomique.h"
+#include "core/format.h"
+
+namespace korventil {
+
+namespace {
+
+std::string messageEndommage(const std::filesystem::path& fichier, const std::string& raison) {
+  return commun::formater("Le fichier %s est endommagé : %s.", {fichier.filename().string(), raison});
+}
+
+bool cleValide(const char* cle, int longueur) {
+  for (int k = 0; k < longueur; ++k) {
+    if (cle[k] < 'A' || cle[k] > 'Z') return false;
+    if (k > 0 && cle[k] < cle[k - 1]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
+                       commun::Progression* progression) {
+  std::error_code ec;
+  chargement_ = {};
+  if (!std::filesystem::exists(fichier, ec)) {
+    chargement_ = commun::Resultat::Echec(commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()}));
+    return;
+  }
+  const auto octets = commun::lireFichier(fichier, size_t{64} << 20);
+  if (!octets) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, octets.erreur()));
+    return;
+  }
+  if (!lire(*octets, fichier, dico, texte, progression)) listes_ = {};
+  charge_ = chargement_.ok();
+}
+
+bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico,
+                      std::string_view texte, commun::Progression* progression) {
+  if (progression) progression->etape(std::string(texte), LONGUEUR_MINIMALE - 1, LONGUEUR_MAXIMALE);
+  const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+  const auto* const fin = p + octets.size();
+  auto reste = [&] { return static_cast<size_t>(fin - p); };
+  for (int longueur = LONGUEUR_MINIMALE; longueur <= LONGUEUR_MAXIMALE; ++longueur) {
+    auto tronque = [&] {
+      chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("il s'arrête avant la fin des mots de %d lettres", {longueur})));
+      return false;
+    };
+    if (reste() < 4) return tronque();
+    // Only the low 16 bits of the count are meaningful.
+    const int classes = p[0] | (p[1] << 8);
+    p += 4;
+    const int nombreMots = dico.NombreMots(longueur);
+    Liste& liste = listes_[longueur];
+    liste.cles.reserve(static_cast<size_t>(classes) * longueur);
+    liste.debuts.reserve(static_cast<size_t>(classes) + 1);
+    for (int c = 0; c < classes; ++c) {
+      if (reste() < static_cast<size_t>(longueur) + 1) return tronque();
+      const char* cle = reinterpret_cast<const char*>(p);
+      if (!cleValide(cle, longueur)) {
+        chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater(
+            "la clé de la classe n° %d des mots de %d lettres n'est pas faite de lettres A à Z en ordre croissant",
+            {c, longueur})));
+        return false;
+      }
+      const int n = p[longueur];
+      p += longueur + 1;
+      if (reste() < 2 * static_cast<size_t>(n)) return tronque();
+      for (int k = 0; k < n; ++k, p += 2) {
+        const int numero = p[0] | (p[1] << 8);
+        if (numero >= nombreMots) {
+          chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater(
+              "la classe n° %d des mots de %d lettres renvoie au mot n° %d, au-delà des %d mots de cette longueur",
+              {c, longueur, numero, nombreMots})));
+          return false;
+        }
+        liste.mots.push_back(numero);
+      }
+      liste.cles.append(cle, static_cast<size_t>(longueur));
+      liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
+    }
+    trier(liste, longueur);
+    if (progression) progression->avancer(longueur);
+  }
+  if (reste() != 0) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, "il contient des données après les mots de 15 lettres"));
+    return false;
+  }
+  return true;
+}
+
+// Keys must be in ascending order for the lookup; a key given twice keeps its first class, as a sorted
+// list that ignores duplicates does.
+void TRecherche::trier(Liste& liste, int longueur) {
+  const size_t n = liste.debuts.size() - 1;
+  const auto L = static_cast<size_t>(longueur);
+  auto cle = [&](size_t i) { return std::string_view(liste.cles).substr(i * L, L); };
+  bool strict = true;
+  for (size_t i = 1; i < n && strict; ++i) strict = cle(i - 1) < cle(i);
+  if (strict) return;
+  std::vector<size_t> ordre(n);
+  std::iota(ordre.begin(), ordre.end(), size_t{0});
+  std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return cle(a) < cle(b); });
+  Liste triee;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = ordre[k];
+    if (k > 0 && cle(ordre[k - 1]) == cle(i)) continue;
+    triee.cles.append(cle(i));
+    triee.mots.insert(triee.mots.end(), liste.mots.begin() + liste.debuts[i], liste.mots.begin() + liste.debuts[i + 1]);
+    triee.debuts.push_back(static_cast<int32_t>(triee.mots.size()));
+  }
+  liste = std::move(triee);
+}
+
+TRecherche TRecherche::indexer(const TDico& dico) {
+  TRecherche recherche;
+  for (int longueur = LONGUEUR_MINIMALE; longueur <= LONGUEUR_MAXIMALE; ++longueur) {
+    const int nombre = dico.NombreMots(longueur);
+    std::vector<std::pair<std::string, int32_t>> paires;
+    paires.reserve(static_cast<size_t>(nombre));
+    for (int i = 0; i < nombre; ++i) {
+      std::string cle(dico.MotVue(longueur, i));
+      std::sort(cle.begin(), cle.end());
+      paires.emplace_back(std::move(cle), i);
+    }
+    std::sort(paires.begin(), paires.end());
+    Liste& liste = recherche.listes_[longueur];
+    for (size_t k = 0; k < paires.size(); ++k) {
+      if (k > 0 && paires[k].first != paires[k - 1].first)
+        liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
+      if (k == 0 || paires[k].first != paires[k - 1].first) liste.cles.append(paires[k].first);
+      liste.mots.push_back(paires[k].second);
+    }
+    if (!paires.empty()) liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
+  }
+  recherche.chargement_ = {};
+  recherche.charge_ = true;
+  return recherche;
+}
+
+int TRecherche::NombreClasses(int longueur) const {
+  if (longueur < LONGUEUR_MINIMALE || longueur > LONGUEUR_MAXIMALE) return 0;
+  return static_cast<int>(listes_[longueur].debuts.size()) - 1;
+}
+
+std::string_view TRecherche::cle(int longueur, int index) const {
+  if (index < 0 || index >= NombreClasses(longueur)) return {};
+  const auto L = static_cast<size_t>(longueur);
+  return std::string_view(listes_[longueur].cles).substr(static_cast<size_t>(index) * L, L);
+}
+
+TAnagrammes TRecherche::Anagrammes(int longueur, int index) const {
+  if (index < 0 || index >= NombreClasses(longueur)) return {};
+  const Liste& liste = listes_[longueur];
+  const auto debut = static_cast<size_t>(liste.debuts[index]);
+  const auto fin = static_cast<size_t>(liste.debuts[index + 1]);
+  return TAnagrammes(std::span<const int32_t>(liste.mots).subspan(debut, fin - debut));
+}
+
+int TRecherche::IndexOf(std::string_view cle) const {
+  const int longueur = static_cast<int>(cle.size());
+  const int classes = NombreClasses(longueur);
+  if (classes <= 0) return -1;
+  char majuscules[LONGUEUR_MAXIMALE];
+  for (int k = 0; k < longueur; ++k)
+    majuscules[k] = (cle[k] >= 'a' && cle[k] <= 'z') ? static_cast<char>(cle[k] - 'a' + 'A') : cle[k];
+  const char* cles = listes_[longueur].cles.data();
+  int lo = 0;
+  int hi = classes;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (std::memcmp(cles + static_cast<size_t>(mid) * longueur, majuscules, static_cast<size_t>(longueur)) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  if (lo < classes && std::memcmp(cles + static_cast<size_t>(lo) * longueur, majuscules, static_cast<size_t>(longueur)) == 0)
+    return lo;
+  return -1;
+}
+
+}  // namespace korventil

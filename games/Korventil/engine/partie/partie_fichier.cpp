@@ -1,0 +1,291 @@
+// TPartie: the saved game, written in the current format and read in every accepted one.
+#include <cmath>
+
+#include "core/ecriture_atomique.h"
+#include "core/fichier_binaire.h"
+#include "core/format.h"
+#include "engine/partie/partie.h"
+
+namespace korventil {
+
+namespace {
+
+constexpr int32_t FORMATS_ACCEPTES[] = {320, 336, 339, 342, 352, 355, 357, 358};
+// Words and draw texts hold at most a board's width; anything much longer is damage.
+constexpr size_t LONGUEUR_CHAINE_MAX = 255;
+constexpr size_t TAILLE_FICHIER_MAX = size_t{1} << 20;
+
+bool formatAccepte(int32_t format) {
+  for (int32_t f : FORMATS_ACCEPTES)
+    if (f == format) return true;
+  return false;
+}
+
+// Reads of checked values: a value out of its range puts the reader in error with the field's name.
+class Champs {
+ public:
+  explicit Champs(commun::LecteurBinaire& r) : r_(r) {}
+
+  uint8_t octet(int min, int max, const char* champ) {
+    const size_t pos = r_.position();
+    const uint8_t v = r_.u8();
+    verifier(v, min, max, champ, pos);
+    return v;
+  }
+  int32_t entier(int64_t min, int64_t max, const char* champ) {
+    const size_t pos = r_.position();
+    const int32_t v = r_.i32();
+    verifier(v, min, max, champ, pos);
+    return v;
+  }
+  double reel(const char* champ) {
+    const size_t pos = r_.position();
+    const double v = r_.f64();
+    if (r_.ok() && !std::isfinite(v)) echec(champ, pos);
+    return v;
+  }
+  std::string chaine() { return r_.chaineLongueur32(LONGUEUR_CHAINE_MAX); }
+
+ private:
+  void verifier(int64_t v, int64_t min, int64_t max, const char* champ, size_t pos) {
+    if (r_.ok() && (v < min || v > max)) echec(champ, pos);
+  }
+  void echec(const char* champ, size_t pos) {
+    r_.echouer(commun::formater("%s hors limites à l'octet %d", {champ, static_cast<int>(pos)}));
+  }
+  commun::LecteurBinaire& r_;
+};
+
+constexpr int32_t ENTIER_MIN = INT32_MIN;
+constexpr int32_t ENTIER_MAX = INT32_MAX;
+
+}  // namespace
+
+bool TPartie::calculerRangMoyen(int t, int32_t& resultat) const {
+  if (t < 1 || t > edition_->nombreJetons || NbSolutions[t] <= 0) return false;
+  if (t == 1) {
+    resultat = Rang[1];
+    return true;
+  }
+  if (CumulSolutions[t - 1] == 0) return false;
+  int64_t a, b;
+  if (__builtin_mul_overflow(static_cast<int64_t>(t - 1), static_cast<int64_t>(RangMoyen[t - 1]), &a) ||
+      __builtin_mul_overflow(a, static_cast<int64_t>(CumulSolutions[t]), &a) ||
+      __builtin_mul_overflow(static_cast<int64_t>(Rang[t]), static_cast<int64_t>(CumulSolutions[t]), &b))
+    return false;
+  a /= CumulSolutions[t - 1];
+  b /= NbSolutions[t];
+  int64_t somme;
+  if (__builtin_add_overflow(a, b, &somme)) return false;
+  somme /= t;
+  if (somme < ENTIER_MIN || somme > ENTIER_MAX) return false;
+  resultat = static_cast<int32_t>(somme);
+  return true;
+}
+
+void TPartie::ecrireFichier(commun::EcrivainBinaire& w, const EtatFenetres& f) const {
+  const int32_t format = NumeroFormat;
+  const int n = edition_->nombreJetons;
+  w.i32(format);
+  for (int c = 0; c < TaillePlateau; ++c)
+    for (int l = 0; l < TaillePlateau; ++l) {
+      w.u8(Plateau[c][l]);
+      w.u8(Marques[c][l]);
+    }
+  for (int i = 1; i <= n; ++i) w.u8(Sac[static_cast<size_t>(i)]);
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k) w.u8(Chevalet[k]);
+  w.u8(LettresJokers[1]);
+  w.u8(LettresJokers[2]);
+  if (format >= 342)
+    for (int i = 1; i <= n; ++i) w.u8(JetonsRemplacants[static_cast<size_t>(i)]);
+
+  for (int t = 1; t <= n; ++t) {
+    for (int32_t v : {ScorePropose[t], CumulPropose[t], ScoreTop[t], CumulTop[t], ScoreJoue[t], CumulJoue[t],
+                      Rang[t], NbSolutions[t], RangMoyen[t], CumulSolutions[t]})
+      w.i32(v);
+    if (format >= 336)
+      for (int32_t v : {SolutionsDemiTop[t], 0, SolutionsB50[t], CumulB50[t]}) w.i32(v);
+    w.i32(PropColonne[t]);
+    w.i32(PropLigne[t]);
+    w.u8(PropDirection[t]);
+    w.i32(SolColonne[t]);
+    w.i32(SolLigne[t]);
+    w.u8(SolDirection[t]);
+    w.u8(PropSeptJetons[t]);
+    w.u8(TopSeptJetons[t]);
+    if (format >= 339) w.u8(TirageSaisi[t]);
+    w.f64(TempsReflexion[t]);
+    w.f64(CumulReflexion[t]);
+    if (format >= 352) {
+      w.f64(TempsRecherche[t]);
+      w.f64(CumulRecherche[t]);
+    }
+    w.chaineLongueur32(MotPropose[t]);
+    w.chaineLongueur32(MotSolution[t]);
+    w.chaineLongueur32(TexteTirage[t]);
+  }
+
+  if (format >= 342) {
+    w.u8(TypeTirage);
+    w.u8(DureeTour);
+  }
+  w.i32(TopMax);
+  w.i32(SolutionsMax);
+  w.u8(Tour);
+  w.i32(ProchainJeton);
+  w.u8(PremierNouveau);
+  w.i32(DernierDecalage);
+  w.u8(PropositionUnJeton);
+  w.u8(DernierJoker);
+  w.u8(DerniereLettreJoker);
+  for (int s = 1; s <= TAILLE_SELECTION; ++s) w.u8(f.selection[static_cast<size_t>(s)]);
+  w.u8(f.premier);
+  w.u8(f.dernier);
+  w.i32(f.colonne);
+  w.i32(f.ligne);
+  if (format >= 336) w.i32(NumPartie);
+}
+
+void TPartie::lireTour(commun::LecteurBinaire& r, int t) {
+  Champs c(r);
+  const int32_t format = NumeroFormat;
+  ScorePropose[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "score proposé");
+  CumulPropose[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "cumul proposé");
+  ScoreTop[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "top");
+  CumulTop[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "cumul des tops");
+  ScoreJoue[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "score joué");
+  CumulJoue[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "cumul joué");
+  Rang[t] = c.entier(0, ENTIER_MAX, "rang");
+  NbSolutions[t] = c.entier(0, ENTIER_MAX, "nombre de solutions");
+  RangMoyen[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "rang moyen");
+  CumulSolutions[t] = c.entier(0, ENTIER_MAX, "cumul des solutions");
+  if (format >= 336) {
+    SolutionsDemiTop[t] = c.entier(0, ENTIER_MAX, "solutions à mi-top");
+    r.i32();  // reserved
+    SolutionsB50[t] = c.entier(0, ENTIER_MAX, "solutions à sept jetons");
+    CumulB50[t] = c.entier(0, ENTIER_MAX, "cumul des solutions à sept jetons");
+  } else {
+    SolutionsDemiTop[t] = SolutionsB50[t] = CumulB50[t] = 0;
+  }
+  PropColonne[t] = c.entier(-1, TaillePlateau - 1, "colonne proposée");
+  PropLigne[t] = c.entier(-1, TaillePlateau - 1, "ligne proposée");
+  PropDirection[t] = c.octet(0, 2, "direction proposée");
+  SolColonne[t] = c.entier(-1, TaillePlateau - 1, "colonne jouée");
+  SolLigne[t] = c.entier(-1, TaillePlateau - 1, "ligne jouée");
+  SolDirection[t] = c.octet(0, 2, "direction jouée");
+  PropSeptJetons[t] = c.octet(0, 1, "indicateur de sept jetons");
+  TopSeptJetons[t] = c.octet(0, 1, "indicateur de sept jetons");
+  TirageSaisi[t] = format >= 339 ? c.octet(0, 1, "indicateur de tirage saisi") : 0;
+  TempsReflexion[t] = c.reel("temps de réflexion");
+  CumulReflexion[t] = c.reel("cumul des temps de réflexion");
+  if (format >= 352) {
+    TempsRecherche[t] = c.reel("temps de recherche");
+    CumulRecherche[t] = c.reel("cumul des temps de recherche");
+  } else {
+    TempsRecherche[t] = CumulRecherche[t] = 0.0;
+  }
+  MotPropose[t] = c.chaine();
+  MotSolution[t] = c.chaine();
+  TexteTirage[t] = c.chaine();
+}
+
+commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f) {
+  Champs c(r);
+  const int n = edition_->nombreJetons;
+  const int32_t format = NumeroFormat;
+  for (int col = 0; col < TaillePlateau; ++col)
+    for (int l = 0; l < TaillePlateau; ++l) {
+      Plateau[col][l] = c.octet(0, n, "jeton du plateau");
+      r.u8();
+      Marques[col][l] = 0;  // a saved preview comes back as an empty mark
+    }
+  for (int i = 1; i <= n; ++i) Sac[static_cast<size_t>(i)] = c.octet(1, n, "jeton du sac");
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k) Chevalet[k] = c.octet(0, n, "jeton du chevalet");
+  for (int j = 1; j <= 2; ++j) {
+    const uint8_t lettre = c.octet(0, edition_->nombreLettres, "lettre d'un joker");
+    LettresJokers[static_cast<size_t>(j)] = lettre == CODE_AUCUN ? CODE_JOKER : lettre;
+  }
+  if (format >= 342)
+    for (int i = 1; i <= n; ++i) JetonsRemplacants[static_cast<size_t>(i)] = r.u8();
+  else
+    JetonsRemplacants = {};
+
+  for (int t = 1; t <= n && r.ok(); ++t) lireTour(r, t);
+
+  if (format >= 342) {
+    TypeTirage = c.octet(1, 2, "type de partie");
+    DureeTour = c.octet(1, 3, "durée des tours");
+  } else {
+    TypeTirage = 1;
+    DureeTour = 3;
+  }
+  TopMax = c.entier(ENTIER_MIN, ENTIER_MAX, "top maximal");
+  SolutionsMax = c.entier(0, ENTIER_MAX, "nombre maximal de solutions");
+  Tour = c.octet(1, n, "tour");
+  ProchainJeton = c.entier(1, n + 1, "prochain jeton");
+  PremierNouveau = c.octet(0, TAILLE_CHEVALET, "premier nouveau jeton");
+  DernierDecalage = c.entier(0, TaillePlateau - 1, "dernier décalage");
+  PropositionUnJeton = c.octet(0, 1, "indicateur de proposition d'un jeton");
+  DernierJoker = c.octet(0, 2, "dernier joker");
+  DerniereLettreJoker = c.octet(0, edition_->nombreLettres, "dernière lettre de joker");
+  for (int s = 1; s <= TAILLE_SELECTION; ++s) f.selection[static_cast<size_t>(s)] = c.octet(0, n, "jeton sélectionné");
+  f.premier = c.octet(0, TAILLE_SELECTION, "premier jeton sélectionné");
+  f.dernier = c.octet(0, TAILLE_SELECTION, "dernier jeton sélectionné");
+  f.colonne = c.entier(-1, TaillePlateau - 1, "colonne désignée");
+  f.ligne = c.entier(-1, TaillePlateau - 1, "ligne désignée");
+  NumPartie = format >= 336 ? r.i32() : 0;
+  if (r.ok() && !r.aLaFin()) r.echouer("données en trop après la fin de la partie");
+  if (!r.ok()) {
+    return commun::Resultat::Echec(
+        commun::formater("Le fichier de partie est endommagé ou incomplet : %s.", {r.erreur()}));
+  }
+
+  for (int t = 1; t <= n; ++t) {
+    if (format >= 336 && NbSolutions[t] != 0) {
+      const double precedent = t > 1 ? CumulDifficulte[t - 1] : 0.0;
+      CumulDifficulte[t] = precedent + static_cast<double>(SolutionsDemiTop[t]) * ScoreTop[t] / NbSolutions[t];
+    } else {
+      CumulDifficulte[t] = 0.0;
+    }
+    int32_t rang;
+    if (calculerRangMoyen(t, rang)) RangMoyen[t] = rang;
+  }
+  return {};
+}
+
+std::string TPartie::versOctets(const EtatFenetres& fenetres) {
+  // An older game is written in its own layout; 336 gains the typed-draw flags.
+  if (NumeroFormat == 336)
+    NumeroFormat = 339;
+  else if (!formatAccepte(NumeroFormat))
+    NumeroFormat = FORMAT_ACTUEL;
+  commun::EcrivainBinaire w;
+  ecrireFichier(w, fenetres);
+  return w.prendre();
+}
+
+commun::Resultat TPartie::depuisOctets(std::string_view octets, EtatFenetres& fenetres) {
+  commun::LecteurBinaire r(octets);
+  const int32_t format = r.i32();
+  if (!r.ok() || !formatAccepte(format)) return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
+  // Read into a copy: the game in memory changes only when the whole file is sound.
+  TPartie lu = *this;
+  lu.NumeroFormat = format;
+  EtatFenetres f;
+  if (commun::Resultat lecture = lu.lireFichier(r, f); !lecture) return lecture;
+  *this = std::move(lu);
+  fenetres = f;
+  return {};
+}
+
+commun::Resultat TPartie::Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres) {
+  return commun::ecrireFichierAtomique(fichier, versOctets(fenetres));
+}
+
+commun::Resultat TPartie::Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres) {
+  const auto octets = commun::lireFichier(fichier, TAILLE_FICHIER_MAX);
+  if (!octets) return octets.resultat();
+  return depuisOctets(*octets, fenetres);
+}
+
+}  // namespace korventil

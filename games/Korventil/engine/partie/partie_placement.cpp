@@ -1,0 +1,226 @@
+// TPartie: the geometric check and the word check of a placement, and the texts of squares and positions.
+#include "core/format.h"
+#include "engine/dico/dico.h"
+#include "engine/partie/partie.h"
+#include "engine/partie/selection.h"
+
+namespace korventil {
+
+namespace {
+
+constexpr const char* MessagePlace =
+    "Il n'y a pas assez de place sur le jeu à l'endroit et direction indiqués.\r\r"
+    "Cliquez sur une autre case départ ou changez la sélection des jetons.";
+constexpr const char* MessageCentre =
+    "Au premier tour, vous devez placer au moins un jeton sur la case centrale.\r\r"
+    "Cliquez sur une autre case départ ou changez la sélection des jetons.";
+constexpr const char* MessageContact =
+    "Les jetons posés ne sont contigus à aucun autre jeton déjà placé.\r\r"
+    "Cliquez sur une autre case départ ou changez la sélection des jetons.";
+constexpr const char* MessageJokerAnnule = "Joker non défini (annulé)";
+
+bool directionValide(uint8_t direction) {
+  return direction == DirectionHorizontale || direction == DirectionVerticale;
+}
+
+}  // namespace
+
+bool TPartie::estEnContact(int colonne, int ligne) const {
+  return surPlateau(colonne, ligne) && Plateau[colonne][ligne] != 0;
+}
+
+bool TPartie::VerifierPlacement(int colonne, int ligne, uint8_t direction, const SelectionJetons& selection,
+                                int premier, int dernier) {
+  Erreur.clear();
+  if (!directionValide(direction)) {
+    Erreur = MessagePlace;
+    return false;
+  }
+  const int dx = pasColonne(direction), dy = pasLigne(direction);
+  bool centre = false, contact = false, ok = true;
+  int i = 0;
+  int a, b;
+  if (bornesSelection(premier, dernier, a, b))
+    for (int s = a; s <= b; ++s) {
+      if (selection[static_cast<size_t>(s)] == 0) continue;
+      while (estEnContact(colonne + i * dx, ligne + i * dy)) {
+        if (Tour > 1) contact = true;
+        ++i;
+      }
+      const int x = colonne + i * dx, y = ligne + i * dy;
+      if (!surPlateau(x, y)) {
+        ok = false;
+        break;
+      }
+      if (Tour == 1 && x == CaseCentrale && y == CaseCentrale) centre = true;
+      if (Tour > 1 && !contact) contact = estEnContact(x + dy, y + dx) || estEnContact(x - dy, y - dx);
+      ++i;
+    }
+  if (Tour > 1 && !contact)
+    contact = estEnContact(colonne - dx, ligne - dy) || estEnContact(colonne + i * dx, ligne + i * dy);
+
+  if (!ok) {
+    Erreur = MessagePlace;
+  } else if (Tour == 1 && !centre) {
+    Erreur = MessageCentre;
+    ok = false;
+  } else if (Tour > 1 && !contact) {
+    Erreur = MessageContact;
+    ok = false;
+  }
+  return ok;
+}
+
+bool TPartie::InverserUnJeton(int colonne, int ligne, uint8_t direction) const {
+  const int dx = pasColonne(direction), dy = pasLigne(direction);
+  return surPlateau(colonne - dx, ligne - dy) && Plateau[colonne - dx][ligne - dy] == 0 &&
+         surPlateau(colonne + dx, ligne + dy) && Plateau[colonne + dx][ligne + dy] == 0;
+}
+
+bool TPartie::demanderJoker(const std::string& motPartiel, int jeton, uint8_t& lettre) {
+  if (DerniereLettreJoker > CodeJoker && DernierJoker == jeton) {
+    lettre = DerniereLettreJoker;
+    DernierJoker = 0;
+    DerniereLettreJoker = CodeJoker;
+    return true;
+  }
+  const int reponse = dialogues_ ? dialogues_->DemanderLettreJoker(motPartiel) : -1;
+  if (reponse <= CodeJoker || reponse > edition_->nombreLettres) return false;
+  lettre = static_cast<uint8_t>(reponse);
+  DernierJoker = static_cast<uint8_t>(jeton);
+  DerniereLettreJoker = lettre;
+  return true;
+}
+
+void TPartie::effacerLettresJokers(const SelectionJetons& selection, int premier, int dernier) {
+  int a, b;
+  if (bornesSelection(premier, dernier, a, b))
+    for (int s = a; s <= b; ++s)
+      if (EstJoker(selection[static_cast<size_t>(s)])) LettresJokers[selection[static_cast<size_t>(s)]] = CodeJoker;
+}
+
+bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const SelectionJetons& selection,
+                           int premier, int dernier, uint8_t question) {
+  JokersPose = {};
+  if (question != 0) Erreur.clear();
+  if (!directionValide(direction)) {
+    if (question != 0) Erreur = MessagePlace;
+    return false;
+  }
+  const int dx = pasColonne(direction), dy = pasLigne(direction);
+  const uint8_t croisee = perpendiculaire(direction);
+  int jokers = 0, erreurs = 0, poses = 0;
+  bool ok = true;
+  std::string mot, liste, croise;
+
+  for (int x = colonne - dx, y = ligne - dy; estEnContact(x, y); x -= dx, y -= dy)
+    mot.insert(mot.begin(), CaractereJeton(Plateau[x][y]));
+
+  int o = 0;
+  int a, b;
+  if (bornesSelection(premier, dernier, a, b))
+    for (int s = a; s <= b; ++s) {
+      const uint8_t jeton = selection[static_cast<size_t>(s)];
+      if (jeton == 0) continue;
+      for (; estEnContact(colonne + o * dx, ligne + o * dy); ++o)
+        mot += CaractereJeton(Plateau[colonne + o * dx][ligne + o * dy]);
+      const int x = colonne + o * dx, y = ligne + o * dy;
+      if (!surPlateau(x, y)) {
+        // Only reached without the geometric check: the tiles do not fit.
+        if (question != 0) Erreur = MessagePlace;
+        return false;
+      }
+      ++poses;
+      if (question != 0 && EstJoker(jeton)) {
+        uint8_t lettre = CodeJoker;
+        if (!demanderJoker(edition_->lisible(mot) + "?", jeton, lettre)) {
+          // A cancelled question leaves no letter to any joker of this placement.
+          effacerLettresJokers(selection, premier, dernier);
+          JokersPose = {};
+          DernierJoker = 0;
+          DerniereLettreJoker = CodeJoker;
+          Erreur = MessageJokerAnnule;
+          return false;
+        }
+        if (jokers < 2) JokersPose[static_cast<size_t>(++jokers)] = jeton;
+        LettresJokers[jeton] = lettre;
+      }
+      if (!VerifierMotCroise(x, y, croisee, CaractereJeton(jeton), croise)) {
+        ok = false;
+        if (question != 0) {
+          if (!liste.empty()) liste += ", ";
+          liste += edition_->lisible(croise);
+        }
+        ++erreurs;
+      }
+      mot += CaractereJeton(jeton);
+      ++o;
+    }
+  for (; estEnContact(colonne + o * dx, ligne + o * dy); ++o)
+    mot += CaractereJeton(Plateau[colonne + o * dx][ligne + o * dy]);
+
+  if (mot.size() >= 2 && !(Dico && Dico->EstValide(mot))) {
+    ok = false;
+    if (question != 0) liste = liste.empty() ? edition_->lisible(mot) : edition_->lisible(mot) + ", " + liste;
+    ++erreurs;
+  }
+  if (erreurs > 0 && question != 0)
+    Erreur = commun::formater(erreurs == 1 ? edition_->messageMotInvalide : edition_->messageMotsInvalides,
+                              {liste});
+  DernierMot = mot;
+  if (question == 1 && TourValide()) {
+    MotPropose[Tour] = mot;
+    PropositionUnJeton = poses == 1 ? 1 : 0;
+  }
+  if (!ok && question != 0) effacerLettresJokers(selection, premier, dernier);
+  return ok;
+}
+
+bool TPartie::etendueCroisee(int colonne, int ligne, uint8_t direction, int& debutCol, int& debutLig,
+                             int& finCol, int& finLig) const {
+  const int dx = pasColonne(direction), dy = pasLigne(direction);
+  if (dx == 0 && dy == 0) return false;
+  debutCol = colonne;
+  debutLig = ligne;
+  while (estEnContact(debutCol - dx, debutLig - dy)) {
+    debutCol -= dx;
+    debutLig -= dy;
+  }
+  finCol = colonne;
+  finLig = ligne;
+  while (estEnContact(finCol + dx, finLig + dy)) {
+    finCol += dx;
+    finLig += dy;
+  }
+  return debutCol != finCol || debutLig != finLig;
+}
+
+bool TPartie::VerifierMotCroise(int colonne, int ligne, uint8_t direction, char lettre, std::string& mot) const {
+  mot.clear();
+  const int dx = pasColonne(direction), dy = pasLigne(direction);
+  int debutCol, debutLig, finCol, finLig;
+  if (!etendueCroisee(colonne, ligne, direction, debutCol, debutLig, finCol, finLig)) return true;
+  for (int x = debutCol, y = debutLig;; x += dx, y += dy) {
+    mot += (x == colonne && y == ligne) ? lettre : CaractereJeton(Plateau[x][y]);
+    if (x == finCol && y == finLig) break;
+  }
+  return Dico && Dico->EstValide(mot);
+}
+
+std::string TPartie::TexteCase(int colonne, int ligne) {
+  return std::string(1, static_cast<char>('A' + ligne)) + std::to_string(colonne + 1);
+}
+
+std::string TPartie::TextePosition(int colonne, int ligne, uint8_t direction) {
+  if (direction == DirectionAucune) return " - ";
+  if (direction == DirectionVerticale)
+    return std::to_string(colonne + 1) + std::string(1, static_cast<char>('A' + ligne));
+  return TexteCase(colonne, ligne);
+}
+
+std::string TPartie::TexteCaseDecalee(int colonne, int ligne, uint8_t direction, int decalage) {
+  return TextePosition(colonne + decalage * pasColonne(direction), ligne + decalage * pasLigne(direction),
+                       direction);
+}
+
+}  // namespace korventil

@@ -1,0 +1,67 @@
+// The best-placement search: every valid placement of the rack on the board, recorded in the sorted list
+// of the turn's solutions, with the retained list, the turn's statistics, its rating and the records.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/dateheure.h"
+#include "core/progression.h"
+#include "engine/dico/index_anagrammes.h"
+#include "engine/recherche/listesolutions.h"
+#include "engine/partie/qualite.h"
+#include "engine/partie/solution.h"
+
+namespace korventil {
+
+class TDico;
+class TJournal;
+class TPartie;
+class TRecords;
+
+// What the search needs besides the game: all optional but the quality setting.
+struct ContexteRecherche {
+  TQualitePose qualite;
+  TJournal* journal = nullptr;          // trace written when switched on
+  commun::Progression* progression = nullptr;   // one step per board square
+  TRecords* records = nullptr;          // per-turn records checked at the end
+  const commun::Horloge* horloge = nullptr;  // times the search; none: the system clock
+};
+
+// One placement found by the scan, before it goes into the sorted list.
+struct PoseTrouvee {
+  char cle[40];
+  char cleMajuscules[40];  // the key with its letters in capitals: the list's order
+  uint8_t longueurCle = 0;
+  uint8_t colonne = 0, ligne = 0, direction = 0, jetons = 0;
+  uint8_t longueurMot = 0;
+  char mot[16];  // capitals
+  SelectionJetons selection{};
+  PaireJokers lettresJokers{0, 1, 1};
+};
+
+class TRecherchePose {
+ public:
+  // Builds the hashed anagram classes of `dico`, which must outlive the search.
+  explicit TRecherchePose(const TDico& dico);
+  ~TRecherchePose();
+
+  // `TPartie.RechercherSolutions`: rebuilds `liste` with every solution of the current turn, fills
+  // `retenues` (emptied first) with the solutions offered for placing, and writes the turn's
+  // statistics and records. The game's joker letters are set during the search and unset again.
+  void RechercherSolutions(TPartie& partie, TListeSolutions& liste, TListeSolutions& retenues,
+                           const ContexteRecherche& contexte);
+
+  const TIndexAnagrammes& Index() const { return index_; }
+
+ private:
+  void ClasserTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
+
+  const TDico& dico_;
+  TIndexAnagrammes index_;
+  std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
+  std::vector<uint32_t> ordre_;
+};
+
+}  // namespace korventil

@@ -1,0 +1,26 @@
+// What the search does once every placement is recorded: the choice of the retained solutions by
+// quality, the turn's statistics, its difficulty rating and the per-turn records.
+#pragma once
+
+#include <string_view>
+
+#include "engine/recherche/listesolutions.h"
+#include "engine/partie/qualite.h"
+
+namespace korventil {
+
+class TPartie;
+class TRecords;
+
+// `secondes` is the time the search took. `records` may be null (no record checked).
+void TerminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
+                       const TQualitePose& qualite, TRecords* records, double secondes);
+
+// Retained choice for quality types 1 and 2 (type 0 is made during the scan).
+void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
+                       const TQualitePose& qualite);
+
+// Adds the entry `i` of the sorted list to the retained list under "word : direction en position".
+void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions& retenues);
+
+}  // namespace korventil

@@ -1,0 +1,158 @@
+// The search on the full French list: every solution listed is valid, scores what its key says and
+// sits in key order; the counts agree with the list.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/rapports/journal.h"
+#include "engine/rapports/rapports.h"
+#include "engine/recherche/recherche_pose.h"
+#include "engine/recherche/statistiques_tour.h"
+#include "fixtures/positions_recherche.h"
+
+using namespace korventil;
+
+namespace {
+
+struct Cas {
+  const char* nom;
+  const char* fichier;  // saved position, or null for turn 1
+  const char* tirage;   // rack replacing the saved one, or null
+};
+
+void verifierInvariants(TPartie& partie, const TListeSolutions& liste, const TListeSolutions& retenues) {
+  const int t = partie.Tour;
+  ASSERT_GT(liste.Count(), 0);
+  EXPECT_GE(partie.NbSolutions[t], liste.Count());
+  EXPECT_EQ(partie.ScoreTop[t], ScoreDeCle(liste.Texte(0)));
+  for (int i = 0; i < liste.Count(); ++i) {
+    const TSolution& s = liste.Solution(i);
+    if (i > 0) {
+      ASSERT_LT(ComparerSansCasse(liste.Texte(i - 1), liste.Texte(i)), 0) << i;
+    }
+    const TableJokers avant = partie.LettresJokers;
+    s.AppliquerJokers(partie.LettresJokers);
+    ASSERT_TRUE(partie.VerifierMots(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi, s.DernierChoisi, 0))
+        << liste.Texte(i);
+    ASSERT_TRUE(partie.VerifierPlacement(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi,
+                                         s.DernierChoisi))
+        << liste.Texte(i) << " " << partie.Erreur;
+    const int score = partie.CalculerScore(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi,
+                                           s.DernierChoisi);
+    EXPECT_EQ(score, ScoreDeCle(liste.Texte(i))) << liste.Texte(i);
+    EXPECT_EQ(partie.DernierMot, s.Mot);
+    const std::string cle = CleSolution(partie, MotDeCle(liste.Texte(i)), s.Colonne, s.Ligne, s.Direction,
+                                        s.Selection, s.PremierChoisi, s.DernierChoisi);
+    EXPECT_EQ(cle, liste.Texte(i));
+    partie.LettresJokers = avant;
+  }
+  for (int i = 0; i < retenues.Count(); ++i) EXPECT_EQ(partie.TopTour, partie.ScoreTop[t]);
+}
+
+}  // namespace
+
+class RechercheComplete : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(RechercheComplete, ToutesLesSolutionsSontValables) {
+  const TDico& dico = positions::dicoComplet();
+  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  static TRecherchePose recherche(dico);
+  commun::AleatoireScripte alea;
+  TPartie partie(Edition::francaise(), alea, &dico);
+  partie.TypeTirage = 1;
+  const Cas cas = GetParam();
+  if (cas.fichier) {
+    EtatFenetres fenetres;
+    std::string message;
+    ASSERT_TRUE(partie.Charger(positions::fichierPosition(cas.fichier), fenetres, message)) << message;
+  }
+  if (cas.tirage) {
+    ASSERT_TRUE(positions::chevalet(partie, cas.tirage));
+  }
+  TListeSolutions liste, retenues;
+  ContexteRecherche contexte;
+  recherche.RechercherSolutions(partie, liste, retenues, contexte);
+  verifierInvariants(partie, liste, retenues);
+  for (int s = 1; s <= 7; ++s) {
+    if (partie.EstJoker(partie.Chevalet[s])) {
+      EXPECT_EQ(partie.LettresJokers[partie.Chevalet[s]], 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, RechercheComplete,
+                         ::testing::Values(Cas{"PremierTour", nullptr, "ESARINT"},
+                                           Cas{"PremierTourJoker", nullptr, "ESA?INT"},
+                                           Cas{"MilieuUn", "milieu_1.kvt", nullptr},
+                                           Cas{"MilieuDeux", "milieu_2.kvt", nullptr},
+                                           Cas{"MilieuJoker", "milieu_2.kvt", "RE?SONT"},
+                                           Cas{"MilieuDeuxJokers", "milieu_1.kvt", "??ELMTU"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Re-records the saved positions (KORVENTIL_REENREGISTRER=1): a game played top after top from a fixed
+// bag with the jokers last, saved at turns 6 and 12.
+TEST(RechercheComplete, EnregistrerPositions) {
+  if (!std::getenv("KORVENTIL_REENREGISTRER")) GTEST_SKIP() << "KORVENTIL_REENREGISTRER non défini";
+  const TDico& dico = positions::dicoComplet();
+  ASSERT_TRUE(dico.Charge());
+  TRecherchePose recherche(dico);
+  commun::AleatoireDefaut alea(20081);
+  TPartie partie(Edition::francaise(), alea, &dico);
+  std::vector<uint8_t> sac;
+  for (int i = 1; i <= 102; ++i) sac.push_back(static_cast<uint8_t>(i));
+  commun::melanger(sac, alea);
+  // The jokers stay in the bag, so that the positions can be searched with racks holding them.
+  std::erase_if(sac, [](uint8_t t) { return t <= 2; });
+  sac.push_back(1);
+  sac.push_back(2);
+  for (int i = 1; i <= 102; ++i) partie.Sac[static_cast<size_t>(i)] = sac[static_cast<size_t>(i - 1)];
+  partie.Reinitialiser();
+  partie.TypeTirage = 1;
+  partie.DureeTour = 3;
+  partie.NumPartie = 1;
+  partie.Tirer();
+  while (partie.Tour <= 12) {
+    TListeSolutions liste, retenues;
+    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche{});
+    ASSERT_FALSE(liste.Vide());
+    if (partie.Tour == 6 || partie.Tour == 12) {
+      std::string message;
+      ASSERT_TRUE(partie.Enregistrer(positions::fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"),
+                                     EtatFenetres{}, message))
+          << message;
+    }
+    TSolution s = liste.Solution(0);
+    s.AppliquerJokers(partie.LettresJokers);
+    partie.ScoreJoue[partie.Tour] = partie.ScoreTop[partie.Tour];
+    partie.NoterSolutionTour(s.Colonne, s.Ligne, s.Direction, s.Mot);
+    partie.Jouer(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi, s.DernierChoisi);
+  }
+}
+
+// Writing the journal changes nothing in what the search finds.
+TEST(RechercheComplete, LeJournalNeChangeRien) {
+  const TDico& dico = positions::dicoComplet();
+  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  TRecherchePose recherche(dico);
+  commun::AleatoireScripte alea;
+  TPartie partie(Edition::francaise(), alea, &dico);
+  EtatFenetres fenetres;
+  std::string message;
+  ASSERT_TRUE(partie.Charger(positions::fichierPosition("milieu_2.kvt"), fenetres, message)) << message;
+  TListeSolutions sans, avec, retenues;
+  recherche.RechercherSolutions(partie, sans, retenues, ContexteRecherche{});
+  const int nombre = partie.NbSolutions[partie.Tour];
+  const auto chemin = std::filesystem::temp_directory_path() / "korventil_complet.log";
+  TJournal journal;
+  ASSERT_TRUE(journal.Demarrer(chemin));
+  ContexteRecherche contexte;
+  contexte.journal = &journal;
+  recherche.RechercherSolutions(partie, avec, retenues, contexte);
+  journal.Arreter();
+  EXPECT_GT(std::filesystem::file_size(chemin), 100000u);
+  std::filesystem::remove(chemin);
+  EXPECT_EQ(partie.NbSolutions[partie.Tour], nombre);
+  ASSERT_EQ(avec.Count(), sans.Count());
+  for (int i = 0; i < sans.Count(); ++i) EXPECT_EQ(avec.Texte(i), sans.Texte(i));
+}
