@@ -5,20 +5,11 @@
 #include "core/aleatoire.h"
 #include "engine/choix.h"
 #include "engine/partie.h"
+#include "fixtures/course.h"
 
 using namespace trivane;
 
 namespace {
-
-void heuristiquesDeCourse(TJoueur& j) {
-  for (int p = 1; p <= NbPions; ++p) {
-    TPion& pion = j.Pion(p);
-    pion.Coefficients[2] = 10;    // B: forward
-    pion.Coefficients[5] = 3;     // E: segments formed
-    pion.Coefficients[9] = 100;   // I: captures
-    pion.Coefficients[10] = -100; // J: own pawns exposed
-  }
-}
 
 TPartie nouvellePartie(commun::Aleatoire& alea, int nb) {
   TPartie partie(alea);
@@ -26,7 +17,7 @@ TPartie nouvellePartie(commun::Aleatoire& alea, int nb) {
   partie.DemarrerPartie();
   for (int t = 1; t <= nb; ++t) {
     partie.Joueur(t).EstAutomate = true;
-    heuristiquesDeCourse(partie.Joueur(t));
+    fixtures::appliquerHeuristiquesDeCourse(partie.Joueur(t));
   }
   return partie;
 }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "aide_position.h"
+#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/choix.h"
 #include "engine/heuristique.h"

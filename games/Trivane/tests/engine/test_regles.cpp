@@ -1,7 +1,7 @@
 // Board geometry, move legality with its refusal texts, segments and captures.
 #include <gtest/gtest.h>
 
-#include "aide_position.h"
+#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/partie.h"
 

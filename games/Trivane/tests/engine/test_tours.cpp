@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "aide_position.h"
+#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/partie.h"
 #include "engine/textes.h"
