@@ -88,39 +88,29 @@ std::string EcrireHeuristiques(const THeuristiques& h, std::string_view existant
   return ini.versOctets();
 }
 
-bool ChargerFichierHeuristiques(const std::filesystem::path& chemin, THeuristiques& h, std::string* erreur,
-                                std::string* avertissement) {
-  if (avertissement) avertissement->clear();
+commun::ResultatDe<HeuristiquesLues> ChargerFichierHeuristiques(const std::filesystem::path& chemin) {
   const auto octets = commun::lireFichier(chemin, TailleMax);
-  if (!octets) {
-    if (erreur) *erreur = octets.erreur();
-    return false;
-  }
-  const int illisibles = LireHeuristiques(*octets, h);
-  if (avertissement && illisibles < 0)
-    *avertissement = "Le fichier " + chemin.string() +
-                     " ne contient aucune heuristique : tous les paramètres ont été mis à 0.";
-  else if (avertissement && illisibles > 0)
-    *avertissement = commun::formater("Le fichier %s est endommagé : %d valeur(s) illisible(s) remplacée(s) par 0.",
-                                      {chemin.string(), illisibles});
-  return true;
+  if (!octets) return octets.resultat();
+  HeuristiquesLues lues;
+  const int illisibles = LireHeuristiques(*octets, lues.heuristiques);
+  if (illisibles < 0)
+    lues.avertissement = "Le fichier " + chemin.string() +
+                         " ne contient aucune heuristique : tous les paramètres ont été mis à 0.";
+  else if (illisibles > 0)
+    lues.avertissement = commun::formater("Le fichier %s est endommagé : %d valeur(s) illisible(s) remplacée(s) par 0.",
+                                          {chemin.string(), illisibles});
+  return lues;
 }
 
-bool EnregistrerFichierHeuristiques(const std::filesystem::path& chemin, const THeuristiques& h,
-                                    std::string* erreur) {
+commun::Resultat EnregistrerFichierHeuristiques(const std::filesystem::path& chemin, const THeuristiques& heuristiques) {
   std::string existant;
   std::error_code ec;
   if (std::filesystem::exists(chemin, ec)) {
     const auto octets = commun::lireFichier(chemin, TailleMax);
-    if (!octets) {
-      if (erreur) *erreur = octets.erreur();
-      return false;
-    }
+    if (!octets) return octets.resultat();
     existant = *octets;
   }
-  const commun::Resultat ecrit = commun::ecrireFichierAtomique(chemin, EcrireHeuristiques(h, existant));
-  if (erreur) *erreur = ecrit.erreur();
-  return ecrit.ok();
+  return commun::ecrireFichierAtomique(chemin, EcrireHeuristiques(heuristiques, existant));
 }
 
 bool NomEquipeValide(std::string_view nom) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/resultat.h"
 #include "engine/joueur.h"
 
 namespace trivane {
@@ -32,13 +33,17 @@ int LireHeuristiques(std::string_view octets, THeuristiques& h);
 // replaced, every other line is kept.
 std::string EcrireHeuristiques(const THeuristiques& h, std::string_view existant = {});
 
-// Loads a file into `h`. False (and `h` untouched) when the file cannot be read; otherwise true,
-// with `avertissement` set when part of it was damaged and read as 0.
-bool ChargerFichierHeuristiques(const std::filesystem::path& chemin, THeuristiques& h, std::string* erreur,
-                                std::string* avertissement);
+// A file that could be read: its settings, and a warning when part of it was damaged and read as 0
+// (the settings are still usable, so this is no failure).
+struct HeuristiquesLues {
+  THeuristiques heuristiques;
+  std::string avertissement;  // empty when the file was whole
+};
+
+// Loads a file; fails only when it cannot be read.
+commun::ResultatDe<HeuristiquesLues> ChargerFichierHeuristiques(const std::filesystem::path& chemin);
 // Saves atomically, keeping the other text of an existing file.
-bool EnregistrerFichierHeuristiques(const std::filesystem::path& chemin, const THeuristiques& h,
-                                    std::string* erreur);
+commun::Resultat EnregistrerFichierHeuristiques(const std::filesystem::path& chemin, const THeuristiques& heuristiques);
 
 // A team name can serve as a file name in the heuristics folder (no "/", "\", "..").
 bool NomEquipeValide(std::string_view nom);

@@ -13,10 +13,6 @@ const char* const RefusDirection = "3 cases maximum dans une des 6 directions.";
 const char* const RefusChemin = "Un pion se trouve sur le chemin.";
 const char* const RefusSegment = "Aucun segment adverse ne doit passer sur la case.";
 
-void noter(std::string* refus, const char* texte) {
-  if (refus) *refus = texte;
-}
-
 int signe(int v) { return (v > 0) - (v < 0); }
 
 
@@ -118,31 +114,24 @@ TPion* TPartie::PionChoisi() {
   return &Joueur(t).Pion(n);
 }
 
-bool TPartie::DeplacementValide(int dl, int dc, int vl, int vc, std::string* refus) {
-  if (!CaseValide(dl, dc) || !CaseValide(vl, vc)) return false;
-  if (!Case(vl, vc).EstVide()) {
-    noter(refus, RefusVide);
-    return false;
-  }
+const char* TPartie::RegleEnfreinte(int dl, int dc, int vl, int vc) {
+  if (!CaseValide(dl, dc) || !CaseValide(vl, vc)) return "";
+  if (!Case(vl, vc).EstVide()) return RefusVide;
   const int dr = vl - dl;
   const int dcol = vc - dc;
   const int n = std::max(std::abs(dr), std::abs(dcol));
   plateau_.DirectionCoup = 1;
-  if ((dr != 0 && dcol != 0 && dr != dcol) || n > 3 || n == 0) {
-    noter(refus, RefusDirection);
-    return false;
-  }
+  if ((dr != 0 && dcol != 0 && dr != dcol) || n > 3 || n == 0) return RefusDirection;
   plateau_.DirectionCoup = DirectionDesPas(signe(dr), signe(dcol));
   for (int i = 1; i < n; ++i)
-    if (!Case(dl + i * signe(dr), dc + i * signe(dcol)).EstVide()) {
-      noter(refus, RefusChemin);
-      return false;
-    }
-  if (!Case(vl, vc).SansSegmentAdverse(plateau_.EquipeCourante)) {
-    noter(refus, RefusSegment);
-    return false;
-  }
-  return true;
+    if (!Case(dl + i * signe(dr), dc + i * signe(dcol)).EstVide()) return RefusChemin;
+  if (!Case(vl, vc).SansSegmentAdverse(plateau_.EquipeCourante)) return RefusSegment;
+  return nullptr;
+}
+
+commun::Resultat TPartie::VerifierDeplacement(int dl, int dc, int vl, int vc) {
+  const char* refus = RegleEnfreinte(dl, dc, vl, vc);
+  return refus ? commun::Resultat::Echec(refus) : commun::Resultat::Succes();
 }
 
 void TPartie::DeplacerPion(int vl, int vc) {
@@ -331,8 +320,9 @@ ResultatClic TPartie::CliquerCase(int l, int c) {
     } else if (!k.EstVide()) {
       r.genre = ResultatClic::Refus;
       r.refus = RefusVide;
-    } else if (!DeplacementValide(p->Ligne, p->Colonne, l, c, &r.refus)) {
+    } else if (const commun::Resultat verifie = VerifierDeplacement(p->Ligne, p->Colonne, l, c); !verifie) {
       r.genre = ResultatClic::Refus;
+      r.refus = verifie.erreur();
     } else {
       r.genre = ResultatClic::Coup;
       r.coup = JouerCoup(l, c);
@@ -390,11 +380,8 @@ std::string TPartie::TextePosition() const {
   return s;
 }
 
-bool TPartie::ChargerPosition(std::string_view t, std::string* erreur) {
-  auto echec = [&](const char* raison) {
-    if (erreur) *erreur = raison;
-    return false;
-  };
+commun::Resultat TPartie::ChargerPosition(std::string_view t) {
+  auto echec = [](const char* raison) { return commun::Resultat::Echec(raison); };
   TPartie p = *this;
   int nb = 0, equipe = 0, coup = 0;
   if (!lireNombre(t, nb) || !lireNombre(t, equipe) || !lireNombre(t, coup)) return echec("En-tête illisible.");
@@ -445,7 +432,7 @@ bool TPartie::ChargerPosition(std::string_view t, std::string* erreur) {
   p.terminee_ = false;
   p.EvaluerPlateau();
   *this = p;
-  return true;
+  return {};
 }
 
 }  // namespace trivane

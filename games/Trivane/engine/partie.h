@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/aleatoire.h"
+#include "core/resultat.h"
 #include "engine/joueur.h"
 #include "engine/plateau.h"
 
@@ -62,8 +63,11 @@ class TPartie {
   TPion* PionChoisi();
 
   // Whether a pawn of the team to play may go from one cell to the other; sets DirectionCoup.
-  // When `refus` is given it receives the text of the first rule broken.
-  bool DeplacementValide(int deLigne, int deColonne, int versLigne, int versColonne, std::string* refus = nullptr);
+  bool DeplacementValide(int deLigne, int deColonne, int versLigne, int versColonne) {
+    return RegleEnfreinte(deLigne, deColonne, versLigne, versColonne) == nullptr;
+  }
+  // The same, failing with the text of the first rule broken (what a human is shown).
+  commun::Resultat VerifierDeplacement(int deLigne, int deColonne, int versLigne, int versColonne);
   // Moves the chosen pawn of the team to play (DirectionCoup already set), with both capture passes.
   void DeplacerPion(int versLigne, int versColonne);
   // Segment marks of one cell, and capture of its pawn when flanked. False when no segment crosses it.
@@ -100,10 +104,13 @@ class TPartie {
   // then the 11 rows separated by "/", each cell "." or a team letter (B, R, J) and a pawn number.
   std::string TextePosition() const;
   // Sets up that position (a pawn absent from the text counts as arrived) and runs the capture
-  // pass. On a malformed text nothing changes and `erreur` says why.
-  bool ChargerPosition(std::string_view texte, std::string* erreur = nullptr);
+  // pass. On a malformed text nothing changes and the failure says why.
+  commun::Resultat ChargerPosition(std::string_view texte);
 
  private:
+  // The refusal text of the first rule the move breaks ("" off the hexagon), nullptr when legal;
+  // sets DirectionCoup. Texts stay static so that the computer's enumeration allocates nothing.
+  const char* RegleEnfreinte(int deLigne, int deColonne, int versLigne, int versColonne);
   bool ArriverPion(TPion& pion);
   ResultatCoup PasserAuTourSuivant();
   int NbEquipesEnJeu() const;

@@ -352,19 +352,18 @@ void TfrmHeuristiques::BitBtnOuvrirClick() {
 }
 
 void TfrmHeuristiques::OuvrirFichier(const std::filesystem::path& chemin) {
-  THeuristiques h;
-  std::string erreur, avertissement;
   const QString nom = QString::fromStdString(chemin.string());
-  if (!ChargerFichierHeuristiques(chemin, h, &erreur, &avertissement)) {
-    commun::signalerErreur(this, QStringLiteral("Impossible d'ouvrir le fichier ") + nom + QStringLiteral(" :\n") + q(erreur),
+  const auto lues = ChargerFichierHeuristiques(chemin);
+  if (!lues) {
+    commun::signalerErreur(this, QStringLiteral("Impossible d'ouvrir le fichier ") + nom + QStringLiteral(" :\n") + q(lues.erreur()),
                            QStringLiteral("Ouverture impossible"));
     return;
   }
   editNom_->setText(q(NomDepuisFichier(chemin)));
-  afficherControles(h);
+  afficherControles(lues->heuristiques);
   editCourant_ = nullptr;
   afficherStatut(QStringLiteral("Fichier ") + nom + QStringLiteral(" correctement ouvert."));
-  if (!avertissement.empty()) commun::avertir(this, q(avertissement), QStringLiteral("Fichier d'heuristiques endommagé"));
+  if (!lues->avertissement.empty()) commun::avertir(this, q(lues->avertissement), QStringLiteral("Fichier d'heuristiques endommagé"));
 }
 
 void TfrmHeuristiques::BitBtnEnregistrerClick() {
@@ -377,8 +376,7 @@ void TfrmHeuristiques::BitBtnEnregistrerClick() {
     return;
   }
   const auto chemin = CheminHeuristiques(nom);
-  std::string erreur;
-  if (!chemin || !EnregistrerFichierHeuristiques(*chemin, lireControles(), &erreur)) {
+  if (!chemin || !EnregistrerFichierHeuristiques(*chemin, lireControles())) {
     commun::signalerErreur(this,
                            QStringLiteral("Impossible de créer le fichier. Changez le nom d'équipe ou assurez-vous que "
                                           "l'unité destination n'est pas en lecture seule."),

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "core/chemins.h"
 #include "core/ecriture_atomique.h"
 #include "engine/heuristiques_fichier.h"
+#include "test/dossier_temporaire.h"
+#include "test/fixtures.h"
 
 namespace trivane {
 namespace {
@@ -70,52 +70,49 @@ TEST(FichierHeuristiques, ValeursManquantesHorsBornesEtIllisibles) {
 
 // The heuristics shipped beside the program read without a fault.
 TEST(FichierHeuristiques, FichierLivreAvecLeJeu) {
-  THeuristiques h;
-  std::string erreur, avertissement;
-  ASSERT_TRUE(ChargerFichierHeuristiques(fs::path(DOSSIER_SOURCES_TEST) / "data" / "Fonceurs.has", h, &erreur,
-                                         &avertissement))
-      << erreur;
-  EXPECT_TRUE(avertissement.empty()) << avertissement;
-  EXPECT_EQ(h.Coefficients[2][4], 10);
-  EXPECT_EQ(h.Coefficients[10][1], -100);
-  EXPECT_EQ(h.Degres[11], 1);
+  const auto lues = ChargerFichierHeuristiques(commun::test::fixture("data/Fonceurs.has"));
+  ASSERT_TRUE(lues) << lues.erreur();
+  EXPECT_TRUE(lues->avertissement.empty()) << lues->avertissement;
+  EXPECT_EQ(lues->heuristiques.Coefficients[2][4], 10);
+  EXPECT_EQ(lues->heuristiques.Coefficients[10][1], -100);
+  EXPECT_EQ(lues->heuristiques.Degres[11], 1);
 }
 
+// A user folder and a program folder of their own, removed after the test.
 class Dossiers : public ::testing::Test {
  protected:
-  void SetUp() override {
-    racine_ = fs::temp_directory_path() / ("trivane-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(racine_ / "utilisateur");
-    fs::create_directories(racine_ / "programme");
-    commun::definirDossierUtilisateur(racine_ / "utilisateur");
-    commun::definirDossierProgramme(racine_ / "programme");
+  Dossiers() {
+    fs::create_directories(utilisateur());
+    fs::create_directories(programme());
+    commun::definirDossierUtilisateur(utilisateur());
+    commun::definirDossierProgramme(programme());
   }
-  void TearDown() override { fs::remove_all(racine_); }
-  fs::path racine_;
+  fs::path utilisateur() const { return racine_ / "utilisateur"; }
+  fs::path programme() const { return racine_ / "programme"; }
+
+  commun::test::DossierTemporaire racine_{"trivane"};
 };
 
 TEST_F(Dossiers, EnregistreDansLeDossierUtilisateurEtRelit) {
   const auto chemin = CheminHeuristiques("Équipe Test");
   ASSERT_TRUE(chemin);
-  EXPECT_EQ(*chemin, racine_ / "utilisateur" / "Équipe Test.has");
-  std::string erreur;
-  ASSERT_TRUE(EnregistrerFichierHeuristiques(*chemin, exemple(), &erreur)) << erreur;
-  THeuristiques lu;
-  std::string avertissement;
-  ASSERT_TRUE(ChargerFichierHeuristiques(*chemin, lu, &erreur, &avertissement));
-  EXPECT_TRUE(avertissement.empty());
-  EXPECT_EQ(lu, exemple());
+  EXPECT_EQ(*chemin, utilisateur() / "Équipe Test.has");
+  const commun::Resultat enregistre = EnregistrerFichierHeuristiques(*chemin, exemple());
+  ASSERT_TRUE(enregistre) << enregistre.erreur();
+  const auto lues = ChargerFichierHeuristiques(*chemin);
+  ASSERT_TRUE(lues) << lues.erreur();
+  EXPECT_TRUE(lues->avertissement.empty());
+  EXPECT_EQ(lues->heuristiques, exemple());
   EXPECT_EQ(NomDepuisFichier(*chemin), "Équipe Test");
   EXPECT_EQ(NomDepuisFichier("/x/Test"), "");
   EXPECT_EQ(NomDepuisFichier("/x/Essai.h"), "Ess");
 }
 
 TEST_F(Dossiers, CherchePremierChezLUtilisateurPuisAuProgramme) {
-  ASSERT_TRUE(commun::ecrireFichierAtomique(racine_ / "programme" / "Livre.has", EcrireHeuristiques({})));
-  EXPECT_EQ(TrouverHeuristiques("Livre"), racine_ / "programme" / "Livre.has");
-  ASSERT_TRUE(commun::ecrireFichierAtomique(racine_ / "utilisateur" / "Livre.has", EcrireHeuristiques(exemple())));
-  EXPECT_EQ(TrouverHeuristiques("Livre"), racine_ / "utilisateur" / "Livre.has");
+  ASSERT_TRUE(commun::ecrireFichierAtomique(programme() / "Livre.has", EcrireHeuristiques({})));
+  EXPECT_EQ(TrouverHeuristiques("Livre"), programme() / "Livre.has");
+  ASSERT_TRUE(commun::ecrireFichierAtomique(utilisateur() / "Livre.has", EcrireHeuristiques(exemple())));
+  EXPECT_EQ(TrouverHeuristiques("Livre"), utilisateur() / "Livre.has");
   EXPECT_FALSE(TrouverHeuristiques("Absente"));
 }
 
@@ -129,31 +126,39 @@ TEST_F(Dossiers, NomsDangereuxRefuses) {
 }
 
 TEST_F(Dossiers, FichierEndommageSignale) {
-  const fs::path chemin = racine_ / "utilisateur" / "Abime.has";
-  ASSERT_TRUE(commun::ecrireFichierAtomique(chemin, "[R\xE8gle01]\r\nDegr\xE9=2\r\nPion1=12a\r\n"));
-  THeuristiques lu;
-  std::string erreur, avertissement;
-  ASSERT_TRUE(ChargerFichierHeuristiques(chemin, lu, &erreur, &avertissement));
-  EXPECT_EQ(lu.Degres[1], 2);
-  EXPECT_EQ(avertissement, "Le fichier " + chemin.string() + " est endommagé : 1 valeur(s) illisible(s) remplacée(s) par 0.");
-  THeuristiques garde = exemple();
-  EXPECT_FALSE(ChargerFichierHeuristiques(racine_ / "absent.has", garde, &erreur, &avertissement));
-  EXPECT_FALSE(erreur.empty());
-  EXPECT_EQ(garde, exemple());
+  const fs::path chemin = racine_.ecrire("utilisateur/Abime.has", "[R\xE8gle01]\r\nDegr\xE9=2\r\nPion1=12a\r\n");
+  const auto lues = ChargerFichierHeuristiques(chemin);
+  ASSERT_TRUE(lues) << lues.erreur();
+  EXPECT_EQ(lues->heuristiques.Degres[1], 2);
+  EXPECT_EQ(lues->avertissement,
+            "Le fichier " + chemin.string() + " est endommagé : 1 valeur(s) illisible(s) remplacée(s) par 0.");
+  const auto vide = ChargerFichierHeuristiques(racine_.ecrire("utilisateur/Vide.has", "; rien\r\n"));
+  ASSERT_TRUE(vide);
+  EXPECT_NE(vide->avertissement.find("ne contient aucune heuristique"), std::string::npos);
+  const auto absent = ChargerFichierHeuristiques(racine_ / "absent.has");
+  EXPECT_FALSE(absent);
+  EXPECT_FALSE(absent.erreur().empty());
 }
 
+// The write fails even as root (its size is capped): the old file is still whole afterwards.
 TEST_F(Dossiers, EnregistrementImpossibleLaisseLAncienFichier) {
-  const fs::path chemin = racine_ / "utilisateur" / "Garde.has";
-  ASSERT_TRUE(EnregistrerFichierHeuristiques(chemin, exemple(), nullptr));
-  fs::permissions(racine_ / "utilisateur", fs::perms::owner_read | fs::perms::owner_exec);
-  std::string erreur;
-  const bool ok = EnregistrerFichierHeuristiques(chemin, THeuristiques{}, &erreur);
-  fs::permissions(racine_ / "utilisateur", fs::perms::owner_all);
-  if (::geteuid() == 0) GTEST_SKIP() << "root écrit partout";
-  EXPECT_FALSE(ok);
-  THeuristiques lu;
-  ASSERT_TRUE(ChargerFichierHeuristiques(chemin, lu, &erreur, nullptr));
-  EXPECT_EQ(lu, exemple());
+  const fs::path chemin = utilisateur() / "Garde.has";
+  ASSERT_TRUE(EnregistrerFichierHeuristiques(chemin, exemple()));
+  const bool echoue = commun::test::executerSousLimiteDeTaille(
+      64, [&] { return !EnregistrerFichierHeuristiques(chemin, THeuristiques{}).ok(); });
+  EXPECT_TRUE(echoue);
+  const auto lues = ChargerFichierHeuristiques(chemin);
+  ASSERT_TRUE(lues) << lues.erreur();
+  EXPECT_EQ(lues->heuristiques, exemple());
+}
+
+// A folder standing where the file should be: the save fails with a reason.
+TEST_F(Dossiers, DossierALaPlaceDuFichier) {
+  const fs::path chemin = utilisateur() / "Occupe.has";
+  fs::create_directories(chemin);
+  const commun::Resultat enregistre = EnregistrerFichierHeuristiques(chemin, exemple());
+  EXPECT_FALSE(enregistre);
+  EXPECT_FALSE(enregistre.erreur().empty());
 }
 
 }  // namespace

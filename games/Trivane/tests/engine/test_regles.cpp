@@ -70,15 +70,16 @@ TEST_P(Deplacement, RegleEtTexteDeRefus) {
   const CasDeplacement& cas = GetParam();
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  std::string erreur;
-  ASSERT_TRUE(partie.ChargerPosition(cas.position, &erreur)) << erreur;
-  std::string refus;
-  const bool ok = partie.DeplacementValide(6, 6, cas.versL, cas.versC, &refus);
+  const commun::Resultat charge = partie.ChargerPosition(cas.position);
+  ASSERT_TRUE(charge) << charge.erreur();
+  const commun::Resultat verifie = partie.VerifierDeplacement(6, 6, cas.versL, cas.versC);
+  EXPECT_EQ(partie.DeplacementValide(6, 6, cas.versL, cas.versC), verifie.ok());
+  const bool ok = verifie.ok();
   if (cas.refus) {
     EXPECT_FALSE(ok);
-    EXPECT_EQ(refus, cas.refus);
+    EXPECT_EQ(verifie.erreur(), cas.refus);
   } else {
-    EXPECT_TRUE(ok) << refus;
+    EXPECT_TRUE(ok) << verifie.erreur();
     EXPECT_EQ(partie.Plateau().DirectionCoup, cas.direction);
   }
 }
@@ -239,9 +240,9 @@ TEST(Position, TexteMalFormeSansEffet) {
   ASSERT_TRUE(partie.ChargerPosition(Seul));
   const std::string avant = partie.TextePosition();
   for (const char* t : {"", "2:1:1:", "4:1:1:......", "2:3:1:......", "x", "2:1:1:B7"}) {
-    std::string erreur;
-    EXPECT_FALSE(partie.ChargerPosition(t, &erreur)) << t;
-    EXPECT_FALSE(erreur.empty());
+    const commun::Resultat charge = partie.ChargerPosition(t);
+    EXPECT_FALSE(charge) << t;
+    EXPECT_FALSE(charge.erreur().empty());
   }
   std::string double_ = Seul;
   double_[double_.find("R1")] = 'B';

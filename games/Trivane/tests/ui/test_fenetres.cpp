@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +19,8 @@
 #include "engine/heuristiques_fichier.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
+#include "test/dossier_temporaire.h"
+#include "test/messages_interceptes.h"
 #include "ui/dessin.h"
 #include "ui/heurauto_f.h"
 #include "ui/legende_f.h"
@@ -30,12 +31,6 @@
 using namespace trivane;
 
 namespace {
-
-struct Message {
-  commun::TypeMessage type;
-  QString texte;
-  QString titre;
-};
 
 QPoint centre(int l, int c) { return ancreCase(l, c) + QPoint(9, 16); }
 
@@ -67,24 +62,22 @@ class TestTrivane : public QObject {
   void commencer(TfrmPlateau& f, int nb, std::array<bool, 4> automates, int premiere = 1);
   void cliquer(TfrmPlateau& f, int l, int c);
 
-  std::unique_ptr<QTemporaryDir> dossier_;
+  // A file under the test's folder, as the windows see it.
+  QString fichier(const char* nom) const { return QString::fromStdString((*dossier_ / nom).string()); }
+
+  std::unique_ptr<commun::test::DossierTemporaire> dossier_;
   commun::AleatoireScripte alea_;
-  QList<Message> messages_;
+  std::unique_ptr<commun::test::MessagesInterceptes> messages_;
   QList<QUrl> ouvertures_;
 };
 
 void TestTrivane::init() {
-  dossier_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dossier_->isValid());
-  commun::definirDossierUtilisateur(dossier_->path().toStdString());
-  commun::definirDossierProgramme(dossier_->path().toStdString());
+  dossier_ = std::make_unique<commun::test::DossierTemporaire>("trivane");
+  commun::definirDossierUtilisateur(dossier_->chemin());
+  commun::definirDossierProgramme(dossier_->chemin());
   alea_ = commun::AleatoireScripte();
-  messages_.clear();
+  messages_ = std::make_unique<commun::test::MessagesInterceptes>(commun::Reponse::Oui);
   ouvertures_.clear();
-  commun::intercepterMessages([this](commun::TypeMessage type, const QString& texte, const QString& titre) {
-    messages_.append({type, texte, titre});
-    return commun::Reponse::Oui;
-  });
   commun::intercepterOuvertures([this](const QUrl& url) {
     ouvertures_.append(url);
     return true;
@@ -92,8 +85,9 @@ void TestTrivane::init() {
 }
 
 void TestTrivane::cleanup() {
-  commun::intercepterMessages({});
   commun::intercepterOuvertures({});
+  messages_.reset();
+  dossier_.reset();
 }
 
 std::unique_ptr<TfrmPlateau> TestTrivane::ouvrir() {
@@ -186,8 +180,8 @@ void TestTrivane::equipeBloqueePasseAvecUnMessage() {
   f->commencerPartie(position);
   cliquer(*f, 9, 10);
   cliquer(*f, 9, 11);
-  QCOMPARE(messages_.size(), 1);
-  QCOMPARE(messages_[0].texte, QStringLiteral("Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."));
+  QCOMPARE(messages_->nombre(), 1);
+  QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."));
   QCOMPARE(f->panneau(1), QStringLiteral("Bleus"));
   QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur le pion à déplacer."));
 }
@@ -248,7 +242,7 @@ void TestTrivane::courseEntreAutomatesJusquALaFin() {
   for (int t = 1; t <= 3; ++t) finies += f->partie().Joueur(t).AFini() ? 1 : 0;
   QVERIFY(finies >= 1);
   QCOMPARE(f->partie().Plateau().NumeroCoup % 3, 0);
-  for (const Message& m : messages_) QVERIFY2(m.texte.contains(QStringLiteral("passent leur tour")), qPrintable(m.texte));
+  for (const commun::test::MessageRecu& m : messages_->recus()) QVERIFY2(m.texte.contains(QStringLiteral("passent leur tour")), qPrintable(m.texte));
 }
 
 void TestTrivane::nouvellePartieAnnuleLeCoupEnAttente() {
@@ -352,9 +346,9 @@ void TestTrivane::heuristiquesSaisieDesCoefficients() {
   saisir(2, "9");
   QCOMPARE(h.edit(3)->text(), QStringLiteral("7"));
   saisir(3, "abc");
-  QCOMPARE(messages_.size(), 1);
-  QCOMPARE(messages_[0].texte, QStringLiteral("Valeur incorrecte. Vous devez entrer un nombre entier."));
-  QCOMPARE(messages_[0].titre, QStringLiteral("Valeur incorrecte"));
+  QCOMPARE(messages_->nombre(), 1);
+  QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Valeur incorrecte. Vous devez entrer un nombre entier."));
+  QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Valeur incorrecte"));
   QCOMPARE(h.edit(3)->text(), QStringLiteral("7"));
   saisir(4, "3000000000");
   QCOMPARE(h.edit(4)->text(), QStringLiteral("7"));
@@ -387,12 +381,12 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QVERIFY(QTest::qWaitForWindowActive(&h));
   // Saving without a name, then with an unsafe one.
   h.BitBtnEnregistrerClick();
-  QCOMPARE(messages_.last().texte, QStringLiteral("Vous devez spécifier un nom d'équipe avant d'enregistrer."));
-  QCOMPARE(messages_.last().titre, QStringLiteral("Impossible d'enregistrer les heuristiques"));
+  QCOMPARE(messages_->dernier().texte, QStringLiteral("Vous devez spécifier un nom d'équipe avant d'enregistrer."));
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Impossible d'enregistrer les heuristiques"));
   h.editNom()->setText(QStringLiteral("../Test"));
   h.BitBtnEnregistrerClick();
-  QCOMPARE(messages_.last().titre, QStringLiteral("Enregistrement impossible"));
-  QCOMPARE(messages_.last().type, commun::TypeMessage::Erreur);
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Enregistrement impossible"));
+  QCOMPARE(messages_->dernier().type, commun::TypeMessage::Erreur);
 
   h.editNom()->setText(QStringLiteral("Test"));
   h.edit(13)->setText(QStringLiteral("25"));
@@ -400,10 +394,11 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   h.groupeDegre(3)->button(2)->setChecked(true);
   h.groupeChoix(1)->button(4)->setChecked(true);
   h.BitBtnEnregistrerClick();
-  const QString chemin = dossier_->filePath(QStringLiteral("Test.has"));
+  const QString chemin = fichier("Test.has");
   QCOMPARE(h.statut(), QStringLiteral("Fichier ") + chemin + QStringLiteral(" correctement enregistré."));
-  THeuristiques lu;
-  QVERIFY(ChargerFichierHeuristiques(chemin.toStdString(), lu, nullptr, nullptr));
+  const auto lues = ChargerFichierHeuristiques(chemin.toStdString());
+  QVERIFY(lues);
+  const THeuristiques& lu = lues->heuristiques;
   QCOMPARE(lu.Coefficients[3][1], 25);
   QCOMPARE(lu.Coefficients[3][6], 25);
   QCOMPARE(lu.Degres[3], 2);
@@ -419,14 +414,14 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QCOMPARE(h.statut(), QStringLiteral("Fichier ") + chemin + QStringLiteral(" correctement ouvert."));
 
   // A damaged file loads what it can and says so; a missing one changes nothing.
-  const QString abime = dossier_->filePath(QStringLiteral("Abime.has"));
+  const QString abime = fichier("Abime.has");
   QVERIFY(commun::ecrireFichierAtomique(abime.toStdString(), "[R\xE8gle01]\r\nDegr\xE9=7\r\nPion1=x\r\n"));
   h.OuvrirFichier(abime.toStdString());
   QCOMPARE(h.groupeDegre(1)->checkedId(), 3);
   QCOMPARE(h.edit(18)->text(), QStringLiteral("0"));
-  QVERIFY(messages_.last().texte.contains(QStringLiteral("endommagé")));
-  h.OuvrirFichier(dossier_->filePath(QStringLiteral("absent.has")).toStdString());
-  QCOMPARE(messages_.last().titre, QStringLiteral("Ouverture impossible"));
+  QVERIFY(messages_->dernier().texte.contains(QStringLiteral("endommagé")));
+  h.OuvrirFichier(fichier("absent.has").toStdString());
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Ouverture impossible"));
   QCOMPARE(h.editNom()->text(), QStringLiteral("Abime"));
 
   // Copy from the Bleus, then reset: exponents go to 0 too.
@@ -435,7 +430,7 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QCOMPARE(h.editNom()->text(), QStringLiteral("Test"));
   QCOMPARE(h.edit(13)->text(), QStringLiteral("25"));
   h.BitBtnRazClick();
-  QCOMPARE(messages_.last().titre, QStringLiteral("Confirmation"));
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Confirmation"));
   QCOMPARE(h.edit(13)->text(), QStringLiteral("0"));
   QCOMPARE(h.groupeDegre(5)->checkedId(), 0);
   QCOMPARE(h.groupeChoix(1)->checkedId(), 0);
@@ -515,9 +510,8 @@ void TestTrivane::aProposEtLegende() {
 
   // The help page beside the program opens with the desktop's browser.
   f->RubriqueAideClick();
-  QVERIFY(messages_.last().texte.contains(QStringLiteral("trivane.html")));
-  QVERIFY(QDir(dossier_->path()).mkpath(QStringLiteral("html")));
-  QVERIFY(commun::ecrireFichierAtomique(dossier_->filePath(QStringLiteral("html/trivane.html")).toStdString(), "<html/>"));
+  QVERIFY(messages_->dernier().texte.contains(QStringLiteral("trivane.html")));
+  dossier_->ecrire("html/trivane.html", "<html/>");
   f->RubriqueAideClick();
   QVERIFY(ouvertures_.last().toLocalFile().endsWith(QStringLiteral("html/trivane.html")));
 
