@@ -1,4 +1,4 @@
-// Benchmarks of the computer player (the heuristics of the shipped "Fonceurs.has"): one choice on fixed positions, and whole computer races.
+// Benchmarks of the computer player (the race heuristics of the fixtures): one choice on fixed positions, and whole computer races.
 // Counters print the legal moves scored and the moves played, so a change of behaviour shows.
 #include <benchmark/benchmark.h>
 
@@ -34,6 +34,26 @@ void BM_ChoisirCoupDebut(benchmark::State& state) {
   state.counters["coups_legaux"] = legaux;
 }
 BENCHMARK(BM_ChoisirCoupDebut)->Arg(2)->Arg(3);
+
+// One choice on the middle-game boards of the fixtures (argument: team count).
+void BM_ChoisirCoupMilieu(benchmark::State& state) {
+  commun::AleatoireDefaut alea(7);
+  TPartie partie(alea);
+  const bool trois = state.range(0) == 3;
+  if (!partie.ChargerPosition(trois ? fixtures::POSITION_MILIEU_TROIS_EQUIPES : fixtures::POSITION_MILIEU_DEUX_EQUIPES)) {
+    state.SkipWithError("position illisible");
+    return;
+  }
+  for (int t = 1; t <= partie.NbJoueurs; ++t) fixtures::appliquerHeuristiquesDeCourse(partie.Joueur(t));
+  int legaux = 0;
+  for (auto _ : state) {
+    const TCoupChoisi c = ChoisirCoup(partie, alea);
+    legaux = c.NbLegaux;
+    benchmark::DoNotOptimize(c);
+  }
+  state.counters["coups_legaux"] = legaux;
+}
+BENCHMARK(BM_ChoisirCoupMilieu)->Arg(2)->Arg(3);
 
 void BM_CourseEntreAutomates(benchmark::State& state) {
   int coups = 0;

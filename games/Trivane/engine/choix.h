@@ -5,19 +5,10 @@
 #include <string>
 
 #include "core/aleatoire.h"
+#include "engine/coup_choisi.h"
 #include "engine/partie.h"
 
 namespace trivane {
-
-struct TCoupChoisi {
-  bool Trouve = false;
-  int Pion = 0;
-  int Direction = 0;
-  int NbCases = 0;
-  int NbLegaux = 0;        // legal moves scored
-  int NbMeilleurs = 0;     // of them, those with the best score
-  int64_t Meilleur = 0;    // the best score
-};
 
 // Scores every legal move of the team to play and picks one by its tie-break modes; `alea` serves
 // the "Hasard" modes. Not found when the team has no legal move.

@@ -203,6 +203,14 @@ int CapturesDuPion(const TPartie& partie, const TPion& pion, int l, int c, std::
   return n;
 }
 
+std::optional<TCriteres> CriteresDuPionChoisi(TPartie& partie, int ligne, int colonne, bool avecTextes) {
+  if (!partie.PlateauExiste() || partie.Plateau().Etat != ChoisirDestination) return std::nullopt;
+  TPion* pion = partie.PionChoisi();
+  if (!pion || pion->HorsJeu() || !partie.DeplacementValide(pion->Ligne, pion->Colonne, ligne, colonne))
+    return std::nullopt;
+  return CalculerCriteres(partie, *pion, ligne, colonne, avecTextes);
+}
+
 TCriteres CalculerCriteres(TPartie& partie, TPion& pion, int l, int c, bool avecTextes) {
   TCriteres r;
   if (pion.HorsJeu()) return r;

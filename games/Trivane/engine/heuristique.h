@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/partie.h"
@@ -42,6 +43,9 @@ bool CapturePossibleEn(const TPartie& partie, int equipe, int ligne, int colonne
 // All eleven criteria of moving `pion` to the cell. DirectionCoup must hold the move's direction
 // (DeplacementValide sets it).
 TCriteres CalculerCriteres(TPartie& partie, TPion& pion, int ligne, int colonne, bool avecTextes = false);
+// The criteria of the pawn chosen by a team to play (board state 2) for a destination it may
+// legally reach, as shown to a human hovering there; nullopt otherwise.
+std::optional<TCriteres> CriteresDuPionChoisi(TPartie& partie, int ligne, int colonne, bool avecTextes);
 // Weighted sum of the criteria: per-pawn coefficients, per-team exponents, in 64 bits.
 int64_t ValeurCoup(TPartie& partie, TPion& pion, int ligne, int colonne);
 

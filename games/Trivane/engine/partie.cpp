@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/choix.h"
+
 namespace trivane {
 
 namespace {
@@ -33,8 +35,19 @@ int equipeDeLettre(char c) {
 
 }  // namespace
 
-TPartie::TPartie(commun::Aleatoire& alea) : alea_(&alea) {
+TPartie::TPartie(commun::Aleatoire& alea) : alea_(alea) {
   for (int t = 1; t <= NbEquipesMax; ++t) joueurs_[static_cast<size_t>(t)] = TJoueur(t);
+}
+
+TPartie& TPartie::operator=(const TPartie& autre) {
+  NbJoueurs = autre.NbJoueurs;
+  plateauExiste_ = autre.plateauExiste_;
+  coupEnAttente_ = autre.coupEnAttente_;
+  coupAutomate_ = autre.coupAutomate_;
+  terminee_ = autre.terminee_;
+  plateau_ = autre.plateau_;
+  joueurs_ = autre.joueurs_;
+  return *this;
 }
 
 void TPartie::DemarrerPartie() {
@@ -50,12 +63,30 @@ void TPartie::DemarrerPartie() {
     }
   plateau_.PionSelectionne = 0;
   plateau_.NumeroCoup = 1;
-  plateau_.EquipeCourante = alea_->Random(NbJoueurs) + 1;
+  plateau_.EquipeCourante = alea_.Random(NbJoueurs) + 1;
   plateau_.Etat = ChoisirPion;
   plateau_.DirectionCoup = 1;
   plateauExiste_ = true;
   terminee_ = false;
+  coupEnAttente_ = false;
+  coupAutomate_ = {};
   EvaluerPlateau();
+}
+
+void TPartie::DemarrerPartie(int nbJoueurs, const std::array<bool, 4>& automates) {
+  NbJoueurs = nbJoueurs;
+  DemarrerPartie();
+  for (int t = 1; t <= NbJoueurs; ++t) Joueur(t).EstAutomate = automates[static_cast<size_t>(t)];
+}
+
+bool TPartie::TourHumain() const {
+  const int t = plateau_.EquipeCourante;
+  return plateauExiste_ && !terminee_ && t >= 1 && t <= NbJoueurs && !Joueur(t).EstAutomate;
+}
+
+bool TPartie::TourAutomate() const {
+  const int t = plateau_.EquipeCourante;
+  return plateauExiste_ && !terminee_ && t >= 1 && t <= NbJoueurs && Joueur(t).EstAutomate;
 }
 
 bool TPartie::EstCaseArrivee(int l, int c, int equipe) const {
@@ -263,6 +294,7 @@ int TPartie::NbEquipesEnJeu() const {
 ResultatCoup TPartie::PasserAuTourSuivant() {
   ResultatCoup r;
   r.joue = true;
+  coupEnAttente_ = false;  // whatever the computer had chosen belonged to the team that just played
   r.partieContinue = ChangerDeJoueur();
   int passes = 0;
   while (r.partieContinue && !PeutJouer()) {
@@ -297,7 +329,7 @@ ResultatCoup TPartie::JouerCoup(int vl, int vc) {
 ResultatClic TPartie::CliquerCase(int l, int c) {
   ResultatClic r;
   const int t = plateau_.EquipeCourante;
-  if (!plateauExiste_ || terminee_ || !CaseValide(l, c) || t < 1 || t > NbJoueurs || Joueur(t).EstAutomate) return r;
+  if (!TourHumain() || !CaseValide(l, c)) return r;
   const TCase& k = Case(l, c);
   if (plateau_.Etat == ChoisirPion) {
     r.genre = ResultatClic::Refus;
@@ -341,10 +373,33 @@ ResultatCoup TPartie::PasserTour() {
   return r;
 }
 
-void TPartie::AnnoncerCoup(int pion) {
-  if (!plateauExiste_ || terminee_ || pion < 1 || pion > NbPions) return;
-  plateau_.PionSelectionne = pion;
-  plateau_.Etat = ChoisirDestination;
+ResultatPas TPartie::PasAutomate() {
+  ResultatPas pas;
+  if (!TourAutomate()) return pas;
+  if (!coupEnAttente_) {
+    // The board stays in state 0 while the computer weighs its moves.
+    plateau_.Etat = PartieFinie;
+    coupAutomate_ = ChoisirCoup(*this, alea_);
+    if (!coupAutomate_.Trouve) {
+      pas.genre = ResultatPas::Coup;
+      pas.coup = PasserTour();
+      return pas;
+    }
+    coupEnAttente_ = true;
+    plateau_.Etat = ChoisirPion;
+    pas.genre = ResultatPas::Choix;
+  } else if (plateau_.Etat == ChoisirPion) {
+    plateau_.PionSelectionne = coupAutomate_.Pion;
+    plateau_.Etat = ChoisirDestination;
+    pas.genre = ResultatPas::Annonce;
+  } else {
+    coupEnAttente_ = false;
+    pas.genre = ResultatPas::Coup;
+    pas.coup = JouerCoupAnnonce(coupAutomate_.Pion, coupAutomate_.Direction, coupAutomate_.NbCases);
+    if (!pas.coup.joue) pas.coup = PasserTour();
+  }
+  pas.choix = coupAutomate_;
+  return pas;
 }
 
 ResultatCoup TPartie::JouerCoupAnnonce(int pion, int direction, int nbCases) {
@@ -430,6 +485,8 @@ commun::Resultat TPartie::ChargerPosition(std::string_view t) {
   p.plateau_.Etat = ChoisirPion;
   p.plateauExiste_ = true;
   p.terminee_ = false;
+  p.coupEnAttente_ = false;
+  p.coupAutomate_ = {};
   p.EvaluerPlateau();
   *this = p;
   return {};

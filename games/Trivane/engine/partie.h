@@ -8,6 +8,7 @@
 
 #include "core/aleatoire.h"
 #include "core/resultat.h"
+#include "engine/coup_choisi.h"
 #include "engine/joueur.h"
 #include "engine/plateau.h"
 
@@ -30,10 +31,27 @@ struct ResultatClic {
   ResultatCoup coup;  // when genre is Coup
 };
 
+// One step of a computer team's turn, for the window to show.
+struct ResultatPas {
+  enum Genre {
+    Rien,     // no computer team is to play: nothing changed
+    Choix,    // the move is chosen (board state 1), to be announced at the next step
+    Annonce,  // the pawn is selected (state 2) and blinks, to be played at the next step
+    Coup      // the move was played, or the team passed (coup.joue false)
+  };
+  Genre genre = Rien;
+  TCoupChoisi choix;  // Choix and Annonce: the move chosen
+  ResultatCoup coup;  // Coup
+};
+
 class TPartie {
  public:
   // The generator draws the team that starts each game; it must outlive the game.
   explicit TPartie(commun::Aleatoire& alea);
+  TPartie(const TPartie&) = default;
+  // Takes the other game's board, teams and turn but keeps its own generator: the window's game
+  // stays on the program's generator whatever the set-up was made with.
+  TPartie& operator=(const TPartie& autre);
 
   int NbJoueurs = 2;  // 2 or 3; takes effect at the next DemarrerPartie
 
@@ -50,6 +68,13 @@ class TPartie {
 
   // Resets the teams 1..NbJoueurs and the board; a random team starts; state "choose a pawn".
   void DemarrerPartie();
+  // A new game of `nbJoueurs` teams, those whose flag is set ([1..3]) played by the computer.
+  void DemarrerPartie(int nbJoueurs, const std::array<bool, 4>& automates);
+
+  // Who is to play: a human team (clicks are taken) or a computer team (PasAutomate plays).
+  // Both false before the first game and once it is over.
+  bool TourHumain() const;
+  bool TourAutomate() const;
 
   bool EstCaseArrivee(int ligne, int colonne, int equipe) const;
   // Team (0..3) whose start, or arrival, line holds the cell, for the display.
@@ -94,10 +119,12 @@ class TPartie {
   // A human click on a cell (state 1: choose a pawn; state 2: choose the target or cancel).
   // Does nothing while a computer team is to play or once the game is over.
   ResultatClic CliquerCase(int ligne, int colonne);
-  // The computer's move in two steps: announce (the pawn is chosen) then play.
-  void AnnoncerCoup(int pion);
+  // One step of the computer's turn: choose (a team without a legal move passes), then announce,
+  // then play. The window calls it once when the turn begins, then once per timer tick.
+  ResultatPas PasAutomate();
   // The team to play gives up its move (the computer found nothing to play).
   ResultatCoup PasserTour();
+  // Plays a move given as pawn, direction and length, checked against the rules first.
   ResultatCoup JouerCoupAnnonce(int pion, int direction, int nbCases);
 
   // One-line text of a position, for tests and bug reports: "<teams>:<team to play>:<counter>:"
@@ -115,8 +142,10 @@ class TPartie {
   ResultatCoup PasserAuTourSuivant();
   int NbEquipesEnJeu() const;
 
-  commun::Aleatoire* alea_;
+  commun::Aleatoire& alea_;
   bool plateauExiste_ = false;
+  bool coupEnAttente_ = false;  // the computer's move is chosen and not yet played
+  TCoupChoisi coupAutomate_;
   bool terminee_ = false;
   TPlateau plateau_;
   std::array<TJoueur, 4> joueurs_;  // [1..3]

@@ -28,6 +28,10 @@ std::string TexteReflexionAutomate(const TPartie& partie) {
   return "C'est au tour des " + NomMajuscules(partie.Plateau().EquipeCourante) + "...";
 }
 
+std::string TexteJeuAutomate(const TPartie& partie) {
+  return "Les " + NomMajuscules(partie.Plateau().EquipeCourante) + " jouent...";
+}
+
 std::string TextePasse(int equipe) {
   return "Les " + NomMajuscules(equipe) + " ne peuvent déplacer aucun pion et passent leur tour.";
 }

@@ -13,6 +13,8 @@ std::string TexteEtat(const TPartie& partie);
 std::string TexteTour(const TPartie& partie);
 // "C'est au tour des ROUGES..." while a computer team chooses.
 std::string TexteReflexionAutomate(const TPartie& partie);
+// "Les ROUGES jouent..." once it has chosen, until the move is announced.
+std::string TexteJeuAutomate(const TPartie& partie);
 // "Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."
 std::string TextePasse(int equipe);
 // Team name in capitals, as the status texts show it.

@@ -73,7 +73,7 @@ const char* const TexteAccueil =
 }  // namespace
 
 TfrmPlateau::TfrmPlateau(commun::Aleatoire& alea, QWidget* parent)
-    : QMainWindow(parent), alea_(alea), partie_(std::make_unique<TPartie>(alea)) {
+    : QMainWindow(parent), partie_(std::make_unique<TPartie>(alea)) {
   setObjectName(QStringLiteral("frmPlateau"));
   setWindowTitle(QStringLiteral("Trivane"));
   // The layout keeps the window at least 640 by 497: the board area alone needs 640 by 450.
@@ -356,17 +356,14 @@ void TfrmPlateau::FormMouseMove(QPoint point) {
   LigneSurvolee = k.x();
   ColonneSurvolee = k.y();
   panneaux_[3]->setText(QStringLiteral("(%1, %2)").arg(LigneSurvolee).arg(ColonneSurvolee));
-  TPion* pion = partie_->PlateauExiste() ? partie_->PionChoisi() : nullptr;
-  if (pion && partie_->Plateau().Etat == ChoisirDestination && !pion->HorsJeu() &&
-      partie_->DeplacementValide(pion->Ligne, pion->Colonne, LigneSurvolee, ColonneSurvolee)) {
-    const TCriteres c = CalculerCriteres(*partie_, *pion, LigneSurvolee, ColonneSurvolee, AffichageActif(256));
-    AfficherCompteursCaptures(c.Prises, static_cast<int>(c.Valeurs[11]));
+  if (const auto criteres = CriteresDuPionChoisi(*partie_, LigneSurvolee, ColonneSurvolee, AffichageActif(256))) {
+    AfficherCompteursCaptures(criteres->Prises, static_cast<int>(criteres->Valeurs[11]));
     if (AffichageActif(256)) {
-      labelCapturesPossibles_->setText(q(c.TexteArrivee));
-      labelCapturesApresDepart_->setText(q(c.TexteDepart));
-      labelCapturable_->setText(q(c.TexteCapturable));
+      labelCapturesPossibles_->setText(q(criteres->TexteArrivee));
+      labelCapturesApresDepart_->setText(q(criteres->TexteDepart));
+      labelCapturable_->setText(q(criteres->TexteCapturable));
     }
-    AfficherHeuristiques(c);
+    AfficherHeuristiques(*criteres);
   } else {
     EffacerInformations();
   }
@@ -397,7 +394,7 @@ void TfrmPlateau::apresCoup(const ResultatCoup& r) {
       commun::informer(this, QStringLiteral("Plus aucune équipe ne peut déplacer de pion : la partie est terminée."),
                        QStringLiteral("Trivane"));
     AfficherRefus(QStringLiteral("Partie terminée."));
-  } else if (partie_->Joueur(partie_->Plateau().EquipeCourante).EstAutomate) {
+  } else if (partie_->TourAutomate()) {
     JouerAutomate();
   }
   AfficherEtat();
@@ -405,43 +402,35 @@ void TfrmPlateau::apresCoup(const ResultatCoup& r) {
 
 void TfrmPlateau::JouerAutomate() {
   AfficherStatut(q(TexteReflexionAutomate(*partie_)));
-  const TCoupChoisi coup = ChoisirCoup(*partie_, alea_);
-  EffacerInformations();
-  if (!coup.Trouve) {
-    apresCoup(partie_->PasserTour());
-    return;
-  }
-  PionChoisi = coup.Pion;
-  DirectionChoisie = coup.Direction;
-  NbCasesChoisi = coup.NbCases;
-  AfficherStatut(QStringLiteral("Les ") + q(NomMajuscules(partie_->Plateau().EquipeCourante)) +
-                 QStringLiteral(" jouent..."));
-  partie_->Plateau().Etat = ChoisirPion;
-  timerAutomate_->start();
+  montrerPasAutomate(partie_->PasAutomate());
 }
 
 void TfrmPlateau::TimerAutomateTimer() {
   if (automateOccupe_) return;
   automateOccupe_ = true;
   AfficherRefus(QString());
-  if (partie_->Plateau().Etat == ChoisirPion) {
-    partie_->AnnoncerCoup(PionChoisi);
-    TCoupChoisi coup;
-    coup.Pion = PionChoisi;
-    coup.Direction = DirectionChoisie;
-    coup.NbCases = NbCasesChoisi;
-    AfficherStatut(q(TexteCoupAutomate(*partie_, coup)));
-    AfficherEtat();
-    redessiner();
-  } else if (partie_->Plateau().Etat == ChoisirDestination) {
-    timerAutomate_->stop();
-    ResultatCoup r = partie_->JouerCoupAnnonce(PionChoisi, DirectionChoisie, NbCasesChoisi);
-    if (!r.joue) r = partie_->PasserTour();
-    apresCoup(r);
-  } else {
-    timerAutomate_->stop();
-  }
+  montrerPasAutomate(partie_->PasAutomate());
   automateOccupe_ = false;
+}
+
+void TfrmPlateau::montrerPasAutomate(const ResultatPas& pas) {
+  switch (pas.genre) {
+    case ResultatPas::Rien: timerAutomate_->stop(); return;
+    case ResultatPas::Choix:
+      EffacerInformations();
+      AfficherStatut(q(TexteJeuAutomate(*partie_)));
+      timerAutomate_->start();
+      return;
+    case ResultatPas::Annonce:
+      AfficherStatut(q(TexteCoupAutomate(*partie_, pas.choix)));
+      AfficherEtat();
+      redessiner();
+      return;
+    case ResultatPas::Coup:
+      timerAutomate_->stop();
+      apresCoup(pas.coup);
+      return;
+  }
 }
 
 void TfrmPlateau::AfficherEtat() {
@@ -451,7 +440,8 @@ void TfrmPlateau::AfficherEtat() {
     return;
   }
   const int equipe = partie_->Plateau().EquipeCourante;
-  if (partie_->Terminee() || !partie_->Joueur(equipe).EstAutomate) AfficherStatut(q(TexteEtat(*partie_)));
+  // A computer team's status is written by the steps of its turn.
+  if (!partie_->TourAutomate()) AfficherStatut(q(TexteEtat(*partie_)));
   panneaux_[1]->setText(QString::fromUtf8(NomEquipe(equipe)));
   panneaux_[2]->setText(q(TexteTour(*partie_)));
 }
@@ -513,14 +503,10 @@ void TfrmPlateau::commencerPartie(const TPartie& nouvelle) {
   timerAutomate_->stop();
   automateOccupe_ = false;
   *partie_ = nouvelle;
-  PionChoisi = DirectionChoisie = NbCasesChoisi = 0;
   EffacerInformations();
   AfficherRefus(QString());
   redessiner();
-  if (partie_->PlateauExiste() && partie_->Joueur(partie_->Plateau().EquipeCourante).EstAutomate) {
-    partie_->Plateau().Etat = PartieFinie;
-    JouerAutomate();
-  }
+  if (partie_->TourAutomate()) JouerAutomate();
   AfficherEtat();
 }
 

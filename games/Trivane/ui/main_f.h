@@ -80,18 +80,16 @@ class TfrmPlateau : public QMainWindow {
   void EffacerInformations();
   void AfficherHeuristiques(const TCriteres& criteres);
   void JouerAutomate();
+  // Shows what a step of the computer's turn did and paces the next one.
+  void montrerPasAutomate(const ResultatPas& pas);
   // After a move of either kind: passes announced, then the computer's turn or the end.
   void apresCoup(const ResultatCoup& r);
   void redessiner();
 
-  commun::Aleatoire& alea_;
   std::unique_ptr<TPartie> partie_;
   int affichage_ = 0;
   int LigneSurvolee = 0;
   int ColonneSurvolee = 0;
-  int PionChoisi = 0;
-  int DirectionChoisie = 0;
-  int NbCasesChoisi = 0;
   bool clignotement_ = false;  // the blink timer's Tag
   bool automateOccupe_ = false;  // the computer timer's Tag
   bool premierAffichage_ = true;
