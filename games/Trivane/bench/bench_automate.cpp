@@ -16,8 +16,8 @@ TPartie nouvellePartie(commun::Aleatoire& alea, int nb) {
   partie.NbJoueurs = nb;
   partie.DemarrerPartie();
   for (int t = 1; t <= nb; ++t) {
-    partie.Joueur(t).EstAutomate = true;
-    fixtures::appliquerHeuristiquesDeCourse(partie.Joueur(t));
+    partie.joueur(t).EstAutomate = true;
+    fixtures::appliquerHeuristiquesDeCourse(partie.joueur(t));
   }
   return partie;
 }
@@ -28,7 +28,7 @@ void BM_ChoisirCoupDebut(benchmark::State& state) {
   int legaux = 0;
   for (auto _ : state) {
     const TCoupChoisi c = ChoisirCoup(partie, alea);
-    legaux = c.NbLegaux;
+    legaux = c.nbLegaux;
     benchmark::DoNotOptimize(c);
   }
   state.counters["coups_legaux"] = legaux;
@@ -40,15 +40,15 @@ void BM_ChoisirCoupMilieu(benchmark::State& state) {
   commun::AleatoireDefaut alea(7);
   TPartie partie(alea);
   const bool trois = state.range(0) == 3;
-  if (!partie.ChargerPosition(trois ? fixtures::POSITION_MILIEU_TROIS_EQUIPES : fixtures::POSITION_MILIEU_DEUX_EQUIPES)) {
+  if (!partie.chargerPosition(trois ? fixtures::POSITION_MILIEU_TROIS_EQUIPES : fixtures::POSITION_MILIEU_DEUX_EQUIPES)) {
     state.SkipWithError("position illisible");
     return;
   }
-  for (int t = 1; t <= partie.NbJoueurs; ++t) fixtures::appliquerHeuristiquesDeCourse(partie.Joueur(t));
+  for (int t = 1; t <= partie.NbJoueurs; ++t) fixtures::appliquerHeuristiquesDeCourse(partie.joueur(t));
   int legaux = 0;
   for (auto _ : state) {
     const TCoupChoisi c = ChoisirCoup(partie, alea);
-    legaux = c.NbLegaux;
+    legaux = c.nbLegaux;
     benchmark::DoNotOptimize(c);
   }
   state.counters["coups_legaux"] = legaux;
@@ -61,12 +61,12 @@ void BM_CourseEntreAutomates(benchmark::State& state) {
     commun::AleatoireDefaut alea(2024);
     TPartie partie = nouvellePartie(alea, static_cast<int>(state.range(0)));
     coups = 0;
-    while (!partie.Terminee() && coups < 5000) {
+    while (!partie.terminee() && coups < 5000) {
       const TCoupChoisi c = ChoisirCoup(partie, alea);
-      if (c.Trouve)
-        partie.JouerCoupAnnonce(c.Pion, c.Direction, c.NbCases);
+      if (c.trouve)
+        partie.jouerCoupAnnonce(c.pion, c.direction, c.nbCases);
       else
-        partie.PasserTour();
+        partie.passerTour();
       ++coups;
     }
   }

@@ -15,6 +15,6 @@ namespace trivane {
 TCoupChoisi ChoisirCoup(TPartie& partie, commun::Aleatoire& alea);
 
 // "Les BLEUS jouent le pion n°3 (8,3) en (7, 3) : 1 case(s), Nord-Est (2h)."
-std::string TexteCoupAutomate(const TPartie& partie, const TCoupChoisi& coup);
+std::string texteCoupAutomate(const TPartie& partie, const TCoupChoisi& coup);
 
 }  // namespace trivane

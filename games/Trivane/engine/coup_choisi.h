@@ -6,13 +6,13 @@
 namespace trivane {
 
 struct TCoupChoisi {
-  bool Trouve = false;
-  int Pion = 0;
-  int Direction = 0;
-  int NbCases = 0;
-  int NbLegaux = 0;        // legal moves scored
-  int NbMeilleurs = 0;     // of them, those with the best score
-  int64_t Meilleur = 0;    // the best score
+  bool trouve = false;
+  int pion = 0;
+  int direction = 0;
+  int nbCases = 0;
+  int nbLegaux = 0;        // legal moves scored
+  int nbMeilleurs = 0;     // of them, those with the best score
+  int64_t meilleur = 0;    // the best score
 };
 
 }  // namespace trivane

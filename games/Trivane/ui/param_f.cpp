@@ -90,7 +90,7 @@ TfrmParametres::TfrmParametres(QWidget* parent) : QDialog(parent) {
 void TfrmParametres::FormShow(const TPartie& actuelle) {
   (actuelle.NbJoueurs == 3 ? radio3_ : radio2_)->setChecked(true);
   for (int t = 1; t <= 3; ++t)
-    cases_[static_cast<size_t>(t)]->setChecked(actuelle.Joueur(t).EstAutomate);
+    cases_[static_cast<size_t>(t)]->setChecked(actuelle.joueur(t).EstAutomate);
   RadioGroupNbJoueursClick();
 }
 
@@ -115,7 +115,7 @@ void TfrmParametres::ButtonOkClick() {
   for (size_t t = 1; t <= 3; ++t) automates[t] = cases_[t]->isChecked();
   p.DemarrerPartie(radio3_->isChecked() ? 3 : 2, automates);
   bool automate = false;
-  for (int t = 1; t <= p.NbJoueurs; ++t) automate = automate || p.Joueur(t).EstAutomate;
+  for (int t = 1; t <= p.NbJoueurs; ++t) automate = automate || p.joueur(t).EstAutomate;
   hide();
   if (!automate) {
     accept();

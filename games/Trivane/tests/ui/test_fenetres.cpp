@@ -104,7 +104,7 @@ void TestTrivane::commencer(TfrmPlateau& f, int nb, std::array<bool, 4> automate
   TPartie nouvelle(depart);
   nouvelle.NbJoueurs = nb;
   nouvelle.DemarrerPartie();
-  for (int t = 1; t <= nb; ++t) nouvelle.Joueur(t).EstAutomate = automates[static_cast<size_t>(t)];
+  for (int t = 1; t <= nb; ++t) nouvelle.joueur(t).EstAutomate = automates[static_cast<size_t>(t)];
   f.commencerPartie(nouvelle);
 }
 
@@ -117,7 +117,7 @@ void TestTrivane::avantLaPremierePartie() {
   auto f = ouvrir();
   QCOMPARE(f->panneau(0), QStringLiteral("Pour jouer, choisissez la rubrique \"Nouvelle\" du menu \"Partie\" ou appuyez sur la touche F4."));
   QVERIFY(f->panneau(1).isEmpty());
-  QCOMPARE(f->AffichageCourant(), 127);
+  QCOMPARE(f->affichageCourant(), 127);
   f->resize(300, 200);
   QVERIFY(f->width() >= 640 && f->height() >= 497);
   cliquer(*f, 6, 1);
@@ -146,10 +146,10 @@ void TestTrivane::partieHumaineALaSouris() {
   cliquer(*f, 4, 3);
   QCOMPARE(f->refus(), QStringLiteral("3 cases maximum dans une des 6 directions."));
   cliquer(*f, 8, 3);  // cancels
-  QCOMPARE(f->partie().Plateau().Etat, static_cast<int>(ChoisirPion));
+  QCOMPARE(f->partie().plateau().Etat, static_cast<int>(ChoisirPion));
   cliquer(*f, 8, 3);
   cliquer(*f, 5, 3);
-  QCOMPARE(f->partie().Case(5, 3).Equipe, 1);
+  QCOMPARE(f->partie().caseEn(5, 3).Equipe, 1);
   QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
   QCOMPARE(f->panneau(2), QStringLiteral("Tour 2"));
   QVERIFY(!f->timerAutomate()->isActive());
@@ -175,7 +175,7 @@ void TestTrivane::equipeBloqueePasseAvecUnMessage() {
   auto f = ouvrir();
   // Rouges' last pawn is walled in the corner (1,1) by three Bleus.
   TPartie position(alea_);
-  QVERIFY(position.ChargerPosition("2:1:1:R1B1..../B3B2...../......../........./........../"
+  QVERIFY(position.chargerPosition("2:1:1:R1B1..../B3B2...../......../........./........../"
                                    ".........../........../........./......B4./......./......"));
   f->commencerPartie(position);
   cliquer(*f, 9, 10);
@@ -189,25 +189,25 @@ void TestTrivane::equipeBloqueePasseAvecUnMessage() {
 void TestTrivane::tourDeLAutomateEnDeuxTemps() {
   auto f = ouvrir();
   commencer(*f, 2, {false, true, false, false});
-  TJoueur& bleus = f->partie().Joueur(1);
+  TJoueur& bleus = f->partie().joueur(1);
   bleus.ChoixPion = bleus.ChoixDirection = bleus.ChoixNbCases = 2;
   commun::AleatoireScripte depart{0};
   TPartie nouvelle(depart);
   nouvelle.DemarrerPartie();
-  nouvelle.Joueur(1).EstAutomate = true;
-  nouvelle.Joueur(1).ChoixPion = nouvelle.Joueur(1).ChoixDirection = nouvelle.Joueur(1).ChoixNbCases = 2;
+  nouvelle.joueur(1).EstAutomate = true;
+  nouvelle.joueur(1).ChoixPion = nouvelle.joueur(1).ChoixDirection = nouvelle.joueur(1).ChoixNbCases = 2;
   f->commencerPartie(nouvelle);
   QCOMPARE(f->panneau(0), QStringLiteral("Les BLEUS jouent..."));
   QVERIFY(f->timerAutomate()->isActive());
   QCOMPARE(f->timerAutomate()->interval(), 2000);
   // A click while the computer is to play does nothing.
   cliquer(*f, 6, 1);
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 0);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 0);
   f->TimerAutomateTimer();
   QCOMPARE(f->panneau(0), QStringLiteral("Les BLEUS jouent le pion n°1 (6,1) en (5, 1) : 1 case(s), Nord-Est (2h)."));
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 1);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 1);
   f->TimerAutomateTimer();
-  QCOMPARE(f->partie().Case(5, 1).Equipe, 1);
+  QCOMPARE(f->partie().caseEn(5, 1).Equipe, 1);
   QVERIFY(!f->timerAutomate()->isActive());
   QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
 }
@@ -219,29 +219,29 @@ void TestTrivane::courseEntreAutomatesJusquALaFin() {
   nouvelle.NbJoueurs = 3;
   nouvelle.DemarrerPartie();
   for (int t = 1; t <= 3; ++t) {
-    nouvelle.Joueur(t).EstAutomate = true;
+    nouvelle.joueur(t).EstAutomate = true;
     // Forward first, and take what can be taken.
     for (int p = 1; p <= 6; ++p) {
-      nouvelle.Joueur(t).Pion(p).Coefficients[2] = 10;
-      nouvelle.Joueur(t).Pion(p).Coefficients[9] = 50;
-      nouvelle.Joueur(t).Pion(p).Coefficients[10] = -50;
+      nouvelle.joueur(t).pion(p).Coefficients[2] = 10;
+      nouvelle.joueur(t).pion(p).Coefficients[9] = 50;
+      nouvelle.joueur(t).pion(p).Coefficients[10] = -50;
     }
   }
   f->commencerPartie(nouvelle);
   int ticks = 0;
-  while (!f->partie().Terminee() && ticks < 4000) {
+  while (!f->partie().terminee() && ticks < 4000) {
     QVERIFY(f->timerAutomate()->isActive());
     f->TimerAutomateTimer();
     ++ticks;
   }
-  QVERIFY(f->partie().Terminee());
+  QVERIFY(f->partie().terminee());
   QCOMPARE(f->panneau(0), QStringLiteral("Fin de jeu."));
   QCOMPARE(f->refus(), QStringLiteral("Partie terminée."));
   QVERIFY(!f->timerAutomate()->isActive());
   int finies = 0;
-  for (int t = 1; t <= 3; ++t) finies += f->partie().Joueur(t).AFini() ? 1 : 0;
+  for (int t = 1; t <= 3; ++t) finies += f->partie().joueur(t).aFini() ? 1 : 0;
   QVERIFY(finies >= 1);
-  QCOMPARE(f->partie().Plateau().NumeroCoup % 3, 0);
+  QCOMPARE(f->partie().plateau().NumeroCoup % 3, 0);
   for (const commun::test::MessageRecu& m : messages_->recus()) QVERIFY2(m.texte.contains(QStringLiteral("passent leur tour")), qPrintable(m.texte));
 }
 
@@ -249,14 +249,14 @@ void TestTrivane::nouvellePartieAnnuleLeCoupEnAttente() {
   auto f = ouvrir();
   commencer(*f, 2, {false, true, true, false});
   f->TimerAutomateTimer();  // announced, not played
-  const std::string avant = f->partie().TextePosition();
+  const std::string avant = f->partie().textePosition();
   commencer(*f, 2, {false, false, false, false});
   QVERIFY(!f->timerAutomate()->isActive());
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 0);
-  QCOMPARE(f->partie().Plateau().Etat, static_cast<int>(ChoisirPion));
-  QVERIFY(avant != f->partie().TextePosition() || f->partie().Plateau().NumeroCoup == 1);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 0);
+  QCOMPARE(f->partie().plateau().Etat, static_cast<int>(ChoisirPion));
+  QVERIFY(avant != f->partie().textePosition() || f->partie().plateau().NumeroCoup == 1);
   f->TimerAutomateTimer();
-  QCOMPARE(f->partie().Plateau().NumeroCoup, 1);
+  QCOMPARE(f->partie().plateau().NumeroCoup, 1);
 }
 
 void TestTrivane::dialogueNouvellePartie() {
@@ -282,12 +282,12 @@ void TestTrivane::dialogueNouvellePartie() {
   });
   f->RubriqueNouvellePartieClick();
   QCOMPARE(f->partie().NbJoueurs, 3);
-  QVERIFY(f->partie().Joueur(3).EstAutomate);
-  QCOMPARE(f->partie().Joueur(3).Degres[2], 3);
-  QCOMPARE(f->partie().Joueur(1).Degres[2], 1);
+  QVERIFY(f->partie().joueur(3).EstAutomate);
+  QCOMPARE(f->partie().joueur(3).Degres[2], 3);
+  QCOMPARE(f->partie().joueur(1).Degres[2], 1);
 
   // The dialog comes back on three teams, Jaunes ticked; Cancel keeps the game.
-  const std::string position = f->partie().TextePosition();
+  const std::string position = f->partie().textePosition();
   QTimer::singleShot(0, this, [&] {
     auto* d = f->frmParametres();
     QVERIFY(d->radioNbJoueurs(3)->isChecked());
@@ -296,7 +296,7 @@ void TestTrivane::dialogueNouvellePartie() {
     d->findChild<QPushButton*>("ButtonAnnuler")->click();
   });
   f->RubriqueNouvellePartieClick();
-  QCOMPARE(f->partie().TextePosition(), position);
+  QCOMPARE(f->partie().textePosition(), position);
 
   // Cancel in the heuristics dialog leaves the running game as it was.
   QTimer::singleShot(0, this, [&] {
@@ -304,8 +304,8 @@ void TestTrivane::dialogueNouvellePartie() {
     f->frmParametres()->findChild<QPushButton*>("ButtonOk")->click();
   });
   f->RubriqueNouvellePartieClick();
-  QCOMPARE(f->partie().TextePosition(), position);
-  QCOMPARE(f->partie().Joueur(3).Degres[2], 3);
+  QCOMPARE(f->partie().textePosition(), position);
+  QCOMPARE(f->partie().joueur(3).Degres[2], 3);
 
   // All human: no heuristics dialog, the game starts at once.
   QTimer::singleShot(0, this, [&] {
@@ -325,7 +325,7 @@ void TestTrivane::heuristiquesSaisieDesCoefficients() {
   commun::AleatoireScripte depart{0};
   TPartie partie(depart);
   partie.DemarrerPartie();
-  partie.Joueur(2).EstAutomate = true;
+  partie.joueur(2).EstAutomate = true;
   TfrmHeuristiques h(partie);
   h.show();
   QVERIFY(QTest::qWaitForWindowActive(&h));
@@ -366,9 +366,9 @@ void TestTrivane::heuristiquesSaisieDesCoefficients() {
   QCOMPARE(h.edit(2)->text(), QStringLiteral("9"));
   QCOMPARE(h.edit(7)->text(), QStringLiteral("-4"));
   h.ButtonOkClick();
-  QCOMPARE(partie.Joueur(1).Pion(2).Coefficients[1], 9);
-  QCOMPARE(partie.Joueur(1).Pion(6).Coefficients[1], 7);
-  QCOMPARE(partie.Joueur(1).Pion(1).Coefficients[2], -4);
+  QCOMPARE(partie.joueur(1).pion(2).Coefficients[1], 9);
+  QCOMPARE(partie.joueur(1).pion(6).Coefficients[1], 7);
+  QCOMPARE(partie.joueur(1).pion(1).Coefficients[2], -4);
 }
 
 void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
@@ -396,13 +396,13 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   h.BitBtnEnregistrerClick();
   const QString chemin = fichier("Test.has");
   QCOMPARE(h.statut(), QStringLiteral("Fichier ") + chemin + QStringLiteral(" correctement enregistré."));
-  const auto lues = ChargerFichierHeuristiques(chemin.toStdString());
+  const auto lues = chargerFichierHeuristiques(chemin.toStdString());
   QVERIFY(lues);
   const THeuristiques& lu = lues->heuristiques;
-  QCOMPARE(lu.Coefficients[3][1], 25);
-  QCOMPARE(lu.Coefficients[3][6], 25);
-  QCOMPARE(lu.Degres[3], 2);
-  QCOMPARE(lu.Choix[1], 4);
+  QCOMPARE(lu.coefficients[3][1], 25);
+  QCOMPARE(lu.coefficients[3][6], 25);
+  QCOMPARE(lu.degres[3], 2);
+  QCOMPARE(lu.choix[1], 4);
 
   // Opening it on the Jaunes' tab fills that tab and its name.
   h.onglets()->setCurrentIndex(2);
@@ -436,8 +436,8 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QCOMPARE(h.groupeChoix(1)->checkedId(), 0);
   QCOMPARE(h.editNom()->text(), QStringLiteral("Test"));
   h.ButtonOkClick();
-  QCOMPARE(partie.Joueur(3).Degres[5], 0);
-  QCOMPARE(partie.Joueur(1).Pion(1).Coefficients[3], 25);
+  QCOMPARE(partie.joueur(3).Degres[5], 0);
+  QCOMPARE(partie.joueur(1).pion(1).Coefficients[3], 25);
 }
 
 void TestTrivane::heuristiquesApprouveesOuAnnulees() {
@@ -450,7 +450,7 @@ void TestTrivane::heuristiquesApprouveesOuAnnulees() {
     h.edit(7)->setFocus();
     h.reject();
   }
-  QCOMPARE(partie.Joueur(1).Pion(1).Coefficients[2], 0);
+  QCOMPARE(partie.joueur(1).pion(1).Coefficients[2], 0);
   // What is approved changes the computer's play: B weighted on pawn 4 only sends it forward.
   TfrmHeuristiques h(partie);
   h.show();
@@ -460,27 +460,27 @@ void TestTrivane::heuristiquesApprouveesOuAnnulees() {
   h.edit(10)->selectAll();
   QTest::keyClicks(h.edit(10), QStringLiteral("100"));
   h.ButtonOkClick();
-  QCOMPARE(partie.Joueur(1).Pion(4).Coefficients[2], 100);
+  QCOMPARE(partie.joueur(1).pion(4).Coefficients[2], 100);
   auto f = ouvrir();
-  partie.Joueur(1).EstAutomate = true;
+  partie.joueur(1).EstAutomate = true;
   f->commencerPartie(partie);
   f->TimerAutomateTimer();
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 4);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 4);
 }
 
 void TestTrivane::optionsDAffichage() {
   auto f = ouvrir();
   commencer(*f, 2, {false, false, false, false});
   f->findChild<QToolButton*>("BoutonAffichage1")->click();
-  QCOMPARE(f->AffichageCourant(), 126);
+  QCOMPARE(f->affichageCourant(), 126);
   QVERIFY(!f->findChild<QAction*>("RubriqueAffichage1")->isChecked());
   f->findChild<QAction*>("RubriqueAffichage512")->trigger();
-  QCOMPARE(f->AffichageCourant(), 126 + 512);
+  QCOMPARE(f->affichageCourant(), 126 + 512);
   QVERIFY(f->findChild<QWidget*>("PanneauHeuristiques")->isVisible());
   f->RubriquesAffichageClick(1023);
   QVERIFY(f->findChild<QToolButton*>("BoutonAffichage1")->isChecked());
   f->RubriquesAffichageClick(0);
-  QCOMPARE(f->AffichageCourant(), 0);
+  QCOMPARE(f->affichageCourant(), 0);
   QVERIFY(!f->findChild<QWidget*>("PanneauHeuristiques")->isVisible());
   QVERIFY(!f->grab().isNull());
   f->RubriquesAffichageClick(1023);
