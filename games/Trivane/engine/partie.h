@@ -144,11 +144,11 @@ class TPartie {
 
   commun::Aleatoire& alea_;
   bool plateauExiste_ = false;
-  bool coupEnAttente_ = false;  // the computer's move is chosen and not yet played
-  TCoupChoisi coupAutomate_;
   bool terminee_ = false;
   TPlateau plateau_;
   std::array<TJoueur, 4> joueurs_;  // [1..3]
+  bool coupEnAttente_ = false;  // the computer's move is chosen and not yet played
+  TCoupChoisi coupAutomate_;
 };
 
 template <typename F>
