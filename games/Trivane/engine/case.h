@@ -16,7 +16,7 @@ class TCase {
   std::array<int, 4> Segments{};  // [1..3]: team whose segment crosses the cell on that axis
   bool Marque = false;            // scratch flag of the move evaluation
 
-  bool EstVide() const { return Equipe == 0; }
+  bool estVide() const { return Equipe == 0; }
 
   void RemettreAZero() {
     Equipe = 0;

@@ -5,25 +5,16 @@
 #include <string>
 
 #include "core/aleatoire.h"
+#include "engine/coup_choisi.h"
 #include "engine/partie.h"
 
 namespace trivane {
-
-struct TCoupChoisi {
-  bool Trouve = false;
-  int Pion = 0;
-  int Direction = 0;
-  int NbCases = 0;
-  int NbLegaux = 0;        // legal moves scored
-  int NbMeilleurs = 0;     // of them, those with the best score
-  int64_t Meilleur = 0;    // the best score
-};
 
 // Scores every legal move of the team to play and picks one by its tie-break modes; `alea` serves
 // the "Hasard" modes. Not found when the team has no legal move.
 TCoupChoisi ChoisirCoup(TPartie& partie, commun::Aleatoire& alea);
 
 // "Les BLEUS jouent le pion n°3 (8,3) en (7, 3) : 1 case(s), Nord-Est (2h)."
-std::string TexteCoupAutomate(const TPartie& partie, const TCoupChoisi& coup);
+std::string texteCoupAutomate(const TPartie& partie, const TCoupChoisi& coup);
 
 }  // namespace trivane

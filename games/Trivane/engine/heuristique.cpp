@@ -18,8 +18,8 @@ struct Cellule {
 // A cell a walk may cross: on the hexagon and empty, or holding the pawn being evaluated.
 bool estLibre(const TPartie& partie, const TPion& pion, int l, int c) {
   if (!CaseValide(l, c)) return false;
-  const TCase& k = partie.Case(l, c);
-  return k.EstVide() || (k.Equipe == pion.Equipe && k.NumeroPion == pion.NumeroPion);
+  const TCase& k = partie.caseEn(l, c);
+  return k.estVide() || (k.Equipe == pion.Equipe && k.NumeroPion == pion.NumeroPion);
 }
 
 // First cell in a direction that is not free (off the hexagon, or a pawn other than `pion`); `pas`
@@ -27,8 +27,8 @@ bool estLibre(const TPartie& partie, const TPion& pion, int l, int c) {
 Cellule marcherLibre(const TPartie& partie, const TPion& pion, int l, int c, int direction, int* pas = nullptr) {
   int n = 0;
   do {
-    l += PasLigne(direction);
-    c += PasColonne(direction);
+    l += pasLigne(direction);
+    c += pasColonne(direction);
     ++n;
   } while (estLibre(partie, pion, l, c));
   if (pas) *pas = n;
@@ -40,37 +40,37 @@ std::string enTete(int equipe, int l, int c, const std::string& texte) {
 }
 
 void compter(TPartie& partie, TPion& pion, const Cellule& victime) {
-  const int e = partie.Case(victime.l, victime.c).Equipe;
+  const int e = partie.caseEn(victime.l, victime.c).Equipe;
   ++pion.PrisesSimulees[static_cast<size_t>(e)];
   ++pion.PrisesSimulees[0];
-  partie.Case(victime.l, victime.c).Marque = true;
+  partie.caseEn(victime.l, victime.c).Marque = true;
 }
 
 // First two occupied cells from the pawn's cell in a direction, to the edge of the hexagon.
 int occupees(const TPartie& partie, int l, int c, int direction, Cellule (&trouvees)[2]) {
   int n = 0;
-  for (l += PasLigne(direction), c += PasColonne(direction); CaseValide(l, c) && n < 2;
-       l += PasLigne(direction), c += PasColonne(direction))
-    if (!partie.Case(l, c).EstVide()) trouvees[n++] = {l, c};
+  for (l += pasLigne(direction), c += pasColonne(direction); CaseValide(l, c) && n < 2;
+       l += pasLigne(direction), c += pasColonne(direction))
+    if (!partie.caseEn(l, c).estVide()) trouvees[n++] = {l, c};
   return n;
 }
 
 void RazComptages(TPartie& partie, TPion& pion) {
-  for (int l = 1; l <= NbLignes; ++l)
-    for (int c = DebutLigne[l]; c <= FinLigne[l]; ++c) partie.Case(l, c).Marque = false;
+  for (int l = 1; l <= NB_LIGNES; ++l)
+    for (int c = DebutLigne[l]; c <= FinLigne[l]; ++c) partie.caseEn(l, c).Marque = false;
   pion.PrisesSimulees = {};
 }
 
 // Pawns left alone between two others of one team on an axis once the pawn has left its cell.
 std::string CapturesApresDepart(TPartie& partie, TPion& pion) {
   std::string texte;
-  const int axeCoup = AxeDirection(partie.Plateau().DirectionCoup);
-  auto equipe = [&](const Cellule& k) { return partie.Case(k.l, k.c).Equipe; };
+  const int axeCoup = axeDirection(partie.plateau().DirectionCoup);
+  auto equipe = [&](const Cellule& k) { return partie.caseEn(k.l, k.c).Equipe; };
   for (int axe = 1; axe <= 3; ++axe) {
     if (axe == axeCoup) continue;
     Cellule a[2], b[2];
     const int na = occupees(partie, pion.Ligne, pion.Colonne, axe, a);
-    const int nb = occupees(partie, pion.Ligne, pion.Colonne, DirectionOpposee(axe), b);
+    const int nb = occupees(partie, pion.Ligne, pion.Colonne, directionOpposee(axe), b);
     if (na == 0) continue;
     const bool cand1 = nb >= 1 && na >= 2 && equipe(b[0]) == equipe(a[1]) && equipe(a[0]) != equipe(a[1]);
     const bool cand2 = nb >= 2 && na >= 1 && equipe(b[1]) == equipe(a[0]) && equipe(b[0]) != equipe(a[0]);
@@ -123,7 +123,7 @@ int LignesDeMire(const TPartie& partie, const TPion& pion, int l, int c) {
   int n = 0;
   for (int d = 1; d <= 6; ++d) {
     const Cellule k = marcherLibre(partie, pion, l, c, d);
-    if (k.valide() && partie.Case(k.l, k.c).Equipe != pion.Equipe) ++n;
+    if (k.valide() && partie.caseEn(k.l, k.c).Equipe != pion.Equipe) ++n;
   }
   return n;
 }
@@ -134,7 +134,7 @@ int SegmentsDepuis(const TPartie& partie, const TPion& pion, int l, int c, int& 
   for (int d = 1; d <= 6; ++d) {
     int pas = 0;
     const Cellule k = marcherLibre(partie, pion, l, c, d, &pas);
-    if (k.valide() && partie.Case(k.l, k.c).Equipe == pion.Equipe && pas > 1) {
+    if (k.valide() && partie.caseEn(k.l, k.c).Equipe == pion.Equipe && pas > 1) {
       ++segments;
       nbCases += pas - 1;
     }
@@ -149,30 +149,30 @@ void CapturesEngendrees(TPartie& partie, TPion& pion, int l, int c, TCriteres* t
   for (int d = 1; d <= 6; ++d) {
     const Cellule x = marcherLibre(partie, pion, l, c, d);
     if (!x.valide()) continue;
-    const TCase& kx = partie.Case(x.l, x.c);
+    const TCase& kx = partie.caseEn(x.l, x.c);
     if (kx.Equipe == pion.Equipe || kx.Marque) continue;
     const Cellule y = marcherLibre(partie, pion, x.l, x.c, d);
     if (!y.valide()) continue;
-    const TCase& ky = partie.Case(y.l, y.c);
+    const TCase& ky = partie.caseEn(y.l, y.c);
     if (ky.Equipe != pion.Equipe || ky.NumeroPion == pion.NumeroPion || ky.Marque) continue;
     const int equipeX = kx.Equipe;
     compter(partie, pion, x);
     arrivee += commun::formater("J%d(%d,%d)avec(%d,%d) ", {equipeX, x.l, x.c, y.l, y.c});
   }
   if (textes) {
-    textes->TexteDepart = depart.empty() ? "" : enTete(pion.Equipe, pion.Ligne, pion.Colonne, depart);
-    textes->TexteArrivee = arrivee.empty() ? "" : enTete(pion.Equipe, l, c, arrivee);
+    textes->texteDepart = depart.empty() ? "" : enTete(pion.Equipe, pion.Ligne, pion.Colonne, depart);
+    textes->texteArrivee = arrivee.empty() ? "" : enTete(pion.Equipe, l, c, arrivee);
   }
 }
 
 bool CapturePossibleEn(const TPartie& partie, int equipe, int l, int c, const TPion& exclu) {
   for (int d = 1; d <= 6; ++d) {
     for (int i = 1; i <= 3; ++i) {
-      const int kl = l + i * PasLigne(d);
-      const int kc = c + i * PasColonne(d);
+      const int kl = l + i * pasLigne(d);
+      const int kc = c + i * pasColonne(d);
       if (!CaseValide(kl, kc)) break;
-      const TCase& k = partie.Case(kl, kc);
-      if (k.EstVide()) continue;
+      const TCase& k = partie.caseEn(kl, kc);
+      if (k.estVide()) continue;
       if (k.Equipe == equipe && !(k.NumeroPion == exclu.NumeroPion && exclu.Equipe == equipe) && !k.Marque)
         return true;
       break;
@@ -187,13 +187,13 @@ int CapturesDuPion(const TPartie& partie, const TPion& pion, int l, int c, std::
   for (int d = 1; d <= 6; ++d) {
     const Cellule x = marcherLibre(partie, pion, l, c, d);
     if (!x.valide()) continue;
-    const TCase& kx = partie.Case(x.l, x.c);
+    const TCase& kx = partie.caseEn(x.l, x.c);
     if (kx.Equipe == pion.Equipe || kx.Marque) continue;
-    const TPion* px = partie.PionSur(x.l, x.c);
+    const TPion* px = partie.pionSur(x.l, x.c);
     if (!px) continue;
-    const int opp = DirectionOpposee(d);
-    for (int kl = l + PasLigne(opp), kc = c + PasColonne(opp); estLibre(partie, pion, kl, kc);
-         kl += PasLigne(opp), kc += PasColonne(opp)) {
+    const int opp = directionOpposee(d);
+    for (int kl = l + pasLigne(opp), kc = c + pasColonne(opp); estLibre(partie, pion, kl, kc);
+         kl += pasLigne(opp), kc += pasColonne(opp)) {
       if (!CapturePossibleEn(partie, kx.Equipe, kl, kc, *px)) continue;
       ++n;
       t += commun::formater("J%d(%d,%d)+1en(%d,%d) ", {kx.Equipe, x.l, x.c, kl, kc});
@@ -203,12 +203,20 @@ int CapturesDuPion(const TPartie& partie, const TPion& pion, int l, int c, std::
   return n;
 }
 
-TCriteres CalculerCriteres(TPartie& partie, TPion& pion, int l, int c, bool avecTextes) {
+std::optional<TCriteres> criteresDuPionChoisi(TPartie& partie, int ligne, int colonne, bool avecTextes) {
+  if (!partie.plateauExiste() || partie.plateau().Etat != ChoisirDestination) return std::nullopt;
+  TPion* pion = partie.pionChoisi();
+  if (!pion || pion->horsJeu() || !partie.DeplacementValide(pion->Ligne, pion->Colonne, ligne, colonne))
+    return std::nullopt;
+  return calculerCriteres(partie, *pion, ligne, colonne, avecTextes);
+}
+
+TCriteres calculerCriteres(TPartie& partie, TPion& pion, int l, int c, bool avecTextes) {
   TCriteres r;
-  if (pion.HorsJeu()) return r;
+  if (pion.horsJeu()) return r;
   CapturesEngendrees(partie, pion, l, c, avecTextes ? &r : nullptr);
   const int t = pion.Equipe;
-  auto& v = r.Valeurs;
+  auto& v = r.valeurs;
   v[9] = pion.PrisesSimulees[0] - pion.PrisesSimulees[static_cast<size_t>(t)];
   v[10] = pion.PrisesSimulees[static_cast<size_t>(t)];
   v[1] = NbCasesDeplacement(pion.Ligne, pion.Colonne, l, c);
@@ -220,18 +228,18 @@ TCriteres CalculerCriteres(TPartie& partie, TPion& pion, int l, int c, bool avec
   v[7] = cases;
   v[6] = SegmentsDepuis(partie, pion, pion.Ligne, pion.Colonne, cases);
   v[8] = cases;
-  v[11] = CapturesDuPion(partie, pion, l, c, avecTextes ? &r.TexteCapturable : nullptr);
-  for (size_t i = 0; i < 4; ++i) r.Prises[i] = pion.PrisesSimulees[i];
+  v[11] = CapturesDuPion(partie, pion, l, c, avecTextes ? &r.texteCapturable : nullptr);
+  for (size_t i = 0; i < 4; ++i) r.prisesSimulees[i] = pion.PrisesSimulees[i];
   return r;
 }
 
 int64_t ValeurCoup(TPartie& partie, TPion& pion, int l, int c) {
-  if (pion.HorsJeu()) return 0;
-  const TCriteres r = CalculerCriteres(partie, pion, l, c);
-  const TJoueur& j = partie.Joueur(pion.Equipe);
+  if (pion.horsJeu()) return 0;
+  const TCriteres r = calculerCriteres(partie, pion, l, c);
+  const TJoueur& j = partie.joueur(pion.Equipe);
   int64_t total = 0;
-  for (size_t k = 1; k <= NbCriteres; ++k)
-    total += static_cast<int64_t>(pion.Coefficients[k]) * Puissance(r.Valeurs[k], j.Degres[k]);
+  for (size_t k = 1; k <= NB_CRITERES; ++k)
+    total += static_cast<int64_t>(pion.Coefficients[k]) * Puissance(r.valeurs[k], j.Degres[k]);
   return total;
 }
 

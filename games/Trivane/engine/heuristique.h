@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/partie.h"
@@ -11,12 +12,12 @@ namespace trivane {
 
 // Raw values of one candidate, with the capture texts the main window can show.
 struct TCriteres {
-  std::array<int64_t, 12> Valeurs{};  // [1..11] = A..K
-  std::array<int, 4> Prises{};        // the pawn's PrisesSimulees after the evaluation
+  std::array<int64_t, 12> valeurs{};  // [1..11] = A..K
+  std::array<int, 4> prisesSimulees{};  // the pawn's PrisesSimulees after the evaluation
   // "J<team>(<row>,<col>): ..." texts, empty when nothing was found (only when asked for).
-  std::string TexteArrivee;    // pawns the arrival would capture
-  std::string TexteDepart;     // pawns the departure would expose
-  std::string TexteCapturable; // ways an opponent could capture the pawn at its destination
+  std::string texteArrivee;    // pawns the arrival would capture
+  std::string texteDepart;     // pawns the departure would expose
+  std::string texteCapturable; // ways an opponent could capture the pawn at its destination
 };
 
 // x to the power d for d = 1..3; 1 for any other exponent.
@@ -41,7 +42,10 @@ bool CapturePossibleEn(const TPartie& partie, int equipe, int ligne, int colonne
 
 // All eleven criteria of moving `pion` to the cell. DirectionCoup must hold the move's direction
 // (DeplacementValide sets it).
-TCriteres CalculerCriteres(TPartie& partie, TPion& pion, int ligne, int colonne, bool avecTextes = false);
+TCriteres calculerCriteres(TPartie& partie, TPion& pion, int ligne, int colonne, bool avecTextes = false);
+// The criteria of the pawn chosen by a team to play (board state 2) for a destination it may
+// legally reach, as shown to a human hovering there; nullopt otherwise.
+std::optional<TCriteres> criteresDuPionChoisi(TPartie& partie, int ligne, int colonne, bool avecTextes);
 // Weighted sum of the criteria: per-pawn coefficients, per-team exponents, in 64 bits.
 int64_t ValeurCoup(TPartie& partie, TPion& pion, int ligne, int colonne);
 

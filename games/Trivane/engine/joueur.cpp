@@ -4,9 +4,9 @@
 namespace trivane {
 
 TJoueur::TJoueur(int equipe) : Equipe(equipe) {
-  for (int n = 1; n <= NbPions; ++n) {
-    Pion(n).NumeroPion = n;
-    Pion(n).Equipe = equipe;
+  for (int n = 1; n <= NB_PIONS; ++n) {
+    pion(n).NumeroPion = n;
+    pion(n).Equipe = equipe;
   }
   Degres.fill(1);
   Degres[0] = 0;
@@ -20,9 +20,9 @@ void TJoueur::Initialiser(int nbJoueurs) {
   Degres.fill(1);
   Degres[0] = 0;
   ChoixPion = ChoixDirection = ChoixNbCases = 0;
-  for (int n = 1; n <= NbPions; ++n) {
-    const Position p = CaseDepartPion(nbJoueurs, Equipe, n);
-    Pion(n).Initialiser(p.Ligne, p.Colonne);
+  for (int n = 1; n <= NB_PIONS; ++n) {
+    const Position depart = caseDepartPion(nbJoueurs, Equipe, n);
+    pion(n).Initialiser(depart.ligne, depart.colonne);
   }
 }
 

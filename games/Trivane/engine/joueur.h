@@ -29,10 +29,10 @@ class TJoueur {
   // New-game reset: flags and counts cleared, degrees 1, modes 0, pawns on their start cells.
   void Initialiser(int nbJoueurs);
 
-  TPion& Pion(int numero) { return Pions[static_cast<size_t>(numero)]; }
-  const TPion& Pion(int numero) const { return Pions[static_cast<size_t>(numero)]; }
+  TPion& pion(int numero) { return Pions[static_cast<size_t>(numero)]; }
+  const TPion& pion(int numero) const { return Pions[static_cast<size_t>(numero)]; }
   // None of its pawns is left on the board.
-  bool AFini() const { return Prises[static_cast<size_t>(Equipe)] + NbArrives >= NbPions; }
+  bool aFini() const { return Prises[static_cast<size_t>(Equipe)] + NbArrives >= NB_PIONS; }
 };
 
 }  // namespace trivane

@@ -30,7 +30,7 @@ class TPion {
     Coefficients = {};
   }
 
-  bool HorsJeu() const { return Etat != SurPlateau || (Ligne == 0 && Colonne == 0); }
+  bool horsJeu() const { return Etat != SurPlateau || (Ligne == 0 && Colonne == 0); }
 };
 
 }  // namespace trivane

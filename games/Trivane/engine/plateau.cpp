@@ -6,9 +6,9 @@ namespace trivane {
 TPlateau::TPlateau() { Initialiser(); }
 
 void TPlateau::Initialiser() {
-  for (int l = 1; l <= NbLignes; ++l)
-    for (int c = 1; c <= NbLignes; ++c) {
-      TCase& k = Case(l, c);
+  for (int l = 1; l <= NB_LIGNES; ++l)
+    for (int c = 1; c <= NB_LIGNES; ++c) {
+      TCase& k = caseEn(l, c);
       k.Ligne = static_cast<uint8_t>(l);
       k.Colonne = static_cast<uint8_t>(c);
       k.RemettreAZero();

@@ -23,8 +23,8 @@ class TPlateau {
   int32_t NumeroCoup = 1;
   bool Modifie = false;  // a pawn has left the board since this was last cleared
 
-  TCase& Case(int ligne, int colonne) { return Cases[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)]; }
-  const TCase& Case(int ligne, int colonne) const {
+  TCase& caseEn(int ligne, int colonne) { return Cases[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)]; }
+  const TCase& caseEn(int ligne, int colonne) const {
     return Cases[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
   }
 

@@ -6,13 +6,13 @@
 
 namespace trivane {
 
-std::string NomMajuscules(int equipe) { return commun::majusculesUtf8(NomEquipe(equipe)); }
+std::string nomMajuscules(int equipe) { return commun::majusculesUtf8(nomEquipe(equipe)); }
 
-std::string TexteEtat(const TPartie& partie) {
-  if (!partie.PlateauExiste()) return {};
-  if (partie.Terminee()) return "Fin de jeu.";
-  const TPlateau& p = partie.Plateau();
-  std::string t = "C'est au tour des " + NomMajuscules(p.EquipeCourante) + " de jouer. ";
+std::string texteEtat(const TPartie& partie) {
+  if (!partie.plateauExiste()) return {};
+  if (partie.terminee()) return "Fin de jeu.";
+  const TPlateau& p = partie.plateau();
+  std::string t = "C'est au tour des " + nomMajuscules(p.EquipeCourante) + " de jouer. ";
   switch (p.Etat) {
     case ChoisirPion: return t + "Cliquez sur le pion à déplacer.";
     case ChoisirDestination: return t + "Cliquez sur la case destination ou sur le pion pour annuler le déplacement.";
@@ -20,16 +20,20 @@ std::string TexteEtat(const TPartie& partie) {
   }
 }
 
-std::string TexteTour(const TPartie& partie) {
-  return commun::formater("Tour %d", {partie.Plateau().NumeroCoup / partie.NbJoueurs + 1});
+std::string texteTour(const TPartie& partie) {
+  return commun::formater("Tour %d", {partie.plateau().NumeroCoup / partie.NbJoueurs + 1});
 }
 
-std::string TexteReflexionAutomate(const TPartie& partie) {
-  return "C'est au tour des " + NomMajuscules(partie.Plateau().EquipeCourante) + "...";
+std::string texteReflexionAutomate(const TPartie& partie) {
+  return "C'est au tour des " + nomMajuscules(partie.plateau().EquipeCourante) + "...";
 }
 
-std::string TextePasse(int equipe) {
-  return "Les " + NomMajuscules(equipe) + " ne peuvent déplacer aucun pion et passent leur tour.";
+std::string texteJeuAutomate(const TPartie& partie) {
+  return "Les " + nomMajuscules(partie.plateau().EquipeCourante) + " jouent...";
+}
+
+std::string textePasse(int equipe) {
+  return "Les " + nomMajuscules(equipe) + " ne peuvent déplacer aucun pion et passent leur tour.";
 }
 
 }  // namespace trivane

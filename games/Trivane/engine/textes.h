@@ -8,14 +8,16 @@
 namespace trivane {
 
 // Panel 0 for a human team to play, by board state; "Fin de jeu." once the game is over.
-std::string TexteEtat(const TPartie& partie);
+std::string texteEtat(const TPartie& partie);
 // "Tour %d": the move counter divided by the team count, plus one.
-std::string TexteTour(const TPartie& partie);
+std::string texteTour(const TPartie& partie);
 // "C'est au tour des ROUGES..." while a computer team chooses.
-std::string TexteReflexionAutomate(const TPartie& partie);
+std::string texteReflexionAutomate(const TPartie& partie);
+// "Les ROUGES jouent..." once it has chosen, until the move is announced.
+std::string texteJeuAutomate(const TPartie& partie);
 // "Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."
-std::string TextePasse(int equipe);
+std::string textePasse(int equipe);
 // Team name in capitals, as the status texts show it.
-std::string NomMajuscules(int equipe);
+std::string nomMajuscules(int equipe);
 
 }  // namespace trivane

@@ -29,7 +29,7 @@ namespace trivane {
 
 namespace {
 
-const char* const Libelles[12] = {"",
+const char* const LIBELLES[12] = {"",
                                   "A. Cases du déplacement (Nombre : 1-3)",
                                   "B. Distance de la ligne de départ (Cases : 1-10)",
                                   "C. Lignes de mire adverses engendrées (Nombre : 0-6)",
@@ -44,7 +44,7 @@ const char* const Libelles[12] = {"",
 
 // Items of the tie-break groups, by mode. Modes 1 and 2 take the highest and the lowest numbers
 // (the longest and the shortest move), so their texts say so.
-const std::array<std::vector<const char*>, 4> Modes = {{
+const std::array<std::vector<const char*>, 4> MODES = {{
     {},
     {"Hasard", "Le plus grand numéro de pion ", "Le plus petit numéro de pion", "Le plus petit nb.possibilités/n°pion",
      "Le plus grand nb.possibilités/n°pion"},
@@ -52,7 +52,7 @@ const std::array<std::vector<const char*>, 4> Modes = {{
      "Le plus petit nb.possibilités/n°pion", "Le plus grand nb.possibilités/n°pion"},
     {"Hasard", "Nombre de case le plus grand", "Nombre de cases le plus petit"},
 }};
-const char* const TitresModes[4] = {"", " Pion ", " Direction ", " Nombre de cases "};
+const char* const TITRES_MODES[4] = {"", " Pion ", " Direction ", " Nombre de cases "};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -107,10 +107,10 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
   grille->setVerticalSpacing(1);
   grille->addWidget(new QLabel(QStringLiteral(" Fonctions de calculs (unité : min-max) "), this), 0, 0);
   grille->addWidget(new QLabel(QStringLiteral(" Degré "), this), 0, 1, Qt::AlignCenter);
-  for (int p = 1; p <= NbPions; ++p)
+  for (int p = 1; p <= NB_PIONS; ++p)
     grille->addWidget(new QLabel(QStringLiteral(" Pion %1 ").arg(p), this), 0, 1 + p, Qt::AlignCenter);
-  for (int r = 1; r <= NbCriteres; ++r) {
-    grille->addWidget(new QLabel(QString::fromUtf8(Libelles[r]), this), r, 0);
+  for (int r = 1; r <= NB_CRITERES; ++r) {
+    grille->addWidget(new QLabel(QString::fromUtf8(LIBELLES[r]), this), r, 0);
     auto* cadre = new QWidget(this);
     cadre->setObjectName(QStringLiteral("RadioGroup%1").arg(r, 2, 10, QChar('0')));
     auto* ligne = new QHBoxLayout(cadre);
@@ -124,7 +124,7 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
     groupe->button(1)->setChecked(true);
     degres_[static_cast<size_t>(r)] = groupe;
     grille->addWidget(cadre, r, 1);
-    for (int p = 1; p <= NbPions; ++p) {
+    for (int p = 1; p <= NB_PIONS; ++p) {
       const int i = 6 * (r - 1) + p;
       auto* e = new QLineEdit(QStringLiteral("0"), this);
       e->setObjectName(QStringLiteral("Edit%1").arg(i, 2, 10, QChar('0')));
@@ -142,12 +142,12 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
   auto* regles = new QGroupBox(QStringLiteral(" Règles de choix en cas d'égalité d'heuristique "), this);
   auto* ligneRegles = new QHBoxLayout(regles);
   for (int i = 1; i <= 3; ++i) {
-    auto* boite = new QGroupBox(QString::fromUtf8(TitresModes[i]), regles);
+    auto* boite = new QGroupBox(QString::fromUtf8(TITRES_MODES[i]), regles);
     boite->setObjectName(i == 1 ? QStringLiteral("RadioGroupPion")
                                 : (i == 2 ? QStringLiteral("RadioGroupDirection") : QStringLiteral("RadioGroupNbCases")));
     auto* colonne = new QVBoxLayout(boite);
     auto* groupe = new QButtonGroup(this);
-    const auto& items = Modes[static_cast<size_t>(i)];
+    const auto& items = MODES[static_cast<size_t>(i)];
     for (size_t m = 0; m < items.size(); ++m) {
       auto* radio = new QRadioButton(QString::fromUtf8(items[m]), boite);
       groupe->addButton(radio, static_cast<int>(m));
@@ -204,7 +204,7 @@ QString TfrmHeuristiques::statut() const { return statut_->text(); }
 void TfrmHeuristiques::afficherStatut(const QString& texte) { statut_->setText(texte); }
 
 void TfrmHeuristiques::FormShow() {
-  for (int t = 1; t <= partie_.NbJoueurs; ++t) travail_[static_cast<size_t>(t)] = HeuristiquesDe(partie_.Joueur(t));
+  for (int t = 1; t <= partie_.NbJoueurs; ++t) travail_[static_cast<size_t>(t)] = heuristiquesDe(partie_.joueur(t));
   if (partie_.NbJoueurs == 3) tabControl_->addTab(iconeEquipe(3), QStringLiteral("&Jaunes"));
   bitBtnAppliquer2_->setVisible(partie_.NbJoueurs == 3);
   ongletCourant_ = 0;
@@ -220,12 +220,12 @@ int TfrmHeuristiques::sourceRecopie(int tag) const {
 void TfrmHeuristiques::TabControlChange() {
   const int t = tabControl_->currentIndex() + 1;
   ongletCourant_ = t - 1;
-  labelAvertissement_->setVisible(t <= partie_.NbJoueurs && !partie_.Joueur(t).EstAutomate);
+  labelAvertissement_->setVisible(t <= partie_.NbJoueurs && !partie_.joueur(t).EstAutomate);
   editNom_->setText(NomsEquipes[static_cast<size_t>(t)]);
   for (int tag = 1; tag <= 2; ++tag) {
     const int s = sourceRecopie(tag);
     boutonAppliquer(tag)->setIcon(iconeRecopie(s, t));
-    boutonAppliquer(tag)->setToolTip(QStringLiteral("Reprendre les heuristiques des ") + QString::fromUtf8(NomEquipe(s)));
+    boutonAppliquer(tag)->setToolTip(QStringLiteral("Reprendre les heuristiques des ") + QString::fromUtf8(nomEquipe(s)));
   }
   afficherControles(travail_[static_cast<size_t>(t)]);
 }
@@ -239,26 +239,26 @@ void TfrmHeuristiques::TabControlChanging() {
 
 THeuristiques TfrmHeuristiques::lireControles() const {
   THeuristiques h;
-  for (size_t r = 1; r <= NbCriteres; ++r) {
-    h.Degres[r] = degres_[r]->checkedId();
-    for (size_t p = 1; p <= NbPions; ++p) h.Coefficients[r][p] = valeurs_[6 * (r - 1) + p];
+  for (size_t r = 1; r <= NB_CRITERES; ++r) {
+    h.degres[r] = degres_[r]->checkedId();
+    for (size_t p = 1; p <= NB_PIONS; ++p) h.coefficients[r][p] = valeurs_[6 * (r - 1) + p];
   }
-  for (size_t i = 1; i <= 3; ++i) h.Choix[i] = choix_[i]->checkedId();
+  for (size_t i = 1; i <= 3; ++i) h.choix[i] = choix_[i]->checkedId();
   return h;
 }
 
-void TfrmHeuristiques::afficherControles(const THeuristiques& h) {
-  for (size_t r = 1; r <= NbCriteres; ++r) {
-    degres_[r]->button(std::clamp(h.Degres[r], 0, 3))->setChecked(true);
-    for (size_t p = 1; p <= NbPions; ++p) {
+void TfrmHeuristiques::afficherControles(const THeuristiques& heuristiques) {
+  for (size_t r = 1; r <= NB_CRITERES; ++r) {
+    degres_[r]->button(std::clamp(heuristiques.degres[r], 0, 3))->setChecked(true);
+    for (size_t p = 1; p <= NB_PIONS; ++p) {
       const size_t i = 6 * (r - 1) + p;
-      valeurs_[i] = h.Coefficients[r][p];
+      valeurs_[i] = heuristiques.coefficients[r][p];
       edits_[i]->setText(QString::number(valeurs_[i]));
     }
   }
   for (size_t i = 1; i <= 3; ++i) {
-    const int max = static_cast<int>(Modes[i].size()) - 1;
-    choix_[i]->button(std::clamp(h.Choix[i], 0, max))->setChecked(true);
+    const int max = static_cast<int>(MODES[i].size()) - 1;
+    choix_[i]->button(std::clamp(heuristiques.choix[i], 0, max))->setChecked(true);
   }
 }
 
@@ -332,7 +332,7 @@ void TfrmHeuristiques::BitBtnAppliquerClick(int tag) {
   const size_t s = static_cast<size_t>(sourceRecopie(tag));
   editNom_->setText(NomsEquipes[s]);
   afficherControles(travail_[s]);
-  afficherStatut(QStringLiteral("Recopie des heuristiques des ") + QString::fromUtf8(NomEquipe(static_cast<int>(s))) +
+  afficherStatut(QStringLiteral("Recopie des heuristiques des ") + QString::fromUtf8(nomEquipe(static_cast<int>(s))) +
                  QStringLiteral(" effectuée."));
 }
 
@@ -352,19 +352,18 @@ void TfrmHeuristiques::BitBtnOuvrirClick() {
 }
 
 void TfrmHeuristiques::OuvrirFichier(const std::filesystem::path& chemin) {
-  THeuristiques h;
-  std::string erreur, avertissement;
   const QString nom = QString::fromStdString(chemin.string());
-  if (!ChargerFichierHeuristiques(chemin, h, &erreur, &avertissement)) {
-    commun::signalerErreur(this, QStringLiteral("Impossible d'ouvrir le fichier ") + nom + QStringLiteral(" :\n") + q(erreur),
+  const auto lues = chargerFichierHeuristiques(chemin);
+  if (!lues) {
+    commun::signalerErreur(this, QStringLiteral("Impossible d'ouvrir le fichier ") + nom + QStringLiteral(" :\n") + q(lues.erreur()),
                            QStringLiteral("Ouverture impossible"));
     return;
   }
-  editNom_->setText(q(NomDepuisFichier(chemin)));
-  afficherControles(h);
+  editNom_->setText(q(nomDepuisFichier(chemin)));
+  afficherControles(lues->heuristiques);
   editCourant_ = nullptr;
   afficherStatut(QStringLiteral("Fichier ") + nom + QStringLiteral(" correctement ouvert."));
-  if (!avertissement.empty()) commun::avertir(this, q(avertissement), QStringLiteral("Fichier d'heuristiques endommagé"));
+  if (!lues->avertissement.empty()) commun::avertir(this, q(lues->avertissement), QStringLiteral("Fichier d'heuristiques endommagé"));
 }
 
 void TfrmHeuristiques::BitBtnEnregistrerClick() {
@@ -376,9 +375,8 @@ void TfrmHeuristiques::BitBtnEnregistrerClick() {
     editNom_->setFocus();
     return;
   }
-  const auto chemin = CheminHeuristiques(nom);
-  std::string erreur;
-  if (!chemin || !EnregistrerFichierHeuristiques(*chemin, lireControles(), &erreur)) {
+  const auto chemin = cheminHeuristiques(nom);
+  if (!chemin || !enregistrerFichierHeuristiques(*chemin, lireControles())) {
     commun::signalerErreur(this,
                            QStringLiteral("Impossible de créer le fichier. Changez le nom d'équipe ou assurez-vous que "
                                           "l'unité destination n'est pas en lecture seule."),
@@ -391,7 +389,7 @@ void TfrmHeuristiques::BitBtnEnregistrerClick() {
 
 void TfrmHeuristiques::ButtonOkClick() {
   TabControlChanging();
-  for (int t = 1; t <= partie_.NbJoueurs; ++t) AppliquerHeuristiques(travail_[static_cast<size_t>(t)], partie_.Joueur(t));
+  for (int t = 1; t <= partie_.NbJoueurs; ++t) appliquerHeuristiques(travail_[static_cast<size_t>(t)], partie_.joueur(t));
   accept();
 }
 

@@ -67,7 +67,7 @@ class TfrmHeuristiques : public QDialog {
   int numeroEdit(QObject* objet) const;
   int sourceRecopie(int tag) const;
   THeuristiques lireControles() const;
-  void afficherControles(const THeuristiques& h);
+  void afficherControles(const THeuristiques& heuristiques);
   void afficherStatut(const QString& texte);
 
   TPartie& partie_;

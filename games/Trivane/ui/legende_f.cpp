@@ -11,7 +11,7 @@ namespace trivane {
 
 namespace {
 
-const char* const Significations[7] = {
+const char* const SIGNIFICATIONS[7] = {
     "Pions de l'équipe",
     "Liste des pions de l'équipe arrivés sur la ligne opposée",
     "Liste des pions capturés par l'équipe",
@@ -21,10 +21,10 @@ const char* const Significations[7] = {
     "Cases départ des pions de l'équipe (dépendant du nombre de joueurs)",
 };
 
-constexpr int HauteurLigne = 40;
-constexpr int Haut = 44;
-constexpr int Colonne = 48;  // one column per team
-constexpr int Texte = 6 + 3 * Colonne + 8;
+constexpr int HAUTEUR_LIGNE = 40;
+constexpr int HAUT = 44;
+constexpr int COLONNE = 48;  // one column per team
+constexpr int GAUCHE_TEXTE = 6 + 3 * COLONNE + 8;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ TfrmLegende::TfrmLegende(QWidget* fenetre, QAction* rubrique)
   setObjectName(QStringLiteral("frmLegende"));
   setWindowTitle(QStringLiteral("Légende"));
   setMinimumSize(277, 322);
-  resize(460, Haut + 7 * HauteurLigne + 8);
+  resize(460, HAUT + 7 * HAUTEUR_LIGNE + 8);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
@@ -72,16 +72,16 @@ void TfrmLegende::paintEvent(QPaintEvent*) {
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRect(6, 2, 3 * Colonne, 16), Qt::AlignCenter, QStringLiteral("É   Q   U   I   P   E"));
+  p.drawText(QRect(6, 2, 3 * COLONNE, 16), Qt::AlignCenter, QStringLiteral("É   Q   U   I   P   E"));
   const char* equipes[3] = {"Bleus", "Rouges", "Jaunes"};
   for (int t = 0; t < 3; ++t)
-    p.drawText(QRect(6 + Colonne * t, 20, Colonne, 16), Qt::AlignCenter, QString::fromUtf8(equipes[t]));
-  p.drawText(QRect(Texte, 20, width() - Texte - 4, 16), Qt::AlignLeft, QStringLiteral("Signification"));
+    p.drawText(QRect(6 + COLONNE * t, 20, COLONNE, 16), Qt::AlignCenter, QString::fromUtf8(equipes[t]));
+  p.drawText(QRect(GAUCHE_TEXTE, 20, width() - GAUCHE_TEXTE - 4, 16), Qt::AlignLeft, QStringLiteral("Signification"));
   f.setBold(false);
   for (int ligne = 0; ligne < 7; ++ligne) {
-    const int y = Haut + ligne * HauteurLigne;
+    const int y = HAUT + ligne * HAUTEUR_LIGNE;
     for (int t = 1; t <= 3; ++t) {
-      const int x = 6 + Colonne * (t - 1) + 3;
+      const int x = 6 + COLONNE * (t - 1) + 3;
       const QPoint a(x + 11, y + 2);  // a cell anchor whose pictures fit in the column
       switch (ligne) {
         case 0: dessinerPion(p, a, t, t, true); break;
@@ -100,8 +100,8 @@ void TfrmLegende::paintEvent(QPaintEvent*) {
     }
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(Texte, y, width() - Texte - 4, HauteurLigne), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QString::fromUtf8(Significations[ligne]));
+    p.drawText(QRect(GAUCHE_TEXTE, y, width() - GAUCHE_TEXTE - 4, HAUTEUR_LIGNE), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QString::fromUtf8(SIGNIFICATIONS[ligne]));
   }
 }
 

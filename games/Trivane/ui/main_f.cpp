@@ -41,7 +41,7 @@ struct OptionAffichage {
   const char* bulle;  // tool button hint, nullptr for the options without a button
 };
 
-const OptionAffichage Options[10] = {
+const OptionAffichage OPTIONS[10] = {
     {1, "&Segments", QKeySequence(Qt::CTRL | Qt::Key_S), "Affichage des segments (Ctrl+S)"},
     {2, "Changement de &Joueur", QKeySequence(Qt::CTRL | Qt::Key_J), "Indication du changement de joueur (Ctrl+J)"},
     {4, "&Pion à déplacer", QKeySequence(Qt::CTRL | Qt::Key_P), "Indication du pion à déplacer (Ctrl+P)"},
@@ -54,7 +54,7 @@ const OptionAffichage Options[10] = {
     {512, "&Heuristiques", QKeySequence(Qt::CTRL | Qt::Key_H), nullptr},
 };
 
-const char* const NomsCriteres[12] = {"",
+const char* const NOMS_CRITERES[12] = {"",
                                       "Cases du déplacement",
                                       "Distance de la ligne de départ",
                                       "Lignes de mire adverses engendrées",
@@ -67,13 +67,13 @@ const char* const NomsCriteres[12] = {"",
                                       "Pions propres capturés",
                                       "Captures possibles du pion"};
 
-const char* const TexteAccueil =
+const char* const TEXTE_ACCUEIL =
     "Pour jouer, choisissez la rubrique \"Nouvelle\" du menu \"Partie\" ou appuyez sur la touche F4.";
 
 }  // namespace
 
 TfrmPlateau::TfrmPlateau(commun::Aleatoire& alea, QWidget* parent)
-    : QMainWindow(parent), alea_(alea), partie_(std::make_unique<TPartie>(alea)) {
+    : QMainWindow(parent), partie_(std::make_unique<TPartie>(alea)) {
   setObjectName(QStringLiteral("frmPlateau"));
   setWindowTitle(QStringLiteral("Trivane"));
   // The layout keeps the window at least 640 by 497: the board area alone needs 640 by 450.
@@ -149,7 +149,7 @@ void TfrmPlateau::creerMenus() {
   barre->setMovable(false);
   barre->setIconSize(QSize(20, 20));
   for (size_t i = 0; i < 10; ++i) {
-    const OptionAffichage& o = Options[i];
+    const OptionAffichage& o = OPTIONS[i];
     QAction* a = affichage->addAction(QString::fromUtf8(o.rubrique));
     a->setObjectName(QStringLiteral("RubriqueAffichage%1").arg(o.bit));
     a->setCheckable(true);
@@ -209,7 +209,7 @@ void TfrmPlateau::creerPanneauInformations(QWidget* parent) {
     valeur->setMinimumWidth(28);
     valeur->setFrameShape(QFrame::Panel);
     valeur->setFrameShadow(QFrame::Sunken);
-    for (QLabel* l : {titre, valeur}) l->setToolTip(QString::fromUtf8(NomsCriteres[k]));
+    for (QLabel* l : {titre, valeur}) l->setToolTip(QString::fromUtf8(NOMS_CRITERES[k]));
     grille->addWidget(titre, 0, k - 1);
     grille->addWidget(valeur, 1, k - 1);
     labelsCriteres_[static_cast<size_t>(k)] = valeur;
@@ -249,14 +249,14 @@ void TfrmPlateau::showEvent(QShowEvent* e) {
   premierAffichage_ = false;
   frmAPropos_->show();
   AppliquerAffichage(127);
-  AfficherStatut(QString::fromUtf8(TexteAccueil));
+  AfficherStatut(QString::fromUtf8(TEXTE_ACCUEIL));
   AfficherEtat();
 }
 
 void TfrmPlateau::AppliquerAffichage(int mot) {
   affichage_ = mot;
   for (size_t i = 0; i < 10; ++i) {
-    const bool actif = AffichageActif(Options[i].bit);
+    const bool actif = AffichageActif(OPTIONS[i].bit);
     rubriquesAffichage_[i]->setChecked(actif);
     if (boutonsAffichage_[i]) boutonsAffichage_[i]->setChecked(actif);
   }
@@ -275,23 +275,23 @@ void TfrmPlateau::RubriquesAffichageClick(int tag) {
 void TfrmPlateau::redessiner() { zone_->update(); }
 
 void TfrmPlateau::FormPaint(QPainter& p) {
-  DessinerEnTetes(p);
-  for (int l = 1; l <= NbLignes; ++l)
+  dessinerEnTetes(p);
+  for (int l = 1; l <= NB_LIGNES; ++l)
     for (int c = DebutLigne[l]; c <= FinLigne[l]; ++c) DessinerCase(p, l, c);
   DessinerNumeros(p);
   DessinerPionsSortis(p);
 }
 
-void TfrmPlateau::DessinerEnTetes(QPainter& p) {
-  if (!partie_->PlateauExiste()) return;
+void TfrmPlateau::dessinerEnTetes(QPainter& p) {
+  if (!partie_->plateauExiste()) return;
   const int nb = partie_->NbJoueurs;
   for (int i = 0; i < nb; ++i) {
     if (AffichageActif(8)) dessinerEnTeteColonne(p, QPoint(40 * i + 10, 34), i + 1, false);
     if (AffichageActif(16)) dessinerEnTeteColonne(p, QPoint(602 - 40 * i, 34), i + 1, true);
   }
   // The team to play blinks at the top of the board.
-  const TPlateau& pl = partie_->Plateau();
-  if (AffichageActif(2) && pl.Etat == ChoisirPion && clignotement_ && !partie_->Terminee()) {
+  const TPlateau& pl = partie_->plateau();
+  if (AffichageActif(2) && pl.Etat == ChoisirPion && clignotement_ && !partie_->terminee()) {
     const int x0 = nb == 2 ? 268 : 230;
     dessinerSigneTour(p, QPoint(x0 + 76 * (pl.EquipeCourante - 1), 10), pl.EquipeCourante);
   }
@@ -299,15 +299,15 @@ void TfrmPlateau::DessinerEnTetes(QPainter& p) {
 
 void TfrmPlateau::DessinerCase(QPainter& p, int l, int c) {
   const QPoint a = ancreCase(l, c);
-  const bool plateau = partie_->PlateauExiste();
+  const bool plateau = partie_->plateauExiste();
   const QColor fond = AffichageActif(32) && plateau ? couleurDepart(partie_->EquipeCaseDepart(l, c)) : Qt::black;
   dessinerHexagone(p, a, fond);
   if (!plateau) return;
   const int arrivee = partie_->EquipeCaseArrivee(l, c);
   if (AffichageActif(64) && arrivee > 0) dessinerMarqueArrivee(p, a, arrivee);
-  const TCase& k = partie_->Case(l, c);
-  const TPlateau& pl = partie_->Plateau();
-  if (!k.EstVide()) {
+  const TCase& k = partie_->caseEn(l, c);
+  const TPlateau& pl = partie_->plateau();
+  if (!k.estVide()) {
     const bool choisi = pl.Etat == ChoisirDestination && k.Equipe == pl.EquipeCourante && k.NumeroPion == pl.PionSelectionne;
     if (choisi && !clignotement_ && AffichageActif(4)) return;
     dessinerPion(p, a, k.Equipe, k.NumeroPion, AffichageActif(128));
@@ -333,9 +333,9 @@ void TfrmPlateau::DessinerNumeros(QPainter& p) {
 }
 
 void TfrmPlateau::DessinerPionsSortis(QPainter& p) {
-  if (!partie_->PlateauExiste()) return;
+  if (!partie_->plateauExiste()) return;
   for (int i = 0; i < partie_->NbJoueurs; ++i) {
-    const TJoueur& j = partie_->Joueur(i + 1);
+    const TJoueur& j = partie_->joueur(i + 1);
     if (AffichageActif(8))
       for (int n = 0; n < j.Prises[0] && n < 12; ++n)
         dessinerRond(p, QPoint(40 * i + 10, 32 * n + 66), couleurEquipe(j.ListeCaptures[static_cast<size_t>(n + 1)]));
@@ -347,26 +347,23 @@ void TfrmPlateau::DessinerPionsSortis(QPainter& p) {
 void TfrmPlateau::FormMouseMove(QPoint point) {
   const QPoint k = caseSousPoint(point);
   if (k.x() == 0) {
-    LigneSurvolee = ColonneSurvolee = 0;
+    ligneSurvolee_ = colonneSurvolee_ = 0;
     EffacerInformations();
     panneaux_[3]->setText(QStringLiteral("Hors Jeu"));
     return;
   }
-  if (k.x() == LigneSurvolee && k.y() == ColonneSurvolee) return;
-  LigneSurvolee = k.x();
-  ColonneSurvolee = k.y();
-  panneaux_[3]->setText(QStringLiteral("(%1, %2)").arg(LigneSurvolee).arg(ColonneSurvolee));
-  TPion* pion = partie_->PlateauExiste() ? partie_->PionChoisi() : nullptr;
-  if (pion && partie_->Plateau().Etat == ChoisirDestination && !pion->HorsJeu() &&
-      partie_->DeplacementValide(pion->Ligne, pion->Colonne, LigneSurvolee, ColonneSurvolee)) {
-    const TCriteres c = CalculerCriteres(*partie_, *pion, LigneSurvolee, ColonneSurvolee, AffichageActif(256));
-    AfficherCompteursCaptures(c.Prises, static_cast<int>(c.Valeurs[11]));
+  if (k.x() == ligneSurvolee_ && k.y() == colonneSurvolee_) return;
+  ligneSurvolee_ = k.x();
+  colonneSurvolee_ = k.y();
+  panneaux_[3]->setText(QStringLiteral("(%1, %2)").arg(ligneSurvolee_).arg(colonneSurvolee_));
+  if (const auto criteres = criteresDuPionChoisi(*partie_, ligneSurvolee_, colonneSurvolee_, AffichageActif(256))) {
+    AfficherCompteursCaptures(criteres->prisesSimulees, static_cast<int>(criteres->valeurs[11]));
     if (AffichageActif(256)) {
-      labelCapturesPossibles_->setText(q(c.TexteArrivee));
-      labelCapturesApresDepart_->setText(q(c.TexteDepart));
-      labelCapturable_->setText(q(c.TexteCapturable));
+      labelCapturesPossibles_->setText(q(criteres->texteArrivee));
+      labelCapturesApresDepart_->setText(q(criteres->texteDepart));
+      labelCapturable_->setText(q(criteres->texteCapturable));
     }
-    AfficherHeuristiques(c);
+    AfficherHeuristiques(*criteres);
   } else {
     EffacerInformations();
   }
@@ -374,12 +371,12 @@ void TfrmPlateau::FormMouseMove(QPoint point) {
 
 void TfrmPlateau::FormMouseUp() {
   AfficherRefus(QString());
-  if (!partie_->PlateauExiste() || LigneSurvolee == 0) return;
-  const ResultatClic r = partie_->CliquerCase(LigneSurvolee, ColonneSurvolee);
+  if (!partie_->plateauExiste() || ligneSurvolee_ == 0) return;
+  const ResultatClic r = partie_->cliquerCase(ligneSurvolee_, colonneSurvolee_);
   switch (r.genre) {
     case ResultatClic::Rien: return;
     case ResultatClic::Refus: AfficherRefus(q(r.refus)); return;
-    case ResultatClic::PionChoisi:
+    case ResultatClic::pionChoisi:
     case ResultatClic::Annulation:
       AfficherEtat();
       redessiner();
@@ -391,69 +388,62 @@ void TfrmPlateau::FormMouseUp() {
 void TfrmPlateau::apresCoup(const ResultatCoup& r) {
   EffacerInformations();
   redessiner();
-  for (int equipe : r.equipesPassees) commun::informer(this, q(TextePasse(equipe)), QStringLiteral("Trivane"));
+  for (int equipe : r.equipesPassees) commun::informer(this, q(textePasse(equipe)), QStringLiteral("Trivane"));
   if (!r.partieContinue) {
     if (r.bloquee)
       commun::informer(this, QStringLiteral("Plus aucune équipe ne peut déplacer de pion : la partie est terminée."),
                        QStringLiteral("Trivane"));
     AfficherRefus(QStringLiteral("Partie terminée."));
-  } else if (partie_->Joueur(partie_->Plateau().EquipeCourante).EstAutomate) {
+  } else if (partie_->estTourAutomate()) {
     JouerAutomate();
   }
   AfficherEtat();
 }
 
 void TfrmPlateau::JouerAutomate() {
-  AfficherStatut(q(TexteReflexionAutomate(*partie_)));
-  const TCoupChoisi coup = ChoisirCoup(*partie_, alea_);
-  EffacerInformations();
-  if (!coup.Trouve) {
-    apresCoup(partie_->PasserTour());
-    return;
-  }
-  PionChoisi = coup.Pion;
-  DirectionChoisie = coup.Direction;
-  NbCasesChoisi = coup.NbCases;
-  AfficherStatut(QStringLiteral("Les ") + q(NomMajuscules(partie_->Plateau().EquipeCourante)) +
-                 QStringLiteral(" jouent..."));
-  partie_->Plateau().Etat = ChoisirPion;
-  timerAutomate_->start();
+  AfficherStatut(q(texteReflexionAutomate(*partie_)));
+  montrerPasAutomate(partie_->PasAutomate());
 }
 
 void TfrmPlateau::TimerAutomateTimer() {
   if (automateOccupe_) return;
   automateOccupe_ = true;
   AfficherRefus(QString());
-  if (partie_->Plateau().Etat == ChoisirPion) {
-    partie_->AnnoncerCoup(PionChoisi);
-    TCoupChoisi coup;
-    coup.Pion = PionChoisi;
-    coup.Direction = DirectionChoisie;
-    coup.NbCases = NbCasesChoisi;
-    AfficherStatut(q(TexteCoupAutomate(*partie_, coup)));
-    AfficherEtat();
-    redessiner();
-  } else if (partie_->Plateau().Etat == ChoisirDestination) {
-    timerAutomate_->stop();
-    ResultatCoup r = partie_->JouerCoupAnnonce(PionChoisi, DirectionChoisie, NbCasesChoisi);
-    if (!r.joue) r = partie_->PasserTour();
-    apresCoup(r);
-  } else {
-    timerAutomate_->stop();
-  }
+  montrerPasAutomate(partie_->PasAutomate());
   automateOccupe_ = false;
 }
 
+void TfrmPlateau::montrerPasAutomate(const ResultatPas& pas) {
+  switch (pas.genre) {
+    case ResultatPas::Rien: timerAutomate_->stop(); return;
+    case ResultatPas::Choix:
+      EffacerInformations();
+      AfficherStatut(q(texteJeuAutomate(*partie_)));
+      timerAutomate_->start();
+      return;
+    case ResultatPas::Annonce:
+      AfficherStatut(q(texteCoupAutomate(*partie_, pas.choix)));
+      AfficherEtat();
+      redessiner();
+      return;
+    case ResultatPas::Coup:
+      timerAutomate_->stop();
+      apresCoup(pas.coup);
+      return;
+  }
+}
+
 void TfrmPlateau::AfficherEtat() {
-  if (!partie_->PlateauExiste()) {
+  if (!partie_->plateauExiste()) {
     panneaux_[1]->clear();
     panneaux_[2]->clear();
     return;
   }
-  const int equipe = partie_->Plateau().EquipeCourante;
-  if (partie_->Terminee() || !partie_->Joueur(equipe).EstAutomate) AfficherStatut(q(TexteEtat(*partie_)));
-  panneaux_[1]->setText(QString::fromUtf8(NomEquipe(equipe)));
-  panneaux_[2]->setText(q(TexteTour(*partie_)));
+  const int equipe = partie_->plateau().EquipeCourante;
+  // A computer team's status is written by the steps of its turn.
+  if (!partie_->estTourAutomate()) AfficherStatut(q(texteEtat(*partie_)));
+  panneaux_[1]->setText(QString::fromUtf8(nomEquipe(equipe)));
+  panneaux_[2]->setText(q(texteTour(*partie_)));
 }
 
 void TfrmPlateau::AfficherStatut(const QString& texte) {
@@ -473,7 +463,7 @@ void TfrmPlateau::AfficherRefus(const QString& texte) {
 void TfrmPlateau::AfficherCompteursCaptures(const std::array<int, 4>& prises, int k) {
   if (!AffichageActif(256)) return;
   for (size_t t = 1; t <= 3; ++t) labelsNbCaptures_[t]->setText(QString::number(prises[t]));
-  const int equipe = partie_->Plateau().EquipeCourante;
+  const int equipe = partie_->plateau().EquipeCourante;
   if (equipe >= 1 && equipe <= 3) {
     QLabel* l = labelsNbCaptures_[static_cast<size_t>(equipe)];
     l->setText(l->text() + QString(k, QChar('*')));
@@ -488,11 +478,11 @@ void TfrmPlateau::EffacerInformations() {
 }
 
 void TfrmPlateau::AfficherHeuristiques(const TCriteres& c) {
-  for (size_t k = 1; k <= 11; ++k) labelsCriteres_[k]->setText(QString::number(c.Valeurs[k]));
+  for (size_t k = 1; k <= 11; ++k) labelsCriteres_[k]->setText(QString::number(c.valeurs[k]));
 }
 
 void TfrmPlateau::TimerClignotementTimer() {
-  if (!partie_->PlateauExiste()) return;
+  if (!partie_->plateauExiste()) return;
   clignotement_ = !clignotement_;
   redessiner();
 }
@@ -513,14 +503,10 @@ void TfrmPlateau::commencerPartie(const TPartie& nouvelle) {
   timerAutomate_->stop();
   automateOccupe_ = false;
   *partie_ = nouvelle;
-  PionChoisi = DirectionChoisie = NbCasesChoisi = 0;
   EffacerInformations();
   AfficherRefus(QString());
   redessiner();
-  if (partie_->PlateauExiste() && partie_->Joueur(partie_->Plateau().EquipeCourante).EstAutomate) {
-    partie_->Plateau().Etat = PartieFinie;
-    JouerAutomate();
-  }
+  if (partie_->estTourAutomate()) JouerAutomate();
   AfficherEtat();
 }
 

@@ -32,7 +32,7 @@ class TfrmPlateau : public QMainWindow {
 
   TPartie& partie() { return *partie_; }
   const TPartie& partie() const { return *partie_; }
-  int AffichageCourant() const { return affichage_; }
+  int affichageCourant() const { return affichage_; }
   bool AffichageActif(int bit) const { return (affichage_ & bit) != 0; }
   TfrmParametres* frmParametres() const { return frmParametres_; }
   TfrmAPropos* frmAPropos() const { return frmAPropos_; }
@@ -72,7 +72,7 @@ class TfrmPlateau : public QMainWindow {
   void DessinerCase(QPainter& p, int ligne, int colonne);
   void DessinerNumeros(QPainter& p);
   void DessinerPionsSortis(QPainter& p);
-  void DessinerEnTetes(QPainter& p);
+  void dessinerEnTetes(QPainter& p);
   void AfficherEtat();
   void AfficherStatut(const QString& texte);
   void AfficherRefus(const QString& texte);
@@ -80,18 +80,16 @@ class TfrmPlateau : public QMainWindow {
   void EffacerInformations();
   void AfficherHeuristiques(const TCriteres& criteres);
   void JouerAutomate();
+  // Shows what a step of the computer's turn did and paces the next one.
+  void montrerPasAutomate(const ResultatPas& pas);
   // After a move of either kind: passes announced, then the computer's turn or the end.
   void apresCoup(const ResultatCoup& r);
   void redessiner();
 
-  commun::Aleatoire& alea_;
   std::unique_ptr<TPartie> partie_;
   int affichage_ = 0;
-  int LigneSurvolee = 0;
-  int ColonneSurvolee = 0;
-  int PionChoisi = 0;
-  int DirectionChoisie = 0;
-  int NbCasesChoisi = 0;
+  int ligneSurvolee_ = 0;
+  int colonneSurvolee_ = 0;
   bool clignotement_ = false;  // the blink timer's Tag
   bool automateOccupe_ = false;  // the computer timer's Tag
   bool premierAffichage_ = true;

@@ -90,7 +90,7 @@ TfrmParametres::TfrmParametres(QWidget* parent) : QDialog(parent) {
 void TfrmParametres::FormShow(const TPartie& actuelle) {
   (actuelle.NbJoueurs == 3 ? radio3_ : radio2_)->setChecked(true);
   for (int t = 1; t <= 3; ++t)
-    cases_[static_cast<size_t>(t)]->setChecked(actuelle.Joueur(t).EstAutomate);
+    cases_[static_cast<size_t>(t)]->setChecked(actuelle.joueur(t).EstAutomate);
   RadioGroupNbJoueursClick();
 }
 
@@ -111,13 +111,11 @@ void TfrmParametres::RadioGroupNbJoueursClick() {
 void TfrmParametres::ButtonOkClick() {
   if (!nouvelle_) return;
   TPartie& p = *nouvelle_;
-  p.NbJoueurs = radio3_->isChecked() ? 3 : 2;
-  p.DemarrerPartie();
+  std::array<bool, 4> automates{};
+  for (size_t t = 1; t <= 3; ++t) automates[t] = cases_[t]->isChecked();
+  p.DemarrerPartie(radio3_->isChecked() ? 3 : 2, automates);
   bool automate = false;
-  for (int t = 1; t <= p.NbJoueurs; ++t) {
-    p.Joueur(t).EstAutomate = cases_[static_cast<size_t>(t)]->isChecked();
-    automate = automate || p.Joueur(t).EstAutomate;
-  }
+  for (int t = 1; t <= p.NbJoueurs; ++t) automate = automate || p.joueur(t).EstAutomate;
   hide();
   if (!automate) {
     accept();

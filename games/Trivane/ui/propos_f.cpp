@@ -18,7 +18,7 @@ namespace trivane {
 
 namespace {
 
-const char* const Credit = "Conception et programmation : l'atelier Qrtz";
+const char* const CREDIT = "Conception et programmation : l'atelier Qrtz";
 
 QLabel* lien(const QString& texte, const char* nom, QWidget* parent, QPoint position) {
   auto* l = new QLabel(texte, parent);
@@ -106,9 +106,9 @@ void TfrmAPropos::paintEvent(QPaintEvent*) {
   // The credit line twice: green over lime, one pixel apart.
   const QRect credit(14, 80, 380, 18);
   p.setPen(QColor(0x00, 0xFF, 0x00));
-  p.drawText(credit.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(Credit));
+  p.drawText(credit.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(CREDIT));
   p.setPen(QColor(0x00, 0x80, 0x00));
-  p.drawText(credit, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(Credit));
+  p.drawText(credit, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(CREDIT));
 }
 
 bool TfrmAPropos::eventFilter(QObject* objet, QEvent* e) {

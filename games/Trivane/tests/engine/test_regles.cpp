@@ -1,7 +1,7 @@
 // Board geometry, move legality with its refusal texts, segments and captures.
 #include <gtest/gtest.h>
 
-#include "aide_position.h"
+#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/partie.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using test::position;
 
-TEST(Plateau, NombreDeCasesEtLignesDeDepart) {
+TEST(plateau, NombreDeCasesEtLignesDeDepart) {
   int n = 0;
   for (int l = 0; l <= 12; ++l)
     for (int c = 0; c <= 12; ++c) n += CaseValide(l, c) ? 1 : 0;
@@ -20,15 +20,15 @@ TEST(Plateau, NombreDeCasesEtLignesDeDepart) {
   EXPECT_TRUE(CaseValide(6, 11));
 }
 
-TEST(Plateau, EquipesDeDepartEtDArriveeATroisEquipes) {
+TEST(plateau, EquipesDeDepartEtDArriveeATroisEquipes) {
   commun::AleatoireScripte alea{0};
   TPartie partie(alea);
   partie.NbJoueurs = 3;
   partie.DemarrerPartie();
-  EXPECT_EQ(partie.Joueur(1).Pion(1).Ligne, 1);
-  EXPECT_EQ(partie.Joueur(1).Pion(1).Colonne, 1);
-  EXPECT_EQ(partie.Case(1, 6).Equipe, 3);
-  EXPECT_EQ(partie.Case(1, 6).NumeroPion, 6);
+  EXPECT_EQ(partie.joueur(1).pion(1).Ligne, 1);
+  EXPECT_EQ(partie.joueur(1).pion(1).Colonne, 1);
+  EXPECT_EQ(partie.caseEn(1, 6).Equipe, 3);
+  EXPECT_EQ(partie.caseEn(1, 6).NumeroPion, 6);
   // A corner belongs to the later team of the tests.
   EXPECT_EQ(partie.EquipeCaseDepart(1, 1), 1);
   EXPECT_EQ(partie.EquipeCaseDepart(1, 6), 3);
@@ -42,18 +42,18 @@ TEST(Plateau, EquipesDeDepartEtDArriveeATroisEquipes) {
   EXPECT_FALSE(partie.EstCaseArrivee(6, 11, 3));
 }
 
-TEST(Plateau, EquipesDeDepartEtDArriveeADeuxEquipes) {
+TEST(plateau, EquipesDeDepartEtDArriveeADeuxEquipes) {
   commun::AleatoireScripte alea{1};
   TPartie partie(alea);
   partie.DemarrerPartie();
-  EXPECT_EQ(partie.Plateau().EquipeCourante, 2);
+  EXPECT_EQ(partie.plateau().EquipeCourante, 2);
   EXPECT_EQ(partie.EquipeCaseDepart(6, 1), 1);
   EXPECT_EQ(partie.EquipeCaseArrivee(6, 1), 2);
   EXPECT_EQ(partie.EquipeCaseDepart(1, 6), 2);
   EXPECT_EQ(partie.EquipeCaseArrivee(1, 6), 1);
-  EXPECT_EQ(partie.Joueur(2).Pion(6).Ligne, 1);
-  EXPECT_EQ(partie.Plateau().NumeroCoup, 1);
-  EXPECT_EQ(partie.Plateau().Etat, ChoisirPion);
+  EXPECT_EQ(partie.joueur(2).pion(6).Ligne, 1);
+  EXPECT_EQ(partie.plateau().NumeroCoup, 1);
+  EXPECT_EQ(partie.plateau().Etat, ChoisirPion);
 }
 
 struct CasDeplacement {
@@ -70,16 +70,17 @@ TEST_P(Deplacement, RegleEtTexteDeRefus) {
   const CasDeplacement& cas = GetParam();
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  std::string erreur;
-  ASSERT_TRUE(partie.ChargerPosition(cas.position, &erreur)) << erreur;
-  std::string refus;
-  const bool ok = partie.DeplacementValide(6, 6, cas.versL, cas.versC, &refus);
+  const commun::Resultat charge = partie.chargerPosition(cas.position);
+  ASSERT_TRUE(charge) << charge.erreur();
+  const commun::Resultat verifie = partie.verifierDeplacement(6, 6, cas.versL, cas.versC);
+  EXPECT_EQ(partie.DeplacementValide(6, 6, cas.versL, cas.versC), verifie.ok());
+  const bool ok = verifie.ok();
   if (cas.refus) {
     EXPECT_FALSE(ok);
-    EXPECT_EQ(refus, cas.refus);
+    EXPECT_EQ(verifie.erreur(), cas.refus);
   } else {
-    EXPECT_TRUE(ok) << refus;
-    EXPECT_EQ(partie.Plateau().DirectionCoup, cas.direction);
+    EXPECT_TRUE(ok) << verifie.erreur();
+    EXPECT_EQ(partie.plateau().DirectionCoup, cas.direction);
   }
 }
 
@@ -121,64 +122,64 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Segments, MarquesDeLaLigne) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(SegmentsMeles));
-  EXPECT_EQ(partie.Case(6, 7).Segments[1], 1);
-  EXPECT_EQ(partie.Case(6, 7).Segments[2], 2);
-  EXPECT_EQ(partie.Case(6, 7).Segments[3], 0);
-  EXPECT_EQ(partie.Case(5, 7).Segments[2], 2);
-  EXPECT_EQ(partie.Case(5, 6).Segments[1], 1);
+  ASSERT_TRUE(partie.chargerPosition(SegmentsMeles));
+  EXPECT_EQ(partie.caseEn(6, 7).Segments[1], 1);
+  EXPECT_EQ(partie.caseEn(6, 7).Segments[2], 2);
+  EXPECT_EQ(partie.caseEn(6, 7).Segments[3], 0);
+  EXPECT_EQ(partie.caseEn(5, 7).Segments[2], 2);
+  EXPECT_EQ(partie.caseEn(5, 6).Segments[1], 1);
 }
 
 // Bleus play: B2 comes down from (5,6) to (6,6), closing B . R . B on row 6.
 TEST(Captures, PionEncadreSurUnAxeCrediteALEquipeQuiJoue) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {5, 6, 'B', 2}, {1, 6, 'R', 2}})));
-  ASSERT_EQ(partie.Joueur(2).Pion(1).Etat, SurPlateau);
-  ASSERT_EQ(partie.CliquerCase(5, 6).genre, ResultatClic::PionChoisi);
-  const ResultatClic r = partie.CliquerCase(6, 6);
+  ASSERT_TRUE(partie.chargerPosition(position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {5, 6, 'B', 2}, {1, 6, 'R', 2}})));
+  ASSERT_EQ(partie.joueur(2).pion(1).Etat, SurPlateau);
+  ASSERT_EQ(partie.cliquerCase(5, 6).genre, ResultatClic::pionChoisi);
+  const ResultatClic r = partie.cliquerCase(6, 6);
   ASSERT_EQ(r.genre, ResultatClic::Coup);
-  const TPion& rouge = partie.Joueur(2).Pion(1);
+  const TPion& rouge = partie.joueur(2).pion(1);
   EXPECT_EQ(rouge.Etat, Capture);
   EXPECT_EQ(rouge.CapturePar, 1);
   EXPECT_EQ(rouge.Ligne, 0);
-  EXPECT_EQ(partie.Joueur(1).Prises[0], 1);
-  EXPECT_EQ(partie.Joueur(1).Prises[2], 1);
-  EXPECT_EQ(partie.Joueur(1).ListeCaptures[1], 2);
-  EXPECT_EQ(partie.Joueur(2).Prises[2], 1);
-  EXPECT_TRUE(partie.Case(6, 4).EstVide());
-  EXPECT_EQ(partie.Case(6, 3).Segments[3], 1);
-  EXPECT_EQ(partie.Case(6, 5).Segments[3], 1);
-  EXPECT_EQ(partie.Plateau().EquipeCourante, 2);
+  EXPECT_EQ(partie.joueur(1).Prises[0], 1);
+  EXPECT_EQ(partie.joueur(1).Prises[2], 1);
+  EXPECT_EQ(partie.joueur(1).ListeCaptures[1], 2);
+  EXPECT_EQ(partie.joueur(2).Prises[2], 1);
+  EXPECT_TRUE(partie.caseEn(6, 4).estVide());
+  EXPECT_EQ(partie.caseEn(6, 3).Segments[3], 1);
+  EXPECT_EQ(partie.caseEn(6, 5).Segments[3], 1);
+  EXPECT_EQ(partie.plateau().EquipeCourante, 2);
 }
 
 // Jaunes play: J1 leaves row 6, and the Rouge left alone between two Bleus is taken, for Jaunes.
 TEST(Captures, DepartQuiExposeUnPionCrediteALEquipeQuiJoue) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(
+  ASSERT_TRUE(partie.chargerPosition(
       position(3, 3, 3, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {6, 5, 'J', 1}, {6, 6, 'B', 2}, {1, 1, 'J', 2}})));
-  ASSERT_EQ(partie.Joueur(2).Pion(1).Etat, SurPlateau);
-  partie.CliquerCase(6, 5);
-  ASSERT_EQ(partie.CliquerCase(5, 5).genre, ResultatClic::Coup);
-  EXPECT_EQ(partie.Joueur(2).Pion(1).Etat, Capture);
-  EXPECT_EQ(partie.Joueur(2).Pion(1).CapturePar, 3);
-  EXPECT_EQ(partie.Joueur(3).Prises[2], 1);
-  EXPECT_EQ(partie.Joueur(1).Prises[0], 0);
+  ASSERT_EQ(partie.joueur(2).pion(1).Etat, SurPlateau);
+  partie.cliquerCase(6, 5);
+  ASSERT_EQ(partie.cliquerCase(5, 5).genre, ResultatClic::Coup);
+  EXPECT_EQ(partie.joueur(2).pion(1).Etat, Capture);
+  EXPECT_EQ(partie.joueur(2).pion(1).CapturePar, 3);
+  EXPECT_EQ(partie.joueur(3).Prises[2], 1);
+  EXPECT_EQ(partie.joueur(1).Prises[0], 0);
 }
 
 // Bleus play: B2 leaves row 6 and its team-mate B1 is left between two Rouges, credited to Rouges.
 TEST(Captures, PionPropreExposeCrediteALAdversaire) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(
+  ASSERT_TRUE(partie.chargerPosition(
       position(2, 1, 1, {{6, 2, 'R', 1}, {6, 4, 'B', 1}, {6, 5, 'B', 2}, {6, 6, 'R', 2}})));
-  partie.CliquerCase(6, 5);
-  ASSERT_EQ(partie.CliquerCase(5, 5).genre, ResultatClic::Coup);
-  EXPECT_EQ(partie.Joueur(1).Pion(1).Etat, Capture);
-  EXPECT_EQ(partie.Joueur(1).Pion(1).CapturePar, 2);
-  EXPECT_EQ(partie.Joueur(2).Prises[1], 1);
-  EXPECT_EQ(partie.Joueur(1).Prises[1], 1);
+  partie.cliquerCase(6, 5);
+  ASSERT_EQ(partie.cliquerCase(5, 5).genre, ResultatClic::Coup);
+  EXPECT_EQ(partie.joueur(1).pion(1).Etat, Capture);
+  EXPECT_EQ(partie.joueur(1).pion(1).CapturePar, 2);
+  EXPECT_EQ(partie.joueur(2).Prises[1], 1);
+  EXPECT_EQ(partie.joueur(1).Prises[1], 1);
 }
 
 // Two pawns that flank each other (B . R B . R on row 6): the pass takes only the first in
@@ -186,39 +187,39 @@ TEST(Captures, PionPropreExposeCrediteALAdversaire) {
 TEST(Captures, UneSeuleCaptureDansLOrdreDeLecture) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(
+  ASSERT_TRUE(partie.chargerPosition(
       position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {6, 5, 'B', 3}, {6, 7, 'R', 2}})));
-  EXPECT_EQ(partie.Joueur(2).Pion(1).Etat, Capture);
-  EXPECT_EQ(partie.Joueur(1).Pion(3).Etat, SurPlateau);
-  EXPECT_EQ(partie.Joueur(1).Prises[2], 1);
+  EXPECT_EQ(partie.joueur(2).pion(1).Etat, Capture);
+  EXPECT_EQ(partie.joueur(1).pion(3).Etat, SurPlateau);
+  EXPECT_EQ(partie.joueur(1).Prises[2], 1);
 }
 
 TEST(Clics, RefusEtAnnulation) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(Voisin));
-  ResultatClic r = partie.CliquerCase(6, 7);
+  ASSERT_TRUE(partie.chargerPosition(Voisin));
+  ResultatClic r = partie.cliquerCase(6, 7);
   EXPECT_EQ(r.refus, "Vous devez choisir un pion.");
-  r = partie.CliquerCase(7, 7);
+  r = partie.cliquerCase(7, 7);
   EXPECT_EQ(r.refus, "Ce pion n'appartient pas aux Bleus.");
-  EXPECT_EQ(partie.CliquerCase(6, 6).genre, ResultatClic::PionChoisi);
-  EXPECT_EQ(partie.Plateau().Etat, ChoisirDestination);
-  r = partie.CliquerCase(7, 7);
+  EXPECT_EQ(partie.cliquerCase(6, 6).genre, ResultatClic::pionChoisi);
+  EXPECT_EQ(partie.plateau().Etat, ChoisirDestination);
+  r = partie.cliquerCase(7, 7);
   EXPECT_EQ(r.refus, "La case doit être vide.");
-  r = partie.CliquerCase(8, 8);
+  r = partie.cliquerCase(8, 8);
   EXPECT_EQ(r.refus, "Un pion se trouve sur le chemin.");
-  EXPECT_EQ(partie.CliquerCase(6, 6).genre, ResultatClic::Annulation);
-  EXPECT_EQ(partie.Plateau().Etat, ChoisirPion);
-  EXPECT_EQ(partie.Plateau().PionSelectionne, 0);
+  EXPECT_EQ(partie.cliquerCase(6, 6).genre, ResultatClic::Annulation);
+  EXPECT_EQ(partie.plateau().Etat, ChoisirPion);
+  EXPECT_EQ(partie.plateau().PionSelectionne, 0);
 }
 
 TEST(Clics, RienQuandUnAutomateDoitJouer) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(Voisin));
-  partie.Joueur(1).EstAutomate = true;
-  EXPECT_EQ(partie.CliquerCase(6, 6).genre, ResultatClic::Rien);
-  EXPECT_EQ(partie.Plateau().PionSelectionne, 0);
+  ASSERT_TRUE(partie.chargerPosition(Voisin));
+  partie.joueur(1).EstAutomate = true;
+  EXPECT_EQ(partie.cliquerCase(6, 6).genre, ResultatClic::Rien);
+  EXPECT_EQ(partie.plateau().PionSelectionne, 0);
 }
 
 TEST(Position, TexteRelu) {
@@ -226,27 +227,27 @@ TEST(Position, TexteRelu) {
   TPartie partie(alea);
   partie.NbJoueurs = 3;
   partie.DemarrerPartie();
-  const std::string texte = partie.TextePosition();
+  const std::string texte = partie.textePosition();
   TPartie copie(alea);
-  ASSERT_TRUE(copie.ChargerPosition(texte));
-  EXPECT_EQ(copie.TextePosition(), texte);
+  ASSERT_TRUE(copie.chargerPosition(texte));
+  EXPECT_EQ(copie.textePosition(), texte);
   EXPECT_EQ(texte.substr(0, 20), "3:1:1:B1....J6/B2...");
 }
 
 TEST(Position, TexteMalFormeSansEffet) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(Seul));
-  const std::string avant = partie.TextePosition();
+  ASSERT_TRUE(partie.chargerPosition(Seul));
+  const std::string avant = partie.textePosition();
   for (const char* t : {"", "2:1:1:", "4:1:1:......", "2:3:1:......", "x", "2:1:1:B7"}) {
-    std::string erreur;
-    EXPECT_FALSE(partie.ChargerPosition(t, &erreur)) << t;
-    EXPECT_FALSE(erreur.empty());
+    const commun::Resultat charge = partie.chargerPosition(t);
+    EXPECT_FALSE(charge) << t;
+    EXPECT_FALSE(charge.erreur().empty());
   }
   std::string double_ = Seul;
   double_[double_.find("R1")] = 'B';
-  EXPECT_FALSE(partie.ChargerPosition(double_));
-  EXPECT_EQ(partie.TextePosition(), avant);
+  EXPECT_FALSE(partie.chargerPosition(double_));
+  EXPECT_EQ(partie.textePosition(), avant);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "aide_position.h"
+#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/partie.h"
 #include "engine/textes.h"
@@ -15,8 +15,8 @@ namespace {
 using test::position;
 
 ResultatCoup jouer(TPartie& partie, int dl, int dc, int vl, int vc) {
-  EXPECT_EQ(partie.CliquerCase(dl, dc).genre, ResultatClic::PionChoisi) << dl << "," << dc;
-  const ResultatClic r = partie.CliquerCase(vl, vc);
+  EXPECT_EQ(partie.cliquerCase(dl, dc).genre, ResultatClic::pionChoisi) << dl << "," << dc;
+  const ResultatClic r = partie.cliquerCase(vl, vc);
   EXPECT_EQ(r.genre, ResultatClic::Coup) << r.refus;
   return r.coup;
 }
@@ -25,80 +25,80 @@ ResultatCoup jouer(TPartie& partie, int dl, int dc, int vl, int vc) {
 TEST(FinDeCourse, LEquipeQuiACommenceFinitEtLaPartieSArrete) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(position(2, 1, 5, {{2, 6, 'B', 1}, {8, 5, 'R', 1}})));
+  ASSERT_TRUE(partie.chargerPosition(position(2, 1, 5, {{2, 6, 'B', 1}, {8, 5, 'R', 1}})));
   const ResultatCoup r = jouer(partie, 2, 6, 2, 7);
   EXPECT_TRUE(r.arrive);
   EXPECT_FALSE(r.partieContinue);
-  EXPECT_TRUE(partie.Terminee());
-  EXPECT_EQ(partie.Plateau().NumeroCoup, 6);
-  EXPECT_EQ(partie.Joueur(1).NbArrives, 6);
-  EXPECT_EQ(partie.Plateau().Etat, PartieFinie);
-  EXPECT_EQ(TexteEtat(partie), "Fin de jeu.");
-  EXPECT_EQ(partie.CliquerCase(8, 5).genre, ResultatClic::Rien);
+  EXPECT_TRUE(partie.terminee());
+  EXPECT_EQ(partie.plateau().NumeroCoup, 6);
+  EXPECT_EQ(partie.joueur(1).NbArrives, 6);
+  EXPECT_EQ(partie.plateau().Etat, PartieFinie);
+  EXPECT_EQ(texteEtat(partie), "Fin de jeu.");
+  EXPECT_EQ(partie.cliquerCase(8, 5).genre, ResultatClic::Rien);
 }
 
 // Rouges finish on an even counter: Bleus play once more, then the game ends.
 TEST(FinDeCourse, LAutreEquipeFinitEtLaPremiereJoueEncoreUneFois) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(position(2, 2, 6, {{8, 4, 'R', 1}, {4, 4, 'B', 1}})));
+  ASSERT_TRUE(partie.chargerPosition(position(2, 2, 6, {{8, 4, 'R', 1}, {4, 4, 'B', 1}})));
   ResultatCoup r = jouer(partie, 8, 4, 8, 3);
   EXPECT_TRUE(r.arrive);
   EXPECT_TRUE(r.partieContinue);
-  EXPECT_EQ(partie.Plateau().EquipeCourante, 1);
-  EXPECT_EQ(TexteTour(partie), "Tour 4");
+  EXPECT_EQ(partie.plateau().EquipeCourante, 1);
+  EXPECT_EQ(texteTour(partie), "Tour 4");
   r = jouer(partie, 4, 4, 4, 5);
   EXPECT_FALSE(r.partieContinue);
-  EXPECT_EQ(partie.Plateau().NumeroCoup, 8);
+  EXPECT_EQ(partie.plateau().NumeroCoup, 8);
 }
 
 // Three teams, Bleus done: Jaunes move, Bleus are skipped, Rouges play and the game ends at 6.
 TEST(FinDeCourse, TroisEquipesUneEquipeFinieEstSautee) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(position(3, 3, 3, {{5, 5, 'J', 1}, {9, 6, 'R', 1}})));
-  ASSERT_TRUE(partie.Joueur(1).AFini());
+  ASSERT_TRUE(partie.chargerPosition(position(3, 3, 3, {{5, 5, 'J', 1}, {9, 6, 'R', 1}})));
+  ASSERT_TRUE(partie.joueur(1).aFini());
   ResultatCoup r = jouer(partie, 5, 5, 5, 4);
   EXPECT_TRUE(r.partieContinue);
-  EXPECT_EQ(partie.Plateau().EquipeCourante, 2);
-  EXPECT_EQ(partie.Plateau().NumeroCoup, 5);
+  EXPECT_EQ(partie.plateau().EquipeCourante, 2);
+  EXPECT_EQ(partie.plateau().NumeroCoup, 5);
   r = jouer(partie, 9, 6, 8, 6);
   EXPECT_FALSE(r.partieContinue);
-  EXPECT_EQ(partie.Plateau().NumeroCoup, 6);
+  EXPECT_EQ(partie.plateau().NumeroCoup, 6);
 }
 
 // Rouges' only pawn is walled in a corner: they pass, and Bleus play on.
 TEST(Passe, UneEquipeSansCoupPasseSonTour) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(
+  ASSERT_TRUE(partie.chargerPosition(
       position(2, 1, 1, {{1, 1, 'R', 1}, {1, 2, 'B', 1}, {2, 2, 'B', 2}, {2, 1, 'B', 3}, {8, 8, 'B', 4}})));
   const ResultatCoup r = jouer(partie, 8, 8, 8, 9);
   EXPECT_TRUE(r.partieContinue);
   EXPECT_EQ(r.equipesPassees, std::vector<int>{2});
-  EXPECT_EQ(partie.Plateau().EquipeCourante, 1);
-  EXPECT_EQ(partie.Plateau().NumeroCoup, 3);
-  EXPECT_EQ(partie.Plateau().Etat, ChoisirPion);
-  EXPECT_EQ(TextePasse(2), "Les ROUGES ne peuvent déplacer aucun pion et passent leur tour.");
+  EXPECT_EQ(partie.plateau().EquipeCourante, 1);
+  EXPECT_EQ(partie.plateau().NumeroCoup, 3);
+  EXPECT_EQ(partie.plateau().Etat, ChoisirPion);
+  EXPECT_EQ(textePasse(2), "Les ROUGES ne peuvent déplacer aucun pion et passent leur tour.");
 }
 
 TEST(Passe, LAutomateSuivantAttendDansLEtatZero) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.ChargerPosition(position(2, 1, 1, {{4, 4, 'B', 1}, {8, 8, 'R', 1}})));
-  partie.Joueur(2).EstAutomate = true;
+  ASSERT_TRUE(partie.chargerPosition(position(2, 1, 1, {{4, 4, 'B', 1}, {8, 8, 'R', 1}})));
+  partie.joueur(2).EstAutomate = true;
   jouer(partie, 4, 4, 4, 5);
-  EXPECT_EQ(partie.Plateau().EquipeCourante, 2);
-  EXPECT_EQ(partie.Plateau().Etat, PartieFinie);
-  EXPECT_FALSE(partie.Terminee());
-  EXPECT_EQ(TexteReflexionAutomate(partie), "C'est au tour des ROUGES...");
+  EXPECT_EQ(partie.plateau().EquipeCourante, 2);
+  EXPECT_EQ(partie.plateau().Etat, PartieFinie);
+  EXPECT_FALSE(partie.terminee());
+  EXPECT_EQ(texteReflexionAutomate(partie), "C'est au tour des ROUGES...");
 }
 
 using Coup = std::tuple<int, int, int>;  // pawn, direction, length
 
 std::vector<Coup> coupsLegaux(TPartie& partie) {
   std::vector<Coup> coups;
-  partie.PourChaqueCoup([&](int p, int d, int k, int, int) { coups.emplace_back(p, d, k); });
+  partie.pourChaqueCoup([&](int p, int d, int k, int, int) { coups.emplace_back(p, d, k); });
   return coups;
 }
 
@@ -116,13 +116,13 @@ TEST(CoupsLegaux, DebutDePartieADeuxEquipes) {
     commun::AleatoireScripte alea{equipe - 1};
     TPartie partie(alea);
     partie.DemarrerPartie();
-    ASSERT_EQ(partie.Plateau().EquipeCourante, equipe);
+    ASSERT_EQ(partie.plateau().EquipeCourante, equipe);
     const std::vector<Coup> coups = coupsLegaux(partie);
     EXPECT_EQ(coups.size(), 36u);
     EXPECT_EQ(coups, equipe == 1 ? attendus(2, 3) : attendus(5, 6));
-    EXPECT_EQ(TexteEtat(partie), std::string("C'est au tour des ") + (equipe == 1 ? "BLEUS" : "ROUGES") +
+    EXPECT_EQ(texteEtat(partie), std::string("C'est au tour des ") + (equipe == 1 ? "BLEUS" : "ROUGES") +
                                      " de jouer. Cliquez sur le pion à déplacer.");
-    EXPECT_EQ(TexteTour(partie), "Tour 1");
+    EXPECT_EQ(texteTour(partie), "Tour 1");
   }
 }
 
@@ -130,15 +130,15 @@ TEST(CoupsLegaux, NouvellePartieRemetTout) {
   commun::AleatoireScripte alea{0, 0};
   TPartie partie(alea);
   partie.DemarrerPartie();
-  partie.Joueur(1).EstAutomate = true;
-  partie.Joueur(1).Degres[3] = 0;
-  partie.Joueur(1).Pion(2).Coefficients[4] = 9;
-  partie.Joueur(1).ChoixPion = 3;
+  partie.joueur(1).EstAutomate = true;
+  partie.joueur(1).Degres[3] = 0;
+  partie.joueur(1).pion(2).Coefficients[4] = 9;
+  partie.joueur(1).ChoixPion = 3;
   partie.DemarrerPartie();
-  EXPECT_FALSE(partie.Joueur(1).EstAutomate);
-  EXPECT_EQ(partie.Joueur(1).Degres[3], 1);
-  EXPECT_EQ(partie.Joueur(1).Pion(2).Coefficients[4], 0);
-  EXPECT_EQ(partie.Joueur(1).ChoixPion, 0);
+  EXPECT_FALSE(partie.joueur(1).EstAutomate);
+  EXPECT_EQ(partie.joueur(1).Degres[3], 1);
+  EXPECT_EQ(partie.joueur(1).pion(2).Coefficients[4], 0);
+  EXPECT_EQ(partie.joueur(1).ChoixPion, 0);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +19,8 @@
 #include "engine/heuristiques_fichier.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
+#include "test/dossier_temporaire.h"
+#include "test/messages_interceptes.h"
 #include "ui/dessin.h"
 #include "ui/heurauto_f.h"
 #include "ui/legende_f.h"
@@ -30,12 +31,6 @@
 using namespace trivane;
 
 namespace {
-
-struct Message {
-  commun::TypeMessage type;
-  QString texte;
-  QString titre;
-};
 
 QPoint centre(int l, int c) { return ancreCase(l, c) + QPoint(9, 16); }
 
@@ -67,24 +62,22 @@ class TestTrivane : public QObject {
   void commencer(TfrmPlateau& f, int nb, std::array<bool, 4> automates, int premiere = 1);
   void cliquer(TfrmPlateau& f, int l, int c);
 
-  std::unique_ptr<QTemporaryDir> dossier_;
+  // A file under the test's folder, as the windows see it.
+  QString fichier(const char* nom) const { return QString::fromStdString((*dossier_ / nom).string()); }
+
+  std::unique_ptr<commun::test::DossierTemporaire> dossier_;
   commun::AleatoireScripte alea_;
-  QList<Message> messages_;
+  std::unique_ptr<commun::test::MessagesInterceptes> messages_;
   QList<QUrl> ouvertures_;
 };
 
 void TestTrivane::init() {
-  dossier_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dossier_->isValid());
-  commun::definirDossierUtilisateur(dossier_->path().toStdString());
-  commun::definirDossierProgramme(dossier_->path().toStdString());
+  dossier_ = std::make_unique<commun::test::DossierTemporaire>("trivane");
+  commun::definirDossierUtilisateur(dossier_->chemin());
+  commun::definirDossierProgramme(dossier_->chemin());
   alea_ = commun::AleatoireScripte();
-  messages_.clear();
+  messages_ = std::make_unique<commun::test::MessagesInterceptes>(commun::Reponse::Oui);
   ouvertures_.clear();
-  commun::intercepterMessages([this](commun::TypeMessage type, const QString& texte, const QString& titre) {
-    messages_.append({type, texte, titre});
-    return commun::Reponse::Oui;
-  });
   commun::intercepterOuvertures([this](const QUrl& url) {
     ouvertures_.append(url);
     return true;
@@ -92,8 +85,9 @@ void TestTrivane::init() {
 }
 
 void TestTrivane::cleanup() {
-  commun::intercepterMessages({});
   commun::intercepterOuvertures({});
+  messages_.reset();
+  dossier_.reset();
 }
 
 std::unique_ptr<TfrmPlateau> TestTrivane::ouvrir() {
@@ -110,7 +104,7 @@ void TestTrivane::commencer(TfrmPlateau& f, int nb, std::array<bool, 4> automate
   TPartie nouvelle(depart);
   nouvelle.NbJoueurs = nb;
   nouvelle.DemarrerPartie();
-  for (int t = 1; t <= nb; ++t) nouvelle.Joueur(t).EstAutomate = automates[static_cast<size_t>(t)];
+  for (int t = 1; t <= nb; ++t) nouvelle.joueur(t).EstAutomate = automates[static_cast<size_t>(t)];
   f.commencerPartie(nouvelle);
 }
 
@@ -123,7 +117,7 @@ void TestTrivane::avantLaPremierePartie() {
   auto f = ouvrir();
   QCOMPARE(f->panneau(0), QStringLiteral("Pour jouer, choisissez la rubrique \"Nouvelle\" du menu \"Partie\" ou appuyez sur la touche F4."));
   QVERIFY(f->panneau(1).isEmpty());
-  QCOMPARE(f->AffichageCourant(), 127);
+  QCOMPARE(f->affichageCourant(), 127);
   f->resize(300, 200);
   QVERIFY(f->width() >= 640 && f->height() >= 497);
   cliquer(*f, 6, 1);
@@ -152,10 +146,10 @@ void TestTrivane::partieHumaineALaSouris() {
   cliquer(*f, 4, 3);
   QCOMPARE(f->refus(), QStringLiteral("3 cases maximum dans une des 6 directions."));
   cliquer(*f, 8, 3);  // cancels
-  QCOMPARE(f->partie().Plateau().Etat, static_cast<int>(ChoisirPion));
+  QCOMPARE(f->partie().plateau().Etat, static_cast<int>(ChoisirPion));
   cliquer(*f, 8, 3);
   cliquer(*f, 5, 3);
-  QCOMPARE(f->partie().Case(5, 3).Equipe, 1);
+  QCOMPARE(f->partie().caseEn(5, 3).Equipe, 1);
   QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
   QCOMPARE(f->panneau(2), QStringLiteral("Tour 2"));
   QVERIFY(!f->timerAutomate()->isActive());
@@ -181,13 +175,13 @@ void TestTrivane::equipeBloqueePasseAvecUnMessage() {
   auto f = ouvrir();
   // Rouges' last pawn is walled in the corner (1,1) by three Bleus.
   TPartie position(alea_);
-  QVERIFY(position.ChargerPosition("2:1:1:R1B1..../B3B2...../......../........./........../"
+  QVERIFY(position.chargerPosition("2:1:1:R1B1..../B3B2...../......../........./........../"
                                    ".........../........../........./......B4./......./......"));
   f->commencerPartie(position);
   cliquer(*f, 9, 10);
   cliquer(*f, 9, 11);
-  QCOMPARE(messages_.size(), 1);
-  QCOMPARE(messages_[0].texte, QStringLiteral("Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."));
+  QCOMPARE(messages_->nombre(), 1);
+  QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."));
   QCOMPARE(f->panneau(1), QStringLiteral("Bleus"));
   QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur le pion à déplacer."));
 }
@@ -195,25 +189,25 @@ void TestTrivane::equipeBloqueePasseAvecUnMessage() {
 void TestTrivane::tourDeLAutomateEnDeuxTemps() {
   auto f = ouvrir();
   commencer(*f, 2, {false, true, false, false});
-  TJoueur& bleus = f->partie().Joueur(1);
+  TJoueur& bleus = f->partie().joueur(1);
   bleus.ChoixPion = bleus.ChoixDirection = bleus.ChoixNbCases = 2;
   commun::AleatoireScripte depart{0};
   TPartie nouvelle(depart);
   nouvelle.DemarrerPartie();
-  nouvelle.Joueur(1).EstAutomate = true;
-  nouvelle.Joueur(1).ChoixPion = nouvelle.Joueur(1).ChoixDirection = nouvelle.Joueur(1).ChoixNbCases = 2;
+  nouvelle.joueur(1).EstAutomate = true;
+  nouvelle.joueur(1).ChoixPion = nouvelle.joueur(1).ChoixDirection = nouvelle.joueur(1).ChoixNbCases = 2;
   f->commencerPartie(nouvelle);
   QCOMPARE(f->panneau(0), QStringLiteral("Les BLEUS jouent..."));
   QVERIFY(f->timerAutomate()->isActive());
   QCOMPARE(f->timerAutomate()->interval(), 2000);
   // A click while the computer is to play does nothing.
   cliquer(*f, 6, 1);
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 0);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 0);
   f->TimerAutomateTimer();
   QCOMPARE(f->panneau(0), QStringLiteral("Les BLEUS jouent le pion n°1 (6,1) en (5, 1) : 1 case(s), Nord-Est (2h)."));
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 1);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 1);
   f->TimerAutomateTimer();
-  QCOMPARE(f->partie().Case(5, 1).Equipe, 1);
+  QCOMPARE(f->partie().caseEn(5, 1).Equipe, 1);
   QVERIFY(!f->timerAutomate()->isActive());
   QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
 }
@@ -225,44 +219,44 @@ void TestTrivane::courseEntreAutomatesJusquALaFin() {
   nouvelle.NbJoueurs = 3;
   nouvelle.DemarrerPartie();
   for (int t = 1; t <= 3; ++t) {
-    nouvelle.Joueur(t).EstAutomate = true;
+    nouvelle.joueur(t).EstAutomate = true;
     // Forward first, and take what can be taken.
     for (int p = 1; p <= 6; ++p) {
-      nouvelle.Joueur(t).Pion(p).Coefficients[2] = 10;
-      nouvelle.Joueur(t).Pion(p).Coefficients[9] = 50;
-      nouvelle.Joueur(t).Pion(p).Coefficients[10] = -50;
+      nouvelle.joueur(t).pion(p).Coefficients[2] = 10;
+      nouvelle.joueur(t).pion(p).Coefficients[9] = 50;
+      nouvelle.joueur(t).pion(p).Coefficients[10] = -50;
     }
   }
   f->commencerPartie(nouvelle);
   int ticks = 0;
-  while (!f->partie().Terminee() && ticks < 4000) {
+  while (!f->partie().terminee() && ticks < 4000) {
     QVERIFY(f->timerAutomate()->isActive());
     f->TimerAutomateTimer();
     ++ticks;
   }
-  QVERIFY(f->partie().Terminee());
+  QVERIFY(f->partie().terminee());
   QCOMPARE(f->panneau(0), QStringLiteral("Fin de jeu."));
   QCOMPARE(f->refus(), QStringLiteral("Partie terminée."));
   QVERIFY(!f->timerAutomate()->isActive());
   int finies = 0;
-  for (int t = 1; t <= 3; ++t) finies += f->partie().Joueur(t).AFini() ? 1 : 0;
+  for (int t = 1; t <= 3; ++t) finies += f->partie().joueur(t).aFini() ? 1 : 0;
   QVERIFY(finies >= 1);
-  QCOMPARE(f->partie().Plateau().NumeroCoup % 3, 0);
-  for (const Message& m : messages_) QVERIFY2(m.texte.contains(QStringLiteral("passent leur tour")), qPrintable(m.texte));
+  QCOMPARE(f->partie().plateau().NumeroCoup % 3, 0);
+  for (const commun::test::MessageRecu& m : messages_->recus()) QVERIFY2(m.texte.contains(QStringLiteral("passent leur tour")), qPrintable(m.texte));
 }
 
 void TestTrivane::nouvellePartieAnnuleLeCoupEnAttente() {
   auto f = ouvrir();
   commencer(*f, 2, {false, true, true, false});
   f->TimerAutomateTimer();  // announced, not played
-  const std::string avant = f->partie().TextePosition();
+  const std::string avant = f->partie().textePosition();
   commencer(*f, 2, {false, false, false, false});
   QVERIFY(!f->timerAutomate()->isActive());
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 0);
-  QCOMPARE(f->partie().Plateau().Etat, static_cast<int>(ChoisirPion));
-  QVERIFY(avant != f->partie().TextePosition() || f->partie().Plateau().NumeroCoup == 1);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 0);
+  QCOMPARE(f->partie().plateau().Etat, static_cast<int>(ChoisirPion));
+  QVERIFY(avant != f->partie().textePosition() || f->partie().plateau().NumeroCoup == 1);
   f->TimerAutomateTimer();
-  QCOMPARE(f->partie().Plateau().NumeroCoup, 1);
+  QCOMPARE(f->partie().plateau().NumeroCoup, 1);
 }
 
 void TestTrivane::dialogueNouvellePartie() {
@@ -288,12 +282,12 @@ void TestTrivane::dialogueNouvellePartie() {
   });
   f->RubriqueNouvellePartieClick();
   QCOMPARE(f->partie().NbJoueurs, 3);
-  QVERIFY(f->partie().Joueur(3).EstAutomate);
-  QCOMPARE(f->partie().Joueur(3).Degres[2], 3);
-  QCOMPARE(f->partie().Joueur(1).Degres[2], 1);
+  QVERIFY(f->partie().joueur(3).EstAutomate);
+  QCOMPARE(f->partie().joueur(3).Degres[2], 3);
+  QCOMPARE(f->partie().joueur(1).Degres[2], 1);
 
   // The dialog comes back on three teams, Jaunes ticked; Cancel keeps the game.
-  const std::string position = f->partie().TextePosition();
+  const std::string position = f->partie().textePosition();
   QTimer::singleShot(0, this, [&] {
     auto* d = f->frmParametres();
     QVERIFY(d->radioNbJoueurs(3)->isChecked());
@@ -302,7 +296,7 @@ void TestTrivane::dialogueNouvellePartie() {
     d->findChild<QPushButton*>("ButtonAnnuler")->click();
   });
   f->RubriqueNouvellePartieClick();
-  QCOMPARE(f->partie().TextePosition(), position);
+  QCOMPARE(f->partie().textePosition(), position);
 
   // Cancel in the heuristics dialog leaves the running game as it was.
   QTimer::singleShot(0, this, [&] {
@@ -310,8 +304,8 @@ void TestTrivane::dialogueNouvellePartie() {
     f->frmParametres()->findChild<QPushButton*>("ButtonOk")->click();
   });
   f->RubriqueNouvellePartieClick();
-  QCOMPARE(f->partie().TextePosition(), position);
-  QCOMPARE(f->partie().Joueur(3).Degres[2], 3);
+  QCOMPARE(f->partie().textePosition(), position);
+  QCOMPARE(f->partie().joueur(3).Degres[2], 3);
 
   // All human: no heuristics dialog, the game starts at once.
   QTimer::singleShot(0, this, [&] {
@@ -331,7 +325,7 @@ void TestTrivane::heuristiquesSaisieDesCoefficients() {
   commun::AleatoireScripte depart{0};
   TPartie partie(depart);
   partie.DemarrerPartie();
-  partie.Joueur(2).EstAutomate = true;
+  partie.joueur(2).EstAutomate = true;
   TfrmHeuristiques h(partie);
   h.show();
   QVERIFY(QTest::qWaitForWindowActive(&h));
@@ -352,9 +346,9 @@ void TestTrivane::heuristiquesSaisieDesCoefficients() {
   saisir(2, "9");
   QCOMPARE(h.edit(3)->text(), QStringLiteral("7"));
   saisir(3, "abc");
-  QCOMPARE(messages_.size(), 1);
-  QCOMPARE(messages_[0].texte, QStringLiteral("Valeur incorrecte. Vous devez entrer un nombre entier."));
-  QCOMPARE(messages_[0].titre, QStringLiteral("Valeur incorrecte"));
+  QCOMPARE(messages_->nombre(), 1);
+  QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Valeur incorrecte. Vous devez entrer un nombre entier."));
+  QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Valeur incorrecte"));
   QCOMPARE(h.edit(3)->text(), QStringLiteral("7"));
   saisir(4, "3000000000");
   QCOMPARE(h.edit(4)->text(), QStringLiteral("7"));
@@ -372,9 +366,9 @@ void TestTrivane::heuristiquesSaisieDesCoefficients() {
   QCOMPARE(h.edit(2)->text(), QStringLiteral("9"));
   QCOMPARE(h.edit(7)->text(), QStringLiteral("-4"));
   h.ButtonOkClick();
-  QCOMPARE(partie.Joueur(1).Pion(2).Coefficients[1], 9);
-  QCOMPARE(partie.Joueur(1).Pion(6).Coefficients[1], 7);
-  QCOMPARE(partie.Joueur(1).Pion(1).Coefficients[2], -4);
+  QCOMPARE(partie.joueur(1).pion(2).Coefficients[1], 9);
+  QCOMPARE(partie.joueur(1).pion(6).Coefficients[1], 7);
+  QCOMPARE(partie.joueur(1).pion(1).Coefficients[2], -4);
 }
 
 void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
@@ -387,12 +381,12 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QVERIFY(QTest::qWaitForWindowActive(&h));
   // Saving without a name, then with an unsafe one.
   h.BitBtnEnregistrerClick();
-  QCOMPARE(messages_.last().texte, QStringLiteral("Vous devez spécifier un nom d'équipe avant d'enregistrer."));
-  QCOMPARE(messages_.last().titre, QStringLiteral("Impossible d'enregistrer les heuristiques"));
+  QCOMPARE(messages_->dernier().texte, QStringLiteral("Vous devez spécifier un nom d'équipe avant d'enregistrer."));
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Impossible d'enregistrer les heuristiques"));
   h.editNom()->setText(QStringLiteral("../Test"));
   h.BitBtnEnregistrerClick();
-  QCOMPARE(messages_.last().titre, QStringLiteral("Enregistrement impossible"));
-  QCOMPARE(messages_.last().type, commun::TypeMessage::Erreur);
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Enregistrement impossible"));
+  QCOMPARE(messages_->dernier().type, commun::TypeMessage::Erreur);
 
   h.editNom()->setText(QStringLiteral("Test"));
   h.edit(13)->setText(QStringLiteral("25"));
@@ -400,14 +394,15 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   h.groupeDegre(3)->button(2)->setChecked(true);
   h.groupeChoix(1)->button(4)->setChecked(true);
   h.BitBtnEnregistrerClick();
-  const QString chemin = dossier_->filePath(QStringLiteral("Test.has"));
+  const QString chemin = fichier("Test.has");
   QCOMPARE(h.statut(), QStringLiteral("Fichier ") + chemin + QStringLiteral(" correctement enregistré."));
-  THeuristiques lu;
-  QVERIFY(ChargerFichierHeuristiques(chemin.toStdString(), lu, nullptr, nullptr));
-  QCOMPARE(lu.Coefficients[3][1], 25);
-  QCOMPARE(lu.Coefficients[3][6], 25);
-  QCOMPARE(lu.Degres[3], 2);
-  QCOMPARE(lu.Choix[1], 4);
+  const auto lues = chargerFichierHeuristiques(chemin.toStdString());
+  QVERIFY(lues);
+  const THeuristiques& lu = lues->heuristiques;
+  QCOMPARE(lu.coefficients[3][1], 25);
+  QCOMPARE(lu.coefficients[3][6], 25);
+  QCOMPARE(lu.degres[3], 2);
+  QCOMPARE(lu.choix[1], 4);
 
   // Opening it on the Jaunes' tab fills that tab and its name.
   h.onglets()->setCurrentIndex(2);
@@ -419,14 +414,14 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QCOMPARE(h.statut(), QStringLiteral("Fichier ") + chemin + QStringLiteral(" correctement ouvert."));
 
   // A damaged file loads what it can and says so; a missing one changes nothing.
-  const QString abime = dossier_->filePath(QStringLiteral("Abime.has"));
+  const QString abime = fichier("Abime.has");
   QVERIFY(commun::ecrireFichierAtomique(abime.toStdString(), "[R\xE8gle01]\r\nDegr\xE9=7\r\nPion1=x\r\n"));
   h.OuvrirFichier(abime.toStdString());
   QCOMPARE(h.groupeDegre(1)->checkedId(), 3);
   QCOMPARE(h.edit(18)->text(), QStringLiteral("0"));
-  QVERIFY(messages_.last().texte.contains(QStringLiteral("endommagé")));
-  h.OuvrirFichier(dossier_->filePath(QStringLiteral("absent.has")).toStdString());
-  QCOMPARE(messages_.last().titre, QStringLiteral("Ouverture impossible"));
+  QVERIFY(messages_->dernier().texte.contains(QStringLiteral("endommagé")));
+  h.OuvrirFichier(fichier("absent.has").toStdString());
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Ouverture impossible"));
   QCOMPARE(h.editNom()->text(), QStringLiteral("Abime"));
 
   // Copy from the Bleus, then reset: exponents go to 0 too.
@@ -435,14 +430,14 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QCOMPARE(h.editNom()->text(), QStringLiteral("Test"));
   QCOMPARE(h.edit(13)->text(), QStringLiteral("25"));
   h.BitBtnRazClick();
-  QCOMPARE(messages_.last().titre, QStringLiteral("Confirmation"));
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Confirmation"));
   QCOMPARE(h.edit(13)->text(), QStringLiteral("0"));
   QCOMPARE(h.groupeDegre(5)->checkedId(), 0);
   QCOMPARE(h.groupeChoix(1)->checkedId(), 0);
   QCOMPARE(h.editNom()->text(), QStringLiteral("Test"));
   h.ButtonOkClick();
-  QCOMPARE(partie.Joueur(3).Degres[5], 0);
-  QCOMPARE(partie.Joueur(1).Pion(1).Coefficients[3], 25);
+  QCOMPARE(partie.joueur(3).Degres[5], 0);
+  QCOMPARE(partie.joueur(1).pion(1).Coefficients[3], 25);
 }
 
 void TestTrivane::heuristiquesApprouveesOuAnnulees() {
@@ -455,7 +450,7 @@ void TestTrivane::heuristiquesApprouveesOuAnnulees() {
     h.edit(7)->setFocus();
     h.reject();
   }
-  QCOMPARE(partie.Joueur(1).Pion(1).Coefficients[2], 0);
+  QCOMPARE(partie.joueur(1).pion(1).Coefficients[2], 0);
   // What is approved changes the computer's play: B weighted on pawn 4 only sends it forward.
   TfrmHeuristiques h(partie);
   h.show();
@@ -465,27 +460,27 @@ void TestTrivane::heuristiquesApprouveesOuAnnulees() {
   h.edit(10)->selectAll();
   QTest::keyClicks(h.edit(10), QStringLiteral("100"));
   h.ButtonOkClick();
-  QCOMPARE(partie.Joueur(1).Pion(4).Coefficients[2], 100);
+  QCOMPARE(partie.joueur(1).pion(4).Coefficients[2], 100);
   auto f = ouvrir();
-  partie.Joueur(1).EstAutomate = true;
+  partie.joueur(1).EstAutomate = true;
   f->commencerPartie(partie);
   f->TimerAutomateTimer();
-  QCOMPARE(f->partie().Plateau().PionSelectionne, 4);
+  QCOMPARE(f->partie().plateau().PionSelectionne, 4);
 }
 
 void TestTrivane::optionsDAffichage() {
   auto f = ouvrir();
   commencer(*f, 2, {false, false, false, false});
   f->findChild<QToolButton*>("BoutonAffichage1")->click();
-  QCOMPARE(f->AffichageCourant(), 126);
+  QCOMPARE(f->affichageCourant(), 126);
   QVERIFY(!f->findChild<QAction*>("RubriqueAffichage1")->isChecked());
   f->findChild<QAction*>("RubriqueAffichage512")->trigger();
-  QCOMPARE(f->AffichageCourant(), 126 + 512);
+  QCOMPARE(f->affichageCourant(), 126 + 512);
   QVERIFY(f->findChild<QWidget*>("PanneauHeuristiques")->isVisible());
   f->RubriquesAffichageClick(1023);
   QVERIFY(f->findChild<QToolButton*>("BoutonAffichage1")->isChecked());
   f->RubriquesAffichageClick(0);
-  QCOMPARE(f->AffichageCourant(), 0);
+  QCOMPARE(f->affichageCourant(), 0);
   QVERIFY(!f->findChild<QWidget*>("PanneauHeuristiques")->isVisible());
   QVERIFY(!f->grab().isNull());
   f->RubriquesAffichageClick(1023);
@@ -515,9 +510,8 @@ void TestTrivane::aProposEtLegende() {
 
   // The help page beside the program opens with the desktop's browser.
   f->RubriqueAideClick();
-  QVERIFY(messages_.last().texte.contains(QStringLiteral("trivane.html")));
-  QVERIFY(QDir(dossier_->path()).mkpath(QStringLiteral("html")));
-  QVERIFY(commun::ecrireFichierAtomique(dossier_->filePath(QStringLiteral("html/trivane.html")).toStdString(), "<html/>"));
+  QVERIFY(messages_->dernier().texte.contains(QStringLiteral("trivane.html")));
+  dossier_->ecrire("html/trivane.html", "<html/>");
   f->RubriqueAideClick();
   QVERIFY(ouvertures_.last().toLocalFile().endsWith(QStringLiteral("html/trivane.html")));
 
