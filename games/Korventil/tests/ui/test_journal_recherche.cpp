@@ -4,8 +4,9 @@
 #include <QtTest>
 
 #include <fstream>
+#include <optional>
 
-#include "qt/shell.h"
+#include "test/ouvertures_interceptees.h"
 #include "ui/journal_recherche.h"
 
 using namespace korventil;
@@ -13,24 +14,20 @@ using namespace korventil;
 class TestJournalRecherche : public QObject {
   Q_OBJECT
 
-  QList<QUrl> ouvertes;
+  std::optional<commun::test::OuverturesInterceptees> ouvertures_;
 
  private slots:
   void init() {
-    ouvertes.clear();
-    commun::intercepterOuvertures([this](const QUrl& url) {
-      ouvertes << url;
-      return true;
-    });
+    ouvertures_.emplace();
   }
-  void cleanup() { commun::intercepterOuvertures({}); }
+  void cleanup() { ouvertures_.reset(); }
 
   void demarrerPuisArreter() {
     QTemporaryDir dossier;
     const std::filesystem::path d = dossier.path().toStdString();
     TJournal journal;
     QCOMPARE(basculerJournal(journal, false, d, Edition::francaise()), BasculeJournal::RienAFaire);
-    QVERIFY(ouvertes.isEmpty());
+    QVERIFY(ouvertures_->urls().isEmpty());
     QCOMPARE(basculerJournal(journal, true, d, Edition::francaise()), BasculeJournal::Demarre);
     QVERIFY(std::filesystem::exists(d / "korventil.log"));
     journal.Journaliser(true, "ligne");
@@ -38,10 +35,10 @@ class TestJournalRecherche : public QObject {
     QCOMPARE(basculerJournal(journal, true, d, Edition::francaise()), BasculeJournal::Demarre);
     QCOMPARE(std::filesystem::file_size(d / "korventil.log"), std::uintmax_t{0});
     QCOMPARE(basculerJournal(journal, false, d, Edition::francaise()), BasculeJournal::Arrete);
-    QCOMPARE(ouvertes.size(), 1);
-    QCOMPARE(ouvertes.first().toLocalFile(), QString::fromStdString((d / "korventil.log").string()));
+    QCOMPARE(ouvertures_->urls().size(), 1);
+    QCOMPARE(ouvertures_->urls().first().toLocalFile(), QString::fromStdString((d / "korventil.log").string()));
     fermerJournal(journal);  // already closed: nothing more is opened
-    QCOMPARE(ouvertes.size(), 1);
+    QCOMPARE(ouvertures_->urls().size(), 1);
   }
 
   void finDuProgramme() {
@@ -49,10 +46,10 @@ class TestJournalRecherche : public QObject {
     const std::filesystem::path d = dossier.path().toStdString();
     TJournal journal;
     fermerJournal(journal);
-    QVERIFY(ouvertes.isEmpty());
+    QVERIFY(ouvertures_->urls().isEmpty());
     basculerJournal(journal, true, d, Edition::francaise());
     fermerJournal(journal);
-    QCOMPARE(ouvertes.size(), 1);
+    QCOMPARE(ouvertures_->urls().size(), 1);
     QVERIFY(!journal.JournalOuvert());
   }
 

@@ -18,6 +18,7 @@
 #include "qt/shell.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
+#include "test/ouvertures_interceptees.h"
 #include "ui/apropos_f.h"
 #include "ui/calcul_f.h"
 #include "ui/infosol_f.h"
@@ -55,7 +56,7 @@ class TestFenetres : public QObject {
   commun::AleatoireDefaut alea_{42};
   // Boxes are answered Yes (the all-targets warning asks before counting).
   std::optional<commun::test::MessagesInterceptes> messages_;
-  QList<QUrl> ouvertures_;
+  std::optional<commun::test::OuverturesInterceptees> ouvertures_;
 
   std::filesystem::path ini() const { return *dossier_ / "tallivan.ini"; }
   std::unique_ptr<TfrmMain> fenetre() {
@@ -68,15 +69,11 @@ class TestFenetres : public QObject {
   void init() {
     dossier_.emplace("tallivan");
     messages_.emplace(commun::Reponse::Oui);
-    ouvertures_.clear();
-    commun::intercepterOuvertures([this](const QUrl& url) {
-      ouvertures_.append(url);
-      return true;
-    });
+    ouvertures_.emplace();
   }
 
   void cleanup() {
-    commun::intercepterOuvertures({});
+    ouvertures_.reset();
     messages_.reset();
     dossier_.reset();
   }
@@ -272,8 +269,8 @@ class TestFenetres : public QObject {
     QCOMPARE(static_cast<int>(f->jeu().etat.solutions.size()), avant);
     const auto fichier = *dossier_ / "2-3-7-10-25-75.sol.txt";
     QVERIFY(std::filesystem::exists(fichier));
-    QCOMPARE(ouvertures_.size(), 1);
-    QCOMPARE(ouvertures_[0].toLocalFile(), QString::fromStdString(fichier.string()));
+    QCOMPARE(ouvertures_->urls().size(), 1);
+    QCOMPARE(ouvertures_->urls()[0].toLocalFile(), QString::fromStdString(fichier.string()));
   }
 
   void exportImpossible() {
@@ -285,7 +282,7 @@ class TestFenetres : public QObject {
     QCOMPARE(messages_->dernier().titre, QStringLiteral("Impossible d'exporter les résultats"));
     QCOMPARE(messages_->dernier().texte, QStringLiteral("Impossible de créer le fichier \"2-3-7-10-25-75.cpt.txt\""));
     QVERIFY(!d.boutonExporter()->isEnabled());
-    QVERIFY(ouvertures_.isEmpty());
+    QVERIFY(ouvertures_->urls().isEmpty());
   }
 
   void fenetreStatistiquesEtAPropos() {
@@ -305,9 +302,9 @@ class TestFenetres : public QObject {
     a.show();
     QVERIFY(a.texte().startsWith(QStringLiteral("Le Tallivan : six plaques")));
     a.LabelEmailClick();
-    QCOMPARE(ouvertures_.size(), 1);
-    QCOMPARE(ouvertures_.last().scheme(), QStringLiteral("mailto"));
-    QCOMPARE(ouvertures_.last().query(QUrl::FullyDecoded), QStringLiteral("subject=Le tallivan"));
+    QCOMPARE(ouvertures_->urls().size(), 1);
+    QCOMPARE(ouvertures_->urls().last().scheme(), QStringLiteral("mailto"));
+    QCOMPARE(ouvertures_->urls().last().query(QUrl::FullyDecoded), QStringLiteral("subject=Le tallivan"));
   }
 };
 

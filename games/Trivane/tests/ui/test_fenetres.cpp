@@ -21,6 +21,7 @@
 #include "qt/shell.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
+#include "test/ouvertures_interceptees.h"
 #include "ui/dessin.h"
 #include "ui/heurauto_f.h"
 #include "ui/legende_f.h"
@@ -68,7 +69,7 @@ class TestTrivane : public QObject {
   std::unique_ptr<commun::test::DossierTemporaire> dossier_;
   commun::AleatoireScripte alea_;
   std::unique_ptr<commun::test::MessagesInterceptes> messages_;
-  QList<QUrl> ouvertures_;
+  std::unique_ptr<commun::test::OuverturesInterceptees> ouvertures_;
 };
 
 void TestTrivane::init() {
@@ -77,15 +78,11 @@ void TestTrivane::init() {
   commun::definirDossierProgramme(dossier_->chemin());
   alea_ = commun::AleatoireScripte();
   messages_ = std::make_unique<commun::test::MessagesInterceptes>(commun::Reponse::Oui);
-  ouvertures_.clear();
-  commun::intercepterOuvertures([this](const QUrl& url) {
-    ouvertures_.append(url);
-    return true;
-  });
+  ouvertures_ = std::make_unique<commun::test::OuverturesInterceptees>();
 }
 
 void TestTrivane::cleanup() {
-  commun::intercepterOuvertures({});
+  ouvertures_.reset();
   messages_.reset();
   dossier_.reset();
 }
@@ -504,7 +501,7 @@ void TestTrivane::aProposEtLegende() {
   QVERIFY(propos->timer()->isActive());
   QCOMPARE(propos->timer()->interval(), 5000);
   propos->LabelEMailClick();
-  QCOMPARE(ouvertures_.last().toString(), QStringLiteral("mailto:") + TfrmAPropos::adresseEMail() + QStringLiteral("?subject=Trivane"));
+  QCOMPARE(ouvertures_->urls().last().toString(), QStringLiteral("mailto:") + TfrmAPropos::adresseEMail() + QStringLiteral("?subject=Trivane"));
   propos->TimerTimer();
   QVERIFY(!propos->isVisible());
 
@@ -513,7 +510,7 @@ void TestTrivane::aProposEtLegende() {
   QVERIFY(messages_->dernier().texte.contains(QStringLiteral("trivane.html")));
   dossier_->ecrire("html/trivane.html", "<html/>");
   f->RubriqueAideClick();
-  QVERIFY(ouvertures_.last().toLocalFile().endsWith(QStringLiteral("html/trivane.html")));
+  QVERIFY(ouvertures_->urls().last().toLocalFile().endsWith(QStringLiteral("html/trivane.html")));
 
   TfrmLegende* legende = f->frmLegende();
   f->RubriqueLegendeClick();
