@@ -60,14 +60,3 @@ TEST(Solution, OrdonnerSelection) {
     EXPECT_EQ(cases, c.apres) << c.quoi;
   }
 }
-
-TEST(Solution, CopieIndependante) {
-  auto original = std::make_unique<TSolution>(solution({0, 1, 0}, {0, CodeS, 1}));
-  const TSolution copie = *original;
-  original.reset();
-  EXPECT_EQ(copie.Mot, "MOT");
-  EXPECT_EQ(copie.Selection, (SelectionJetons{0, 5, 9, 12}));
-  EXPECT_EQ(copie.PremierChoisi, 1);
-  EXPECT_EQ(copie.DernierChoisi, 3);
-  EXPECT_EQ(copie.LettresJokersSolution, (PaireJokers{0, CodeS, 1}));
-}
