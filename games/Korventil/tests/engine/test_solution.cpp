@@ -1,7 +1,6 @@
 // A placement's jokers, slot ordering and copy.
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "engine/partie/solution.h"
 
