@@ -1,6 +1,5 @@
-// A placement's jokers, slot ordering and copy.
+// A placement's jokers and slot ordering.
 #include <gtest/gtest.h>
-
 
 #include "engine/partie/solution.h"
 
