@@ -31,10 +31,11 @@ void rechercher(benchmark::State& etat, const char* fichier, const char* tirage)
     etat.SkipWithError("tirage impossible");
     return;
   }
+  const commun::HorlogeSysteme horloge;
   TListeSolutions liste, retenues;
   int solutions = 0;
   for (auto _ : etat) {
-    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche{});
+    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
     solutions = partie.NbSolutions[partie.Tour];
     benchmark::DoNotOptimize(solutions);
   }

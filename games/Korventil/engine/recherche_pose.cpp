@@ -21,9 +21,7 @@ TRecherchePose::~TRecherchePose() = default;
 
 void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste, TListeSolutions& retenues,
                                          const ContexteRecherche& contexte) {
-  commun::HorlogeSysteme horlogeSysteme;
-  const commun::Horloge& horloge = contexte.horloge ? *contexte.horloge : horlogeSysteme;
-  const int64_t debut = horloge.tickMs();
+  const int64_t debut = contexte.horloge.tickMs();
 
   liste.Vider();
   retenues.Vider();
@@ -39,7 +37,7 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
 
   ClasserTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
 
-  const double secondes = static_cast<double>(horloge.tickMs() - debut) / 1000.0;
+  const double secondes = static_cast<double>(contexte.horloge.tickMs() - debut) / 1000.0;
   TerminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
 }
 

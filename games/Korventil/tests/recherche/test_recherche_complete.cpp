@@ -15,6 +15,8 @@ using namespace korventil;
 
 namespace {
 
+const commun::HorlogeFixe horloge;
+
 struct Cas {
   const char* nom;
   const char* fichier;  // saved position, or null for turn 1
@@ -71,7 +73,7 @@ TEST_P(RechercheComplete, ToutesLesSolutionsSontValables) {
     ASSERT_TRUE(positions::chevalet(partie, cas.tirage));
   }
   TListeSolutions liste, retenues;
-  ContexteRecherche contexte;
+  ContexteRecherche contexte(horloge);
   recherche.RechercherSolutions(partie, liste, retenues, contexte);
   verifierInvariants(partie, liste, retenues);
   for (int s = 1; s <= 7; ++s) {
@@ -114,7 +116,7 @@ TEST(RechercheComplete, EnregistrerPositions) {
   partie.Tirer();
   while (partie.Tour <= 12) {
     TListeSolutions liste, retenues;
-    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche{});
+    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
     ASSERT_FALSE(liste.Vide());
     if (partie.Tour == 6 || partie.Tour == 12) {
       std::string message;
@@ -141,12 +143,12 @@ TEST(RechercheComplete, LeJournalNeChangeRien) {
   std::string message;
   ASSERT_TRUE(partie.Charger(positions::fichierPosition("milieu_2.kvt"), fenetres, message)) << message;
   TListeSolutions sans, avec, retenues;
-  recherche.RechercherSolutions(partie, sans, retenues, ContexteRecherche{});
+  recherche.RechercherSolutions(partie, sans, retenues, ContexteRecherche(horloge));
   const int nombre = partie.NbSolutions[partie.Tour];
   const auto chemin = std::filesystem::temp_directory_path() / "korventil_complet.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
-  ContexteRecherche contexte;
+  ContexteRecherche contexte(horloge);
   contexte.journal = &journal;
   recherche.RechercherSolutions(partie, avec, retenues, contexte);
   journal.Arreter();

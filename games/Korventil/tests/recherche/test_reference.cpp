@@ -12,6 +12,8 @@ using namespace korventil;
 
 namespace {
 
+const commun::HorlogeFixe horloge;
+
 struct Cas {
   const char* nom;
   std::vector<std::string> mots;  // empty: the full list
@@ -42,7 +44,7 @@ void comparer(const Cas& cas) {
 
   TRecherchePose recherche(dico);
   TListeSolutions liste, retenues;
-  recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche{});
+  recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
 
   EXPECT_EQ(partie.NbSolutions[t], copie.NbSolutions[t]);
   EXPECT_EQ(partie.Rang[t], copie.Rang[t]);
