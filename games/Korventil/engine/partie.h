@@ -22,6 +22,7 @@ namespace korventil {
 
 class TDico;
 class TSolution;
+struct MotPose;
 
 // Arrays keep the game's 1-based numbering: entry 0 is unused and stays 0.
 // Per-turn records, turns 1..nombreJetons.
@@ -204,10 +205,8 @@ class TPartie {
 
  private:
   bool estEnContact(int colonne, int ligne) const;
-  // Extent of the word crossing (colonne, ligne) along `direction`; false when that square stands
-  // alone on its line (no cross word) or the direction is none.
-  bool etendueCroisee(int colonne, int ligne, uint8_t direction, int& debutCol, int& debutLig, int& finCol,
-                      int& finLig) const;
+  // The letters of a word the placement forms, each tile as it reads in words.
+  std::string lettresMot(const MotPose& mot) const;
   bool demanderJoker(const std::string& motPartiel, int jeton, uint8_t& lettre);
   void effacerLettresJokers(const SelectionJetons& selection, int premier, int dernier);
   void marquerSac(TableJetons& marques) const;
