@@ -9,6 +9,7 @@
 
 #include "core/aleatoire.h"
 #include "core/fichier_ini.h"
+#include "core/resultat.h"
 #include "engine/dialogues.h"
 #include "engine/edition.h"
 #include "engine/plateau.h"
@@ -152,6 +153,16 @@ class TPartie {
   // The same on bytes in memory.
   std::string VersOctets(const EtatFenetres& fenetres);
   bool DepuisOctets(std::string_view octets, EtatFenetres& fenetres, std::string& message);
+
+  // ---- Text form of a position (partie/partie_texte.cpp)
+  // One line: the board's rows A..O separated by '/', each giving columns 1..15 (a letter for a tile, in
+  // lower case for a joker with that letter, '?' for a joker without one, a number for a run of empty
+  // squares); a space, the rack in slot order ('?' a joker, '-' when empty); a space, the turn number.
+  // The empty board at turn 1: "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15 ESA?INT 1".
+  std::string texte() const;
+  // Sets up the position of `ligne` on a reset game (each tile the first free one of its letter, the
+  // tiles in play first in the bag); on failure the game is left as it was and the reason given.
+  commun::Resultat chargerTexte(std::string_view ligne);
 
   // ---- Game fields
   uint8_t JetonRemplace = 0;
