@@ -261,7 +261,7 @@ void Balayage::Combiner(int niveau, int debut) {
 }
 
 void Balayage::DefinirJoker(uint8_t jeton, uint8_t code) {
-  if (jeton != 1 && jeton != 2) return;
+  if (!partie.EstJoker(jeton)) return;
   partie.LettresJokers[jeton] = code;
   const char lettre = code > CodeJoker ? partie.edition().caractere[code] : partie.CaractereJeton(jeton);
   for (int s = 1; s <= TailleChevalet; ++s)
