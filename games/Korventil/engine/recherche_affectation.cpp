@@ -221,20 +221,7 @@ int Balayage::ecrirePosition(char* sortie) const {
   return static_cast<int>(curseur - sortie);
 }
 
-void Balayage::EnregistrerAffectation() {
-  ScoreAffectation resultat;
-  if (!evaluerAffectation(resultat)) {
-    if (journal) journal->Journaliser(true, " => Autres mots formés non valables.");
-    return;
-  }
-  if (nbJetons == 1 && !retenirUnJeton(resultat.score)) return;
-  if (journal) journaliserPoseValide(resultat.score);
-  ++partie.NbSolutions[tour];
-  const PoseTrouvee& pose = ajouterTrouvee(resultat);
-  noterStatistiques(resultat.score, pose);
-}
-
-bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
+inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
   int somme = sommePlateau, multiplicateur = 1, croises = 0, valeurPosee = 0;
   int rang = 0;
   for (int position = 1; position <= longueurMot; ++position) {
@@ -256,7 +243,7 @@ bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
   return true;
 }
 
-bool Balayage::retenirUnJeton(int score) {
+inline bool Balayage::retenirUnJeton(int score) {
   // The played character: the letter, in lower case for a joker.
   char joue = 0;
   for (int position = 1; position <= longueurMot; ++position)
@@ -291,13 +278,13 @@ bool Balayage::retenirUnJeton(int score) {
   return false;
 }
 
-void Balayage::journaliserPoseValide(int score) {
+inline void Balayage::journaliserPoseValide(int score) {
   char texte[64];
   std::snprintf(texte, sizeof texte, " => POSE VALIDE rapportant %d points !", score);
   journal->Journaliser(true, texte);
 }
 
-PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
+inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   PoseTrouvee& pose = trouvees.emplace_back();
   char position[8];
   const int longueurPosition = ecrirePosition(position);
@@ -320,7 +307,7 @@ PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   return pose;
 }
 
-void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
+inline void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
   if (partie.ScorePropose[tour] < score) ++partie.Rang[tour];
   if (score < partie.ScoreTop[tour]) return;
   if (score > partie.ScoreTop[tour]) {
@@ -341,6 +328,20 @@ void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
                                               selection, uint8_t{1}, static_cast<uint8_t>(nbJetons), jokersRack,
                                               pose.lettresJokers);
   retenues.Ajouter(std::move(texte), std::move(solution));
+}
+
+// The steps above are inlined here: this runs for every assignment of the search.
+void Balayage::EnregistrerAffectation() {
+  ScoreAffectation resultat;
+  if (!evaluerAffectation(resultat)) {
+    if (journal) journal->Journaliser(true, " => Autres mots formés non valables.");
+    return;
+  }
+  if (nbJetons == 1 && !retenirUnJeton(resultat.score)) return;
+  if (journal) journaliserPoseValide(resultat.score);
+  ++partie.NbSolutions[tour];
+  const PoseTrouvee& pose = ajouterTrouvee(resultat);
+  noterStatistiques(resultat.score, pose);
 }
 
 }  // namespace korventil
