@@ -1,5 +1,5 @@
-// Time of the best-placement search on the full French list: a turn-1 rack, two saved mid-game
-// positions, racks with one and two jokers. Each run reports the solutions found and their rate.
+// Time of the best-placement search on the full French list: a turn-1 rack, two mid-game positions,
+// racks with one and two jokers. Each run reports the solutions found and their rate.
 #include <benchmark/benchmark.h>
 
 #include "engine/recherche/recherche_pose.h"
@@ -9,7 +9,7 @@ using namespace korventil;
 
 namespace {
 
-void rechercher(benchmark::State& etat, const char* fichier, const char* tirage) {
+void rechercher(benchmark::State& etat, std::string_view position, const char* tirage) {
   const TDico& dico = positions::dicoComplet();
   if (!dico.Charge()) {
     etat.SkipWithError(dico.Erreur().c_str());
@@ -19,22 +19,16 @@ void rechercher(benchmark::State& etat, const char* fichier, const char* tirage)
   commun::AleatoireScripte alea;
   TPartie partie(Edition::francaise(), alea, &dico);
   partie.TypeTirage = 1;
-  if (fichier) {
-    EtatFenetres fenetres;
-    std::string message;
-    if (!partie.Charger(positions::fichierPosition(fichier), fenetres, message)) {
-      etat.SkipWithError(message.c_str());
-      return;
-    }
-  }
-  if (tirage && !positions::chevalet(partie, tirage)) {
-    etat.SkipWithError("tirage impossible");
+  const commun::Resultat chargement = positions::charger(partie, position, tirage);
+  if (!chargement) {
+    etat.SkipWithError(chargement.erreur().c_str());
     return;
   }
+  const commun::HorlogeSysteme horloge;
   TListeSolutions liste, retenues;
   int solutions = 0;
   for (auto _ : etat) {
-    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche{});
+    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
     solutions = partie.NbSolutions[partie.Tour];
     benchmark::DoNotOptimize(solutions);
   }
@@ -56,13 +50,13 @@ void construireIndex(benchmark::State& etat) {
 }  // namespace
 
 BENCHMARK(construireIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, tour1_ESARINT, nullptr, "ESARINT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu1, "milieu_1.kvt", nullptr)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu2, "milieu_2.kvt", nullptr)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, tour1_un_joker, nullptr, "ESA?INT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu2_un_joker, "milieu_2.kvt", "RE?SONT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, tour1_deux_jokers, nullptr, "??ELMTU")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu1_deux_jokers, "milieu_1.kvt", "??ELMTU")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu2_deux_jokers, "milieu_2.kvt", "??ERSTA")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, tour1_ESARINT, positions::DEBUT, "ESARINT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu1, positions::MILIEU_1, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu2, positions::MILIEU_2, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, tour1_un_joker, positions::DEBUT, "ESA?INT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu2_un_joker, positions::MILIEU_2, "RE?SONT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, tour1_deux_jokers, positions::DEBUT, "??ELMTU")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu1_deux_jokers, positions::MILIEU_1, "??ELMTU")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu2_deux_jokers, positions::MILIEU_2, "??ERSTA")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

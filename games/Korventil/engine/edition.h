@@ -21,8 +21,6 @@ inline constexpr uint8_t CLASSE_JOKER = 0;  // joker, or a letter that counts as
 inline constexpr uint8_t CLASSE_CONSONNE = 1;
 inline constexpr uint8_t CLASSE_VOYELLE = 2;
 
-inline constexpr int MaxJetons = MAX_JETONS;
-inline constexpr uint8_t CodeJoker = CODE_JOKER;
 
 struct Edition {
   std::string_view programme;   // "Korventil": window titles, settings and saved-game names

@@ -23,6 +23,7 @@ namespace korventil {
 
 class TDico;
 class TSolution;
+struct MotPose;
 
 // Arrays keep the game's 1-based numbering: entry 0 is unused and stays 0.
 // Per-turn records, turns 1..nombreJetons.
@@ -44,8 +45,6 @@ inline constexpr int TAILLE_SELECTION = 10;
 inline constexpr int32_t FORMAT_ACTUEL = 358;
 inline constexpr int BONUS_SEPT_JETONS = 50;
 
-inline constexpr int TailleChevalet = TAILLE_CHEVALET;
-inline constexpr int BonusSeptJetons = BONUS_SEPT_JETONS;
 
 // What a saved game keeps of the windows: the rack window's selection and the highlighted square.
 struct EtatFenetres {
@@ -165,6 +164,16 @@ class TPartie {
     return r.ok();
   }
 
+  // ---- Text form of a position (partie_texte.cpp)
+  // One line: the board's rows A..O separated by '/', each giving columns 1..15 (a letter for a tile, in
+  // lower case for a joker with that letter, '?' for a joker without one, a number for a run of empty
+  // squares); a space, the rack in slot order ('?' a joker, '-' when empty); a space, the turn number.
+  // The empty board at turn 1: "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15 ESA?INT 1".
+  std::string texte() const;
+  // Sets up the position of `ligne` on a reset game (each tile the first free one of its letter, the
+  // tiles in play first in the bag); on failure the game is left as it was and the reason given.
+  commun::Resultat chargerTexte(std::string_view ligne);
+
   // ---- Game fields
   uint8_t JetonRemplace = 0;
   uint8_t JokerForce = 0;
@@ -217,10 +226,8 @@ class TPartie {
 
  private:
   bool estEnContact(int colonne, int ligne) const;
-  // Extent of the word crossing (colonne, ligne) along `direction`; false when that square stands
-  // alone on its line (no cross word) or the direction is none.
-  bool etendueCroisee(int colonne, int ligne, uint8_t direction, int& debutCol, int& debutLig, int& finCol,
-                      int& finLig) const;
+  // The letters of a word the placement forms, each tile as it reads in words.
+  std::string lettresMot(const MotPose& mot) const;
   bool demanderJoker(const std::string& motPartiel, int jeton, uint8_t& lettre);
   void effacerLettresJokers(const SelectionJetons& selection, int premier, int dernier);
   void marquerSac(TableJetons& marques) const;

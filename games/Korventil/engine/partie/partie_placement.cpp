@@ -2,6 +2,7 @@
 #include "core/format.h"
 #include "engine/dico/dico.h"
 #include "engine/partie/partie.h"
+#include "engine/partie/mots_pose.h"
 #include "engine/partie/selection.h"
 
 namespace korventil {
@@ -78,14 +79,14 @@ bool TPartie::InverserUnJeton(int colonne, int ligne, uint8_t direction) const {
 }
 
 bool TPartie::demanderJoker(const std::string& motPartiel, int jeton, uint8_t& lettre) {
-  if (DerniereLettreJoker > CodeJoker && DernierJoker == jeton) {
+  if (DerniereLettreJoker > CODE_JOKER && DernierJoker == jeton) {
     lettre = DerniereLettreJoker;
     DernierJoker = 0;
-    DerniereLettreJoker = CodeJoker;
+    DerniereLettreJoker = CODE_JOKER;
     return true;
   }
   const int reponse = dialogues_ ? dialogues_->DemanderLettreJoker(motPartiel) : -1;
-  if (reponse <= CodeJoker || reponse > edition_->nombreLettres) return false;
+  if (reponse <= CODE_JOKER || reponse > edition_->nombreLettres) return false;
   lettre = static_cast<uint8_t>(reponse);
   DernierJoker = static_cast<uint8_t>(jeton);
   DerniereLettreJoker = lettre;
@@ -96,7 +97,7 @@ void TPartie::effacerLettresJokers(const SelectionJetons& selection, int premier
   int a, b;
   if (bornesSelection(premier, dernier, a, b))
     for (int s = a; s <= b; ++s)
-      if (EstJoker(selection[static_cast<size_t>(s)])) LettresJokers[selection[static_cast<size_t>(s)]] = CodeJoker;
+      if (EstJoker(selection[static_cast<size_t>(s)])) LettresJokers[selection[static_cast<size_t>(s)]] = CODE_JOKER;
 }
 
 bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const SelectionJetons& selection,
@@ -107,58 +108,50 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
     if (question != 0) Erreur = MessagePlace;
     return false;
   }
-  const int dx = pasColonne(direction), dy = pasLigne(direction);
   const uint8_t croisee = perpendiculaire(direction);
+  const MotPrincipal principal = trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier);
   int jokers = 0, erreurs = 0, poses = 0;
   bool ok = true;
-  std::string mot, liste, croise;
+  std::string liste, croise;
 
-  for (int x = colonne - dx, y = ligne - dy; estEnContact(x, y); x -= dx, y -= dy)
-    mot.insert(mot.begin(), CaractereJeton(Plateau[x][y]));
-
-  int o = 0;
-  int a, b;
-  if (bornesSelection(premier, dernier, a, b))
-    for (int s = a; s <= b; ++s) {
-      const uint8_t jeton = selection[static_cast<size_t>(s)];
-      if (jeton == 0) continue;
-      for (; estEnContact(colonne + o * dx, ligne + o * dy); ++o)
-        mot += CaractereJeton(Plateau[colonne + o * dx][ligne + o * dy]);
-      const int x = colonne + o * dx, y = ligne + o * dy;
-      if (!surPlateau(x, y)) {
-        // Only reached without the geometric check: the tiles do not fit.
-        if (question != 0) Erreur = MessagePlace;
+  // Tile by tile in reading order: a joker's letter is asked with the word read so far.
+  for (int i = 0; i < principal.mot.longueur; ++i) {
+    const CaseMot& place = principal.mot.cases[static_cast<size_t>(i)];
+    if (!place.posee) continue;
+    const uint8_t jeton = place.jeton;
+    ++poses;
+    if (question != 0 && EstJoker(jeton)) {
+      std::string motPartiel;
+      for (int j = 0; j < i; ++j) motPartiel += CaractereJeton(principal.mot.cases[static_cast<size_t>(j)].jeton);
+      uint8_t lettre = CODE_JOKER;
+      if (!demanderJoker(edition_->lisible(motPartiel) + "?", jeton, lettre)) {
+        // A cancelled question leaves no letter to any joker of this placement.
+        effacerLettresJokers(selection, premier, dernier);
+        JokersPose = {};
+        DernierJoker = 0;
+        DerniereLettreJoker = CODE_JOKER;
+        Erreur = MessageJokerAnnule;
         return false;
       }
-      ++poses;
-      if (question != 0 && EstJoker(jeton)) {
-        uint8_t lettre = CodeJoker;
-        if (!demanderJoker(edition_->lisible(mot) + "?", jeton, lettre)) {
-          // A cancelled question leaves no letter to any joker of this placement.
-          effacerLettresJokers(selection, premier, dernier);
-          JokersPose = {};
-          DernierJoker = 0;
-          DerniereLettreJoker = CodeJoker;
-          Erreur = MessageJokerAnnule;
-          return false;
-        }
-        if (jokers < 2) JokersPose[static_cast<size_t>(++jokers)] = jeton;
-        LettresJokers[jeton] = lettre;
-      }
-      if (!VerifierMotCroise(x, y, croisee, CaractereJeton(jeton), croise)) {
-        ok = false;
-        if (question != 0) {
-          if (!liste.empty()) liste += ", ";
-          liste += edition_->lisible(croise);
-        }
-        ++erreurs;
-      }
-      mot += CaractereJeton(jeton);
-      ++o;
+      if (jokers < 2) JokersPose[static_cast<size_t>(++jokers)] = jeton;
+      LettresJokers[jeton] = lettre;
     }
-  for (; estEnContact(colonne + o * dx, ligne + o * dy); ++o)
-    mot += CaractereJeton(Plateau[colonne + o * dx][ligne + o * dy]);
+    if (!VerifierMotCroise(place.colonne, place.ligne, croisee, CaractereJeton(jeton), croise)) {
+      ok = false;
+      if (question != 0) {
+        if (!liste.empty()) liste += ", ";
+        liste += edition_->lisible(croise);
+      }
+      ++erreurs;
+    }
+  }
+  if (!principal.complet) {
+    // Only reached without the geometric check: the tiles do not fit.
+    if (question != 0) Erreur = MessagePlace;
+    return false;
+  }
 
+  const std::string mot = lettresMot(principal.mot);
   if (mot.size() >= 2 && !(Dico && Dico->EstValide(mot))) {
     ok = false;
     if (question != 0) liste = liste.empty() ? edition_->lisible(mot) : edition_->lisible(mot) + ", " + liste;
@@ -176,34 +169,18 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
   return ok;
 }
 
-bool TPartie::etendueCroisee(int colonne, int ligne, uint8_t direction, int& debutCol, int& debutLig,
-                             int& finCol, int& finLig) const {
-  const int dx = pasColonne(direction), dy = pasLigne(direction);
-  if (dx == 0 && dy == 0) return false;
-  debutCol = colonne;
-  debutLig = ligne;
-  while (estEnContact(debutCol - dx, debutLig - dy)) {
-    debutCol -= dx;
-    debutLig -= dy;
-  }
-  finCol = colonne;
-  finLig = ligne;
-  while (estEnContact(finCol + dx, finLig + dy)) {
-    finCol += dx;
-    finLig += dy;
-  }
-  return debutCol != finCol || debutLig != finLig;
+std::string TPartie::lettresMot(const MotPose& mot) const {
+  std::string lettres;
+  lettres.reserve(static_cast<size_t>(mot.longueur));
+  for (const CaseMot& place : mot) lettres += CaractereJeton(place.jeton);
+  return lettres;
 }
 
 bool TPartie::VerifierMotCroise(int colonne, int ligne, uint8_t direction, char lettre, std::string& mot) const {
   mot.clear();
-  const int dx = pasColonne(direction), dy = pasLigne(direction);
-  int debutCol, debutLig, finCol, finLig;
-  if (!etendueCroisee(colonne, ligne, direction, debutCol, debutLig, finCol, finLig)) return true;
-  for (int x = debutCol, y = debutLig;; x += dx, y += dy) {
-    mot += (x == colonne && y == ligne) ? lettre : CaractereJeton(Plateau[x][y]);
-    if (x == finCol && y == finLig) break;
-  }
+  const MotPose croise = trouverMotCroise(Plateau, colonne, ligne, direction, CASE_VIDE);
+  if (croise.longueur < 2) return true;
+  for (const CaseMot& place : croise) mot += place.posee ? lettre : CaractereJeton(place.jeton);
   return Dico && Dico->EstValide(mot);
 }
 

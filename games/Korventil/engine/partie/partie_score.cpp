@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/partie/partie.h"
+#include "engine/partie/mots_pose.h"
 #include "engine/partie/selection.h"
 
 namespace korventil {
@@ -11,71 +12,41 @@ int TPartie::CalculerScore(int colonne, int ligne, uint8_t direction, const Sele
   LongueurMax = 0;
   MotLePlusLong.clear();
   if (direction != DirectionHorizontale && direction != DirectionVerticale) return 0;
-  const int dx = pasColonne(direction), dy = pasLigne(direction);
   const uint8_t croisee = perpendiculaire(direction);
-  int somme = 0, lettres = 0, croises = 0, multiplicateur = 1, poses = 0;
-  std::string mot;
-
-  for (int x = colonne - dx, y = ligne - dy; estEnContact(x, y); x -= dx, y -= dy) {
-    somme += ValeurJeton(Plateau[x][y]);
-    ++lettres;
-    mot.insert(mot.begin(), CaractereJeton(Plateau[x][y]));
-  }
-  int o = 0;
-  int a, b;
-  if (bornesSelection(premier, dernier, a, b))
-    for (int s = a; s <= b; ++s) {
-      const uint8_t jeton = selection[static_cast<size_t>(s)];
-      if (jeton == 0) continue;
-      for (; estEnContact(colonne + o * dx, ligne + o * dy); ++o) {
-        somme += ValeurJeton(Plateau[colonne + o * dx][ligne + o * dy]);
-        ++lettres;
-        mot += CaractereJeton(Plateau[colonne + o * dx][ligne + o * dy]);
-      }
-      const int x = colonne + o * dx, y = ligne + o * dy;
-      if (!surPlateau(x, y)) break;
-      croises += ScoreMotCroise(x, y, croisee, jeton);
-      const uint8_t prime = primeCase(x, y);
-      somme += ValeurJeton(jeton) * MultiplicateurLettre[prime];
-      multiplicateur *= MultiplicateurMot[prime];
-      ++lettres;
-      ++poses;
-      mot += CaractereJeton(jeton);
-      ++o;
+  // Tiles that do not fit on the board score the word up to them.
+  const MotPose mot = trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier).mot;
+  int somme = 0, croises = 0, multiplicateur = 1, poses = 0;
+  for (const CaseMot& place : mot) {
+    if (!place.posee) {
+      somme += ValeurJeton(place.jeton);
+      continue;
     }
-  for (; estEnContact(colonne + o * dx, ligne + o * dy); ++o) {
-    somme += ValeurJeton(Plateau[colonne + o * dx][ligne + o * dy]);
-    ++lettres;
-    mot += CaractereJeton(Plateau[colonne + o * dx][ligne + o * dy]);
+    croises += ScoreMotCroise(place.colonne, place.ligne, croisee, place.jeton);
+    const uint8_t prime = primeCase(place.colonne, place.ligne);
+    somme += ValeurJeton(place.jeton) * MultiplicateurLettre[prime];
+    multiplicateur *= MultiplicateurMot[prime];
+    ++poses;
   }
-  if (lettres > LongueurMax) {
-    LongueurMax = lettres;
-    MotLePlusLong = mot;
+  // The cross words come first: of equal lengths the first word found stays the longest.
+  if (mot.longueur > LongueurMax) {
+    LongueurMax = mot.longueur;
+    MotLePlusLong = lettresMot(mot);
   }
   std::replace(MotLePlusLong.begin(), MotLePlusLong.end(), ' ', '?');
-  return (lettres > 1 ? somme * multiplicateur : 0) + croises + (poses == TailleChevalet ? BonusSeptJetons : 0);
+  return (mot.longueur > 1 ? somme * multiplicateur : 0) + croises +
+         (poses == TAILLE_CHEVALET ? BONUS_SEPT_JETONS : 0);
 }
 
 int TPartie::ScoreMotCroise(int colonne, int ligne, uint8_t direction, int jeton) {
-  const int dx = pasColonne(direction), dy = pasLigne(direction);
-  int debutCol, debutLig, finCol, finLig;
-  if (!etendueCroisee(colonne, ligne, direction, debutCol, debutLig, finCol, finLig)) return 0;
+  const MotPose croise = trouverMotCroise(Plateau, colonne, ligne, direction, static_cast<uint8_t>(jeton));
+  if (croise.longueur < 2) return 0;
   const uint8_t prime = primeCase(colonne, ligne);
   int somme = 0;
-  std::string mot;
-  for (int x = debutCol, y = debutLig;; x += dx, y += dy) {
-    if (x == colonne && y == ligne) {
-      somme += ValeurJeton(jeton) * MultiplicateurLettre[prime];
-      mot += CaractereJeton(jeton);
-    } else {
-      somme += ValeurJeton(Plateau[x][y]);
-      mot += CaractereJeton(Plateau[x][y]);
-    }
-    if (x == finCol && y == finLig) break;
-  }
-  if (static_cast<int>(mot.size()) > LongueurMax) {
-    LongueurMax = static_cast<int32_t>(mot.size());
-    MotLePlusLong = mot;
+  for (const CaseMot& place : croise)
+    somme += place.posee ? ValeurJeton(place.jeton) * MultiplicateurLettre[prime] : ValeurJeton(place.jeton);
+  if (croise.longueur > LongueurMax) {
+    LongueurMax = croise.longueur;
+    MotLePlusLong = lettresMot(croise);
   }
   return somme * MultiplicateurMot[prime];
 }
@@ -83,21 +54,13 @@ int TPartie::ScoreMotCroise(int colonne, int ligne, uint8_t direction, int jeton
 void TPartie::PoserJetons(int colonne, int ligne, uint8_t direction, const SelectionJetons& selection,
                           int premier, int dernier, uint8_t marque) {
   DernierDecalage = 0;
-  if (direction != DirectionHorizontale && direction != DirectionVerticale) return;
-  const int dx = pasColonne(direction), dy = pasLigne(direction);
-  int o = 0;
-  int a, b;
-  if (!bornesSelection(premier, dernier, a, b)) return;
-  for (int s = a; s <= b; ++s) {
-    const uint8_t jeton = selection[static_cast<size_t>(s)];
-    if (jeton == 0) continue;
-    while (estEnContact(colonne + o * dx, ligne + o * dy)) ++o;
-    const int x = colonne + o * dx, y = ligne + o * dy;
-    if (!surPlateau(x, y)) return;
-    Plateau[x][y] = jeton;
-    Marques[x][y] = marque;
-    DernierDecalage = o;
-    ++o;
+  // The tiles that fit are laid; the offset is the last one's from the first square.
+  const MotPose mot = trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier).mot;
+  for (const CaseMot& place : mot) {
+    if (!place.posee) continue;
+    Plateau[static_cast<size_t>(place.colonne)][static_cast<size_t>(place.ligne)] = place.jeton;
+    Marques[static_cast<size_t>(place.colonne)][static_cast<size_t>(place.ligne)] = marque;
+    DernierDecalage = (place.colonne - colonne) + (place.ligne - ligne);
   }
 }
 

@@ -7,6 +7,7 @@ namespace korventil {
 
 inline constexpr int TaillePlateau = 15;
 inline constexpr int CaseCentrale = 7;  // column and row of H8
+inline constexpr uint8_t CASE_VIDE = 0;  // the tile number of an empty square
 
 // Directions of a placement.
 inline constexpr uint8_t DirectionAucune = 0;
@@ -20,17 +21,35 @@ inline constexpr uint8_t PrimeLettreTriple = 2;
 inline constexpr uint8_t PrimeMotDouble = 3;
 inline constexpr uint8_t PrimeMotTriple = 4;
 
-// Premium code of each square, [row][column]; the layout is symmetric.
-inline constexpr uint8_t PrimesPlateau[TaillePlateau][TaillePlateau] = {
-    {4, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 4}, {0, 3, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 3, 0},
-    {0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 0, 0, 3, 0, 0}, {1, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 1},
-    {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0},
-    {0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0}, {4, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 4},
-    {0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0}, {0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0},
-    {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0}, {1, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 1},
-    {0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 0, 0, 3, 0, 0}, {0, 3, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 3, 0},
-    {4, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 4},
+// Premium code of each square, [row][column]; the layout is symmetric. SP: none, LD/LT: double and
+// triple letter, MD/MT: double and triple word.
+namespace primes {
+inline constexpr uint8_t SP = PrimeAucune, LD = PrimeLettreDouble, LT = PrimeLettreTriple, MD = PrimeMotDouble,
+                         MT = PrimeMotTriple;
+
+// clang-format off
+inline constexpr uint8_t TABLE[TaillePlateau][TaillePlateau] = {
+    {MT, SP, SP, LD, SP, SP, SP, MT, SP, SP, SP, LD, SP, SP, MT},
+    {SP, MD, SP, SP, SP, LT, SP, SP, SP, LT, SP, SP, SP, MD, SP},
+    {SP, SP, MD, SP, SP, SP, LD, SP, LD, SP, SP, SP, MD, SP, SP},
+    {LD, SP, SP, MD, SP, SP, SP, LD, SP, SP, SP, MD, SP, SP, LD},
+    {SP, SP, SP, SP, MD, SP, SP, SP, SP, SP, MD, SP, SP, SP, SP},
+    {SP, LT, SP, SP, SP, LT, SP, SP, SP, LT, SP, SP, SP, LT, SP},
+    {SP, SP, LD, SP, SP, SP, LD, SP, LD, SP, SP, SP, LD, SP, SP},
+    {MT, SP, SP, LD, SP, SP, SP, MD, SP, SP, SP, LD, SP, SP, MT},
+    {SP, SP, LD, SP, SP, SP, LD, SP, LD, SP, SP, SP, LD, SP, SP},
+    {SP, LT, SP, SP, SP, LT, SP, SP, SP, LT, SP, SP, SP, LT, SP},
+    {SP, SP, SP, SP, MD, SP, SP, SP, SP, SP, MD, SP, SP, SP, SP},
+    {LD, SP, SP, MD, SP, SP, SP, LD, SP, SP, SP, MD, SP, SP, LD},
+    {SP, SP, MD, SP, SP, SP, LD, SP, LD, SP, SP, SP, MD, SP, SP},
+    {SP, MD, SP, SP, SP, LT, SP, SP, SP, LT, SP, SP, SP, MD, SP},
+    {MT, SP, SP, LD, SP, SP, SP, MT, SP, SP, SP, LD, SP, SP, MT},
 };
+// clang-format on
+
+}  // namespace primes
+
+inline constexpr const auto& PrimesPlateau = primes::TABLE;
 
 inline constexpr int MultiplicateurLettre[5] = {1, 2, 3, 1, 1};
 inline constexpr int MultiplicateurMot[5] = {1, 1, 1, 2, 3};

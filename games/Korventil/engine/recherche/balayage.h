@@ -9,6 +9,8 @@
 
 #include "engine/dico/index_anagrammes.h"
 #include "engine/recherche/listesolutions.h"
+#include "engine/partie/partie.h"
+#include "engine/partie/plateau.h"
 #include "engine/recherche/recherche_pose.h"
 
 namespace korventil {
@@ -16,6 +18,34 @@ namespace korventil {
 class TDico;
 class TJournal;
 class TPartie;
+
+// Positions of a word are 1-based, one per square of a line, with a spare at the end.
+inline constexpr int TAILLE_MOT = TaillePlateau + 1;
+// Rack slots are 1-based.
+inline constexpr int TAILLE_SLOTS = TAILLE_CHEVALET + 1;
+inline constexpr int NB_LETTRES_ALPHABET = 26;
+// Characters a single tile can play: 'A'..'Z' and, for a joker, 'a'..'z'.
+inline constexpr int NB_CARACTERES_JOUES = 'z' - 'A' + 1;
+
+// How far the tile assignment stands at one word position.
+enum class EtapePosition : uint8_t {
+  SansJeton,  // a board letter, or past the word: no rack tile goes there
+  Premier,    // the first suitable rack tile is still to be taken
+  Suivant,    // the rack tile after the one placed is to be tried
+  Place,      // a rack tile is placed
+};
+
+// Kinds of rack tile still allowed at a word position, one bit each: once a kind has been tried, the
+// other tiles of that kind would give the same candidate.
+inline constexpr uint8_t SORTE_LETTRE = 1;
+inline constexpr uint8_t SORTE_JOKER = 2;
+inline constexpr uint8_t SORTES_TOUTES = SORTE_LETTRE | SORTE_JOKER;
+
+// Score of one assignment and the plain value of its placed tiles (a part of its sort key).
+struct ScoreAffectation {
+  int score = 0;
+  int valeurPosee = 0;
+};
 
 struct Balayage {
   Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes& index, TJournal* journal,
@@ -29,7 +59,7 @@ struct Balayage {
   void BalayerCase(int colonne, int ligne);
   bool TesterEmplacementPremierTour();
   bool TesterEmplacement();
-  void PreparerPose(int k);
+  void PreparerPose(int nombre);
   void Combiner(int niveau, int debut);
   void DevelopperJokers();
   void DefinirJoker(uint8_t jeton, uint8_t code);
@@ -40,38 +70,50 @@ struct Balayage {
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
   void JournaliserLettres();
   bool AffecterJetons();
-  bool convient(int slot, int p) const;
-  void PoserJetonMot(int p, int vus);
-  bool PremierJeton(int p, int vus);
-  bool JetonSuivant(int p, int vus);
-  bool Reculer(int p);
-  bool ReprendreAffectation(int p);
+  bool convient(int numeroSlot, int position) const;
+  uint8_t sorteDuSlot(int numeroSlot) const { return jokerSlot[numeroSlot] ? SORTE_JOKER : SORTE_LETTRE; }
+  void PoserJetonMot(int position, int vus);
+  bool PremierJeton(int position, int vus);
+  bool JetonSuivant(int position, int vus);
+  bool Reculer(int position);
+  bool ReprendreAffectation(int position);
   void EnregistrerAffectation();
+  // Cross words and score of the current assignment, as the word check and the scoring of the game
+  // would find them; false when a cross word is not valid.
+  bool evaluerAffectation(ScoreAffectation& resultat);
+  // The one-tile rule: the same tile on the same square forms a word both ways, and only one of the two
+  // placements counts. False when this one gives way to the horizontal one already recorded.
+  bool retenirUnJeton(int score);
+  void journaliserPoseValide(int score);
+  // Appends the placement to the found ones, under its sort key.
+  PoseTrouvee& ajouterTrouvee(const ScoreAffectation& resultat);
+  // Rank, top score and the retained list of the turn.
+  void noterStatistiques(int score, const PoseTrouvee& pose);
   // The letters of the word under test make valid cross words on every free square.
   bool croisementsValables();
   int ecrirePosition(char* sortie) const;
 
-  TPartie& g;
+  TPartie& partie;
   const TDico& dico;
   const TIndexAnagrammes& index;
-  TJournal* jr;  // null unless lines are written
+  TJournal* journal;  // null unless lines are written
   uint8_t typeQualite;
   std::vector<PoseTrouvee>& trouvees;
   TListeSolutions& retenues;
-  int t = 1;
+  int tour = 1;
 
-  // Rack: sorted letters 1..n (blanks first), joker tiles present, slots 1..7.
-  int n = 0;
-  char tries[9] = {};
+  // Rack: sorted letters 1..nbJetonsChevalet (blanks first), joker tiles present, slots 1..7.
+  int nbJetonsChevalet = 0;
+  char tries[TAILLE_SLOTS + 1] = {};
   uint8_t jokers[2] = {0, 0};
-  uint8_t jetonSlot[8] = {};
-  bool jokerSlot[8] = {};
-  char lettreSlot[8] = {};
+  uint8_t jetonSlot[TAILLE_SLOTS] = {};
+  bool jokerSlot[TAILLE_SLOTS] = {};
+  char lettreSlot[TAILLE_SLOTS] = {};
 
   // Board as the search reads it.
-  uint8_t tuile[15][15] = {};
-  char car[15][15] = {};
-  uint8_t valeur[15][15] = {};
+  uint8_t tuile[TaillePlateau][TaillePlateau] = {};
+  char car[TaillePlateau][TaillePlateau] = {};
+  uint8_t valeur[TaillePlateau][TaillePlateau] = {};
 
   // Cross words of an empty square for a main direction (the cross runs the other way).
   struct Croix {
@@ -80,46 +122,47 @@ struct Balayage {
     uint32_t masque = 0;    // letters A..Z giving a valid cross word
     int base = 0;           // plain value of the board tiles of the cross word
   };
-  Croix croix_[3][15][15];
+  Croix croisements[DirectionVerticale + 1][TaillePlateau][TaillePlateau];
   const Croix& croixDe(int colonne, int ligne);
 
   // Current square and slot.
   int colonne = 0, ligne = 0;
-  uint8_t direction = 1;
+  uint8_t direction = DirectionHorizontale;
   int dx = 1, dy = 0;
   int minimum = 0, maximum = 0;
 
   // One-tile caches by played character 'A'..'z': the candidate of the horizontal one-tile solution.
-  char cacheMot[58][16] = {};
-  uint8_t longueurCache[58] = {};
+  char cacheMot[NB_CARACTERES_JOUES][TAILLE_MOT] = {};
+  uint8_t longueurCache[NB_CARACTERES_JOUES] = {};
 
-  // Current combination.
-  int k = 0;
-  int p[8] = {};
+  // Current combination: nbJetons rack letters, by their index in `tries`.
+  int nbJetons = 0;
+  int choix[TAILLE_SLOTS] = {};
   int nbJokers = 0;
   int posJoker[2] = {0, 0};
-  TIndexAnagrammes::Classe memoJokers[26][26];  // classes of the two-joker expansions of a combination
+  // Classes of the two-joker expansions of a combination.
+  TIndexAnagrammes::Classe memoJokers[NB_LETTRES_ALPHABET][NB_LETTRES_ALPHABET];
 
-  // Geometry of the slot for k tiles: word positions 1..L, board letters among them.
-  int L = 0;
+  // Geometry of the slot for nbJetons tiles: word positions 1..longueurMot, board letters among them.
+  int longueurMot = 0;
   int avant = 0;             // board letters before the first tile
   bool geometrieOk = false;  // every tile falls on the board
   bool plateauOk = false;    // every board letter is a letter A..Z
-  bool estPlateau[16] = {};
-  char lettreMot[16] = {};   // board letter by position
-  int colPos[16] = {}, ligPos[16] = {};
+  bool estPlateau[TAILLE_MOT] = {};
+  char lettreMot[TAILLE_MOT] = {};   // board letter by position
+  int colPos[TAILLE_MOT] = {}, ligPos[TAILLE_MOT] = {};
   int sommePlateau = 0;
   CleMultiset clePlateau;
   std::string lettresApres, lettresAvant;  // journal only
 
   // Word under test and its assignment.
   const char* mot = nullptr;  // 1-based letters of the word under test
-  char motCourant[17] = {};
-  char candidat[16] = {};
-  uint8_t etat[16] = {};
-  uint8_t slot[16] = {};
-  uint8_t sortes[16] = {};
-  bool utilise[8] = {};
+  char motCourant[TAILLE_MOT + 1] = {};
+  char candidat[TAILLE_MOT] = {};
+  EtapePosition etape[TAILLE_MOT] = {};
+  uint8_t slot[TAILLE_MOT] = {};
+  uint8_t sortes[TAILLE_MOT] = {};
+  bool utilise[TAILLE_SLOTS] = {};
   SelectionJetons selection{};
   int derniereLibre = 0;
 };

@@ -14,45 +14,46 @@ namespace korventil {
 
 void Balayage::JournaliserLettres() {
   std::string lettres;
-  for (int i = 1; i <= k; ++i) lettres += tries[p[i]];
+  for (int i = 1; i <= nbJetons; ++i) lettres += tries[choix[i]];
   std::string ligneJournal = "      " + lettres;
   if (!lettresApres.empty()) ligneJournal += "<" + lettresApres;
   if (!lettresAvant.empty()) ligneJournal += ">" + lettresAvant;
-  jr->Journaliser(false, ligneJournal);
-  jr->Journaliser(true, "=>" + TrierLettres(lettres + lettresApres + lettresAvant));
+  journal->Journaliser(false, ligneJournal);
+  journal->Journaliser(true, "=>" + TrierLettres(lettres + lettresApres + lettresAvant));
 }
 
 void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
-  if (jr) JournaliserLettres();
-  if (L < 2 || classe.mots.empty() || classe.longueur != L) return;
+  if (journal) JournaliserLettres();
+  if (longueurMot < 2 || classe.mots.empty() || classe.longueur != longueurMot) return;
   for (int32_t numero : classe.mots) {
-    const std::string_view vue = dico.MotVue(L, numero);
-    if (static_cast<int>(vue.size()) != L) continue;
-    std::memcpy(motCourant + 1, vue.data(), static_cast<size_t>(L));
+    const std::string_view vue = dico.MotVue(longueurMot, numero);
+    if (static_cast<int>(vue.size()) != longueurMot) continue;
+    std::memcpy(motCourant + 1, vue.data(), static_cast<size_t>(longueurMot));
     mot = motCourant;  // 1-based
-    if (jr) jr->Journaliser(false, "        " + std::string(vue) + ": ");
+    if (journal) journal->Journaliser(false, "        " + std::string(vue) + ": ");
     bool vaBien = true;
-    for (int position = 1; position <= L && vaBien; ++position)
+    for (int position = 1; position <= longueurMot && vaBien; ++position)
       if (estPlateau[position] && mot[position] != lettreMot[position]) vaBien = false;
     if (!vaBien) {
-      if (jr) jr->Journaliser(true, "");
+      if (journal) journal->Journaliser(true, "");
       continue;
     }
-    if (jr) {
-      jr->Journaliser(true, "OK");
+    if (journal) {
+      journal->Journaliser(true, "OK");
     } else if (!croisementsValables()) {
       // Every assignment of this word would fail on the same cross word: without a journal to write,
       // none needs to be tried.
       continue;
     }
     derniereLibre = 0;
-    for (int position = 1; position <= 15; ++position) {
+    for (int position = 1; position <= TaillePlateau; ++position) {
+      const bool dansMot = position <= longueurMot;
       slot[position] = 0;
-      sortes[position] = position <= L ? 3 : 0;
-      etat[position] = position <= L ? 1 : 0;
+      sortes[position] = dansMot ? SORTES_TOUTES : 0;
+      etape[position] = dansMot ? EtapePosition::Premier : EtapePosition::SansJeton;
     }
     while (AffecterJetons()) {
-      if (jr) jr->Journaliser(false, "          " + std::string(candidat + 1, static_cast<size_t>(L)));
+      if (journal) journal->Journaliser(false, "          " + std::string(candidat + 1, static_cast<size_t>(longueurMot)));
       EnregistrerAffectation();
     }
   }
@@ -61,75 +62,76 @@ void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
 // ---- Tile assignment: depth first over the free positions, the last one varying fastest; at each
 // position the first suitable rack tile, then one of the other kind (real tile or joker).
 
-bool Balayage::convient(int s, int position) const {
-  return !utilise[s] && jetonSlot[s] != 0 && lettreSlot[s] == mot[position] &&
-         (sortes[position] & (jokerSlot[s] ? 2 : 1));
+bool Balayage::convient(int numeroSlot, int position) const {
+  return !utilise[numeroSlot] && jetonSlot[numeroSlot] != 0 && lettreSlot[numeroSlot] == mot[position] &&
+         (sortes[position] & sorteDuSlot(numeroSlot));
 }
 
 void Balayage::PoserJetonMot(int position, int vus) {
-  const int s = slot[position];
+  const int numeroSlot = slot[position];
   const char lettre = mot[position];
-  candidat[position] = jokerSlot[s] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
+  candidat[position] =
+      jokerSlot[numeroSlot] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
   const int rang = position - vus;
-  if (rang >= 1 && rang <= 10) selection[static_cast<size_t>(rang)] = jetonSlot[s];
-  utilise[s] = true;
+  if (rang >= 1 && rang <= TAILLE_SELECTION) selection[static_cast<size_t>(rang)] = jetonSlot[numeroSlot];
+  utilise[numeroSlot] = true;
 }
 
 bool Balayage::Reculer(int position) {
   for (int q = position - 1; q >= 1; --q)
-    if (etat[q] != 0) return ReprendreAffectation(q);
+    if (etape[q] != EtapePosition::SansJeton) return ReprendreAffectation(q);
   return false;
 }
 
 bool Balayage::PremierJeton(int position, int vus) {
-  for (int s = 1; s <= 7; ++s)
+  for (int s = 1; s <= TAILLE_CHEVALET; ++s)
     if (convient(s, position)) {
       slot[position] = static_cast<uint8_t>(s);
       PoserJetonMot(position, vus);
-      etat[position] = 3;
+      etape[position] = EtapePosition::Place;
       return true;
     }
   return Reculer(position);
 }
 
 bool Balayage::JetonSuivant(int position, int vus) {
-  if (slot[position] > 0) sortes[position] ^= jokerSlot[slot[position]] ? 2 : 1;
-  for (int s = slot[position] + 1; s <= 7; ++s)
+  if (slot[position] > 0) sortes[position] ^= sorteDuSlot(slot[position]);
+  for (int s = slot[position] + 1; s <= TAILLE_CHEVALET; ++s)
     if (convient(s, position)) {
       slot[position] = static_cast<uint8_t>(s);
       PoserJetonMot(position, vus);
-      etat[position] = 3;
+      etape[position] = EtapePosition::Place;
       return true;
     }
   return Reculer(position);
 }
 
 bool Balayage::ReprendreAffectation(int position) {
-  etat[position] = 2;
+  etape[position] = EtapePosition::Suivant;
   if (slot[position]) utilise[slot[position]] = false;
-  for (int q = position + 1; q <= L; ++q) {
+  for (int q = position + 1; q <= longueurMot; ++q) {
     if (estPlateau[q]) continue;
-    sortes[q] = 3;
-    etat[q] = 1;
+    sortes[q] = SORTES_TOUTES;
+    etape[q] = EtapePosition::Premier;
     if (slot[q]) utilise[slot[q]] = false;
     slot[q] = 0;
   }
   int vus = 0;
   for (int q = 1; q < position; ++q)
     if (estPlateau[q]) ++vus;
-  for (int q = position; q <= L; ++q) {
+  for (int q = position; q <= longueurMot; ++q) {
     if (estPlateau[q]) {
       ++vus;
       continue;
     }
-    if (etat[q] == 2 && slot[q] > 0) sortes[q] ^= jokerSlot[slot[q]] ? 2 : 1;
+    if (etape[q] == EtapePosition::Suivant && slot[q] > 0) sortes[q] ^= sorteDuSlot(slot[q]);
     int trouve = 0;
-    for (int s = slot[q] + 1; s <= 7 && !trouve; ++s)
+    for (int s = slot[q] + 1; s <= TAILLE_CHEVALET && !trouve; ++s)
       if (convient(s, q)) trouve = s;
     if (!trouve) return q == position ? Reculer(position) : false;
     slot[q] = static_cast<uint8_t>(trouve);
     PoserJetonMot(q, vus);
-    etat[q] = 3;
+    etape[q] = EtapePosition::Place;
   }
   return true;
 }
@@ -141,49 +143,56 @@ bool Balayage::AffecterJetons() {
   std::fill(std::begin(utilise), std::end(utilise), false);
   derniereLibre = 1;
   int vus = 0;
-  std::memcpy(candidat + 1, mot + 1, static_cast<size_t>(L));
-  for (int position = 1; position <= L; ++position) {
+  std::memcpy(candidat + 1, mot + 1, static_cast<size_t>(longueurMot));
+  for (int position = 1; position <= longueurMot; ++position) {
     if (estPlateau[position]) {
-      etat[position] = 0;
+      etape[position] = EtapePosition::SansJeton;
       ++vus;
       continue;
     }
     derniereLibre = std::max(derniereLibre, position);
     bool ok = true;
-    if (etat[position] == 1) ok = PremierJeton(position, vus);
-    else if (etat[position] == 2) ok = JetonSuivant(position, vus);
+    if (etape[position] == EtapePosition::Premier) ok = PremierJeton(position, vus);
+    else if (etape[position] == EtapePosition::Suivant) ok = JetonSuivant(position, vus);
     if (!ok) return false;
     PoserJetonMot(position, vus);
   }
-  etat[derniereLibre] = 2;
+  etape[derniereLibre] = EtapePosition::Suivant;
   return true;
 }
 
 // ---- Recording of one assignment.
 
+namespace {
+
+// A letter A..Z that the cross word of `croix` accepts, or any letter where no cross word forms.
+bool croisementAccepte(const Balayage::Croix& croix, char lettre) {
+  return !croix.existe || (lettre >= 'A' && lettre <= 'Z' && (croix.masque >> (lettre - 'A') & 1u));
+}
+
+}  // namespace
+
 bool Balayage::croisementsValables() {
-  for (int position = 1; position <= L; ++position) {
+  for (int position = 1; position <= longueurMot; ++position) {
     if (estPlateau[position]) continue;
-    const Croix& x = croixDe(colPos[position], ligPos[position]);
-    const char lettre = mot[position];
-    if (x.existe && !(lettre >= 'A' && lettre <= 'Z' && (x.masque >> (lettre - 'A') & 1u))) return false;
+    if (!croisementAccepte(croixDe(colPos[position], ligPos[position]), mot[position])) return false;
   }
   return true;
 }
 
 const Balayage::Croix& Balayage::croixDe(int c, int l) {
-  Croix& x = croix_[direction][c][l];
-  if (x.calcule) return x;
-  x.calcule = true;
+  Croix& croix = croisements[direction][c][l];
+  if (croix.calcule) return croix;
+  croix.calcule = true;
   // The cross word runs across the slot's direction.
   const int cx = dy, cy = dx;
   int debut = 0, fin = 0;
   while (DansPlateau(c - (debut + 1) * cx, l - (debut + 1) * cy) && tuile[c - (debut + 1) * cx][l - (debut + 1) * cy])
     ++debut;
   while (DansPlateau(c + (fin + 1) * cx, l + (fin + 1) * cy) && tuile[c + (fin + 1) * cx][l + (fin + 1) * cy]) ++fin;
-  if (debut + fin == 0) return x;
-  x.existe = true;
-  char texte[16];
+  if (debut + fin == 0) return croix;
+  croix.existe = true;
+  char texte[TAILLE_MOT];
   int longueur = 0;
   for (int o = -debut; o <= fin; ++o) {
     if (o == 0) {
@@ -191,97 +200,98 @@ const Balayage::Croix& Balayage::croixDe(int c, int l) {
       continue;
     }
     texte[longueur++] = car[c + o * cx][l + o * cy];
-    x.base += valeur[c + o * cx][l + o * cy];
+    croix.base += valeur[c + o * cx][l + o * cy];
   }
-  if (longueur > 15) return x;
-  for (int lettre = 0; lettre < 26; ++lettre) {
+  if (longueur > TaillePlateau) return croix;
+  for (int lettre = 0; lettre < NB_LETTRES_ALPHABET; ++lettre) {
     texte[debut] = static_cast<char>('A' + lettre);
-    if (dico.EstValide(std::string_view(texte, static_cast<size_t>(longueur)))) x.masque |= 1u << lettre;
+    if (dico.EstValide(std::string_view(texte, static_cast<size_t>(longueur)))) croix.masque |= 1u << lettre;
   }
-  return x;
+  return croix;
 }
 
 int Balayage::ecrirePosition(char* sortie) const {
   const int c = colonne - avant * dx, l = ligne - avant * dy;
-  char* p = sortie;
+  char* curseur = sortie;
   const char lettre = static_cast<char>('A' + l);
-  if (direction != DirectionVerticale) *p++ = lettre;
-  if (c + 1 >= 10) *p++ = '1';
-  *p++ = static_cast<char>('0' + (c + 1) % 10);
-  if (direction == DirectionVerticale) *p++ = lettre;
-  return static_cast<int>(p - sortie);
+  if (direction != DirectionVerticale) *curseur++ = lettre;
+  if (c + 1 >= 10) *curseur++ = '1';
+  *curseur++ = static_cast<char>('0' + (c + 1) % 10);
+  if (direction == DirectionVerticale) *curseur++ = lettre;
+  return static_cast<int>(curseur - sortie);
 }
 
-void Balayage::EnregistrerAffectation() {
-  // Cross words and score, as the word check and the scoring of the game would find them.
+inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
   int somme = sommePlateau, multiplicateur = 1, croises = 0, valeurPosee = 0;
   int rang = 0;
-  for (int position = 1; position <= L; ++position) {
+  for (int position = 1; position <= longueurMot; ++position) {
     if (estPlateau[position]) continue;
     ++rang;
     const int c = colPos[position], l = ligPos[position];
-    const uint8_t jeton = selection[static_cast<size_t>(rang)];
-    const char lettre = mot[position];
-    const Croix& x = croixDe(c, l);
-    if (x.existe && !(lettre >= 'A' && lettre <= 'Z' && (x.masque >> (lettre - 'A') & 1u))) {
-      if (jr) jr->Journaliser(true, " => Autres mots formés non valables.");
-      return;
-    }
-    const int v = g.ValeurJeton(jeton);
+    const Croix& croix = croixDe(c, l);
+    if (!croisementAccepte(croix, mot[position])) return false;
+    const int valeurJeton = partie.ValeurJeton(selection[static_cast<size_t>(rang)]);
     const uint8_t prime = primeCase(c, l);
-    valeurPosee += v;
-    somme += v * MultiplicateurLettre[prime];
+    valeurPosee += valeurJeton;
+    somme += valeurJeton * MultiplicateurLettre[prime];
     multiplicateur *= MultiplicateurMot[prime];
-    if (x.existe) croises += (x.base + v * MultiplicateurLettre[prime]) * MultiplicateurMot[prime];
+    if (croix.existe) croises += (croix.base + valeurJeton * MultiplicateurLettre[prime]) * MultiplicateurMot[prime];
   }
-  const int score = (L > 1 ? somme * multiplicateur : 0) + croises + (k == 7 ? BonusSeptJetons : 0);
-  const std::string_view candidatVue(candidat + 1, static_cast<size_t>(L));
+  resultat.score = (longueurMot > 1 ? somme * multiplicateur : 0) + croises +
+                   (nbJetons == TAILLE_CHEVALET ? BONUS_SEPT_JETONS : 0);
+  resultat.valeurPosee = valeurPosee;
+  return true;
+}
 
-  if (k == 1) {
-    // The played character: the letter, in lower case for a joker.
-    char ch = 0;
-    for (int position = 1; position <= L; ++position)
-      if (!estPlateau[position]) ch = candidat[position];
-    const int i = ch - 'A';
-    if (i >= 0 && i < 58) {
-      if (direction == DirectionHorizontale) {
-        std::memcpy(cacheMot[i], candidat + 1, static_cast<size_t>(L));
-        longueurCache[i] = static_cast<uint8_t>(L);
-      } else if (longueurCache[i] > 0) {
-        const std::string_view horizontal(cacheMot[i], longueurCache[i]);
-        if (candidatVue.size() > horizontal.size() ||
-            (candidatVue.size() == horizontal.size() && candidatVue < horizontal)) {
-          if (jr)
-            jr->Journaliser(false, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
-                                   "finalement CETTE solution).");
-          const int ancien = retenues.IndexOf(TexteRetenu(horizontal, DirectionHorizontale, colonne, ligne));
-          if (ancien >= 0) {
-            retenues.Supprimer(ancien);
-            --g.NbSolutions[t];
-            if (g.ScorePropose[t] < score) --g.Rang[t];
-          }
-        } else {
-          if (jr)
-            jr->Journaliser(true, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
-                                  "finalement L'AUTRE solution).");
-          return;
-        }
-      }
+inline bool Balayage::retenirUnJeton(int score) {
+  // The played character: the letter, in lower case for a joker.
+  char joue = 0;
+  for (int position = 1; position <= longueurMot; ++position)
+    if (!estPlateau[position]) joue = candidat[position];
+  const int indice = joue - 'A';
+  if (indice < 0 || indice >= NB_CARACTERES_JOUES) return true;
+  const std::string_view candidatVue(candidat + 1, static_cast<size_t>(longueurMot));
+  if (direction == DirectionHorizontale) {
+    std::memcpy(cacheMot[indice], candidat + 1, static_cast<size_t>(longueurMot));
+    longueurCache[indice] = static_cast<uint8_t>(longueurMot);
+    return true;
+  }
+  if (longueurCache[indice] == 0) return true;
+  // Of the two, the longer word stays, or on equal lengths the smaller one.
+  const std::string_view horizontal(cacheMot[indice], longueurCache[indice]);
+  if (candidatVue.size() > horizontal.size() ||
+      (candidatVue.size() == horizontal.size() && candidatVue < horizontal)) {
+    if (journal)
+      journal->Journaliser(false, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
+                                  "finalement CETTE solution).");
+    const int ancien = retenues.IndexOf(TexteRetenu(horizontal, DirectionHorizontale, colonne, ligne));
+    if (ancien >= 0) {
+      retenues.Supprimer(ancien);
+      --partie.NbSolutions[tour];
+      if (partie.ScorePropose[tour] < score) --partie.Rang[tour];
     }
+    return true;
   }
+  if (journal)
+    journal->Journaliser(true, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
+                               "finalement L'AUTRE solution).");
+  return false;
+}
 
-  if (jr) {
-    char t_[64];
-    std::snprintf(t_, sizeof t_, " => POSE VALIDE rapportant %d points !", score);
-    jr->Journaliser(true, t_);
-  }
-  ++g.NbSolutions[t];
+inline void Balayage::journaliserPoseValide(int score) {
+  char texte[64];
+  std::snprintf(texte, sizeof texte, " => POSE VALIDE rapportant %d points !", score);
+  journal->Journaliser(true, texte);
+}
 
+inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   PoseTrouvee& pose = trouvees.emplace_back();
   char position[8];
-  const int lp = ecrirePosition(position);
-  pose.longueurCle = static_cast<uint8_t>(
-      EcrireCleSolution(pose.cle, score, k, valeurPosee, std::string_view(position, static_cast<size_t>(lp)), candidatVue));
+  const int longueurPosition = ecrirePosition(position);
+  pose.longueurCle = static_cast<uint8_t>(EcrireCleSolution(
+      pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
+      std::string_view(position, static_cast<size_t>(longueurPosition)),
+      std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
   for (int i = 0; i < pose.longueurCle; ++i) {
     const char c = pose.cle[i];
     pose.cleMajuscules[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
@@ -289,34 +299,49 @@ void Balayage::EnregistrerAffectation() {
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;
-  pose.jetons = static_cast<uint8_t>(k);
-  pose.longueurMot = static_cast<uint8_t>(L);
-  std::memcpy(pose.mot, mot + 1, static_cast<size_t>(L));
+  pose.jetons = static_cast<uint8_t>(nbJetons);
+  pose.longueurMot = static_cast<uint8_t>(longueurMot);
+  std::memcpy(pose.mot, mot + 1, static_cast<size_t>(longueurMot));
   pose.selection = selection;
-  pose.lettresJokers = {0, g.LettresJokers[1], g.LettresJokers[2]};
+  pose.lettresJokers = {0, partie.LettresJokers[1], partie.LettresJokers[2]};
+  return pose;
+}
 
-  if (g.ScorePropose[t] < score) ++g.Rang[t];
-  if (score >= g.ScoreTop[t]) {
-    if (score > g.ScoreTop[t]) {
-      if (typeQualite == QualiteTop) {
-        g.TopTour = score;
-        retenues.Vider();
-      }
-      g.ScoreTop[t] = score;
-      g.TopMax = std::max(g.TopMax, g.ScoreTop[t]);
-    }
+inline void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
+  if (partie.ScorePropose[tour] < score) ++partie.Rang[tour];
+  if (score < partie.ScoreTop[tour]) return;
+  if (score > partie.ScoreTop[tour]) {
     if (typeQualite == QualiteTop) {
-      std::string texte = TexteRetenu(candidatVue, direction, colonne, ligne);
-      if (retenues.IndexOf(texte) < 0) {
-        PaireJokers jokersRack{0, jokers[0], jokers[1]};
-        auto solution = std::make_shared<TSolution>(std::string(mot + 1, static_cast<size_t>(L)),
-                                                    static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne),
-                                                    direction, selection, uint8_t{1}, static_cast<uint8_t>(k),
-                                                    jokersRack, pose.lettresJokers);
-        retenues.Ajouter(std::move(texte), std::move(solution));
-      }
+      partie.TopTour = score;
+      retenues.Vider();
     }
+    partie.ScoreTop[tour] = score;
+    partie.TopMax = std::max(partie.TopMax, partie.ScoreTop[tour]);
   }
+  if (typeQualite != QualiteTop) return;
+  std::string texte =
+      TexteRetenu(std::string_view(candidat + 1, static_cast<size_t>(longueurMot)), direction, colonne, ligne);
+  if (retenues.IndexOf(texte) >= 0) return;
+  PaireJokers jokersRack{0, jokers[0], jokers[1]};
+  auto solution = std::make_shared<TSolution>(std::string(mot + 1, static_cast<size_t>(longueurMot)),
+                                              static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne), direction,
+                                              selection, uint8_t{1}, static_cast<uint8_t>(nbJetons), jokersRack,
+                                              pose.lettresJokers);
+  retenues.Ajouter(std::move(texte), std::move(solution));
+}
+
+// The steps above are inlined here: this runs for every assignment of the search.
+void Balayage::EnregistrerAffectation() {
+  ScoreAffectation resultat;
+  if (!evaluerAffectation(resultat)) {
+    if (journal) journal->Journaliser(true, " => Autres mots formés non valables.");
+    return;
+  }
+  if (nbJetons == 1 && !retenirUnJeton(resultat.score)) return;
+  if (journal) journaliserPoseValide(resultat.score);
+  ++partie.NbSolutions[tour];
+  const PoseTrouvee& pose = ajouterTrouvee(resultat);
+  noterStatistiques(resultat.score, pose);
 }
 
 }  // namespace korventil

@@ -21,17 +21,14 @@ TRecherchePose::~TRecherchePose() = default;
 
 void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste, TListeSolutions& retenues,
                                          const ContexteRecherche& contexte) {
-  commun::HorlogeSysteme horlogeSysteme;
-  const commun::Horloge& horloge = contexte.horloge ? *contexte.horloge : horlogeSysteme;
-  const int64_t debut = horloge.tickMs();
+  const int64_t debut = contexte.horloge.tickMs();
 
   liste.Vider();
   retenues.Vider();
   trouvees_.clear();
   if (!partie.TourValide()) return;
-  const int t = partie.Tour;
-  partie.NbSolutions[t] = 0;
-  partie.Rang[t] = 1;
+  partie.NbSolutions[partie.Tour] = 0;
+  partie.Rang[partie.Tour] = 1;
 
   TJournal* journal = contexte.journal && contexte.journal->Ecrit() ? contexte.journal : nullptr;
   Balayage balayage(partie, dico_, index_, journal, contexte.qualite.TypeQualite(), trouvees_, retenues);
@@ -39,7 +36,7 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
 
   ClasserTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
 
-  const double secondes = static_cast<double>(horloge.tickMs() - debut) / 1000.0;
+  const double secondes = static_cast<double>(contexte.horloge.tickMs() - debut) / 1000.0;
   TerminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
 }
 
@@ -47,89 +44,102 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
 // sort runs on the keys' first sixteen characters packed into two integers, the rest only on ties.
 void TRecherchePose::ClasserTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
   struct Tri {
-    uint64_t a = 0, b = 0;
-    uint32_t i = 0;
+    uint64_t debut = 0, suite = 0;  // the key's characters 0..7 and 8..15
+    uint32_t indice = 0;            // in trouvees_
   };
   std::vector<Tri> tri(trouvees_.size());
   for (uint32_t i = 0; i < tri.size(); ++i) {
-    const PoseTrouvee& p = trouvees_[i];
+    const PoseTrouvee& pose = trouvees_[i];
     uint64_t mots[2] = {0, 0};
     for (int c = 0; c < 16; ++c)
-      mots[c / 8] = mots[c / 8] << 8 | (c < p.longueurCle ? static_cast<unsigned char>(p.cleMajuscules[c]) : 0u);
+      mots[c / 8] =
+          mots[c / 8] << 8 | (c < pose.longueurCle ? static_cast<unsigned char>(pose.cleMajuscules[c]) : 0u);
     tri[i] = {mots[0], mots[1], i};
   }
   auto majuscules = [this](uint32_t i) {
     return std::string_view(trouvees_[i].cleMajuscules, trouvees_[i].longueurCle);
   };
-  std::stable_sort(tri.begin(), tri.end(), [&](const Tri& x, const Tri& y) {
-    if (x.a != y.a) return x.a < y.a;
-    if (x.b != y.b) return x.b < y.b;
-    return majuscules(x.i) < majuscules(y.i);
+  std::stable_sort(tri.begin(), tri.end(), [&](const Tri& gauche, const Tri& droite) {
+    if (gauche.debut != droite.debut) return gauche.debut < droite.debut;
+    if (gauche.suite != droite.suite) return gauche.suite < droite.suite;
+    return majuscules(gauche.indice) < majuscules(droite.indice);
   });
   ordre_.resize(tri.size());
-  for (size_t k = 0; k < tri.size(); ++k) ordre_[k] = tri[k].i;
+  for (size_t k = 0; k < tri.size(); ++k) ordre_[k] = tri[k].indice;
   std::vector<TListeSolutions::Entree> entrees;
   for (size_t k = 0; k < ordre_.size(); ++k) {
     if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
-    const PoseTrouvee& p = trouvees_[ordre_[k]];
-    auto solution = std::make_shared<TSolution>(std::string(p.mot, p.longueurMot), p.colonne, p.ligne, p.direction,
-                                                p.selection, uint8_t{1}, p.jetons, jokersRack, p.lettresJokers);
-    entrees.push_back({std::string(p.cle, p.longueurCle), std::move(solution)});
+    const PoseTrouvee& pose = trouvees_[ordre_[k]];
+    auto solution =
+        std::make_shared<TSolution>(std::string(pose.mot, pose.longueurMot), pose.colonne, pose.ligne, pose.direction,
+                                    pose.selection, uint8_t{1}, pose.jetons, jokersRack, pose.lettresJokers);
+    entrees.push_back({std::string(pose.cle, pose.longueurCle), std::move(solution)});
   }
   liste.DefinirTriee(std::move(entrees));
 }
 
-Balayage::Balayage(TPartie& partie, const TDico& d, const TIndexAnagrammes& i, TJournal* journal,
-                   uint8_t type, std::vector<PoseTrouvee>& t_, TListeSolutions& r)
-    : g(partie), dico(d), index(i), jr(journal), typeQualite(type), trouvees(t_), retenues(r), t(partie.Tour) {
-  for (int c = 0; c < 15; ++c)
-    for (int l = 0; l < 15; ++l) {
-      tuile[c][l] = g.Plateau[c][l];
-      car[c][l] = tuile[c][l] ? g.CaractereJeton(tuile[c][l]) : 0;
-      valeur[c][l] = tuile[c][l] ? static_cast<uint8_t>(g.ValeurJeton(tuile[c][l])) : 0;
+Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TIndexAnagrammes& indexAnagrammes,
+                   TJournal* journalRecherche, uint8_t type, std::vector<PoseTrouvee>& posesTrouvees,
+                   TListeSolutions& solutionsRetenues)
+    : partie(partieJouee),
+      dico(dicoRecherche),
+      index(indexAnagrammes),
+      journal(journalRecherche),
+      typeQualite(type),
+      trouvees(posesTrouvees),
+      retenues(solutionsRetenues),
+      tour(partieJouee.Tour) {
+  for (int c = 0; c < TaillePlateau; ++c)
+    for (int l = 0; l < TaillePlateau; ++l) {
+      tuile[c][l] = partie.Plateau[c][l];
+      car[c][l] = tuile[c][l] ? partie.CaractereJeton(tuile[c][l]) : 0;
+      valeur[c][l] = tuile[c][l] ? static_cast<uint8_t>(partie.ValeurJeton(tuile[c][l])) : 0;
     }
 }
 
 void Balayage::PreparerChevalet() {
-  std::string tirage = g.TexteTirage[t];
-  tirage.resize(7, ' ');
+  std::string tirage = partie.TexteTirage[tour];
+  tirage.resize(TAILLE_CHEVALET, ' ');
   const std::string triees = TrierLettres(tirage);
   int vides = 0;
-  for (int s = 7; s >= 1 && g.Chevalet[s] == 0; --s) ++vides;
-  n = 7 - vides;
-  for (int i = 1; i <= n; ++i) tries[i] = triees[static_cast<size_t>(vides + i - 1)];
-  int nj = 0;
+  for (int s = TAILLE_CHEVALET; s >= 1 && partie.Chevalet[s] == 0; --s) ++vides;
+  nbJetonsChevalet = TAILLE_CHEVALET - vides;
+  for (int i = 1; i <= nbJetonsChevalet; ++i) tries[i] = triees[static_cast<size_t>(vides + i - 1)];
+  int nbJokersChevalet = 0;
   for (uint8_t joker = 1; joker <= 2; ++joker)
-    for (int s = 1; s <= n; ++s)
-      if (g.Chevalet[s] == joker) {
-        jokers[nj++] = joker;
+    for (int s = 1; s <= nbJetonsChevalet; ++s)
+      if (partie.Chevalet[s] == joker) {
+        jokers[nbJokersChevalet++] = joker;
         break;
       }
-  for (int s = 1; s <= 7; ++s) {
-    jetonSlot[s] = g.Chevalet[s];
-    jokerSlot[s] = g.EstJoker(jetonSlot[s]);
-    lettreSlot[s] = jetonSlot[s] ? g.CaractereJeton(jetonSlot[s]) : 0;
+  for (int s = 1; s <= TAILLE_CHEVALET; ++s) {
+    jetonSlot[s] = partie.Chevalet[s];
+    jokerSlot[s] = partie.EstJoker(jetonSlot[s]);
+    lettreSlot[s] = jetonSlot[s] ? partie.CaractereJeton(jetonSlot[s]) : 0;
   }
-  if (jr) {
-    jr->Journaliser(true, std::string(80, '-'));
-    jr->Journaliser(true, g.TexteTirage[t] + "=>" + std::string(tries + 1, static_cast<size_t>(n)));
+  if (journal) {
+    journal->Journaliser(true, std::string(80, '-'));
+    journal->Journaliser(true, partie.TexteTirage[tour] + "=>" +
+                                   std::string(tries + 1, static_cast<size_t>(nbJetonsChevalet)));
   }
 }
 
 void Balayage::Executer(commun::Progression* progression) {
   PreparerChevalet();
-  g.ScoreTop[t] = 0;
-  if (progression) progression->etape("Recherche des solutions en cours. Veuillez patienter SVP...", 0, 225);
+  partie.ScoreTop[tour] = 0;
+  if (progression)
+    progression->etape("Recherche des solutions en cours. Veuillez patienter SVP...", 0,
+                         TaillePlateau * TaillePlateau);
   int pas = 0;
-  for (int c = 0; c <= 14; ++c)
-    for (int l = 0; l <= 14; ++l) {
+  for (int c = 0; c < TaillePlateau; ++c)
+    for (int l = 0; l < TaillePlateau; ++l) {
       BalayerCase(c, l);
       if (progression) progression->avancer(++pas);
     }
 }
 
 void Balayage::BalayerCase(int c, int l) {
-  if (jr) jr->Journaliser(true, TPartie::TexteCase(c, l) + ": " + (tuile[c][l] ? "Occupée" : "Libre"));
+  if (journal) journal->Journaliser(true, TPartie::TexteCase(c, l) + ": " + (tuile[c][l] ? "Occupée" : "Libre"));
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
@@ -138,15 +148,15 @@ void Balayage::BalayerCase(int c, int l) {
     direction = d;
     dx = pasColonne(d);
     dy = pasLigne(d);
-    const bool ouvert = (g.Tour == 1 && TesterEmplacementPremierTour()) || TesterEmplacement();
+    const bool ouvert = (partie.Tour == 1 && TesterEmplacementPremierTour()) || TesterEmplacement();
     if (!ouvert) continue;
-    if (jr) {
-      char t_[96];
-      std::snprintf(t_, sizeof t_, "  %s: Pose possible (%d~%d jetons)", TexteDirection(d), minimum, maximum);
-      jr->Journaliser(true, t_);
+    if (journal) {
+      char texte[96];
+      std::snprintf(texte, sizeof texte, "  %s: Pose possible (%d~%d jetons)", TexteDirection(d), minimum, maximum);
+      journal->Journaliser(true, texte);
     }
     for (int nb = minimum; nb <= maximum; ++nb) {
-      k = nb;
+      nbJetons = nb;
       PreparerPose(nb);
       Combiner(1, 1);
     }
@@ -155,7 +165,7 @@ void Balayage::BalayerCase(int c, int l) {
 
 bool Balayage::occupee(int decalage) const {
   const int c = colonne + decalage * dx, l = ligne + decalage * dy;
-  return DansPlateau(c, l) && tuile[c][l] != 0;
+  return DansPlateau(c, l) && tuile[c][l] != CASE_VIDE;
 }
 
 bool Balayage::voisinLateral(int decalage) const {
@@ -168,9 +178,10 @@ bool Balayage::voisinLateral(int decalage) const {
 bool Balayage::TesterEmplacementPremierTour() {
   const int position = direction == DirectionVerticale ? ligne : colonne;
   const int autre = direction == DirectionVerticale ? colonne : ligne;
-  if (autre != 7 || position < 7 - n + 1 || position > 7) return false;
-  maximum = n;
-  minimum = std::max(8 - position, 2);
+  // A tile on the centre square, and a word of two letters at least.
+  if (autre != CaseCentrale || position < CaseCentrale - nbJetonsChevalet + 1 || position > CaseCentrale) return false;
+  maximum = nbJetonsChevalet;
+  minimum = std::max(CaseCentrale + 1 - position, 2);
   return true;
 }
 
@@ -179,40 +190,41 @@ bool Balayage::TesterEmplacement() {
   if (!occupee(-1)) {
     auto surPlateauDecale = [&](int d) { return DansPlateau(colonne + d * dx, ligne + d * dy); };
     while (surPlateauDecale(minimum) && !occupee(minimum) && !voisinLateral(minimum - 1)) ++minimum;
-    if ((!surPlateauDecale(minimum) && !voisinLateral(minimum - 1)) || minimum > n) return false;
+    if ((!surPlateauDecale(minimum) && !voisinLateral(minimum - 1)) || minimum > nbJetonsChevalet) return false;
   }
   maximum = minimum;
   int sautees = 0;
-  while (maximum <= n && DansPlateau(colonne + (maximum + sautees) * dx, ligne + (maximum + sautees) * dy)) {
+  while (maximum <= nbJetonsChevalet &&
+         DansPlateau(colonne + (maximum + sautees) * dx, ligne + (maximum + sautees) * dy)) {
     if (occupee(maximum + sautees)) ++sautees;
     else ++maximum;
   }
-  maximum = std::min(maximum, n);
+  maximum = std::min(maximum, nbJetonsChevalet);
   return true;
 }
 
-void Balayage::PreparerPose(int nb) {
+void Balayage::PreparerPose(int nombre) {
   // Board letters after and between the tiles, then before the first one.
-  int apres[15], nbApres = 0;
-  char lettresA[15];
+  int apres[TaillePlateau], nbApres = 0;
+  char lettresA[TaillePlateau];
   geometrieOk = true;
-  int m = 0;
-  for (int i = 1; i <= nb; ++i) {
-    if (!DansPlateau(colonne + (i - 1 + m) * dx, ligne + (i - 1 + m) * dy)) geometrieOk = false;
-    while (occupee(i + m)) {
-      apres[nbApres] = i + 1 + m;
-      lettresA[nbApres++] = car[colonne + (i + m) * dx][ligne + (i + m) * dy];
-      ++m;
+  int sautees = 0;
+  for (int i = 1; i <= nombre; ++i) {
+    if (!DansPlateau(colonne + (i - 1 + sautees) * dx, ligne + (i - 1 + sautees) * dy)) geometrieOk = false;
+    while (occupee(i + sautees)) {
+      apres[nbApres] = i + 1 + sautees;
+      lettresA[nbApres++] = car[colonne + (i + sautees) * dx][ligne + (i + sautees) * dy];
+      ++sautees;
     }
   }
-  char lettresB[15];
+  char lettresB[TaillePlateau];
   int b = 0;
   while (occupee(-(b + 1))) {
     lettresB[b] = car[colonne - (b + 1) * dx][ligne - (b + 1) * dy];
     ++b;
   }
   avant = b;
-  L = nb + nbApres + b;
+  longueurMot = nombre + nbApres + b;
   std::fill(std::begin(estPlateau), std::end(estPlateau), false);
   plateauOk = true;
   clePlateau = {};
@@ -228,69 +240,72 @@ void Balayage::PreparerPose(int nb) {
     noter(b - j, lettresB[j], colonne - (j + 1) * dx, ligne - (j + 1) * dy);
   for (int j = 0; j < nbApres; ++j)
     noter(apres[j] + b, lettresA[j], colonne + (apres[j] - 1) * dx, ligne + (apres[j] - 1) * dy);
-  for (int position = 1; position <= L && position <= 15; ++position) {
+  for (int position = 1; position <= longueurMot && position <= TaillePlateau; ++position) {
     colPos[position] = colonne + (position - 1 - b) * dx;
     ligPos[position] = ligne + (position - 1 - b) * dy;
   }
-  if (L > 15) geometrieOk = false;
-  if (jr) {
+  if (longueurMot > TaillePlateau) geometrieOk = false;
+  if (journal) {
     lettresApres.assign(lettresA, static_cast<size_t>(nbApres));
     lettresAvant.assign(lettresB, static_cast<size_t>(b));
   }
 }
 
 void Balayage::Combiner(int niveau, int debut) {
-  for (int pd = debut; pd <= n - k + niveau; ++pd) {
+  for (int pd = debut; pd <= nbJetonsChevalet - nbJetons + niveau; ++pd) {
     if (pd > debut && tries[pd] == tries[pd - 1]) continue;
-    p[niveau] = pd;
-    if (niveau == k) DevelopperJokers();
+    choix[niveau] = pd;
+    if (niveau == nbJetons) DevelopperJokers();
     else Combiner(niveau + 1, pd + 1);
   }
 }
 
 void Balayage::DefinirJoker(uint8_t jeton, uint8_t code) {
-  if (jeton != 1 && jeton != 2) return;
-  g.LettresJokers[jeton] = code;
-  const char c = code > CodeJoker ? g.edition().caractere[code] : g.CaractereJeton(jeton);
-  for (int s = 1; s <= 7; ++s)
-    if (jetonSlot[s] == jeton) lettreSlot[s] = c;
+  if (!partie.EstJoker(jeton)) return;
+  partie.LettresJokers[jeton] = code;
+  const char lettre = code > CODE_JOKER ? partie.edition().caractere[code] : partie.CaractereJeton(jeton);
+  for (int s = 1; s <= TAILLE_CHEVALET; ++s)
+    if (jetonSlot[s] == jeton) lettreSlot[s] = lettre;
 }
 
 namespace {
 
 // Key of a rack or board character: letters of either case; anything else has no key.
-bool cleCaractere(char c, CleMultiset& cle) {
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  if (c < 'A' || c > 'Z') return false;
-  cle += CleLettre(c - 'A');
+bool cleCaractere(char caractere, CleMultiset& cle) {
+  if (caractere >= 'a' && caractere <= 'z') caractere = static_cast<char>(caractere - 32);
+  if (caractere < 'A' || caractere > 'Z') return false;
+  cle += CleLettre(caractere - 'A');
   return true;
 }
+
+// Letter code of the letter A + `lettre`: the codes of A..Z follow the joker's.
+uint8_t codeLettre(int lettre) { return static_cast<uint8_t>(CODE_JOKER + 1 + lettre); }
 
 }  // namespace
 
 void Balayage::DevelopperJokers() {
   nbJokers = 0;
   std::string ligneJournal;
-  if (jr) ligneJournal = "    ";
-  for (int i = 1; i <= k; ++i) {
-    if (i <= 2 && tries[p[i]] == ' ') {
-      posJoker[nbJokers++] = p[i];
-      if (jr) ligneJournal += '*';
+  if (journal) ligneJournal = "    ";
+  for (int i = 1; i <= nbJetons; ++i) {
+    if (i <= 2 && tries[choix[i]] == ' ') {
+      posJoker[nbJokers++] = choix[i];
+      if (journal) ligneJournal += '*';
     }
-    if (jr) ligneJournal += std::to_string(p[i]) + ",";
+    if (journal) ligneJournal += std::to_string(choix[i]) + ",";
   }
-  if (jr) {
-    jr->Journaliser(false, ligneJournal);
-    jr->Journaliser(true, "");
+  if (journal) {
+    journal->Journaliser(false, ligneJournal);
+    journal->Journaliser(true, "");
   }
 
   // Key of the letters that stay the same through the expansions.
   CleMultiset fixe = clePlateau;
-  bool cleOk = plateauOk && geometrieOk && L >= 2;
-  for (int i = 1; i <= k; ++i) {
-    if (nbJokers > 0 && p[i] == posJoker[0]) continue;
-    if (nbJokers > 1 && p[i] == posJoker[1]) continue;
-    if (!cleCaractere(tries[p[i]], fixe)) cleOk = false;
+  bool cleOk = plateauOk && geometrieOk && longueurMot >= 2;
+  for (int i = 1; i <= nbJetons; ++i) {
+    if (nbJokers > 0 && choix[i] == posJoker[0]) continue;
+    if (nbJokers > 1 && choix[i] == posJoker[1]) continue;
+    if (!cleCaractere(tries[choix[i]], fixe)) cleOk = false;
   }
   auto chercher = [&](const CleMultiset& cle) {
     return cleOk ? index.Chercher(cle) : TIndexAnagrammes::Classe{};
@@ -298,43 +313,43 @@ void Balayage::DevelopperJokers() {
 
   // Without a journal to write, a multiset that spells no word needs nothing more.
   auto tester = [&](const TIndexAnagrammes::Classe& classe) {
-    if (jr || !classe.mots.empty()) TesterAnagrammes(classe);
+    if (journal || !classe.mots.empty()) TesterAnagrammes(classe);
   };
   if (nbJokers == 0) {
     tester(chercher(fixe));
   } else if (nbJokers == 1) {
-    for (int l1 = 0; l1 < 26; ++l1) {
+    for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       const TIndexAnagrammes::Classe classe = chercher(fixe + CleLettre(l1));
       // The joker's letter matters only to the words of a class.
-      if (!classe.mots.empty()) DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
+      if (!classe.mots.empty()) DefinirJoker(jokers[0], codeLettre(l1));
       tester(classe);
     }
   } else {
     // Both orders of two letters spell the same multiset: each pair is looked up once, and a first
     // letter that no class completes skips its whole row.
     auto& classes = memoJokers;
-    bool completable[26];
-    for (int l1 = 0; l1 < 26; ++l1) {
+    bool completable[NB_LETTRES_ALPHABET];
+    for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       // The jokers' letters matter only to the words of a class.
-      DefinirJoker(jokers[0], static_cast<uint8_t>(l1 + 2));
+      DefinirJoker(jokers[0], codeLettre(l1));
       const CleMultiset avecL1 = fixe + CleLettre(l1);
       completable[l1] = cleOk && index.PeutCompleter(avecL1);
-      if (!completable[l1] && !jr) continue;
-      for (int l2 = 0; l2 < 26; ++l2) {
+      if (!completable[l1] && !journal) continue;
+      for (int l2 = 0; l2 < NB_LETTRES_ALPHABET; ++l2) {
         tries[posJoker[1]] = static_cast<char>('A' + l2);
         if (l2 >= l1) classes[l1][l2] = completable[l1] ? chercher(avecL1 + CleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
         const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
-        if (!classe.mots.empty()) DefinirJoker(jokers[1], static_cast<uint8_t>(l2 + 2));
+        if (!classe.mots.empty()) DefinirJoker(jokers[1], codeLettre(l2));
         tester(classe);
       }
     }
   }
   for (int j = 0; j < nbJokers; ++j) {
     tries[posJoker[j]] = ' ';
-    DefinirJoker(jokers[j], CodeJoker);
+    DefinirJoker(jokers[j], CODE_JOKER);
   }
 }
 

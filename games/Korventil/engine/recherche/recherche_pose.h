@@ -20,13 +20,16 @@ class TJournal;
 class TPartie;
 class TRecords;
 
-// What the search needs besides the game: all optional but the quality setting.
+// What the search needs besides the game: the clock that times it, the quality setting and the
+// optional journal, progress and records.
 struct ContexteRecherche {
+  explicit ContexteRecherche(const commun::Horloge& horlogeRecherche) : horloge(horlogeRecherche) {}
+
+  const commun::Horloge& horloge;
   TQualitePose qualite;
   TJournal* journal = nullptr;          // trace written when switched on
   commun::Progression* progression = nullptr;   // one step per board square
   TRecords* records = nullptr;          // per-turn records checked at the end
-  const commun::Horloge* horloge = nullptr;  // times the search; none: the system clock
 };
 
 // One placement found by the scan, before it goes into the sorted list.

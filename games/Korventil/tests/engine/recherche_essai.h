@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/aleatoire.h"
+#include "core/dateheure.h"
 #include "engine/dico/dico.h"
 #include "engine/rapports/journal.h"
 #include "engine/partie/partie.h"
@@ -46,7 +47,7 @@ struct Position {
     partie.TexteTirage[partie.Tour] = texte;
   }
   void rechercher(uint8_t typeQualite = 0, int pourcentage = 100) {
-    ContexteRecherche contexte;
+    ContexteRecherche contexte(horloge);
     contexte.qualite.DefinirTypeQualite(typeQualite);
     contexte.qualite.DefinirPourcentageQualite(pourcentage);
     contexte.journal = journal;
@@ -55,6 +56,7 @@ struct Position {
   int nb() const { return partie.NbSolutions[partie.Tour]; }
 
   commun::AleatoireScripte alea;
+  commun::HorlogeFixe horloge;
   TDico dico;
   TPartie partie;
   TRecherchePose recherche;

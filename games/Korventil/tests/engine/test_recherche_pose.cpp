@@ -312,9 +312,8 @@ TEST(RecherchePose, RecordsDuTour) {
   Position p({"AS", "SA"});
   p.chevalet("ASBCDFG");
   p.partie.ScorePropose[1] = 4;
-  ContexteRecherche contexte;
+  ContexteRecherche contexte(horloge);
   contexte.records = &records;
-  contexte.horloge = &horloge;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
   EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).Val, 800);
   EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).Val, 800);

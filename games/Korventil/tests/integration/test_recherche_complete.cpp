@@ -2,6 +2,7 @@
 // sits in key order; the counts agree with the list.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,11 +16,15 @@ using namespace korventil;
 
 namespace {
 
+const commun::HorlogeFixe horloge;
+
 struct Cas {
   const char* nom;
-  const char* fichier;  // saved position, or null for turn 1
-  const char* tirage;   // rack replacing the saved one, or null
+  std::string_view position;
+  const char* tirage;  // rack replacing the position's, or null
 };
+
+std::filesystem::path fichierPosition(std::string_view nom) { return std::filesystem::path(DOSSIER_POSITIONS) / nom; }
 
 void verifierInvariants(TPartie& partie, const TListeSolutions& liste, const TListeSolutions& retenues) {
   const int t = partie.Tour;
@@ -62,16 +67,10 @@ TEST_P(RechercheComplete, ToutesLesSolutionsSontValables) {
   TPartie partie(Edition::francaise(), alea, &dico);
   partie.TypeTirage = 1;
   const Cas cas = GetParam();
-  if (cas.fichier) {
-    EtatFenetres fenetres;
-    std::string message;
-    ASSERT_TRUE(partie.Charger(positions::fichierPosition(cas.fichier), fenetres, message)) << message;
-  }
-  if (cas.tirage) {
-    ASSERT_TRUE(positions::chevalet(partie, cas.tirage));
-  }
+  const commun::Resultat chargement = positions::charger(partie, cas.position, cas.tirage);
+  ASSERT_TRUE(chargement) << chargement.erreur();
   TListeSolutions liste, retenues;
-  ContexteRecherche contexte;
+  ContexteRecherche contexte(horloge);
   recherche.RechercherSolutions(partie, liste, retenues, contexte);
   verifierInvariants(partie, liste, retenues);
   for (int s = 1; s <= 7; ++s) {
@@ -82,16 +81,39 @@ TEST_P(RechercheComplete, ToutesLesSolutionsSontValables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, RechercheComplete,
-                         ::testing::Values(Cas{"PremierTour", nullptr, "ESARINT"},
-                                           Cas{"PremierTourJoker", nullptr, "ESA?INT"},
-                                           Cas{"MilieuUn", "milieu_1.kvt", nullptr},
-                                           Cas{"MilieuDeux", "milieu_2.kvt", nullptr},
-                                           Cas{"MilieuJoker", "milieu_2.kvt", "RE?SONT"},
-                                           Cas{"MilieuDeuxJokers", "milieu_1.kvt", "??ELMTU"}),
+                         ::testing::Values(Cas{"PremierTour", positions::DEBUT, "ESARINT"},
+                                           Cas{"PremierTourJoker", positions::DEBUT, "ESA?INT"},
+                                           Cas{"MilieuUn", positions::MILIEU_1, nullptr},
+                                           Cas{"MilieuDeux", positions::MILIEU_2, nullptr},
+                                           Cas{"MilieuJoker", positions::MILIEU_2, "RE?SONT"},
+                                           Cas{"MilieuDeuxJokers", positions::MILIEU_1, "??ELMTU"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// The saved games read as the text forms of the fixtures, and the search finds the same in both.
+TEST(RechercheComplete, PartiesEnregistreesEtTextes) {
+  const TDico& dico = positions::dicoComplet();
+  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  TRecherchePose recherche(dico);
+  commun::AleatoireScripte alea;
+  for (const auto& [fichier, texte] : {std::pair{"milieu_1.kvt", positions::MILIEU_1},
+                                       std::pair{"milieu_2.kvt", positions::MILIEU_2}}) {
+    TPartie enregistree(Edition::francaise(), alea, &dico), lue(Edition::francaise(), alea, &dico);
+    EtatFenetres fenetres;
+    std::string message;
+    ASSERT_TRUE(enregistree.Charger(fichierPosition(fichier), fenetres, message)) << message;
+    EXPECT_EQ(enregistree.texte(), texte) << fichier;
+    ASSERT_TRUE(lue.chargerTexte(texte));
+    TListeSolutions depuisFichier, depuisTexte, retenues;
+    recherche.RechercherSolutions(enregistree, depuisFichier, retenues, ContexteRecherche(horloge));
+    recherche.RechercherSolutions(lue, depuisTexte, retenues, ContexteRecherche(horloge));
+    EXPECT_EQ(lue.NbSolutions[lue.Tour], enregistree.NbSolutions[enregistree.Tour]) << fichier;
+    ASSERT_EQ(depuisTexte.Count(), depuisFichier.Count()) << fichier;
+    for (int i = 0; i < depuisTexte.Count(); ++i) EXPECT_EQ(depuisTexte.Texte(i), depuisFichier.Texte(i));
+  }
+}
+
 // Re-records the saved positions (KORVENTIL_REENREGISTRER=1): a game played top after top from a fixed
-// bag with the jokers last, saved at turns 6 and 12.
+// bag with the jokers last, saved at turns 6 and 12. Their text forms, printed, go into the fixtures.
 TEST(RechercheComplete, EnregistrerPositions) {
   if (!std::getenv("KORVENTIL_REENREGISTRER")) GTEST_SKIP() << "KORVENTIL_REENREGISTRER non défini";
   const TDico& dico = positions::dicoComplet();
@@ -114,13 +136,14 @@ TEST(RechercheComplete, EnregistrerPositions) {
   partie.Tirer();
   while (partie.Tour <= 12) {
     TListeSolutions liste, retenues;
-    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche{});
+    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
     ASSERT_FALSE(liste.Vide());
     if (partie.Tour == 6 || partie.Tour == 12) {
       std::string message;
-      ASSERT_TRUE(partie.Enregistrer(positions::fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"),
+      ASSERT_TRUE(partie.Enregistrer(fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"),
                                      EtatFenetres{}, message))
           << message;
+      std::printf("%s\n", partie.texte().c_str());
     }
     TSolution s = liste.Solution(0);
     s.AppliquerJokers(partie.LettresJokers);
@@ -137,16 +160,14 @@ TEST(RechercheComplete, LeJournalNeChangeRien) {
   TRecherchePose recherche(dico);
   commun::AleatoireScripte alea;
   TPartie partie(Edition::francaise(), alea, &dico);
-  EtatFenetres fenetres;
-  std::string message;
-  ASSERT_TRUE(partie.Charger(positions::fichierPosition("milieu_2.kvt"), fenetres, message)) << message;
+  ASSERT_TRUE(positions::charger(partie, positions::MILIEU_2));
   TListeSolutions sans, avec, retenues;
-  recherche.RechercherSolutions(partie, sans, retenues, ContexteRecherche{});
+  recherche.RechercherSolutions(partie, sans, retenues, ContexteRecherche(horloge));
   const int nombre = partie.NbSolutions[partie.Tour];
   const auto chemin = std::filesystem::temp_directory_path() / "korventil_complet.log";
   TJournal journal;
   ASSERT_TRUE(journal.Demarrer(chemin));
-  ContexteRecherche contexte;
+  ContexteRecherche contexte(horloge);
   contexte.journal = &journal;
   recherche.RechercherSolutions(partie, avec, retenues, contexte);
   journal.Arreter();

@@ -12,10 +12,12 @@ using namespace korventil;
 
 namespace {
 
+const commun::HorlogeFixe horloge;
+
 struct Cas {
   const char* nom;
   std::vector<std::string> mots;  // empty: the full list
-  const char* fichier;            // saved position, or null for turn 1
+  std::string_view position;
   const char* tirage;
   int proposition = 0;
 };
@@ -27,12 +29,8 @@ void comparer(const Cas& cas) {
   ASSERT_TRUE(dico.Charge());
   TPartie partie(Edition::francaise(), alea, &dico);
   partie.TypeTirage = 1;
-  if (cas.fichier) {
-    EtatFenetres fenetres;
-    std::string message;
-    ASSERT_TRUE(partie.Charger(positions::fichierPosition(cas.fichier), fenetres, message)) << message;
-  }
-  ASSERT_TRUE(positions::chevalet(partie, cas.tirage));
+  const commun::Resultat chargement = positions::charger(partie, cas.position, cas.tirage);
+  ASSERT_TRUE(chargement) << chargement.erreur();
   partie.ScorePropose[partie.Tour] = cas.proposition;
   const int t = partie.Tour;
 
@@ -42,7 +40,7 @@ void comparer(const Cas& cas) {
 
   TRecherchePose recherche(dico);
   TListeSolutions liste, retenues;
-  recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche{});
+  recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
 
   EXPECT_EQ(partie.NbSolutions[t], copie.NbSolutions[t]);
   EXPECT_EQ(partie.Rang[t], copie.Rang[t]);
@@ -76,15 +74,15 @@ TEST_P(Reference, MemesResultats) { comparer(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, Reference,
-    ::testing::Values(Cas{"AsSa", {"AS", "SA"}, nullptr, "ASBCDFG"},
-                      Cas{"JokerEtLettre", {"AS", "SA", "ASE", "SEAS"}, nullptr, "AS?EEBS", 3},
-                      Cas{"DeuxJokers", {"ES", "SE", "ESE", "EES", "SES"}, nullptr, "??ESBCD"},
-                      Cas{"PremierTour", {}, nullptr, "ESARINT", 20},
-                      Cas{"PremierTourJoker", {}, nullptr, "ESA?INT", 50},
-                      Cas{"MilieuUn", {}, "milieu_1.kvt", "ELNOSTU", 10},
-                      Cas{"MilieuDeux", {}, "milieu_2.kvt", "AEIRSTZ"},
-                      Cas{"MilieuJoker", {}, "milieu_2.kvt", "RE?SONT", 30},
-                      Cas{"MilieuDeuxJokers", {}, "milieu_1.kvt", "??EE"},
-                      Cas{"PremierTourDeuxJokers", {}, nullptr, "??ELMTU", 12},
-                      Cas{"MilieuDeuxJokersSept", {}, "milieu_2.kvt", "??ERSTA", 25}),
+    ::testing::Values(Cas{"AsSa", {"AS", "SA"}, positions::DEBUT, "ASBCDFG"},
+                      Cas{"JokerEtLettre", {"AS", "SA", "ASE", "SEAS"}, positions::DEBUT, "AS?EEBS", 3},
+                      Cas{"DeuxJokers", {"ES", "SE", "ESE", "EES", "SES"}, positions::DEBUT, "??ESBCD"},
+                      Cas{"PremierTour", {}, positions::DEBUT, "ESARINT", 20},
+                      Cas{"PremierTourJoker", {}, positions::DEBUT, "ESA?INT", 50},
+                      Cas{"MilieuUn", {}, positions::MILIEU_1, "ELNOSTU", 10},
+                      Cas{"MilieuDeux", {}, positions::MILIEU_2, "AEIRSTZ"},
+                      Cas{"MilieuJoker", {}, positions::MILIEU_2, "RE?SONT", 30},
+                      Cas{"MilieuDeuxJokers", {}, positions::MILIEU_1, "??EE"},
+                      Cas{"PremierTourDeuxJokers", {}, positions::DEBUT, "??ELMTU", 12},
+                      Cas{"MilieuDeuxJokersSept", {}, positions::MILIEU_2, "??ERSTA", 25}),
     [](const auto& info) { return std::string(info.param.nom); });
