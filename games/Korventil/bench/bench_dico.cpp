@@ -14,7 +14,7 @@ namespace {
 const char* const DossierListe = DOSSIER_BIN "/Korventil";
 
 const korventil::TDico& dico() {
-  static const korventil::TDico d(korventil::donnees::LettresParLongueur, DossierListe);
+  static const korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LettresParLongueur, DossierListe);
   return d;
 }
 
@@ -39,8 +39,8 @@ std::vector<std::string> melangeMots() {
 
 void Chargement(benchmark::State& etat) {
   for (auto _ : etat) {
-    korventil::TDico d(korventil::donnees::LettresParLongueur, DossierListe);
-    if (!d.Charge()) etat.SkipWithError(d.Erreur().c_str());
+    korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LettresParLongueur, DossierListe);
+    if (!d.Charge()) etat.SkipWithError(d.chargement().erreur().c_str());
     benchmark::DoNotOptimize(d.Lettres().data());
   }
   etat.counters["mots"] = dico().NombreMotsTotal();
@@ -48,7 +48,7 @@ void Chargement(benchmark::State& etat) {
 BENCHMARK(Chargement)->Unit(benchmark::kMillisecond);
 
 void EstValideMillion(benchmark::State& etat) {
-  if (!dico().Charge()) etat.SkipWithError(dico().Erreur().c_str());
+  if (!dico().Charge()) etat.SkipWithError(dico().chargement().erreur().c_str());
   static const std::vector<std::string> mots = melangeMots();
   int valides = 0;
   for (auto _ : etat) {
@@ -62,7 +62,7 @@ void EstValideMillion(benchmark::State& etat) {
 BENCHMARK(EstValideMillion)->Unit(benchmark::kMillisecond);
 
 void FiltrerLongueur(benchmark::State& etat) {
-  if (!dico().Charge()) etat.SkipWithError(dico().Erreur().c_str());
+  if (!dico().Charge()) etat.SkipWithError(dico().chargement().erreur().c_str());
   const std::string motif = etat.range(0) == 0 ? "??????????" : "A???????ES";
   int trouves = 0;
   for (auto _ : etat) {

@@ -12,7 +12,7 @@ namespace {
 void rechercher(benchmark::State& etat, std::string_view position, const char* tirage) {
   const TDico& dico = positions::dicoComplet();
   if (!dico.Charge()) {
-    etat.SkipWithError(dico.Erreur().c_str());
+    etat.SkipWithError(dico.chargement().erreur().c_str());
     return;
   }
   static TRecherchePose recherche(dico);

@@ -38,8 +38,6 @@ class TDico {
   // `chargement().erreur()` (a French sentence naming the file) with the caption `TITRE_ERREUR_DICO` when false.
   TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
         commun::Progression* progression = nullptr);
-  TDico(const TableLettres& lettres, const std::filesystem::path& dossier, commun::Progression* progression = nullptr)
-      : TDico(Edition::francaise(), lettres, dossier, progression) {}
   // A loaded list built in memory from upper-case A..Z words of 2 to 15 letters (duplicates ignored),
   // with its anagram index: for tests of the parts that check and search words. Other words are skipped.
   static TDico DepuisMots(const std::vector<std::string>& mots);
@@ -51,7 +49,6 @@ class TDico {
   // The list and the anagram index are both loaded.
   bool Charge() const { return charge_; }
   const commun::Resultat& chargement() const { return chargement_; }
-  const std::string& Erreur() const { return chargement_.erreur(); }
 
   // True when the upper-case word is in the list, and for any string shorter than 2 letters; false for
   // longer than 15 letters and for a length without words.

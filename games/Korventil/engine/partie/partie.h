@@ -153,16 +153,6 @@ class TPartie {
   // The same on bytes in memory.
   std::string versOctets(const EtatFenetres& fenetres);
   commun::Resultat depuisOctets(std::string_view octets, EtatFenetres& fenetres);
-  bool Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres, std::string& message) {
-    const commun::Resultat r = Enregistrer(fichier, fenetres);
-    message = r.erreur();
-    return r.ok();
-  }
-  bool Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres, std::string& message) {
-    const commun::Resultat r = Charger(fichier, fenetres);
-    message = r.erreur();
-    return r.ok();
-  }
 
   // ---- Text form of a position (partie_texte.cpp)
   // One line: the board's rows A..O separated by '/', each giving columns 1..15 (a letter for a tile, in

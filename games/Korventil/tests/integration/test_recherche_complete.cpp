@@ -61,7 +61,7 @@ class RechercheComplete : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(RechercheComplete, ToutesLesSolutionsSontValables) {
   const TDico& dico = positions::dicoComplet();
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   static TRecherchePose recherche(dico);
   commun::AleatoireScripte alea;
   TPartie partie(Edition::francaise(), alea, &dico);
@@ -92,15 +92,15 @@ INSTANTIATE_TEST_SUITE_P(Positions, RechercheComplete,
 // The saved games read as the text forms of the fixtures, and the search finds the same in both.
 TEST(RechercheComplete, PartiesEnregistreesEtTextes) {
   const TDico& dico = positions::dicoComplet();
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   TRecherchePose recherche(dico);
   commun::AleatoireScripte alea;
   for (const auto& [fichier, texte] : {std::pair{"milieu_1.kvt", positions::MILIEU_1},
                                        std::pair{"milieu_2.kvt", positions::MILIEU_2}}) {
     TPartie enregistree(Edition::francaise(), alea, &dico), lue(Edition::francaise(), alea, &dico);
     EtatFenetres fenetres;
-    std::string message;
-    ASSERT_TRUE(enregistree.Charger(fichierPosition(fichier), fenetres, message)) << message;
+    const commun::Resultat charge = enregistree.Charger(fichierPosition(fichier), fenetres);
+    ASSERT_TRUE(charge) << charge.erreur();
     EXPECT_EQ(enregistree.texte(), texte) << fichier;
     ASSERT_TRUE(lue.chargerTexte(texte));
     TListeSolutions depuisFichier, depuisTexte, retenues;
@@ -139,10 +139,9 @@ TEST(RechercheComplete, EnregistrerPositions) {
     recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
     ASSERT_FALSE(liste.Vide());
     if (partie.Tour == 6 || partie.Tour == 12) {
-      std::string message;
-      ASSERT_TRUE(partie.Enregistrer(fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"),
-                                     EtatFenetres{}, message))
-          << message;
+      const commun::Resultat ecrit =
+          partie.Enregistrer(fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"), EtatFenetres{});
+      ASSERT_TRUE(ecrit) << ecrit.erreur();
       std::printf("%s\n", partie.texte().c_str());
     }
     TSolution s = liste.Solution(0);
@@ -156,7 +155,7 @@ TEST(RechercheComplete, EnregistrerPositions) {
 // Writing the journal changes nothing in what the search finds.
 TEST(RechercheComplete, LeJournalNeChangeRien) {
   const TDico& dico = positions::dicoComplet();
-  ASSERT_TRUE(dico.Charge()) << dico.Erreur();
+  ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   TRecherchePose recherche(dico);
   commun::AleatoireScripte alea;
   TPartie partie(Edition::francaise(), alea, &dico);
