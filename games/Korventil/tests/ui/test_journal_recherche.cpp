@@ -1,11 +1,10 @@
 // Switching the search journal: created at once, started anew, shown once when switched off or at the end.
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
-#include <fstream>
 #include <optional>
 
+#include "test/dossier_temporaire.h"
 #include "test/ouvertures_interceptees.h"
 #include "ui/journal_recherche.h"
 
@@ -23,8 +22,8 @@ class TestJournalRecherche : public QObject {
   void cleanup() { ouvertures_.reset(); }
 
   void demarrerPuisArreter() {
-    QTemporaryDir dossier;
-    const std::filesystem::path d = dossier.path().toStdString();
+    const commun::test::DossierTemporaire dossier;
+    const std::filesystem::path& d = dossier.chemin();
     TJournal journal;
     QCOMPARE(basculerJournal(journal, false, d, Edition::francaise()), BasculeJournal::RienAFaire);
     QVERIFY(ouvertures_->urls().isEmpty());
@@ -42,8 +41,8 @@ class TestJournalRecherche : public QObject {
   }
 
   void finDuProgramme() {
-    QTemporaryDir dossier;
-    const std::filesystem::path d = dossier.path().toStdString();
+    const commun::test::DossierTemporaire dossier;
+    const std::filesystem::path& d = dossier.chemin();
     TJournal journal;
     fermerJournal(journal);
     QVERIFY(ouvertures_->urls().isEmpty());
