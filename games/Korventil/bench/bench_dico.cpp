@@ -11,10 +11,10 @@
 
 namespace {
 
-const char* const DossierListe = DOSSIER_BIN "/Korventil";
+const char* const DOSSIER_LISTE = DOSSIER_BIN "/Korventil";
 
 const korventil::TDico& dico() {
-  static const korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LettresParLongueur, DossierListe);
+  static const korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR, DOSSIER_LISTE);
   return d;
 }
 
@@ -39,7 +39,7 @@ std::vector<std::string> melangeMots() {
 
 void Chargement(benchmark::State& etat) {
   for (auto _ : etat) {
-    korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LettresParLongueur, DossierListe);
+    korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR, DOSSIER_LISTE);
     if (!d.Charge()) etat.SkipWithError(d.chargement().erreur().c_str());
     benchmark::DoNotOptimize(d.Lettres().data());
   }

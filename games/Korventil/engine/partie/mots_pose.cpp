@@ -20,7 +20,7 @@ uint8_t jetonCase(const Grille& plateau, int colonne, int ligne) {
 MotPrincipal trouverMotPrincipal(const Grille& plateau, int colonne, int ligne, uint8_t direction,
                                  const SelectionJetons& selection, int premier, int dernier) {
   MotPrincipal resultat;
-  if (direction != DirectionHorizontale && direction != DirectionVerticale) {
+  if (direction != DIRECTION_HORIZONTALE && direction != DIRECTION_VERTICALE) {
     resultat.complet = false;
     return resultat;
   }

@@ -9,19 +9,19 @@ namespace korventil {
 
 namespace {
 
-constexpr const char* MessagePlace =
+constexpr const char* MESSAGE_PLACE =
     "Il n'y a pas assez de place sur le jeu à l'endroit et direction indiqués.\r\r"
     "Cliquez sur une autre case départ ou changez la sélection des jetons.";
-constexpr const char* MessageCentre =
+constexpr const char* MESSAGE_CENTRE =
     "Au premier tour, vous devez placer au moins un jeton sur la case centrale.\r\r"
     "Cliquez sur une autre case départ ou changez la sélection des jetons.";
-constexpr const char* MessageContact =
+constexpr const char* MESSAGE_CONTACT =
     "Les jetons posés ne sont contigus à aucun autre jeton déjà placé.\r\r"
     "Cliquez sur une autre case départ ou changez la sélection des jetons.";
-constexpr const char* MessageJokerAnnule = "Joker non défini (annulé)";
+constexpr const char* MESSAGE_JOKER_ANNULE = "Joker non défini (annulé)";
 
 bool directionValide(uint8_t direction) {
-  return direction == DirectionHorizontale || direction == DirectionVerticale;
+  return direction == DIRECTION_HORIZONTALE || direction == DIRECTION_VERTICALE;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ bool TPartie::VerifierPlacement(int colonne, int ligne, uint8_t direction, const
                                 int premier, int dernier) {
   Erreur.clear();
   if (!directionValide(direction)) {
-    Erreur = MessagePlace;
+    Erreur = MESSAGE_PLACE;
     return false;
   }
   const int dx = pasColonne(direction), dy = pasLigne(direction);
@@ -53,7 +53,7 @@ bool TPartie::VerifierPlacement(int colonne, int ligne, uint8_t direction, const
         ok = false;
         break;
       }
-      if (Tour == 1 && x == CaseCentrale && y == CaseCentrale) centre = true;
+      if (Tour == 1 && x == CASE_CENTRALE && y == CASE_CENTRALE) centre = true;
       if (Tour > 1 && !contact) contact = estEnContact(x + dy, y + dx) || estEnContact(x - dy, y - dx);
       ++i;
     }
@@ -61,12 +61,12 @@ bool TPartie::VerifierPlacement(int colonne, int ligne, uint8_t direction, const
     contact = estEnContact(colonne - dx, ligne - dy) || estEnContact(colonne + i * dx, ligne + i * dy);
 
   if (!ok) {
-    Erreur = MessagePlace;
+    Erreur = MESSAGE_PLACE;
   } else if (Tour == 1 && !centre) {
-    Erreur = MessageCentre;
+    Erreur = MESSAGE_CENTRE;
     ok = false;
   } else if (Tour > 1 && !contact) {
-    Erreur = MessageContact;
+    Erreur = MESSAGE_CONTACT;
     ok = false;
   }
   return ok;
@@ -105,7 +105,7 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
   JokersPose = {};
   if (question != 0) Erreur.clear();
   if (!directionValide(direction)) {
-    if (question != 0) Erreur = MessagePlace;
+    if (question != 0) Erreur = MESSAGE_PLACE;
     return false;
   }
   const uint8_t croisee = perpendiculaire(direction);
@@ -130,7 +130,7 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
         JokersPose = {};
         DernierJoker = 0;
         DerniereLettreJoker = CODE_JOKER;
-        Erreur = MessageJokerAnnule;
+        Erreur = MESSAGE_JOKER_ANNULE;
         return false;
       }
       if (jokers < 2) JokersPose[static_cast<size_t>(++jokers)] = jeton;
@@ -147,7 +147,7 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
   }
   if (!principal.complet) {
     // Only reached without the geometric check: the tiles do not fit.
-    if (question != 0) Erreur = MessagePlace;
+    if (question != 0) Erreur = MESSAGE_PLACE;
     return false;
   }
 
@@ -189,8 +189,8 @@ std::string TPartie::TexteCase(int colonne, int ligne) {
 }
 
 std::string TPartie::TextePosition(int colonne, int ligne, uint8_t direction) {
-  if (direction == DirectionAucune) return " - ";
-  if (direction == DirectionVerticale)
+  if (direction == DIRECTION_AUCUNE) return " - ";
+  if (direction == DIRECTION_VERTICALE)
     return std::to_string(colonne + 1) + std::string(1, static_cast<char>('A' + ligne));
   return TexteCase(colonne, ligne);
 }

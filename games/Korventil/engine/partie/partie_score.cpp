@@ -11,7 +11,7 @@ int TPartie::CalculerScore(int colonne, int ligne, uint8_t direction, const Sele
                            int premier, int dernier) {
   LongueurMax = 0;
   MotLePlusLong.clear();
-  if (direction != DirectionHorizontale && direction != DirectionVerticale) return 0;
+  if (direction != DIRECTION_HORIZONTALE && direction != DIRECTION_VERTICALE) return 0;
   const uint8_t croisee = perpendiculaire(direction);
   // Tiles that do not fit on the board score the word up to them.
   const MotPose mot = trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier).mot;
@@ -23,8 +23,8 @@ int TPartie::CalculerScore(int colonne, int ligne, uint8_t direction, const Sele
     }
     croises += ScoreMotCroise(place.colonne, place.ligne, croisee, place.jeton);
     const uint8_t prime = primeCase(place.colonne, place.ligne);
-    somme += ValeurJeton(place.jeton) * MultiplicateurLettre[prime];
-    multiplicateur *= MultiplicateurMot[prime];
+    somme += ValeurJeton(place.jeton) * MULTIPLICATEUR_LETTRE[prime];
+    multiplicateur *= MULTIPLICATEUR_MOT[prime];
     ++poses;
   }
   // The cross words come first: of equal lengths the first word found stays the longest.
@@ -43,12 +43,12 @@ int TPartie::ScoreMotCroise(int colonne, int ligne, uint8_t direction, int jeton
   const uint8_t prime = primeCase(colonne, ligne);
   int somme = 0;
   for (const CaseMot& place : croise)
-    somme += place.posee ? ValeurJeton(place.jeton) * MultiplicateurLettre[prime] : ValeurJeton(place.jeton);
+    somme += place.posee ? ValeurJeton(place.jeton) * MULTIPLICATEUR_LETTRE[prime] : ValeurJeton(place.jeton);
   if (croise.longueur > LongueurMax) {
     LongueurMax = croise.longueur;
     MotLePlusLong = lettresMot(croise);
   }
-  return somme * MultiplicateurMot[prime];
+  return somme * MULTIPLICATEUR_MOT[prime];
 }
 
 void TPartie::PoserJetons(int colonne, int ligne, uint8_t direction, const SelectionJetons& selection,

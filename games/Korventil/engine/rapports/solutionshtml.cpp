@@ -88,7 +88,7 @@ std::string PlateauHtml(const TPartie& partie) {
       if (jeton) {
         const std::string lettre = partie.EstJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(c, l);
         r += "<TD ALIGN=CENTER>" + BaliseHtml(commun::echapperHtml(lettre), couleur, StyleGras) + "</TD>";
-      } else if (primeCase(c, l) != PrimeAucune) {
+      } else if (primeCase(c, l) != PRIME_AUCUNE) {
         r += "<TD ALIGN=CENTER>" + BaliseHtml("#", couleur, StyleNormal) + "</TD>";
       } else {
         r += "<TD>&nbsp;</TD>";

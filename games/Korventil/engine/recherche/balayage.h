@@ -122,12 +122,12 @@ struct Balayage {
     uint32_t masque = 0;    // letters A..Z giving a valid cross word
     int base = 0;           // plain value of the board tiles of the cross word
   };
-  Croix croisements[DirectionVerticale + 1][TaillePlateau][TaillePlateau];
+  Croix croisements[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau];
   const Croix& croixDe(int colonne, int ligne);
 
   // Current square and slot.
   int colonne = 0, ligne = 0;
-  uint8_t direction = DirectionHorizontale;
+  uint8_t direction = DIRECTION_HORIZONTALE;
   int dx = 1, dy = 0;
   int minimum = 0, maximum = 0;
 

@@ -214,10 +214,10 @@ int Balayage::ecrirePosition(char* sortie) const {
   const int c = colonne - avant * dx, l = ligne - avant * dy;
   char* curseur = sortie;
   const char lettre = static_cast<char>('A' + l);
-  if (direction != DirectionVerticale) *curseur++ = lettre;
+  if (direction != DIRECTION_VERTICALE) *curseur++ = lettre;
   if (c + 1 >= 10) *curseur++ = '1';
   *curseur++ = static_cast<char>('0' + (c + 1) % 10);
-  if (direction == DirectionVerticale) *curseur++ = lettre;
+  if (direction == DIRECTION_VERTICALE) *curseur++ = lettre;
   return static_cast<int>(curseur - sortie);
 }
 
@@ -233,9 +233,9 @@ inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
     const int valeurJeton = partie.ValeurJeton(selection[static_cast<size_t>(rang)]);
     const uint8_t prime = primeCase(c, l);
     valeurPosee += valeurJeton;
-    somme += valeurJeton * MultiplicateurLettre[prime];
-    multiplicateur *= MultiplicateurMot[prime];
-    if (croix.existe) croises += (croix.base + valeurJeton * MultiplicateurLettre[prime]) * MultiplicateurMot[prime];
+    somme += valeurJeton * MULTIPLICATEUR_LETTRE[prime];
+    multiplicateur *= MULTIPLICATEUR_MOT[prime];
+    if (croix.existe) croises += (croix.base + valeurJeton * MULTIPLICATEUR_LETTRE[prime]) * MULTIPLICATEUR_MOT[prime];
   }
   resultat.score = (longueurMot > 1 ? somme * multiplicateur : 0) + croises +
                    (nbJetons == TAILLE_CHEVALET ? BONUS_SEPT_JETONS : 0);
@@ -251,7 +251,7 @@ inline bool Balayage::retenirUnJeton(int score) {
   const int indice = joue - 'A';
   if (indice < 0 || indice >= NB_CARACTERES_JOUES) return true;
   const std::string_view candidatVue(candidat + 1, static_cast<size_t>(longueurMot));
-  if (direction == DirectionHorizontale) {
+  if (direction == DIRECTION_HORIZONTALE) {
     std::memcpy(cacheMot[indice], candidat + 1, static_cast<size_t>(longueurMot));
     longueurCache[indice] = static_cast<uint8_t>(longueurMot);
     return true;
@@ -264,7 +264,7 @@ inline bool Balayage::retenirUnJeton(int score) {
     if (journal)
       journal->Journaliser(false, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
                                   "finalement CETTE solution).");
-    const int ancien = retenues.IndexOf(TexteRetenu(horizontal, DirectionHorizontale, colonne, ligne));
+    const int ancien = retenues.IndexOf(TexteRetenu(horizontal, DIRECTION_HORIZONTALE, colonne, ligne));
     if (ancien >= 0) {
       retenues.Supprimer(ancien);
       --partie.NbSolutions[tour];

@@ -32,7 +32,7 @@ void TListeSolutions::Supprimer(int i) {
 }
 
 const char* TexteDirection(uint8_t direction) {
-  return direction == DirectionVerticale ? "Verticalement" : "Horizontalement";
+  return direction == DIRECTION_VERTICALE ? "Verticalement" : "Horizontalement";
 }
 
 std::string TexteRetenu(std::string_view candidat, uint8_t direction, int colonne, int ligne) {

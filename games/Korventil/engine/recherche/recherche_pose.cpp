@@ -144,7 +144,7 @@ void Balayage::BalayerCase(int c, int l) {
   colonne = c;
   ligne = l;
   std::fill(std::begin(longueurCache), std::end(longueurCache), uint8_t{0});
-  for (uint8_t d = DirectionHorizontale; d <= DirectionVerticale; ++d) {
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
     direction = d;
     dx = pasColonne(d);
     dy = pasLigne(d);
@@ -176,12 +176,12 @@ bool Balayage::voisinLateral(int decalage) const {
 }
 
 bool Balayage::TesterEmplacementPremierTour() {
-  const int position = direction == DirectionVerticale ? ligne : colonne;
-  const int autre = direction == DirectionVerticale ? colonne : ligne;
+  const int position = direction == DIRECTION_VERTICALE ? ligne : colonne;
+  const int autre = direction == DIRECTION_VERTICALE ? colonne : ligne;
   // A tile on the centre square, and a word of two letters at least.
-  if (autre != CaseCentrale || position < CaseCentrale - nbJetonsChevalet + 1 || position > CaseCentrale) return false;
+  if (autre != CASE_CENTRALE || position < CASE_CENTRALE - nbJetonsChevalet + 1 || position > CASE_CENTRALE) return false;
   maximum = nbJetonsChevalet;
-  minimum = std::max(CaseCentrale + 1 - position, 2);
+  minimum = std::max(CASE_CENTRALE + 1 - position, 2);
   return true;
 }
 

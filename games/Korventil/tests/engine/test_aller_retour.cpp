@@ -10,7 +10,7 @@
 using korventil::TDico;
 
 TEST(AllerRetour, ListeDEssaiRelueTelleQuelle) {
-  const TDico dico(korventil::Edition::francaise(), korventil::essai::LettresParLongueur, DOSSIER_ESSAI);
+  const TDico dico(korventil::Edition::francaise(), korventil::essai::LETTRES_PAR_LONGUEUR, DOSSIER_ESSAI);
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
 
   // Folded, deduplicated, sorted by length then bytes; hyphenated, quoted, too short and too long left out.

@@ -12,8 +12,8 @@ using namespace essai;
 namespace {
 
 // AH AI AS, then AIMER MARIE RAMIE: 21 letters, so the short form leaves the final E out.
-const korventil::TableLettres TableEssai = table({{2, 6}, {5, 15}});
-const std::string LettresEssai = "AHAIASAIMERMARIERAMIE";
+const korventil::TableLettres TABLE_ESSAI = table({{2, 6}, {5, 15}});
+const std::string LETTRES_ESSAI = "AHAIASAIMERMARIERAMIE";
 
 std::string indexEssai() {
   return IndexEssai()
@@ -26,7 +26,7 @@ std::string indexEssai() {
 
 struct FichiersEssai {
   commun::test::DossierTemporaire dossier;
-  explicit FichiersEssai(std::string liste = emballer(LettresEssai.substr(0, 20)), std::string index = indexEssai()) {
+  explicit FichiersEssai(std::string liste = emballer(LETTRES_ESSAI.substr(0, 20)), std::string index = indexEssai()) {
     dossier.ecrire("L23456789ABCDEF", liste);
     dossier.ecrire("R23456789ABCDEF", index);
   }
@@ -37,9 +37,9 @@ struct FichiersEssai {
 TEST(DicoChargement, ListeEtIndexAvecLeursEtapes) {
   FichiersEssai fichiers;
   ProgressionEnregistree progression;
-  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
+  const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin(), &progression);
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
-  EXPECT_EQ(dico.Lettres(), LettresEssai);
+  EXPECT_EQ(dico.Lettres(), LETTRES_ESSAI);
   EXPECT_EQ(dico.Mot(2, 0), "AH");
   EXPECT_EQ(dico.Mot(5, 2), "RAMIE");
   EXPECT_EQ(dico.NombreMotsTotal(), 6);
@@ -70,7 +70,7 @@ TEST(DicoChargement, DerniereLettreImpliciteOuDansLeFichier) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
-    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
     ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
     EXPECT_EQ(dico.Mot(5, 2), c.dernierMot);
     EXPECT_TRUE(dico.EstValide(c.dernierMot));
@@ -97,7 +97,7 @@ TEST(DicoChargement, FichierAbsent) {
     FichiersEssai fichiers;
     std::filesystem::remove(fichiers.dossier.chemin() / absent);
     ProgressionEnregistree progression;
-    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin(), &progression);
+    const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin(), &progression);
     EXPECT_FALSE(dico.Charge());
     EXPECT_EQ(dico.chargement().erreur(), std::string("Le fichier ") + absent + " est introuvable !");
     EXPECT_EQ(dico.Recherche(), nullptr);
@@ -106,13 +106,13 @@ TEST(DicoChargement, FichierAbsent) {
   }
   FichiersEssai fichiers;
   std::filesystem::remove(fichiers.dossier.chemin() / "L23456789ABCDEF");
-  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
+  const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
   EXPECT_EQ(dico.Mot(2, 0), "");
   EXPECT_EQ(dico.Filtrer(-1, "??"), -1);
 }
 
 TEST(DicoChargement, ListeEndommageeRefusee) {
-  const std::string juste = emballer(LettresEssai.substr(0, 20));
+  const std::string juste = emballer(LETTRES_ESSAI.substr(0, 20));
   struct Cas {
     const char* quoi;
     std::string liste;
@@ -128,7 +128,7 @@ TEST(DicoChargement, ListeEndommageeRefusee) {
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
-    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
+    const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
     EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
     EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << dico.chargement().erreur();
@@ -157,8 +157,8 @@ TEST(DicoChargement, IndexEndommageRefuse) {
       {"octets en trop", indexEssai() + '\0', "après les mots de 15 lettres"},
   };
   for (const auto& c : cas) {
-    FichiersEssai fichiers(emballer(LettresEssai), c.index);
-    const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
+    FichiersEssai fichiers(emballer(LETTRES_ESSAI), c.index);
+    const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
     EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
     EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << c.quoi << " : " << dico.chargement().erreur();
@@ -175,8 +175,8 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
                                 .classes({{"AEIMR", {2, 0}}})
                                 .vides(10)
                                 .octets();
-  FichiersEssai fichiers(emballer(LettresEssai), index);
-  const TDico dico(korventil::Edition::francaise(), TableEssai, fichiers.dossier.chemin());
+  FichiersEssai fichiers(emballer(LETTRES_ESSAI), index);
+  const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   const auto& r = *dico.Recherche();
   ASSERT_EQ(r.NombreClasses(2), 3);

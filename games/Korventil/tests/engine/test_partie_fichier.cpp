@@ -16,7 +16,7 @@ namespace {
 
 using essai::PartieEssai;
 
-const std::filesystem::path DossierParties = std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "parties";
+const std::filesystem::path DOSSIER_PARTIES = std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "parties";
 
 int32_t entierA(const std::string& o, size_t pos) {
   int32_t v;
@@ -33,7 +33,7 @@ struct PartieJouee : PartieEssai {
     commun::FichierIni ini;
     partie.NouvellePartie(ini);
     SelectionJetons s{0, 3, 4};
-    partie.Jouer(7, 7, DirectionHorizontale, s, 1, 2);
+    partie.Jouer(7, 7, DIRECTION_HORIZONTALE, s, 1, 2);
     partie.ScorePropose[1] = 12;
     partie.ScoreTop[1] = 20;
     partie.NbSolutions[1] = 40;
@@ -45,7 +45,7 @@ struct PartieJouee : PartieEssai {
     partie.TempsRecherche[1] = 0.75;
     partie.MotPropose[1] = "AA";
     partie.MotSolution[1] = "AA";
-    partie.NoterPropositionTour(7, 7, DirectionHorizontale);
+    partie.NoterPropositionTour(7, 7, DIRECTION_HORIZONTALE);
     partie.NumPartie = 17;
     partie.TopMax = 20;
     fenetres.selection = {0, 5, 6, 7};
@@ -141,7 +141,7 @@ TEST(FichierPartie, ChaqueAncienFormatSeLit) {
     PartieEssai p;
     p.partie.TopTour = 77;  // not in the file: kept
     EtatFenetres f;
-    const auto fichier = DossierParties / ("partie_" + std::to_string(format) + ".kvt");
+    const auto fichier = DOSSIER_PARTIES / ("partie_" + std::to_string(format) + ".kvt");
     const commun::Resultat charge = p.partie.Charger(fichier, f);
     ASSERT_TRUE(charge) << charge.erreur();
     const TPartie& g = p.partie;
@@ -265,7 +265,7 @@ TEST(FichierPartie, UnFichierAbsentEstSignale) {
   PartieJouee p;
   const std::string avant = p.partie.versOctets(p.fenetres);
   EtatFenetres f;
-  const commun::Resultat charge = p.partie.Charger(DossierParties / "absente.kvt", f);
+  const commun::Resultat charge = p.partie.Charger(DOSSIER_PARTIES / "absente.kvt", f);
   EXPECT_FALSE(charge);
   EXPECT_FALSE(charge.erreur().empty());
   EXPECT_EQ(p.partie.versOctets(p.fenetres), avant);

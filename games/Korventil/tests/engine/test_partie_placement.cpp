@@ -9,18 +9,18 @@ namespace {
 using essai::code;
 using essai::PartieEssai;
 
-constexpr uint8_t H = DirectionHorizontale;
-constexpr uint8_t V = DirectionVerticale;
+constexpr uint8_t H = DIRECTION_HORIZONTALE;
+constexpr uint8_t V = DIRECTION_VERTICALE;
 
 const std::vector<std::string> Mots = {"ARBRE", "ARBRES", "ENTRAIS", "ES", "RE", "AS"};
 
-const std::string MessagePlace =
+const std::string MESSAGE_PLACE =
     "Il n'y a pas assez de place sur le jeu à l'endroit et direction indiqués.\r\r"
     "Cliquez sur une autre case départ ou changez la sélection des jetons.";
-const std::string MessageCentre =
+const std::string MESSAGE_CENTRE =
     "Au premier tour, vous devez placer au moins un jeton sur la case centrale.\r\r"
     "Cliquez sur une autre case départ ou changez la sélection des jetons.";
-const std::string MessageContact =
+const std::string MESSAGE_CONTACT =
     "Les jetons posés ne sont contigus à aucun autre jeton déjà placé.\r\r"
     "Cliquez sur une autre case départ ou changez la sélection des jetons.";
 
@@ -43,14 +43,14 @@ TEST(Geometrie, MessagesDuPremierTourEtDesToursSuivants) {
   const Cas cas[] = {
       {true, 3, 7, H, "ARBRE", nullptr},        // H4..H8
       {true, 7, 3, V, "ARBRE", nullptr},        // 8D..8H
-      {true, 8, 7, H, "ARBRE", &MessageCentre},  // H9..H13
-      {true, 11, 7, H, "ARBRE", &MessagePlace},  // H12..H16
-      {false, 8, 6, H, "S", &MessageContact},    // G9: only a corner touches H8
+      {true, 8, 7, H, "ARBRE", &MESSAGE_CENTRE},  // H9..H13
+      {true, 11, 7, H, "ARBRE", &MESSAGE_PLACE},  // H12..H16
+      {false, 8, 6, H, "S", &MESSAGE_CONTACT},    // G9: only a corner touches H8
       {false, 5, 6, V, "SS", nullptr},           // G6, passes over H6, then I6
       {false, 8, 7, H, "S", nullptr},            // H9 extends ARBRE
       {false, 3, 8, H, "ES", nullptr},           // under A and R
-      {false, 12, 7, H, "ABCD", &MessagePlace},  // H13..H16
-      {false, 0, 0, 0, "A", &MessagePlace},      // no direction
+      {false, 12, 7, H, "ABCD", &MESSAGE_PLACE},  // H13..H16
+      {false, 0, 0, 0, "A", &MESSAGE_PLACE},      // no direction
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(TPartie::TextePosition(c.colonne, c.ligne, c.direction) + " " + c.lettres);
@@ -79,7 +79,7 @@ TEST(Geometrie, TextesDesCasesEtPositions) {
   EXPECT_EQ(TPartie::TexteCase(14, 0), "A15");
   EXPECT_EQ(TPartie::TextePosition(7, 7, H), "H8");
   EXPECT_EQ(TPartie::TextePosition(7, 7, V), "8H");
-  EXPECT_EQ(TPartie::TextePosition(7, 7, DirectionAucune), " - ");
+  EXPECT_EQ(TPartie::TextePosition(7, 7, DIRECTION_AUCUNE), " - ");
   EXPECT_EQ(TPartie::TexteCaseDecalee(3, 7, H, 4), "H8");
   EXPECT_EQ(TPartie::TexteCaseDecalee(9, 0, V, 14), "10O");
 }

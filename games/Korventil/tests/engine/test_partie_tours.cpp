@@ -27,15 +27,15 @@ struct Chevalet : PartieEssai {
 TEST(ResultatsTour, PropositionEtSolutionNotees) {
   PartieEssai p;
   p.partie.Tour = 4;
-  p.partie.NoterPropositionTour(2, 9, DirectionVerticale);
-  const TSolution solution("ARBRE", 7, 3, DirectionHorizontale, {}, 1, 5, {0, 0, 0}, {0, 1, 1});
+  p.partie.NoterPropositionTour(2, 9, DIRECTION_VERTICALE);
+  const TSolution solution("ARBRE", 7, 3, DIRECTION_HORIZONTALE, {}, 1, 5, {0, 0, 0}, {0, 1, 1});
   p.partie.NoterSolutionTour(solution);
   EXPECT_EQ(p.partie.PropColonne[4], 2);
   EXPECT_EQ(p.partie.PropLigne[4], 9);
-  EXPECT_EQ(p.partie.PropDirection[4], DirectionVerticale);
+  EXPECT_EQ(p.partie.PropDirection[4], DIRECTION_VERTICALE);
   EXPECT_EQ(p.partie.SolColonne[4], 7);
   EXPECT_EQ(p.partie.SolLigne[4], 3);
-  EXPECT_EQ(p.partie.SolDirection[4], DirectionHorizontale);
+  EXPECT_EQ(p.partie.SolDirection[4], DIRECTION_HORIZONTALE);
   EXPECT_EQ(p.partie.MotSolution[4], "ARBRE");
   EXPECT_EQ(p.partie.PropColonne[3], -1);
 }

@@ -44,7 +44,7 @@ TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
   EXPECT_EQ(s.Mot, "AS");
   EXPECT_EQ(s.Colonne, 7);
   EXPECT_EQ(s.Ligne, 6);
-  EXPECT_EQ(s.Direction, DirectionVerticale);
+  EXPECT_EQ(s.Direction, DIRECTION_VERTICALE);
   EXPECT_EQ(s.PremierChoisi, 1);
   EXPECT_EQ(s.DernierChoisi, 2);
   EXPECT_EQ(p.partie.CodeJeton(s.Selection[1]), 2);      // A
@@ -132,7 +132,7 @@ TEST(RecherchePose, UnJetonDansLesDeuxSens) {
   for (const auto& e : p.liste)
     if (e.Solution->Colonne == 7 && e.Solution->Ligne == 7) {
       ++ici;
-      EXPECT_EQ(e.Solution->Direction, DirectionHorizontale);
+      EXPECT_EQ(e.Solution->Direction, DIRECTION_HORIZONTALE);
       EXPECT_EQ(e.Solution->Mot, "AS");
     }
   EXPECT_EQ(ici, 1);

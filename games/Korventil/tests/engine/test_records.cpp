@@ -226,7 +226,7 @@ TListeSolutions listeDeScores(const std::vector<int>& scores) {
   int i = 0;
   for (int score : scores) {
     auto s = std::make_shared<TSolution>();
-    s->Direction = DirectionHorizontale;
+    s->Direction = DIRECTION_HORIZONTALE;
     s->Colonne = static_cast<uint8_t>(i % 15);
     s->Ligne = static_cast<uint8_t>(i / 15);
     std::string mot = "M" + std::to_string(1000 + i++);

@@ -9,8 +9,8 @@ using korventil::TSolution;
 
 namespace {
 
-constexpr uint8_t CodeE = 'E' - 'A' + 2;
-constexpr uint8_t CodeS = 'S' - 'A' + 2;
+constexpr uint8_t CODE_E = 'E' - 'A' + 2;
+constexpr uint8_t CODE_S = 'S' - 'A' + 2;
 
 TSolution solution(PaireJokers utilises, PaireJokers lettres, SelectionJetons selection = {0, 5, 9, 12}) {
   return TSolution("MOT", 7, 7, 1, selection, 1, 3, utilises, lettres);
@@ -24,10 +24,10 @@ TEST(Solution, LettresDesJokers) {
     PaireJokers utilises, lettres, attendues, appliquees, marques;
   };
   const Cas cas[] = {
-      {"sans joker", {0, 0, 0}, {0, CodeS, CodeE}, {0, 1, 1}, {0, 1, 1}, {0, 0, 0}},
-      {"joker 2 en E", {0, 2, 0}, {0, CodeS, CodeE}, {0, 1, CodeE}, {0, 1, CodeE}, {0, 0, 1}},
-      {"deux jokers", {0, 1, 2}, {0, CodeS, CodeE}, {0, CodeS, CodeE}, {0, CodeS, CodeE}, {0, 1, 1}},
-      {"numéro hors jokers ignoré", {0, 7, 0}, {0, CodeS, CodeE}, {0, 1, 1}, {0, 1, 1}, {0, 0, 0}},
+      {"sans joker", {0, 0, 0}, {0, CODE_S, CODE_E}, {0, 1, 1}, {0, 1, 1}, {0, 0, 0}},
+      {"joker 2 en E", {0, 2, 0}, {0, CODE_S, CODE_E}, {0, 1, CODE_E}, {0, 1, CODE_E}, {0, 0, 1}},
+      {"deux jokers", {0, 1, 2}, {0, CODE_S, CODE_E}, {0, CODE_S, CODE_E}, {0, CODE_S, CODE_E}, {0, 1, 1}},
+      {"numéro hors jokers ignoré", {0, 7, 0}, {0, CODE_S, CODE_E}, {0, 1, 1}, {0, 1, 1}, {0, 0, 0}},
   };
   for (const auto& c : cas) {
     const TSolution s = solution(c.utilises, c.lettres);

@@ -12,7 +12,7 @@ using korventil::TDico;
 namespace {
 
 const TDico& dicoComplet() {
-  static const TDico dico(korventil::Edition::francaise(), korventil::donnees::LettresParLongueur, DOSSIER_BIN "/Korventil");
+  static const TDico dico(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR, DOSSIER_BIN "/Korventil");
   return dico;
 }
 

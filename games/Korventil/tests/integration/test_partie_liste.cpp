@@ -7,11 +7,11 @@
 namespace korventil {
 namespace {
 
-constexpr uint8_t H = DirectionHorizontale;
-constexpr uint8_t V = DirectionVerticale;
+constexpr uint8_t H = DIRECTION_HORIZONTALE;
+constexpr uint8_t V = DIRECTION_VERTICALE;
 
 const TDico& listeComplete() {
-  static const TDico dico(Edition::francaise(), donnees::LettresParLongueur, DOSSIER_BIN "/Korventil");
+  static const TDico dico(Edition::francaise(), donnees::LETTRES_PAR_LONGUEUR, DOSSIER_BIN "/Korventil");
   return dico;
 }
 
