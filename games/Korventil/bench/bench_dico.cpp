@@ -25,7 +25,7 @@ std::vector<std::string> melangeMots() {
   mots.reserve(1000000);
   uint32_t x = 12345;
   auto suivant = [&x] { return x = x * 134775813u + 1u; };
-  const int total = dico().NombreMotsTotal();
+  const int total = dico().nombreMotsTotal();
   while (mots.size() < 1000000) {
     int rang = static_cast<int>((suivant() >> 8) % static_cast<uint32_t>(total));
     int n = 2;
@@ -43,7 +43,7 @@ void Chargement(benchmark::State& etat) {
     if (!d.Charge()) etat.SkipWithError(d.chargement().erreur().c_str());
     benchmark::DoNotOptimize(d.Lettres().data());
   }
-  etat.counters["mots"] = dico().NombreMotsTotal();
+  etat.counters["mots"] = dico().nombreMotsTotal();
 }
 BENCHMARK(Chargement)->Unit(benchmark::kMillisecond);
 

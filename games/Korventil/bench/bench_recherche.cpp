@@ -33,7 +33,7 @@ void rechercher(benchmark::State& etat, std::string_view position, const char* t
     benchmark::DoNotOptimize(solutions);
   }
   etat.counters["solutions"] = solutions;
-  etat.counters["distinctes"] = liste.Count();
+  etat.counters["distinctes"] = liste.nombre();
   etat.counters["sol/s"] = benchmark::Counter(static_cast<double>(solutions) * static_cast<double>(etat.iterations()),
                                               benchmark::Counter::kIsRate);
 }
@@ -43,7 +43,7 @@ void construireIndex(benchmark::State& etat) {
   const TDico& dico = positions::dicoComplet();
   for (auto _ : etat) {
     TRecherchePose recherche(dico);
-    benchmark::DoNotOptimize(recherche.Index().NombreClasses());
+    benchmark::DoNotOptimize(recherche.index().nombreClasses());
   }
 }
 

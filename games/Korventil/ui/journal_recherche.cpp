@@ -13,16 +13,16 @@ void OuvrirDocument(const std::filesystem::path& chemin) {
 
 BasculeJournal basculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier,
                                const Edition& edition) {
-  if (actif) return journal.Demarrer(dossier / edition.fichierJournal) ? BasculeJournal::Demarre : BasculeJournal::Echec;
+  if (actif) return journal.demarrer(dossier / edition.fichierJournal) ? BasculeJournal::Demarre : BasculeJournal::Echec;
   const std::filesystem::path chemin = journal.CheminJournal();
-  if (!journal.Arreter()) return BasculeJournal::RienAFaire;
+  if (!journal.arreter()) return BasculeJournal::RienAFaire;
   OuvrirDocument(chemin);
   return BasculeJournal::Arrete;
 }
 
 void fermerJournal(TJournal& journal) {
   const std::filesystem::path chemin = journal.CheminJournal();
-  if (journal.JournalActif() && journal.Arreter()) OuvrirDocument(chemin);
+  if (journal.JournalActif() && journal.arreter()) OuvrirDocument(chemin);
 }
 
 }  // namespace korventil

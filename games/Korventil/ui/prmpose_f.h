@@ -26,7 +26,7 @@ class TFormParamPose : public QDialog {
   uint8_t TypeQualite() const { return qualite_.TypeQualite(); }
   uint8_t PourcentageQualite() const { return qualite_.PourcentageQualite(); }
   // The setting as the search takes it.
-  const TQualitePose& Qualite() const { return qualite_; }
+  const TQualitePose& qualite() const { return qualite_; }
 
   // Choosing a type puts the track bar at that type's default and minimum; see TQualitePose.
   void DefinirTypeQualite(uint8_t type);

@@ -155,7 +155,7 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
   return true;
 }
 
-TDico TDico::DepuisMots(const std::vector<std::string>& mots) {
+TDico TDico::depuisMots(const std::vector<std::string>& mots) {
   std::array<std::vector<std::string_view>, LONGUEUR_MAXIMALE + 1> parLongueur;
   for (const auto& mot : mots) {
     const bool lettres = std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -183,7 +183,7 @@ int TDico::NombreMots(int n) const {
   return table_[n] / n;
 }
 
-int TDico::NombreMotsTotal() const {
+int TDico::nombreMotsTotal() const {
   int total = 0;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) total += NombreMots(n);
   return total;
@@ -194,7 +194,7 @@ int32_t TDico::Debuts(int n) const {
   return debuts_[n];
 }
 
-std::string_view TDico::MotVue(int n, int i) const {
+std::string_view TDico::motVue(int n, int i) const {
   if (i < 0 || i >= NombreMots(n) || lettres_.empty()) return {};
   return std::string_view(lettres_).substr(static_cast<size_t>(debuts_[n]) + static_cast<size_t>(n) * i,
                                            static_cast<size_t>(n));

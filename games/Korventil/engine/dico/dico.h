@@ -40,7 +40,7 @@ class TDico {
         commun::Progression* progression = nullptr);
   // A loaded list built in memory from upper-case A..Z words of 2 to 15 letters (duplicates ignored),
   // with its anagram index: for tests of the parts that check and search words. Other words are skipped.
-  static TDico DepuisMots(const std::vector<std::string>& mots);
+  static TDico depuisMots(const std::vector<std::string>& mots);
 
   TDico(TDico&&) noexcept;
   TDico& operator=(TDico&&) noexcept;
@@ -54,19 +54,19 @@ class TDico {
   // longer than 15 letters and for a length without words.
   bool EstValide(std::string_view mot) const;
   // Word `i` (0-based) of length `n`; empty when there is no such word.
-  std::string Mot(int n, int i) const { return std::string(MotVue(n, i)); }
+  std::string Mot(int n, int i) const { return std::string(motVue(n, i)); }
   // The same without a copy: valid as long as the list lives.
-  std::string_view MotVue(int n, int i) const;
+  std::string_view motVue(int n, int i) const;
   // The first word after word `i` of the pattern's length that matches it ('?' any letter), or -1.
   // Start with i = -1; pass the previous answer to continue.
   int Filtrer(int i, std::string_view motif) const;
 
   int NombreMots(int n) const;
-  int NombreMotsTotal() const;
+  int nombreMotsTotal() const;
   // Start of the words of length `n` in the letter stream.
   int32_t Debuts(int n) const;
   const std::string& Lettres() const { return lettres_; }
-  const TableLettres& Table() const { return table_; }
+  const TableLettres& table() const { return table_; }
   // The anagram index (include "engine/dico/fichier_index.h" to use it), or null when it could not be loaded.
   const TRecherche* Recherche() const { return recherche_.get(); }
 

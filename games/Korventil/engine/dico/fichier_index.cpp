@@ -128,7 +128,7 @@ TRecherche TRecherche::indexer(const TDico& dico) {
     std::vector<std::pair<std::string, int32_t>> paires;
     paires.reserve(static_cast<size_t>(nombre));
     for (int i = 0; i < nombre; ++i) {
-      std::string cle(dico.MotVue(longueur, i));
+      std::string cle(dico.motVue(longueur, i));
       std::sort(cle.begin(), cle.end());
       paires.emplace_back(std::move(cle), i);
     }
@@ -147,28 +147,28 @@ TRecherche TRecherche::indexer(const TDico& dico) {
   return recherche;
 }
 
-int TRecherche::NombreClasses(int longueur) const {
+int TRecherche::nombreClasses(int longueur) const {
   if (longueur < LONGUEUR_MINIMALE || longueur > LONGUEUR_MAXIMALE) return 0;
   return static_cast<int>(listes_[longueur].debuts.size()) - 1;
 }
 
 std::string_view TRecherche::cle(int longueur, int index) const {
-  if (index < 0 || index >= NombreClasses(longueur)) return {};
+  if (index < 0 || index >= nombreClasses(longueur)) return {};
   const auto L = static_cast<size_t>(longueur);
   return std::string_view(listes_[longueur].cles).substr(static_cast<size_t>(index) * L, L);
 }
 
-TAnagrammes TRecherche::Anagrammes(int longueur, int index) const {
-  if (index < 0 || index >= NombreClasses(longueur)) return {};
+TAnagrammes TRecherche::anagrammes(int longueur, int index) const {
+  if (index < 0 || index >= nombreClasses(longueur)) return {};
   const Liste& liste = listes_[longueur];
   const auto debut = static_cast<size_t>(liste.debuts[index]);
   const auto fin = static_cast<size_t>(liste.debuts[index + 1]);
   return TAnagrammes(std::span<const int32_t>(liste.mots).subspan(debut, fin - debut));
 }
 
-int TRecherche::IndexOf(std::string_view cle) const {
+int TRecherche::indiceDe(std::string_view cle) const {
   const int longueur = static_cast<int>(cle.size());
-  const int classes = NombreClasses(longueur);
+  const int classes = nombreClasses(longueur);
   if (classes <= 0) return -1;
   char majuscules[LONGUEUR_MAXIMALE];
   for (int k = 0; k < longueur; ++k)

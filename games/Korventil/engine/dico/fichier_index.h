@@ -46,11 +46,11 @@ class TRecherche {
 
   // Entry of the class whose key is `cle` (its letters in ascending order; the key's length is the word
   // length, 2..15), or -1. Lower-case letters are taken as capitals.
-  int IndexOf(std::string_view cle) const;
-  int NombreClasses(int longueur) const;
-  // Key and class of an entry of a length's list (0 <= index < NombreClasses).
+  int indiceDe(std::string_view cle) const;
+  int nombreClasses(int longueur) const;
+  // Key and class of an entry of a length's list (0 <= index < nombreClasses).
   std::string_view cle(int longueur, int index) const;
-  TAnagrammes Anagrammes(int longueur, int index) const;
+  TAnagrammes anagrammes(int longueur, int index) const;
 
  private:
   // One length's list: keys back to back in ascending byte order, and for each the range of its word

@@ -12,7 +12,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   const TRecherche* index = dico.Recherche();
   if (!index) return;
   size_t classes = 0;
-  for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l) classes += static_cast<size_t>(index->NombreClasses(l));
+  for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l) classes += static_cast<size_t>(index->nombreClasses(l));
   size_t taille = 16;
   while (taille < classes * 3 / 2) taille *= 2;
   cases_.assign(taille, Case{});
@@ -38,17 +38,17 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   std::vector<uint64_t> moinsUne;
   moinsUne.reserve(classes * 8);
   for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l) {
-    const int n = index->NombreClasses(l);
+    const int n = index->nombreClasses(l);
     for (int i = 0; i < n; ++i) {
       CleMultiset cle;
-      bool ok = index->Anagrammes(l, i).Nombre() > 0;
+      bool ok = index->anagrammes(l, i).Nombre() > 0;
       for (char c : index->cle(l, i)) {
         const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         if (m < 'A' || m > 'Z') {
           ok = false;
           break;
         }
-        cle += CleLettre(m - 'A');
+        cle += cleLettre(m - 'A');
       }
       if (!ok) continue;
       nouvelles.push_back({cle, hacher(cle), static_cast<int16_t>(l), i});
@@ -58,7 +58,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
         if (m == precedente) continue;
         precedente = m;
         CleMultiset moins = cle;
-        const CleMultiset une = CleLettre(m - 'A');
+        const CleMultiset une = cleLettre(m - 'A');
         moins.bas -= une.bas;
         moins.haut -= une.haut;
         moinsUne.push_back(hacher(moins));
@@ -76,7 +76,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
     uint64_t h = e.hachage & masque_;
     while (cases_[h].debut >= 0 && !(cases_[h].cle == e.cle)) h = (h + 1) & masque_;
     if (cases_[h].debut >= 0) continue;  // the same letters twice: the first class answers
-    const TAnagrammes classe = index->Anagrammes(e.longueur, e.classe);
+    const TAnagrammes classe = index->anagrammes(e.longueur, e.classe);
     cases_[h].cle = e.cle;
     cases_[h].debut = static_cast<int32_t>(mots_.size());
     cases_[h].nombre = static_cast<int16_t>(std::min<int32_t>(classe.Nombre(), 32767));
@@ -91,7 +91,7 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   }
 }
 
-TIndexAnagrammes::Classe TIndexAnagrammes::Chercher(const CleMultiset& cle) const {
+TIndexAnagrammes::Classe TIndexAnagrammes::chercher(const CleMultiset& cle) const {
   if (cases_.empty()) return {};
   const uint64_t complet = hacher(cle);
   if (!dansFiltre(filtre_, masqueFiltre_, complet)) return {};

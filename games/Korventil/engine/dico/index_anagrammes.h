@@ -25,7 +25,7 @@ struct CleMultiset {
 };
 
 // Key of one letter 0..25 (A..Z).
-inline CleMultiset CleLettre(int lettre) {
+inline CleMultiset cleLettre(int lettre) {
   return lettre < 16 ? CleMultiset{uint64_t{1} << (4 * lettre), 0}
                      : CleMultiset{0, uint64_t{1} << (4 * (lettre - 16))};
 }
@@ -40,13 +40,13 @@ class TIndexAnagrammes {
     std::span<const int32_t> mots;  // word numbers for TDico::Mot(longueur, .), in the index's order
   };
   // The class spelled by the multiset, or an empty class.
-  Classe Chercher(const CleMultiset& cle) const;
+  Classe chercher(const CleMultiset& cle) const;
   // False when no class holds the multiset plus one more letter (a probable true otherwise): lets the
   // expansion of two jokers skip a first letter that can lead nowhere.
-  bool PeutCompleter(const CleMultiset& cle) const {
+  bool peutCompleter(const CleMultiset& cle) const {
     return !completions_.empty() && dansFiltre(completions_, masqueCompletions_, hacher(cle));
   }
-  int NombreClasses() const { return nombre_; }
+  int nombreClasses() const { return nombre_; }
 
  private:
   struct Case {

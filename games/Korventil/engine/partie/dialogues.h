@@ -10,9 +10,9 @@ class DialoguesPartie {
   virtual ~DialoguesPartie() = default;
   // The joker-letter question. `motPartiel` is the word built so far followed by "?". Answers the
   // letter code chosen (2..the edition's last code), or a negative value when the player cancels.
-  virtual int DemanderLettreJoker(const std::string& motPartiel) = 0;
+  virtual int demanderLettreJoker(const std::string& motPartiel) = 0;
   // A warning message box with no owner window.
-  virtual void Avertir(const std::string& texte, const std::string& titre) = 0;
+  virtual void avertir(const std::string& texte, const std::string& titre) = 0;
 };
 
 }  // namespace korventil

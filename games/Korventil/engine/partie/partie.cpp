@@ -66,15 +66,15 @@ int TPartie::JetonsSurPlateau() const {
   return n;
 }
 
-uint8_t TPartie::CodeJeton(int jeton) const {
+uint8_t TPartie::codeJeton(int jeton) const {
   if (jeton < 1 || jeton > edition_->nombreJetons) return CODE_AUCUN;
   return edition_->lettreJeton[static_cast<size_t>(jeton)];
 }
 
-int TPartie::ValeurJeton(int jeton) const { return edition_->valeur[CodeJeton(jeton)]; }
+int TPartie::valeurJeton(int jeton) const { return edition_->valeur[codeJeton(jeton)]; }
 
-char TPartie::CaractereJeton(int jeton) const {
-  uint8_t code = CodeJeton(jeton);
+char TPartie::caractereJeton(int jeton) const {
+  uint8_t code = codeJeton(jeton);
   if (code == CODE_JOKER) {
     code = LettresJokers[static_cast<size_t>(jeton)];
     if (code == CODE_AUCUN || code > edition_->nombreLettres) code = CODE_JOKER;
@@ -83,13 +83,13 @@ char TPartie::CaractereJeton(int jeton) const {
 }
 
 std::string TPartie::TexteJeton(int jeton) const {
-  char c = CaractereJeton(jeton);
-  if (EstJoker(jeton)) c = static_cast<char>(commun::minusculeCp1252(static_cast<unsigned char>(c)));
+  char c = caractereJeton(jeton);
+  if (estJoker(jeton)) c = static_cast<char>(commun::minusculeCp1252(static_cast<unsigned char>(c)));
   return std::string(1, c);
 }
 
 uint8_t TPartie::ClasseJeton(int jeton) const {
-  uint8_t code = CodeJeton(jeton);
+  uint8_t code = codeJeton(jeton);
   if (code == CODE_JOKER) {
     code = LettresJokers[static_cast<size_t>(jeton)];
     if (code == CODE_AUCUN || code > edition_->nombreLettres) code = CODE_JOKER;

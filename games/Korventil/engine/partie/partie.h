@@ -78,12 +78,12 @@ class TPartie {
   int JetonsSurPlateau() const;
 
   // ---- Tiles
-  uint8_t CodeJeton(int jeton) const;  // letter code of a tile number (joker: CODE_JOKER)
-  bool EstJoker(int jeton) const { return jeton == 1 || jeton == 2; }
-  int ValeurJeton(int jeton) const;  // jokers 0
+  uint8_t codeJeton(int jeton) const;  // letter code of a tile number (joker: CODE_JOKER)
+  bool estJoker(int jeton) const { return jeton == 1 || jeton == 2; }
+  int valeurJeton(int jeton) const;  // jokers 0
   // Character of a tile in words: its code's character; a joker's assigned letter (" " without one).
-  char CaractereJeton(int jeton) const;
-  std::string LettreJeton(int jeton) const { return std::string(1, CaractereJeton(jeton)); }
+  char caractereJeton(int jeton) const;
+  std::string LettreJeton(int jeton) const { return std::string(1, caractereJeton(jeton)); }
   // As LettreJeton, a joker's letter in lower case.
   std::string TexteJeton(int jeton) const;
   // Off the board: the character of "no tile".
@@ -209,7 +209,7 @@ class TPartie {
   ParTour<double> TempsRecherche{}, CumulRecherche{};
 
   // True when `Tour` indexes a per-turn record.
-  bool TourValide() const { return Tour >= 1 && Tour <= edition_->nombreJetons; }
+  bool tourValide() const { return Tour >= 1 && Tour <= edition_->nombreJetons; }
   // RangMoyen of turn t from the records of turns t-1 and t (turn 1: its Rang); false when the
   // formula does not apply (no solution, no earlier total, or a value out of range).
   bool calculerRangMoyen(int t, int32_t& resultat) const;

@@ -85,7 +85,7 @@ bool TPartie::demanderJoker(const std::string& motPartiel, int jeton, uint8_t& l
     DerniereLettreJoker = CODE_JOKER;
     return true;
   }
-  const int reponse = dialogues_ ? dialogues_->DemanderLettreJoker(motPartiel) : -1;
+  const int reponse = dialogues_ ? dialogues_->demanderLettreJoker(motPartiel) : -1;
   if (reponse <= CODE_JOKER || reponse > edition_->nombreLettres) return false;
   lettre = static_cast<uint8_t>(reponse);
   DernierJoker = static_cast<uint8_t>(jeton);
@@ -97,7 +97,7 @@ void TPartie::effacerLettresJokers(const SelectionJetons& selection, int premier
   int a, b;
   if (bornesSelection(premier, dernier, a, b))
     for (int s = a; s <= b; ++s)
-      if (EstJoker(selection[static_cast<size_t>(s)])) LettresJokers[selection[static_cast<size_t>(s)]] = CODE_JOKER;
+      if (estJoker(selection[static_cast<size_t>(s)])) LettresJokers[selection[static_cast<size_t>(s)]] = CODE_JOKER;
 }
 
 bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const SelectionJetons& selection,
@@ -120,9 +120,9 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
     if (!place.posee) continue;
     const uint8_t jeton = place.jeton;
     ++poses;
-    if (question != 0 && EstJoker(jeton)) {
+    if (question != 0 && estJoker(jeton)) {
       std::string motPartiel;
-      for (int j = 0; j < i; ++j) motPartiel += CaractereJeton(principal.mot.cases[static_cast<size_t>(j)].jeton);
+      for (int j = 0; j < i; ++j) motPartiel += caractereJeton(principal.mot.cases[static_cast<size_t>(j)].jeton);
       uint8_t lettre = CODE_JOKER;
       if (!demanderJoker(edition_->lisible(motPartiel) + "?", jeton, lettre)) {
         // A cancelled question leaves no letter to any joker of this placement.
@@ -136,7 +136,7 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
       if (jokers < 2) JokersPose[static_cast<size_t>(++jokers)] = jeton;
       LettresJokers[jeton] = lettre;
     }
-    if (!VerifierMotCroise(place.colonne, place.ligne, croisee, CaractereJeton(jeton), croise)) {
+    if (!VerifierMotCroise(place.colonne, place.ligne, croisee, caractereJeton(jeton), croise)) {
       ok = false;
       if (question != 0) {
         if (!liste.empty()) liste += ", ";
@@ -161,7 +161,7 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
     Erreur = commun::formater(erreurs == 1 ? edition_->messageMotInvalide : edition_->messageMotsInvalides,
                               {liste});
   DernierMot = mot;
-  if (question == 1 && TourValide()) {
+  if (question == 1 && tourValide()) {
     MotPropose[Tour] = mot;
     PropositionUnJeton = poses == 1 ? 1 : 0;
   }
@@ -172,7 +172,7 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
 std::string TPartie::lettresMot(const MotPose& mot) const {
   std::string lettres;
   lettres.reserve(static_cast<size_t>(mot.longueur));
-  for (const CaseMot& place : mot) lettres += CaractereJeton(place.jeton);
+  for (const CaseMot& place : mot) lettres += caractereJeton(place.jeton);
   return lettres;
 }
 
@@ -180,7 +180,7 @@ bool TPartie::VerifierMotCroise(int colonne, int ligne, uint8_t direction, char 
   mot.clear();
   const MotPose croise = trouverMotCroise(Plateau, colonne, ligne, direction, CASE_VIDE);
   if (croise.longueur < 2) return true;
-  for (const CaseMot& place : croise) mot += place.posee ? lettre : CaractereJeton(place.jeton);
+  for (const CaseMot& place : croise) mot += place.posee ? lettre : caractereJeton(place.jeton);
   return Dico && Dico->EstValide(mot);
 }
 

@@ -102,7 +102,7 @@ int TPartie::premierePositionEnJeuNonTiree() const {
 }
 
 void TPartie::avertir(const std::string& texte) const {
-  if (dialogues_) dialogues_->Avertir(texte, TITRE_TIRAGE_CORROMPU);
+  if (dialogues_) dialogues_->avertir(texte, TITRE_TIRAGE_CORROMPU);
 }
 
 bool TPartie::VerifierSac(SelectionJetons& selection) {

@@ -18,12 +18,12 @@ int TPartie::CalculerScore(int colonne, int ligne, uint8_t direction, const Sele
   int somme = 0, croises = 0, multiplicateur = 1, poses = 0;
   for (const CaseMot& place : mot) {
     if (!place.posee) {
-      somme += ValeurJeton(place.jeton);
+      somme += valeurJeton(place.jeton);
       continue;
     }
     croises += ScoreMotCroise(place.colonne, place.ligne, croisee, place.jeton);
     const uint8_t prime = primeCase(place.colonne, place.ligne);
-    somme += ValeurJeton(place.jeton) * MULTIPLICATEUR_LETTRE[prime];
+    somme += valeurJeton(place.jeton) * MULTIPLICATEUR_LETTRE[prime];
     multiplicateur *= MULTIPLICATEUR_MOT[prime];
     ++poses;
   }
@@ -43,7 +43,7 @@ int TPartie::ScoreMotCroise(int colonne, int ligne, uint8_t direction, int jeton
   const uint8_t prime = primeCase(colonne, ligne);
   int somme = 0;
   for (const CaseMot& place : croise)
-    somme += place.posee ? ValeurJeton(place.jeton) * MULTIPLICATEUR_LETTRE[prime] : ValeurJeton(place.jeton);
+    somme += place.posee ? valeurJeton(place.jeton) * MULTIPLICATEUR_LETTRE[prime] : valeurJeton(place.jeton);
   if (croise.longueur > LongueurMax) {
     LongueurMax = croise.longueur;
     MotLePlusLong = lettresMot(croise);

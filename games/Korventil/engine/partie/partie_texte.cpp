@@ -41,9 +41,9 @@ std::string TPartie::texte() const {
       }
       if (vides > 0) resultat += std::to_string(vides);
       vides = 0;
-      if (!EstJoker(jeton)) resultat += CaractereJeton(jeton);
+      if (!estJoker(jeton)) resultat += caractereJeton(jeton);
       else if (LettresJokers[jeton] > CODE_JOKER && LettresJokers[jeton] <= edition_->nombreLettres)
-        resultat += static_cast<char>(commun::minusculeCp1252(static_cast<unsigned char>(CaractereJeton(jeton))));
+        resultat += static_cast<char>(commun::minusculeCp1252(static_cast<unsigned char>(caractereJeton(jeton))));
       else resultat += JOKER_SANS_LETTRE;
     }
     if (vides > 0) resultat += std::to_string(vides);
@@ -52,7 +52,7 @@ std::string TPartie::texte() const {
   const size_t avantChevalet = resultat.size();
   for (int s = 1; s <= TAILLE_CHEVALET; ++s) {
     const uint8_t jeton = Chevalet[static_cast<size_t>(s)];
-    if (jeton != CASE_VIDE) resultat += EstJoker(jeton) ? JOKER_SANS_LETTRE : CaractereJeton(jeton);
+    if (jeton != CASE_VIDE) resultat += estJoker(jeton) ? JOKER_SANS_LETTRE : caractereJeton(jeton);
   }
   if (resultat.size() == avantChevalet) resultat += CHEVALET_VIDE;
   return resultat + ' ' + std::to_string(Tour);
@@ -73,9 +73,9 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
     return CASE_VIDE;
   };
   auto prendreLettre = [&](char lettre) {
-    return prendre([&](int jeton) { return !EstJoker(jeton) && edition_->caractere[CodeJeton(jeton)] == lettre; });
+    return prendre([&](int jeton) { return !estJoker(jeton) && edition_->caractere[codeJeton(jeton)] == lettre; });
   };
-  auto prendreJoker = [&]() { return prendre([&](int jeton) { return EstJoker(jeton); }); };
+  auto prendreJoker = [&]() { return prendre([&](int jeton) { return estJoker(jeton); }); };
   // Letter code of a joker written in lower case, 0 for any other character.
   auto codeJoker = [&](char caractere) -> uint8_t {
     for (int code = CODE_JOKER + 1; code <= edition_->nombreLettres; ++code) {

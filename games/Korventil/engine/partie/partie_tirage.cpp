@@ -15,9 +15,9 @@ void TPartie::Tirer() {
       ++ProchainJeton;
       if (PremierNouveau == 0) PremierNouveau = static_cast<uint8_t>(k);
     }
-    if (Chevalet[k] != 0) texte[static_cast<size_t>(k - 1)] = CaractereJeton(Chevalet[k]);
+    if (Chevalet[k] != 0) texte[static_cast<size_t>(k - 1)] = caractereJeton(Chevalet[k]);
   }
-  if (TourValide()) TexteTirage[Tour] = texte;
+  if (tourValide()) TexteTirage[Tour] = texte;
   if (TypeTirage == 2) ForcerJoker();
 }
 
@@ -25,10 +25,10 @@ bool TPartie::ForcerJoker() {
   const int n = edition_->nombreJetons;
   uint8_t candidat = 0;
   for (int pos = ProchainJeton; pos <= n; ++pos)
-    if (EstJoker(Sac[static_cast<size_t>(pos)])) candidat = Sac[static_cast<size_t>(pos)];
+    if (estJoker(Sac[static_cast<size_t>(pos)])) candidat = Sac[static_cast<size_t>(pos)];
   if (candidat == 0) return false;
   for (int k = 1; k <= TAILLE_CHEVALET; ++k)
-    if (EstJoker(Chevalet[k])) return false;
+    if (estJoker(Chevalet[k])) return false;
   if (PremierNouveau == 0 || PremierNouveau > TAILLE_CHEVALET) return false;
   const int s = alea_->Random(8 - PremierNouveau) + PremierNouveau;
   // Only an empty slot in a damaged game: putting the joker there would lose a tile from the bag.
@@ -37,8 +37,8 @@ bool TPartie::ForcerJoker() {
   JokerForce = candidat;
   JetonRemplace = Chevalet[static_cast<size_t>(s)];
   Chevalet[static_cast<size_t>(s)] = JokerForce;
-  if (TourValide() && TexteTirage[Tour].size() == TAILLE_CHEVALET)
-    TexteTirage[Tour][static_cast<size_t>(s - 1)] = CaractereJeton(JokerForce);
+  if (tourValide() && TexteTirage[Tour].size() == TAILLE_CHEVALET)
+    TexteTirage[Tour][static_cast<size_t>(s - 1)] = caractereJeton(JokerForce);
   // The bag records the exchange so that it stays a permutation.
   for (int pos = ProchainJeton - 1; pos >= 1; --pos)
     if (Sac[static_cast<size_t>(pos)] == JetonRemplace) {
@@ -89,7 +89,7 @@ void TPartie::RetirerJetons(const SelectionJetons& selection, int premier, int d
     if (Chevalet[k] != 0) tasse[static_cast<size_t>(++n)] = Chevalet[k];
   Chevalet = tasse;
   for (int k = 1; k <= n; ++k)
-    if (EstJoker(Chevalet[k])) LettresJokers[Chevalet[k]] = CODE_JOKER;
+    if (estJoker(Chevalet[k])) LettresJokers[Chevalet[k]] = CODE_JOKER;
 
   // The kept tiles go to the end of the drawn part of the bag, rack slot i at ProchainJeton - i.
   for (int i = 1; i <= n; ++i) {
@@ -111,11 +111,11 @@ bool TPartie::RemplacerJokers(SelectionJetons& selection, int premier, int derni
   bool remplace = false;
   for (int i = a; i <= b && !sacVide(); ++i) {
     const uint8_t joker = selection[static_cast<size_t>(i)];
-    if (!EstJoker(joker)) continue;
+    if (!estJoker(joker)) continue;
     const uint8_t lettre = LettresJokers[joker];
     if (lettre <= CODE_JOKER) continue;
     int j = ProchainJeton;
-    while (j <= n && CodeJeton(Sac[static_cast<size_t>(j)]) != lettre) ++j;
+    while (j <= n && codeJeton(Sac[static_cast<size_t>(j)]) != lettre) ++j;
     if (j > n) continue;
     const uint8_t reel = Sac[static_cast<size_t>(j)];
     LettresJokers[joker] = CODE_JOKER;
@@ -156,7 +156,7 @@ int TPartie::NombreJokersChoisis(const SelectionJetons& selection, int premier, 
 int TPartie::ValeurJetonsChoisis(const SelectionJetons& selection, int premier, int dernier) const {
   int a, b, somme = 0;
   if (bornesSelection(premier, dernier, a, b))
-    for (int s = a; s <= b; ++s) somme += ValeurJeton(selection[static_cast<size_t>(s)]);
+    for (int s = a; s <= b; ++s) somme += valeurJeton(selection[static_cast<size_t>(s)]);
   return somme;
 }
 

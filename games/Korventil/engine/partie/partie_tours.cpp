@@ -5,7 +5,7 @@
 namespace korventil {
 
 void TPartie::NoterPropositionTour(uint8_t colonne, uint8_t ligne, uint8_t direction) {
-  if (!TourValide()) return;
+  if (!tourValide()) return;
   PropColonne[Tour] = colonne;
   PropLigne[Tour] = ligne;
   PropDirection[Tour] = direction;
@@ -16,7 +16,7 @@ void TPartie::NoterSolutionTour(const TSolution& solution) {
 }
 
 void TPartie::NoterSolutionTour(uint8_t colonne, uint8_t ligne, uint8_t direction, std::string_view mot) {
-  if (!TourValide()) return;
+  if (!tourValide()) return;
   SolColonne[Tour] = colonne;
   SolLigne[Tour] = ligne;
   SolDirection[Tour] = direction;
@@ -60,10 +60,10 @@ void TPartie::ChangerTirage(SelectionJetons& jetons) {
     for (int k = 1; k <= TAILLE_CHEVALET; ++k)
       if (Chevalet[k] == ancien) {
         Chevalet[k] = nouveau;
-        if (TourValide()) {
+        if (tourValide()) {
           std::string& texte = TexteTirage[Tour];
           if (texte.size() != TAILLE_CHEVALET) texte.resize(TAILLE_CHEVALET, ' ');
-          texte[static_cast<size_t>(k - 1)] = CaractereJeton(nouveau);
+          texte[static_cast<size_t>(k - 1)] = caractereJeton(nouveau);
         }
         break;
       }

@@ -9,7 +9,7 @@ TJournal::~TJournal() {
   if (fichier_) std::fclose(fichier_);
 }
 
-commun::Resultat TJournal::Demarrer(const std::filesystem::path& chemin) {
+commun::Resultat TJournal::demarrer(const std::filesystem::path& chemin) {
   if (fichier_) {
     std::fclose(fichier_);
     fichier_ = nullptr;
@@ -21,7 +21,7 @@ commun::Resultat TJournal::Demarrer(const std::filesystem::path& chemin) {
   return {};
 }
 
-bool TJournal::Arreter() {
+bool TJournal::arreter() {
   actif_ = false;
   if (!fichier_) return false;
   std::fclose(fichier_);

@@ -19,10 +19,10 @@ class TJournal {
 
   // Switches the journal on: the file `chemin` is created empty (an open journal starts anew).
   // When it cannot be created the journal stays closed.
-  commun::Resultat Demarrer(const std::filesystem::path& chemin);
+  commun::Resultat demarrer(const std::filesystem::path& chemin);
   // Switches it off. True when a journal was open and has been closed: the caller then shows the
   // status text and opens the file for the user.
-  bool Arreter();
+  bool arreter();
 
   bool JournalActif() const { return actif_; }
   bool JournalOuvert() const { return fichier_ != nullptr; }
@@ -32,7 +32,7 @@ class TJournal {
   // Nothing when the journal is not on.
   void Journaliser(bool finLigne, std::string_view texte);
   // True when lines should be built at all: callers skip formatting when it is off.
-  bool Ecrit() const { return actif_ && fichier_ != nullptr; }
+  bool ecrit() const { return actif_ && fichier_ != nullptr; }
 
  private:
   bool actif_ = false;

@@ -42,7 +42,7 @@ char* ecrireEntierDroite(char* p, int v, int largeur) {
 
 }  // namespace
 
-int EcrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons,
+int ecrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons,
                       std::string_view position, std::string_view mot) {
   char* p = ecrireEntierDroite(sortie, 9999 - score, 4);
   *p++ = '-';
@@ -60,7 +60,7 @@ int EcrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJeton
 std::string CleSolution(int score, int nombreJetons, int valeurJetons, std::string_view position,
                         std::string_view mot) {
   char t[64];
-  const int n = EcrireCleSolution(t, score, nombreJetons, valeurJetons, position, mot);
+  const int n = ecrireCleSolution(t, score, nombreJetons, valeurJetons, position, mot);
   return std::string(t, static_cast<size_t>(n));
 }
 
@@ -83,15 +83,15 @@ std::string_view sansBlancs(std::string_view s) {
 
 }  // namespace
 
-int ScoreDeCle(std::string_view cle) { return 9999 - entierDe(cle.substr(0, 4)); }
+int scoreDeCle(std::string_view cle) { return 9999 - entierDe(cle.substr(0, 4)); }
 int jetonsDeCle(std::string_view cle) { return cle.size() > 5 ? entierDe(cle.substr(5, 1)) : 0; }
 int valeurDeCle(std::string_view cle) { return cle.size() > 8 ? entierDe(cle.substr(7, 2)) : 0; }
 std::string_view positionDeCle(std::string_view cle) {
   return cle.size() > 12 ? sansBlancs(cle.substr(10, 3)) : std::string_view{};
 }
-std::string_view MotDeCle(std::string_view cle) { return cle.size() > 14 ? cle.substr(14) : std::string_view{}; }
+std::string_view motDeCle(std::string_view cle) { return cle.size() > 14 ? cle.substr(14) : std::string_view{}; }
 
-int ComparerSansCasse(std::string_view a, std::string_view b) { return commun::comparerSansCasseCp1252(a, b); }
+int comparerSansCasse(std::string_view a, std::string_view b) { return commun::comparerSansCasseCp1252(a, b); }
 
 Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop) {
   Difficulte r;

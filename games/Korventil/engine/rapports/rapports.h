@@ -32,7 +32,7 @@ inline bool DansPlateau(int colonne, int ligne) {
 std::string CleSolution(int score, int nombreJetons, int valeurJetons, std::string_view position,
                         std::string_view mot);
 // Writes the same key into `sortie` (at least 40 bytes) without allocating; returns its length.
-int EcrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons,
+int ecrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons,
                       std::string_view position, std::string_view mot);
 
 // Minus the number of occupied squares met stepping back from the square along the direction.
@@ -42,15 +42,15 @@ std::string CleSolution(TPartie& partie, std::string_view mot, int colonne, int 
                         const std::array<uint8_t, 11>& selection, int premier, int dernier);
 
 // Score, tile count and value read back from a key's fixed fields.
-int ScoreDeCle(std::string_view cle);
+int scoreDeCle(std::string_view cle);
 int jetonsDeCle(std::string_view cle);
 int valeurDeCle(std::string_view cle);
 // Position field (characters 11-13, without its padding) and the word (characters 15 on).
 std::string_view positionDeCle(std::string_view cle);
-std::string_view MotDeCle(std::string_view cle);
+std::string_view motDeCle(std::string_view cle);
 
 // Ordinal comparison that ignores the case of ASCII letters: the order of the sorted solution lists.
-int ComparerSansCasse(std::string_view a, std::string_view b);
+int comparerSansCasse(std::string_view a, std::string_view b);
 
 // Difficulty of a turn (or a game) from its solution count and the count scoring at least half the top.
 struct Difficulte {

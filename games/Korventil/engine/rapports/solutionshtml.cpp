@@ -25,23 +25,23 @@ struct Rangee {
 };
 
 std::string_view prefixe(const TListeSolutions& liste, int i, size_t n) {
-  return std::string_view(liste.Texte(i)).substr(0, n);
+  return std::string_view(liste.texte(i)).substr(0, n);
 }
 
 std::vector<Rangee> rangees(const TListeSolutions& liste) {
   std::vector<Rangee> r;
-  const int n = liste.Count();
+  const int n = liste.nombre();
   int i = 0;
   while (i < n) {
     Rangee rangee{i, i, false};
     bool parMots = false;
     int j = i + 1;
-    const std::string_view cle = liste.Texte(i);
+    const std::string_view cle = liste.texte(i);
     for (; j < n && prefixe(liste, j, 9) == prefixe(liste, i, 9); ++j) {
-      const std::string_view autre = liste.Texte(j);
+      const std::string_view autre = liste.texte(j);
       if (!parMots && positionDeCle(autre) == positionDeCle(cle)) {
         rangee.parPosition = true;
-      } else if (!rangee.parPosition && MotDeCle(autre) == MotDeCle(cle)) {
+      } else if (!rangee.parPosition && motDeCle(autre) == motDeCle(cle)) {
         parMots = true;
       } else {
         break;
@@ -86,7 +86,7 @@ std::string PlateauHtml(const TPartie& partie) {
       const uint8_t jeton = partie.Plateau[c][l];
       const char* couleur = COULEURS_PRIMES[primeCase(c, l) % 5];
       if (jeton) {
-        const std::string lettre = partie.EstJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(c, l);
+        const std::string lettre = partie.estJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(c, l);
         r += "<TD ALIGN=CENTER>" + BaliseHtml(commun::echapperHtml(lettre), couleur, StyleGras) + "</TD>";
       } else if (primeCase(c, l) != PRIME_AUCUNE) {
         r += "<TD ALIGN=CENTER>" + BaliseHtml("#", couleur, StyleNormal) + "</TD>";
@@ -101,7 +101,7 @@ std::string PlateauHtml(const TPartie& partie) {
 }
 
 std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
-  const int t = partie.TourValide() ? partie.Tour : 1;
+  const int t = partie.tourValide() ? partie.Tour : 1;
   const std::string programme(partie.edition().programme);
   std::string r = debutPageHtml("Solutions triées - " + programme, "Solutions triées " + programme,
                                 "Solutions triées, " + programme);
@@ -114,7 +114,7 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
     if (c == ' ') c = '?';
   tirage.resize(std::min<size_t>(tirage.size(), partie.JetonsSurChevalet()));
   r += "Tirage au tour n°" + entier(t) + "&nbsp;: <B>" + commun::echapperHtml(tirage) +
-       "</B>. Nombre de solutions distinctes : " + entier(liste.Count()) +
+       "</B>. Nombre de solutions distinctes : " + entier(liste.nombre()) +
        ".<P><U>Remarque</U> : Les lettres en minuscules indiquent les jokers utilisés.<BR>\r";
 
   r += std::string("<TABLE ") + ATTRIBUTS_TABLE_HTML + ">\r";
@@ -125,9 +125,9 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
   const std::vector<Rangee> lignes = rangees(liste);
   for (size_t k = 0; k < lignes.size(); ++k) {
     const Rangee& rg = lignes[k];
-    const std::string_view cle = liste.Texte(rg.premier);
+    const std::string_view cle = liste.texte(rg.premier);
     r += "<TR>";
-    if (debutGroupe(liste, lignes, k, 4)) r += celluleDroite(etendue(liste, lignes, k, 4), textePoints(ScoreDeCle(cle)));
+    if (debutGroupe(liste, lignes, k, 4)) r += celluleDroite(etendue(liste, lignes, k, 4), textePoints(scoreDeCle(cle)));
     if (debutGroupe(liste, lignes, k, 6)) {
       const int jetons = jetonsDeCle(cle);
       r += "<TD ROWSPAN=" + entier(etendue(liste, lignes, k, 6)) + ">" + entier(jetons) +
@@ -140,9 +140,9 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
     }
     std::string positions, mots;
     for (int i = rg.premier; i <= rg.dernier; ++i) {
-      const std::string_view autre = liste.Texte(i);
+      const std::string_view autre = liste.texte(i);
       if (i == rg.premier || !rg.parPosition) positions += (positions.empty() ? "" : " ") + std::string(positionDeCle(autre));
-      if (i == rg.premier || rg.parPosition) mots += (mots.empty() ? "" : " ") + std::string(MotDeCle(autre));
+      if (i == rg.premier || rg.parPosition) mots += (mots.empty() ? "" : " ") + std::string(motDeCle(autre));
     }
     r += "<TD>" + commun::echapperHtml(positions) + "</TD><TD><TT>" + commun::echapperHtml(mots) + "</TT></TD></TR>\r";
   }

@@ -26,7 +26,7 @@ void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
   if (journal) JournaliserLettres();
   if (longueurMot < 2 || classe.mots.empty() || classe.longueur != longueurMot) return;
   for (int32_t numero : classe.mots) {
-    const std::string_view vue = dico.MotVue(longueurMot, numero);
+    const std::string_view vue = dico.motVue(longueurMot, numero);
     if (static_cast<int>(vue.size()) != longueurMot) continue;
     std::memcpy(motCourant + 1, vue.data(), static_cast<size_t>(longueurMot));
     mot = motCourant;  // 1-based
@@ -230,7 +230,7 @@ inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
     const int c = colPos[position], l = ligPos[position];
     const Croix& croix = croixDe(c, l);
     if (!croisementAccepte(croix, mot[position])) return false;
-    const int valeurJeton = partie.ValeurJeton(selection[static_cast<size_t>(rang)]);
+    const int valeurJeton = partie.valeurJeton(selection[static_cast<size_t>(rang)]);
     const uint8_t prime = primeCase(c, l);
     valeurPosee += valeurJeton;
     somme += valeurJeton * MULTIPLICATEUR_LETTRE[prime];
@@ -264,9 +264,9 @@ inline bool Balayage::retenirUnJeton(int score) {
     if (journal)
       journal->Journaliser(false, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
                                   "finalement CETTE solution).");
-    const int ancien = retenues.IndexOf(TexteRetenu(horizontal, DIRECTION_HORIZONTALE, colonne, ligne));
+    const int ancien = retenues.indiceDe(texteRetenu(horizontal, DIRECTION_HORIZONTALE, colonne, ligne));
     if (ancien >= 0) {
-      retenues.Supprimer(ancien);
+      retenues.supprimer(ancien);
       --partie.NbSolutions[tour];
       if (partie.ScorePropose[tour] < score) --partie.Rang[tour];
     }
@@ -288,7 +288,7 @@ inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   PoseTrouvee& pose = trouvees.emplace_back();
   char position[8];
   const int longueurPosition = ecrirePosition(position);
-  pose.longueurCle = static_cast<uint8_t>(EcrireCleSolution(
+  pose.longueurCle = static_cast<uint8_t>(ecrireCleSolution(
       pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
       std::string_view(position, static_cast<size_t>(longueurPosition)),
       std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
@@ -313,21 +313,21 @@ inline void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
   if (score > partie.ScoreTop[tour]) {
     if (typeQualite == QualiteTop) {
       partie.TopTour = score;
-      retenues.Vider();
+      retenues.vider();
     }
     partie.ScoreTop[tour] = score;
     partie.TopMax = std::max(partie.TopMax, partie.ScoreTop[tour]);
   }
   if (typeQualite != QualiteTop) return;
   std::string texte =
-      TexteRetenu(std::string_view(candidat + 1, static_cast<size_t>(longueurMot)), direction, colonne, ligne);
-  if (retenues.IndexOf(texte) >= 0) return;
+      texteRetenu(std::string_view(candidat + 1, static_cast<size_t>(longueurMot)), direction, colonne, ligne);
+  if (retenues.indiceDe(texte) >= 0) return;
   PaireJokers jokersRack{0, jokers[0], jokers[1]};
   auto solution = std::make_shared<TSolution>(std::string(mot + 1, static_cast<size_t>(longueurMot)),
                                               static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne), direction,
                                               selection, uint8_t{1}, static_cast<uint8_t>(nbJetons), jokersRack,
                                               pose.lettresJokers);
-  retenues.Ajouter(std::move(texte), std::move(solution));
+  retenues.ajouter(std::move(texte), std::move(solution));
 }
 
 // The steps above are inlined here: this runs for every assignment of the search.

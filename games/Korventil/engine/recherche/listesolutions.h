@@ -15,27 +15,27 @@ namespace korventil {
 class TListeSolutions {
  public:
   struct Entree {
-    std::string Texte;
+    std::string texte;
     // Shared between the list of all solutions and the retained list, released with the last of them.
     std::shared_ptr<const TSolution> Solution;
   };
 
-  int Count() const { return static_cast<int>(entrees_.size()); }
-  bool Vide() const { return entrees_.empty(); }
+  int nombre() const { return static_cast<int>(entrees_.size()); }
+  bool vide() const { return entrees_.empty(); }
   const Entree& operator[](int i) const { return entrees_[static_cast<size_t>(i)]; }
-  const std::string& Texte(int i) const { return entrees_[static_cast<size_t>(i)].Texte; }
+  const std::string& texte(int i) const { return entrees_[static_cast<size_t>(i)].texte; }
   const TSolution& Solution(int i) const { return *entrees_[static_cast<size_t>(i)].Solution; }
   auto begin() const { return entrees_.begin(); }
   auto end() const { return entrees_.end(); }
 
   // Index of the text (compared without case), or -1.
-  int IndexOf(std::string_view texte) const;
+  int indiceDe(std::string_view texte) const;
   // Adds in sorted place; false (nothing added) when an equal text is present.
-  bool Ajouter(std::string texte, std::shared_ptr<const TSolution> solution);
-  void Supprimer(int i);
-  void Vider() { entrees_.clear(); }
+  bool ajouter(std::string texte, std::shared_ptr<const TSolution> solution);
+  void supprimer(int i);
+  void vider() { entrees_.clear(); }
   // Takes entries already in order, without two equal texts.
-  void DefinirTriee(std::vector<Entree> entrees) { entrees_ = std::move(entrees); }
+  void definirTriee(std::vector<Entree> entrees) { entrees_ = std::move(entrees); }
 
  private:
   // First index whose text is not below `texte`.
@@ -44,8 +44,8 @@ class TListeSolutions {
 };
 
 // Text of a retained solution: "%s : %s en %s" (word, direction text, position text).
-std::string TexteRetenu(std::string_view candidat, uint8_t direction, int colonne, int ligne);
+std::string texteRetenu(std::string_view candidat, uint8_t direction, int colonne, int ligne);
 // "Horizontalement" or "Verticalement".
-const char* TexteDirection(uint8_t direction);
+const char* texteDirection(uint8_t direction);
 
 }  // namespace korventil

@@ -23,21 +23,21 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
                                          const ContexteRecherche& contexte) {
   const int64_t debut = contexte.horloge.tickMs();
 
-  liste.Vider();
-  retenues.Vider();
+  liste.vider();
+  retenues.vider();
   trouvees_.clear();
-  if (!partie.TourValide()) return;
+  if (!partie.tourValide()) return;
   partie.NbSolutions[partie.Tour] = 0;
   partie.Rang[partie.Tour] = 1;
 
-  TJournal* journal = contexte.journal && contexte.journal->Ecrit() ? contexte.journal : nullptr;
+  TJournal* journal = contexte.journal && contexte.journal->ecrit() ? contexte.journal : nullptr;
   Balayage balayage(partie, dico_, index_, journal, contexte.qualite.TypeQualite(), trouvees_, retenues);
   balayage.Executer(contexte.progression);
 
   ClasserTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
 
   const double secondes = static_cast<double>(contexte.horloge.tickMs() - debut) / 1000.0;
-  TerminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
+  terminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
 }
 
 // Every placement goes into the sorted list under its key; of equal keys the first found stays. The
@@ -75,7 +75,7 @@ void TRecherchePose::ClasserTrouvees(TListeSolutions& liste, const PaireJokers& 
                                     pose.selection, uint8_t{1}, pose.jetons, jokersRack, pose.lettresJokers);
     entrees.push_back({std::string(pose.cle, pose.longueurCle), std::move(solution)});
   }
-  liste.DefinirTriee(std::move(entrees));
+  liste.definirTriee(std::move(entrees));
 }
 
 Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TIndexAnagrammes& indexAnagrammes,
@@ -92,8 +92,8 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TInde
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
       tuile[c][l] = partie.Plateau[c][l];
-      car[c][l] = tuile[c][l] ? partie.CaractereJeton(tuile[c][l]) : 0;
-      valeur[c][l] = tuile[c][l] ? static_cast<uint8_t>(partie.ValeurJeton(tuile[c][l])) : 0;
+      car[c][l] = tuile[c][l] ? partie.caractereJeton(tuile[c][l]) : 0;
+      valeur[c][l] = tuile[c][l] ? static_cast<uint8_t>(partie.valeurJeton(tuile[c][l])) : 0;
     }
 }
 
@@ -114,8 +114,8 @@ void Balayage::PreparerChevalet() {
       }
   for (int s = 1; s <= TAILLE_CHEVALET; ++s) {
     jetonSlot[s] = partie.Chevalet[s];
-    jokerSlot[s] = partie.EstJoker(jetonSlot[s]);
-    lettreSlot[s] = jetonSlot[s] ? partie.CaractereJeton(jetonSlot[s]) : 0;
+    jokerSlot[s] = partie.estJoker(jetonSlot[s]);
+    lettreSlot[s] = jetonSlot[s] ? partie.caractereJeton(jetonSlot[s]) : 0;
   }
   if (journal) {
     journal->Journaliser(true, std::string(80, '-'));
@@ -152,7 +152,7 @@ void Balayage::BalayerCase(int c, int l) {
     if (!ouvert) continue;
     if (journal) {
       char texte[96];
-      std::snprintf(texte, sizeof texte, "  %s: Pose possible (%d~%d jetons)", TexteDirection(d), minimum, maximum);
+      std::snprintf(texte, sizeof texte, "  %s: Pose possible (%d~%d jetons)", texteDirection(d), minimum, maximum);
       journal->Journaliser(true, texte);
     }
     for (int nb = minimum; nb <= maximum; ++nb) {
@@ -233,7 +233,7 @@ void Balayage::PreparerPose(int nombre) {
     estPlateau[position] = true;
     lettreMot[position] = lettre;
     sommePlateau += valeur[c][l];
-    if (lettre >= 'A' && lettre <= 'Z') clePlateau += CleLettre(lettre - 'A');
+    if (lettre >= 'A' && lettre <= 'Z') clePlateau += cleLettre(lettre - 'A');
     else plateauOk = false;
   };
   for (int j = 0; j < b; ++j)
@@ -261,9 +261,9 @@ void Balayage::Combiner(int niveau, int debut) {
 }
 
 void Balayage::DefinirJoker(uint8_t jeton, uint8_t code) {
-  if (!partie.EstJoker(jeton)) return;
+  if (!partie.estJoker(jeton)) return;
   partie.LettresJokers[jeton] = code;
-  const char lettre = code > CODE_JOKER ? partie.edition().caractere[code] : partie.CaractereJeton(jeton);
+  const char lettre = code > CODE_JOKER ? partie.edition().caractere[code] : partie.caractereJeton(jeton);
   for (int s = 1; s <= TAILLE_CHEVALET; ++s)
     if (jetonSlot[s] == jeton) lettreSlot[s] = lettre;
 }
@@ -274,7 +274,7 @@ namespace {
 bool cleCaractere(char caractere, CleMultiset& cle) {
   if (caractere >= 'a' && caractere <= 'z') caractere = static_cast<char>(caractere - 32);
   if (caractere < 'A' || caractere > 'Z') return false;
-  cle += CleLettre(caractere - 'A');
+  cle += cleLettre(caractere - 'A');
   return true;
 }
 
@@ -308,7 +308,7 @@ void Balayage::DevelopperJokers() {
     if (!cleCaractere(tries[choix[i]], fixe)) cleOk = false;
   }
   auto chercher = [&](const CleMultiset& cle) {
-    return cleOk ? index.Chercher(cle) : TIndexAnagrammes::Classe{};
+    return cleOk ? index.chercher(cle) : TIndexAnagrammes::Classe{};
   };
 
   // Without a journal to write, a multiset that spells no word needs nothing more.
@@ -320,7 +320,7 @@ void Balayage::DevelopperJokers() {
   } else if (nbJokers == 1) {
     for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
-      const TIndexAnagrammes::Classe classe = chercher(fixe + CleLettre(l1));
+      const TIndexAnagrammes::Classe classe = chercher(fixe + cleLettre(l1));
       // The joker's letter matters only to the words of a class.
       if (!classe.mots.empty()) DefinirJoker(jokers[0], codeLettre(l1));
       tester(classe);
@@ -334,12 +334,12 @@ void Balayage::DevelopperJokers() {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       // The jokers' letters matter only to the words of a class.
       DefinirJoker(jokers[0], codeLettre(l1));
-      const CleMultiset avecL1 = fixe + CleLettre(l1);
-      completable[l1] = cleOk && index.PeutCompleter(avecL1);
+      const CleMultiset avecL1 = fixe + cleLettre(l1);
+      completable[l1] = cleOk && index.peutCompleter(avecL1);
       if (!completable[l1] && !journal) continue;
       for (int l2 = 0; l2 < NB_LETTRES_ALPHABET; ++l2) {
         tries[posJoker[1]] = static_cast<char>('A' + l2);
-        if (l2 >= l1) classes[l1][l2] = completable[l1] ? chercher(avecL1 + CleLettre(l2)) : TIndexAnagrammes::Classe{};
+        if (l2 >= l1) classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
         const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
         if (!classe.mots.empty()) DefinirJoker(jokers[1], codeLettre(l2));

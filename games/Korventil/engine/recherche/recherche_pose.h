@@ -56,7 +56,7 @@ class TRecherchePose {
   void RechercherSolutions(TPartie& partie, TListeSolutions& liste, TListeSolutions& retenues,
                            const ContexteRecherche& contexte);
 
-  const TIndexAnagrammes& Index() const { return index_; }
+  const TIndexAnagrammes& index() const { return index_; }
 
  private:
   void ClasserTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);

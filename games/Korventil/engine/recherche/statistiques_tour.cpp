@@ -14,7 +14,7 @@ namespace korventil {
 
 void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions& retenues) {
   const TSolution& s = liste.Solution(i);
-  retenues.Ajouter(TexteRetenu(MotDeCle(liste.Texte(i)), s.Direction, s.Colonne, s.Ligne), liste[i].Solution);
+  retenues.ajouter(texteRetenu(motDeCle(liste.texte(i)), s.Direction, s.Colonne, s.Ligne), liste[i].Solution);
 }
 
 void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
@@ -24,20 +24,20 @@ void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolu
   if (qualite.TypeQualite() == QualiteRapport) {
     const int seuil = static_cast<int>(commun::arrondiPair(pourcentage * static_cast<double>(partie.ScoreTop[t]) / 100.0));
     int64_t meilleur = INT32_MAX;
-    for (int i = 0; i < liste.Count(); ++i) {
-      const int score = ScoreDeCle(liste.Texte(i));
+    for (int i = 0; i < liste.nombre(); ++i) {
+      const int score = scoreDeCle(liste.texte(i));
       if (score < seuil || score - seuil > meilleur) continue;
       if (score - seuil < meilleur) {
         meilleur = score - seuil;
         partie.TopTour = score;
-        retenues.Vider();
+        retenues.vider();
       }
       AjouterSolutionRetenue(liste, i, retenues);
     }
   } else if (qualite.TypeQualite() == QualiteRang) {
-    if (liste.Vide()) return;
-    const int i = std::min(liste.Count() * (100 - pourcentage) / 100, liste.Count() - 1);
-    partie.TopTour = ScoreDeCle(liste.Texte(i));
+    if (liste.vide()) return;
+    const int i = std::min(liste.nombre() * (100 - pourcentage) / 100, liste.nombre() - 1);
+    partie.TopTour = scoreDeCle(liste.texte(i));
     AjouterSolutionRetenue(liste, i, retenues);
   }
 }
@@ -77,7 +77,7 @@ void verifierRecords(TPartie& partie, TRecords& records) {
 
 }  // namespace
 
-void TerminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
+void terminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
                        const TQualitePose& qualite, TRecords* records, double secondes) {
   const int t = partie.Tour;
   const int avant = t - 1;  // index 0 holds zeros: turn 1 has no previous totals
@@ -92,7 +92,7 @@ void TerminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolu
   partie.SolutionsDemiTop[t] = 0;
   if (partie.NumeroFormat >= 336) {
     const int moitie = (partie.ScoreTop[t] + 1) / 2;
-    for (int i = 0; i < liste.Count() && ScoreDeCle(liste.Texte(i)) >= moitie; ++i) ++partie.SolutionsDemiTop[t];
+    for (int i = 0; i < liste.nombre() && scoreDeCle(liste.texte(i)) >= moitie; ++i) ++partie.SolutionsDemiTop[t];
   }
   if (partie.NbSolutions[t] != 0)
     partie.CumulDifficulte[t] = partie.CumulDifficulte[avant] +
@@ -102,7 +102,7 @@ void TerminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolu
   if (partie.NumeroFormat >= 336) {
     int septJetons = 0;
     for (const auto& e : liste)
-      if (e.Texte.size() > 5 && e.Texte[5] == '7') ++septJetons;
+      if (e.texte.size() > 5 && e.texte[5] == '7') ++septJetons;
     partie.SolutionsB50[t] = t == 1 ? septJetons / 14 : septJetons;
   }
   partie.CumulB50[t] = partie.CumulB50[avant] + partie.SolutionsB50[t];

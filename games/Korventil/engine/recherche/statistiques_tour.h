@@ -13,7 +13,7 @@ class TPartie;
 class TRecords;
 
 // `secondes` is the time the search took. `records` may be null (no record checked).
-void TerminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
+void terminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
                        const TQualitePose& qualite, TRecords* records, double secondes);
 
 // Retained choice for quality types 1 and 2 (type 0 is made during the scan).

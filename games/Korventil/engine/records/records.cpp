@@ -138,22 +138,22 @@ TRecords::TRecords(std::filesystem::path fichierIni, const commun::Horloge& horl
     for (uint8_t p = 0; p < 2; ++p)
       for (uint8_t s = 0; s < 2; ++s)
         for (uint8_t m = 0; m < NOMBRE_MESURES; ++m)
-          for (uint8_t t = 0; t < 3; ++t) records_[Indice(g, p, s, m, t)] = TRecord(g, p, s, m, t);
+          for (uint8_t t = 0; t < 3; ++t) records_[indice(g, p, s, m, t)] = TRecord(g, p, s, m, t);
   Charger();
 }
 
-size_t TRecords::Indice(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie) {
+size_t TRecords::indice(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie) {
   return ((((groupe % 3u) * 2u + portee % 2u) * 2u + sens % 2u) * NOMBRE_MESURES + mesure % NOMBRE_MESURES) * 3u +
          typePartie % 3u;
 }
 
 TRecord& TRecords::record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie) {
-  return records_[Indice(groupe, portee, sens, mesure, typePartie)];
+  return records_[indice(groupe, portee, sens, mesure, typePartie)];
 }
 
 const TRecord& TRecords::record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure,
                                 uint8_t typePartie) const {
-  return records_[Indice(groupe, portee, sens, mesure, typePartie)];
+  return records_[indice(groupe, portee, sens, mesure, typePartie)];
 }
 
 void TRecords::Charger() {
@@ -200,16 +200,16 @@ void TRecords::Enregistrer(TRecord& r, const PartieRecord& partie, int32_t tour,
   commun::FichierIni ini(fichier_);
   ini.ecrireEntier(SECTION_RECORDS, r.cle("Num"), r.Num);
   ini.ecrireChaine(SECTION_RECORDS, r.cle("Nom"), r.Nom);
-  if (r.Portee() == PorteeTour) ini.ecrireEntier(SECTION_RECORDS, r.cle("Tour"), r.Tour);
+  if (r.portee() == PorteeTour) ini.ecrireEntier(SECTION_RECORDS, r.cle("Tour"), r.Tour);
   ini.ecrireEntier(SECTION_RECORDS, r.cle("Val"), r.Val);
   ini.ecrireChaine(SECTION_RECORDS, r.cle("Lib"), r.Lib);
   ini.ecrireChaine(SECTION_RECORDS, r.cle("DtHr"), r.DtHr);
   (void)ini.enregistrer();
 
   if (!afficher || !afficheur_) return;
-  if (r.Portee() == PorteePrt) {
+  if (r.portee() == PorteePrt) {
     afficheur_->AjouterRecord(r);
-  } else if (meilleurDesTypes(r.Groupe(), r.Portee(), r.Sens(), r.Mesure()).DtHr == r.DtHr) {
+  } else if (meilleurDesTypes(r.groupe(), r.portee(), r.sens(), r.mesure()).DtHr == r.DtHr) {
     afficheur_->AjouterRecord(r);
   }
 }

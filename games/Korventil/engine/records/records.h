@@ -47,10 +47,10 @@ class TRecord {
   TRecord() = default;
   TRecord(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie);
 
-  uint8_t Groupe() const { return groupe_; }
-  uint8_t Portee() const { return portee_; }
-  uint8_t Sens() const { return sens_; }
-  uint8_t Mesure() const { return mesure_; }
+  uint8_t groupe() const { return groupe_; }
+  uint8_t portee() const { return portee_; }
+  uint8_t sens() const { return sens_; }
+  uint8_t mesure() const { return mesure_; }
   uint8_t TypePartie() const { return type_; }
 
   std::string Nom;
@@ -118,7 +118,7 @@ class TRecords {
   // A failed write is not reported: the record stays beaten in memory for the session.
   void Enregistrer(TRecord& record, const PartieRecord& partie, int32_t tour, int32_t valeur,
                    std::string_view texte, bool afficher);
-  static size_t Indice(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie);
+  static size_t indice(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie);
 
   std::filesystem::path fichier_;
   const commun::Horloge& horloge_;

@@ -20,14 +20,14 @@ class DialoguesScriptes : public DialoguesPartie {
   std::vector<std::string> questions;
   std::vector<std::pair<std::string, std::string>> avertissements;
 
-  int DemanderLettreJoker(const std::string& motPartiel) override {
+  int demanderLettreJoker(const std::string& motPartiel) override {
     questions.push_back(motPartiel);
     if (reponses.empty()) return -1;
     const int r = reponses.front();
     reponses.pop_front();
     return r;
   }
-  void Avertir(const std::string& texte, const std::string& titre) override {
+  void avertir(const std::string& texte, const std::string& titre) override {
     avertissements.emplace_back(texte, titre);
   }
 };
@@ -37,7 +37,7 @@ inline uint8_t code(char lettre) { return static_cast<uint8_t>(lettre - 'A' + 2)
 // A French game on a fixture word list, with scripted dialogues and generator.
 struct PartieEssai {
   explicit PartieEssai(const std::vector<std::string>& mots = {})
-      : dico(TDico::DepuisMots(mots)), partie(Edition::francaise(), alea, &dico) {
+      : dico(TDico::depuisMots(mots)), partie(Edition::francaise(), alea, &dico) {
     partie.definirDialogues(&dialogues);
     partie.TypeTirage = 1;
     partie.DureeTour = 3;
@@ -47,8 +47,8 @@ struct PartieEssai {
   // nor already handed out by this helper.
   uint8_t jeton(char lettre) {
     for (int t = 1; t <= partie.edition().nombreJetons; ++t) {
-      const bool joker = partie.EstJoker(t);
-      if (lettre == '?' ? !joker : partie.CodeJeton(t) != code(lettre)) continue;
+      const bool joker = partie.estJoker(t);
+      if (lettre == '?' ? !joker : partie.codeJeton(t) != code(lettre)) continue;
       if (pris[static_cast<size_t>(t)] || surPlateau(t) || surChevalet(t)) continue;
       pris[static_cast<size_t>(t)] = true;
       return static_cast<uint8_t>(t);

@@ -17,7 +17,7 @@ namespace korventil::essai_recherche {
 
 struct Position {
   explicit Position(const std::vector<std::string>& mots)
-      : dico(TDico::DepuisMots(mots)), partie(Edition::francaise(), alea, &dico), recherche(dico) {
+      : dico(TDico::depuisMots(mots)), partie(Edition::francaise(), alea, &dico), recherche(dico) {
     partie.TypeTirage = 1;
     partie.Tour = 1;
   }
@@ -25,8 +25,8 @@ struct Position {
   // The first free tile of `lettre` ('?' a joker).
   uint8_t jeton(char lettre) {
     for (int t = 1; t <= partie.edition().nombreJetons; ++t) {
-      const bool joker = partie.EstJoker(t);
-      if (lettre == '?' ? !joker : (joker || partie.CodeJeton(t) != lettre - 'A' + 2)) continue;
+      const bool joker = partie.estJoker(t);
+      if (lettre == '?' ? !joker : (joker || partie.codeJeton(t) != lettre - 'A' + 2)) continue;
       if (pris[static_cast<size_t>(t)]) continue;
       pris[static_cast<size_t>(t)] = true;
       return static_cast<uint8_t>(t);

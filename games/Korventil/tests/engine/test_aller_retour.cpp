@@ -26,7 +26,7 @@ TEST(AllerRetour, ListeDEssaiRelueTelleQuelle) {
   EXPECT_EQ(dico.Mot(8, 0), "ELEPHANT");
   EXPECT_EQ(dico.Mot(14, 0), "EXTRAORDINAIRE");
   EXPECT_EQ(dico.Mot(15, 0), "ANTICONFORMISTE");
-  EXPECT_EQ(dico.NombreMotsTotal(), 18);
+  EXPECT_EQ(dico.nombreMotsTotal(), 18);
   for (int n : {6, 9, 10, 11, 12, 13}) EXPECT_EQ(dico.NombreMots(n), 0) << n;
 
   // 96 letters: the file takes the short form, 19 groups and the final E left implicit.
@@ -37,9 +37,9 @@ TEST(AllerRetour, ListeDEssaiRelueTelleQuelle) {
   EXPECT_FALSE(dico.EstValide("PORTECLE"));
 
   const auto& r = *dico.Recherche();
-  const auto aimer = r.Anagrammes(5, r.IndexOf("AEIMR"));
+  const auto aimer = r.anagrammes(5, r.indiceDe("AEIMR"));
   std::vector<std::string> anagrammes;
   for (int32_t numero : aimer.Mots()) anagrammes.push_back(dico.Mot(5, numero));
   EXPECT_EQ(anagrammes, (std::vector<std::string>{"AIMER", "MARIE", "RAMIE"}));
-  EXPECT_EQ(r.NombreClasses(5), 3);
+  EXPECT_EQ(r.nombreClasses(5), 3);
 }

@@ -42,10 +42,10 @@ TEST(DicoChargement, ListeEtIndexAvecLeursEtapes) {
   EXPECT_EQ(dico.Lettres(), LETTRES_ESSAI);
   EXPECT_EQ(dico.Mot(2, 0), "AH");
   EXPECT_EQ(dico.Mot(5, 2), "RAMIE");
-  EXPECT_EQ(dico.NombreMotsTotal(), 6);
+  EXPECT_EQ(dico.nombreMotsTotal(), 6);
   const auto* recherche = dico.Recherche();
   ASSERT_NE(recherche, nullptr);
-  EXPECT_EQ(recherche->Anagrammes(5, recherche->IndexOf("AEIMR")).Nombre(), 3);
+  EXPECT_EQ(recherche->anagrammes(5, recherche->indiceDe("AEIMR")).Nombre(), 3);
 
   ASSERT_EQ(progression.etapes.size(), 2u);
   const auto& mots = progression.etapes[0];
@@ -179,13 +179,13 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
   const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   const auto& r = *dico.Recherche();
-  ASSERT_EQ(r.NombreClasses(2), 3);
+  ASSERT_EQ(r.nombreClasses(2), 3);
   EXPECT_EQ(r.cle(2, 0), "AH");
   EXPECT_EQ(r.cle(2, 2), "AS");
-  EXPECT_EQ(std::vector<int32_t>(r.Anagrammes(2, r.IndexOf("AH")).Mots().begin(),
-                                 r.Anagrammes(2, r.IndexOf("AH")).Mots().end()),
+  EXPECT_EQ(std::vector<int32_t>(r.anagrammes(2, r.indiceDe("AH")).Mots().begin(),
+                                 r.anagrammes(2, r.indiceDe("AH")).Mots().end()),
             std::vector<int32_t>{0});
-  const auto aimer = r.Anagrammes(5, r.IndexOf("AEIMR"));
+  const auto aimer = r.anagrammes(5, r.indiceDe("AEIMR"));
   EXPECT_EQ(std::vector<int32_t>(aimer.Mots().begin(), aimer.Mots().end()), (std::vector<int32_t>{2, 0}));
 }
 

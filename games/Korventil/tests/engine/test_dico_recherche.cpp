@@ -31,7 +31,7 @@ TEST(EstValide, TrouveChaqueMotEtRienEntreEux) {
   for (int nombre = 1; nombre <= 40; ++nombre) {
     std::vector<std::string> mots;
     for (int k = 0; k < nombre; ++k) mots.push_back(motEspace(k));
-    const TDico dico = TDico::DepuisMots(mots);
+    const TDico dico = TDico::depuisMots(mots);
     for (int k = 0; k < nombre; ++k) {
       EXPECT_TRUE(dico.EstValide(motEspace(k))) << nombre << " mots, mot " << k;
       EXPECT_FALSE(dico.EstValide(voisin(k))) << nombre << " mots, avant le mot " << k;
@@ -41,7 +41,7 @@ TEST(EstValide, TrouveChaqueMotEtRienEntreEux) {
 }
 
 TEST(EstValide, LongueursHorsListe) {
-  const TDico dico = TDico::DepuisMots({"AB", "ABCD", "ABCDEFGHIJKLMNO"});
+  const TDico dico = TDico::depuisMots({"AB", "ABCD", "ABCDEFGHIJKLMNO"});
   EXPECT_TRUE(dico.EstValide(""));
   EXPECT_TRUE(dico.EstValide("Z"));
   EXPECT_TRUE(dico.EstValide("AB"));
@@ -55,7 +55,7 @@ TEST(EstValide, LongueursHorsListe) {
 }
 
 TEST(Filtrer, PremierSuivantEtFin) {
-  const TDico dico = TDico::DepuisMots({"AH", "AI", "AS", "ET", "TE", "ZOO"});
+  const TDico dico = TDico::depuisMots({"AH", "AI", "AS", "ET", "TE", "ZOO"});
   EXPECT_EQ(dico.Filtrer(-1, "??"), 0);
   std::vector<int> suite;
   for (int i = dico.Filtrer(-1, "A?"); i >= 0; i = dico.Filtrer(i, "A?")) suite.push_back(i);
@@ -72,23 +72,23 @@ TEST(Filtrer, PremierSuivantEtFin) {
 }
 
 TEST(Recherche, ClasseDAnagrammes) {
-  const TDico dico = TDico::DepuisMots({"RAMIE", "AIMER", "MARIE", "ZEBRE", "ET", "TE"});
+  const TDico dico = TDico::depuisMots({"RAMIE", "AIMER", "MARIE", "ZEBRE", "ET", "TE"});
   const auto& r = *dico.Recherche();
   std::string cle = "EIMRA";
   std::sort(cle.begin(), cle.end());
   EXPECT_EQ(cle, "AEIMR");
-  const int entree = r.IndexOf(cle);
+  const int entree = r.indiceDe(cle);
   ASSERT_GE(entree, 0);
-  EXPECT_EQ(r.IndexOf("aeimr"), entree);
+  EXPECT_EQ(r.indiceDe("aeimr"), entree);
   std::vector<std::string> mots;
-  for (int32_t numero : r.Anagrammes(5, entree).Mots()) mots.push_back(dico.Mot(5, numero));
+  for (int32_t numero : r.anagrammes(5, entree).Mots()) mots.push_back(dico.Mot(5, numero));
   EXPECT_EQ(mots, (std::vector<std::string>{"AIMER", "MARIE", "RAMIE"}));
-  EXPECT_EQ(r.Anagrammes(2, r.IndexOf("ET")).Nombre(), 2);
+  EXPECT_EQ(r.anagrammes(2, r.indiceDe("ET")).Nombre(), 2);
 
-  EXPECT_EQ(r.IndexOf("ABCDE"), -1);
-  EXPECT_EQ(r.IndexOf("ABC"), -1);  // a length without class
-  EXPECT_EQ(r.IndexOf(""), -1);
-  EXPECT_EQ(r.IndexOf("AAAAAAAAAAAAAAAA"), -1);
-  EXPECT_EQ(r.Anagrammes(5, 99).Nombre(), 0);
-  EXPECT_EQ(korventil::TRecherche().IndexOf("AEIMR"), -1);
+  EXPECT_EQ(r.indiceDe("ABCDE"), -1);
+  EXPECT_EQ(r.indiceDe("ABC"), -1);  // a length without class
+  EXPECT_EQ(r.indiceDe(""), -1);
+  EXPECT_EQ(r.indiceDe("AAAAAAAAAAAAAAAA"), -1);
+  EXPECT_EQ(r.anagrammes(5, 99).Nombre(), 0);
+  EXPECT_EQ(korventil::TRecherche().indiceDe("AEIMR"), -1);
 }

@@ -41,10 +41,10 @@ TEST(PartieTexte, PlateauChevaletTourEtSac) {
   EXPECT_EQ(partie.Plateau[2][7], CASE_VIDE);
   // The lower-case r is a joker standing for R; the rack's joker has no letter.
   const uint8_t jokerPose = partie.Plateau[6][7];
-  ASSERT_TRUE(partie.EstJoker(jokerPose));
-  EXPECT_EQ(partie.CaractereJeton(jokerPose), 'R');
+  ASSERT_TRUE(partie.estJoker(jokerPose));
+  EXPECT_EQ(partie.caractereJeton(jokerPose), 'R');
   EXPECT_EQ(partie.LettresJokers[partie.Chevalet[2]], CODE_JOKER);
-  EXPECT_TRUE(partie.EstJoker(partie.Chevalet[2]));
+  EXPECT_TRUE(partie.estJoker(partie.Chevalet[2]));
   EXPECT_EQ(partie.Chevalet[4], 0);
   EXPECT_EQ(partie.TexteTirage[4], "E Z    ");
   // Board and rack tiles come first in the bag, the draw goes on after them.

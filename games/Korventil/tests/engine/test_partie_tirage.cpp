@@ -31,9 +31,9 @@ TEST(Edition, LeJeuFrancaisATousSesJetons) {
   for (const Plage& pl : plages)
     for (int t = pl.premier; t <= pl.dernier; ++t) {
       SCOPED_TRACE(t);
-      EXPECT_EQ(p.partie.CodeJeton(t), pl.lettre == ' ' ? CODE_JOKER : code(pl.lettre));
+      EXPECT_EQ(p.partie.codeJeton(t), pl.lettre == ' ' ? CODE_JOKER : code(pl.lettre));
       EXPECT_EQ(p.partie.LettreJeton(t), std::string(1, pl.lettre));
-      EXPECT_EQ(p.partie.ValeurJeton(t), pl.valeur);
+      EXPECT_EQ(p.partie.valeurJeton(t), pl.valeur);
       EXPECT_EQ(p.partie.ClasseJeton(t), pl.classe);
     }
 }
@@ -45,7 +45,7 @@ TEST(Jetons, UnJokerPrendLaLettreQuOnLuiDonne) {
   EXPECT_EQ(p.partie.LettreJeton(2), "E");
   EXPECT_EQ(p.partie.TexteJeton(2), "e");
   EXPECT_EQ(p.partie.ClasseJeton(2), CLASSE_VOYELLE);
-  EXPECT_EQ(p.partie.ValeurJeton(2), 0);
+  EXPECT_EQ(p.partie.valeurJeton(2), 0);
   EXPECT_EQ(p.partie.TexteJeton(19), "E");
 }
 

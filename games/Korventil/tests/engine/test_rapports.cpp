@@ -23,11 +23,11 @@ TEST(Rapports, CleSolution) {
   EXPECT_EQ(CleSolution(1234, 7, 14, "10K", "aBCDEFG"), "8765-7-14;10K;aBCDEFG");
   EXPECT_EQ(CleSolution(0, 1, 0, "A1", "e"), "9999-1- 0; A1;e");
   const std::string cle = "9957-3- 5; H8;ARBRE";
-  EXPECT_EQ(ScoreDeCle(cle), 42);
+  EXPECT_EQ(scoreDeCle(cle), 42);
   EXPECT_EQ(jetonsDeCle(cle), 3);
   EXPECT_EQ(valeurDeCle(cle), 5);
   EXPECT_EQ(positionDeCle(cle), "H8");
-  EXPECT_EQ(MotDeCle(cle), "ARBRE");
+  EXPECT_EQ(motDeCle(cle), "ARBRE");
 }
 
 TEST(Rapports, TrierLettresEtPlateau) {
@@ -36,9 +36,9 @@ TEST(Rapports, TrierLettresEtPlateau) {
   EXPECT_FALSE(DansPlateau(-1, 3));
   EXPECT_FALSE(DansPlateau(15, 0));
   EXPECT_TRUE(DansPlateau(0, 14));
-  EXPECT_EQ(ComparerSansCasse("abc", "ABC"), 0);
-  EXPECT_LT(ComparerSansCasse("9995-2- 2; 8G", "9995-2- 2; H7"), 0);
-  EXPECT_LT(ComparerSansCasse("AB", "abc"), 0);
+  EXPECT_EQ(comparerSansCasse("abc", "ABC"), 0);
+  EXPECT_LT(comparerSansCasse("9995-2- 2; 8G", "9995-2- 2; H7"), 0);
+  EXPECT_LT(comparerSansCasse("AB", "abc"), 0);
 }
 
 TEST(Rapports, EvaluerDifficulte) {
@@ -100,14 +100,14 @@ TEST(Journal, CreeVideEcritEtFerme) {
   }
   TJournal journal;
   journal.Journaliser(true, "rien");  // off: nothing, no file touched
-  ASSERT_TRUE(journal.Demarrer(chemin));
+  ASSERT_TRUE(journal.demarrer(chemin));
   EXPECT_TRUE(journal.JournalOuvert());
   EXPECT_EQ(std::filesystem::file_size(chemin), 0u);
   journal.Journaliser(false, "H8: ");
   EXPECT_EQ(std::filesystem::file_size(chemin), 4u);  // a partial line is on disk at once
   journal.Journaliser(true, "Occupée");
-  EXPECT_TRUE(journal.Arreter());
-  EXPECT_FALSE(journal.Arreter());  // already closed: nothing to show or open
+  EXPECT_TRUE(journal.arreter());
+  EXPECT_FALSE(journal.arreter());  // already closed: nothing to show or open
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream contenu;
   contenu << f.rdbuf();
@@ -116,7 +116,7 @@ TEST(Journal, CreeVideEcritEtFerme) {
 
 TEST(Journal, FichierImpossibleResteFerme) {
   TJournal journal;
-  const commun::Resultat demarre = journal.Demarrer("/dossier/inexistant/korventil.log");
+  const commun::Resultat demarre = journal.demarrer("/dossier/inexistant/korventil.log");
   EXPECT_FALSE(demarre);
   EXPECT_FALSE(demarre.erreur().empty());
   EXPECT_FALSE(journal.JournalOuvert());
@@ -145,12 +145,12 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   p.partie.LettresJokers[1] = 'S' - 'A' + 2;
   p.chevalet("SAE?BDF");
   p.rechercher();
-  ASSERT_GT(p.liste.Count(), 4);
+  ASSERT_GT(p.liste.nombre(), 4);
   const std::string page = solutionsHtml(p.partie, p.liste);
   EXPECT_NE(page.find("<FONT COLOR=\"#FFC0C0\"><B>A</B></FONT>"), std::string::npos);  // H8, word x2
   EXPECT_NE(page.find("<FONT COLOR=\"#C0C0C0\"><B>s</B></FONT>"), std::string::npos);  // the joker on H9
   EXPECT_NE(page.find("Tirage au tour n°2&nbsp;: <B>SAE?BDF</B>. Nombre de solutions distinctes : " +
-                      std::to_string(p.liste.Count()) + "."),
+                      std::to_string(p.liste.nombre()) + "."),
             std::string::npos);
 
   const auto dossier = std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "rapports";

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<std::string> cles(const TListeSolutions& liste) {
   std::vector<std::string> r;
-  for (const auto& e : liste) r.push_back(e.Texte);
+  for (const auto& e : liste) r.push_back(e.texte);
   return r;
 }
 
@@ -37,9 +37,9 @@ TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
       "9995-2- 2; H7;AS", "9995-2- 2; H7;SA", "9995-2- 2; H8;AS", "9995-2- 2; H8;SA"};
   EXPECT_EQ(cles(p.liste), attendu);
   // Every solution is a top: all eight are retained, by word, direction and square.
-  ASSERT_EQ(p.retenues.Count(), 8);
-  EXPECT_EQ(p.retenues.Texte(0), "AS : Horizontalement en H7");
-  EXPECT_GE(p.retenues.IndexOf("SA : Verticalement en 8H"), 0);
+  ASSERT_EQ(p.retenues.nombre(), 8);
+  EXPECT_EQ(p.retenues.texte(0), "AS : Horizontalement en H7");
+  EXPECT_GE(p.retenues.indiceDe("SA : Verticalement en 8H"), 0);
   const TSolution& s = p.liste.Solution(0);
   EXPECT_EQ(s.Mot, "AS");
   EXPECT_EQ(s.Colonne, 7);
@@ -47,8 +47,8 @@ TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
   EXPECT_EQ(s.Direction, DIRECTION_VERTICALE);
   EXPECT_EQ(s.PremierChoisi, 1);
   EXPECT_EQ(s.DernierChoisi, 2);
-  EXPECT_EQ(p.partie.CodeJeton(s.Selection[1]), 2);      // A
-  EXPECT_EQ(p.partie.CodeJeton(s.Selection[2]), 'S' - 'A' + 2);
+  EXPECT_EQ(p.partie.codeJeton(s.Selection[1]), 2);      // A
+  EXPECT_EQ(p.partie.codeJeton(s.Selection[2]), 'S' - 'A' + 2);
   EXPECT_EQ(s.Selection[3], 0);
   // Statistics of the turn.
   EXPECT_EQ(p.partie.Rang[1], 9);  // no proposal: every solution ranks above it
@@ -70,8 +70,8 @@ TEST(RecherchePose, RienATrouverLaisseLesCompteursAZero) {
   EXPECT_EQ(p.nb(), 0);
   EXPECT_EQ(p.partie.Rang[1], 1);
   EXPECT_EQ(p.partie.ScoreTop[1], 0);
-  EXPECT_TRUE(p.liste.Vide());
-  EXPECT_TRUE(p.retenues.Vide());
+  EXPECT_TRUE(p.liste.vide());
+  EXPECT_TRUE(p.retenues.vide());
   EXPECT_EQ(p.partie.TopTour, 17);
 }
 
@@ -82,7 +82,7 @@ TEST(RecherchePose, LeRangCompteLesSolutionsQuiBattentLaProposition) {
   p.rechercher();
   // SAC scores more than 4 wherever it lies; AS scores 4 and does not beat the proposal.
   int plus = 0;
-  for (const auto& e : p.liste) plus += ScoreDeCle(e.Texte) > 4;
+  for (const auto& e : p.liste) plus += scoreDeCle(e.texte) > 4;
   EXPECT_EQ(p.partie.Rang[1], 1 + plus);
   EXPECT_GT(plus, 0);
 }
@@ -97,13 +97,13 @@ TEST(RecherchePose, JokerEtVraieLettreComptesDeuxFois) {
   // Four slots of two tiles through the centre: AS three times, As and aS once each; As and aS have
   // equal keys but for the case, so the first found (As) is listed.
   EXPECT_EQ(p.nb(), 20);
-  EXPECT_EQ(p.liste.Count(), 8);
-  EXPECT_EQ(p.liste.Texte(0), "9995-2- 2; 8G;AS");
-  const int i = p.liste.IndexOf("9997-2- 1; 8G;aS");
+  EXPECT_EQ(p.liste.nombre(), 8);
+  EXPECT_EQ(p.liste.texte(0), "9995-2- 2; 8G;AS");
+  const int i = p.liste.indiceDe("9997-2- 1; 8G;aS");
   ASSERT_GE(i, 0);
-  EXPECT_EQ(p.liste.Texte(i), "9997-2- 1; 8G;As");
+  EXPECT_EQ(p.liste.texte(i), "9997-2- 1; 8G;As");
   const TSolution& joker = p.liste.Solution(i);
-  EXPECT_TRUE(p.partie.EstJoker(joker.Selection[2]));
+  EXPECT_TRUE(p.partie.estJoker(joker.Selection[2]));
   EXPECT_EQ(joker.LettresJokersSolution[1], 'S' - 'A' + 2);
   EXPECT_EQ(p.partie.LettresJokers[1], 1);
 }
@@ -113,8 +113,8 @@ TEST(RecherchePose, DeuxAffectationsDuJokerDansLeMot) {
   Position p({"EE"});
   p.chevalet("E?");
   p.rechercher();
-  EXPECT_GE(p.liste.IndexOf("9997-2- 1; H7;Ee"), 0);
-  EXPECT_GE(p.liste.IndexOf("9997-2- 1; H7;eE"), 0);
+  EXPECT_GE(p.liste.indiceDe("9997-2- 1; H7;Ee"), 0);
+  EXPECT_GE(p.liste.indiceDe("9997-2- 1; H7;eE"), 0);
   // Per slot: two assignments of {E, joker as E}, and joker plus joker is impossible with one joker.
   EXPECT_EQ(p.nb(), 8);
 }
@@ -136,7 +136,7 @@ TEST(RecherchePose, UnJetonDansLesDeuxSens) {
       EXPECT_EQ(e.Solution->Mot, "AS");
     }
   EXPECT_EQ(ici, 1);
-  EXPECT_EQ(p.nb(), p.liste.Count());
+  EXPECT_EQ(p.nb(), p.liste.nombre());
 }
 
 TEST(RecherchePose, UnJetonLeVerticalGagne) {
@@ -151,9 +151,9 @@ TEST(RecherchePose, UnJetonLeVerticalGagne) {
     if (e.Solution->Colonne == 7 && e.Solution->Ligne == 7) ++ici;
   // Both stay listed; the horizontal one was a top, so it leaves the retained list and the count.
   EXPECT_EQ(ici, 2);
-  EXPECT_EQ(p.nb(), p.liste.Count() - 1);
-  EXPECT_LT(p.retenues.IndexOf("ES : Horizontalement en H8"), 0);
-  EXPECT_GE(p.retenues.IndexOf("AS : Verticalement en 8H"), 0);
+  EXPECT_EQ(p.nb(), p.liste.nombre() - 1);
+  EXPECT_LT(p.retenues.indiceDe("ES : Horizontalement en H8"), 0);
+  EXPECT_GE(p.retenues.indiceDe("AS : Verticalement en 8H"), 0);
 }
 
 TEST(RecherchePose, SeptJetonsAuPremierTourComptentPourUn) {
@@ -162,7 +162,7 @@ TEST(RecherchePose, SeptJetonsAuPremierTourComptentPourUn) {
   p.rechercher();
   EXPECT_EQ(p.nb(), 14);
   EXPECT_EQ(p.partie.SolutionsB50[1], 1);
-  EXPECT_EQ(jetonsDeCle(p.liste.Texte(0)), 7);
+  EXPECT_EQ(jetonsDeCle(p.liste.texte(0)), 7);
 }
 
 TEST(RecherchePose, PartieAncienneSansDemiTopNiBonus) {
@@ -179,7 +179,7 @@ TEST(RecherchePose, TirageDeRangVideQuandAucuneSolution) {
   Position p({"ZZ"});
   p.chevalet("AB");
   p.rechercher(1, 50);
-  EXPECT_TRUE(p.retenues.Vide());
+  EXPECT_TRUE(p.retenues.vide());
 }
 
 // ---- Counting cases read from the search journal.
@@ -221,12 +221,12 @@ TEST(RecherchePose, MultisetsDistinctsDuTirage) {
   const commun::test::DossierTemporaire temporaire;
   const auto chemin = temporaire / "korventil_multisets.log";
   TJournal journal;
-  ASSERT_TRUE(journal.Demarrer(chemin));
+  ASSERT_TRUE(journal.demarrer(chemin));
   Position p({"ZZ"});
   p.journal = &journal;
   p.chevalet("AAEEIRS");
   p.rechercher();
-  journal.Arreter();
+  journal.arreter();
   const Trace trace(chemin);
   EXPECT_EQ(trace.lignes.at(0), std::string(80, '-'));
   EXPECT_EQ(trace.lignes.at(1), "AAEEIRS=>AAEEIRS");
@@ -248,12 +248,12 @@ TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
   const commun::test::DossierTemporaire temporaire;
   const auto chemin = temporaire / "korventil_jokers.log";
   TJournal journal;
-  ASSERT_TRUE(journal.Demarrer(chemin));
+  ASSERT_TRUE(journal.demarrer(chemin));
   Position p({"ES"});
   p.journal = &journal;
   p.chevalet("??BCDFG");
   p.rechercher();
-  journal.Arreter();
+  journal.arreter();
   const Trace trace(chemin);
   const auto lignes = trace.sous("H8", "  Horizontalement");
   auto it = std::find(lignes.begin(), lignes.end(), "    *1,*2,");
@@ -269,14 +269,14 @@ TEST(RecherchePose, DeuxJokersDeveloppent676Lettres) {
   EXPECT_TRUE(es);
   EXPECT_TRUE(se);
   // ES from two jokers, either joker standing for either letter: counted four times per slot.
-  EXPECT_GE(p.liste.IndexOf("9999-2- 0; H8;es"), 0);
+  EXPECT_GE(p.liste.indiceDe("9999-2- 0; H8;es"), 0);
 }
 
 TEST(RecherchePose, TraceDuJournal) {
   const commun::test::DossierTemporaire temporaire;
   const auto chemin = temporaire / "korventil_trace.log";
   TJournal journal;
-  ASSERT_TRUE(journal.Demarrer(chemin));
+  ASSERT_TRUE(journal.demarrer(chemin));
   Position p({"AS", "SA", "ES"});
   p.partie.Tour = 2;
   p.poser(7, 7, 'E');  // H8
@@ -284,7 +284,7 @@ TEST(RecherchePose, TraceDuJournal) {
   p.journal = &journal;
   p.chevalet("SA");
   p.rechercher();
-  journal.Arreter();
+  journal.arreter();
   const Trace trace(chemin);
   const auto& l = trace.lignes;
   auto contient = [&](const std::string& ligne) { return std::find(l.begin(), l.end(), ligne) != l.end(); };
@@ -342,7 +342,7 @@ TEST(RecherchePose, BornesDesEmplacements) {
   const commun::test::DossierTemporaire temporaire;
   const auto chemin = temporaire / "korventil_bornes.log";
   TJournal journal;
-  ASSERT_TRUE(journal.Demarrer(chemin));
+  ASSERT_TRUE(journal.demarrer(chemin));
   Position premier({"ZZ"});
   premier.journal = &journal;
   premier.chevalet("ABCDEFG");
@@ -354,7 +354,7 @@ TEST(RecherchePose, BornesDesEmplacements) {
   p.journal = &journal;
   p.chevalet("ABCDFGH");
   p.rechercher();
-  journal.Arreter();
+  journal.arreter();
   const Trace trace(chemin);
   auto emplacements = [&](const std::string& case_) {
     std::vector<std::string> r;

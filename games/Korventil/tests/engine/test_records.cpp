@@ -230,7 +230,7 @@ TListeSolutions listeDeScores(const std::vector<int>& scores) {
     s->Colonne = static_cast<uint8_t>(i % 15);
     s->Ligne = static_cast<uint8_t>(i / 15);
     std::string mot = "M" + std::to_string(1000 + i++);
-    liste.Ajouter(CleSolution(score, 1, 1, "H8", mot), s);
+    liste.ajouter(CleSolution(score, 1, 1, "H8", mot), s);
   }
   return liste;
 }
@@ -250,15 +250,15 @@ TEST(ChoixParQualite, SeuilsEtRangs) {
   q.DefinirTypeQualite(1);
   q.DefinirPourcentageQualite(10);
   choisirParQualite(partie, liste, retenues, q);
-  EXPECT_EQ(retenues.Count(), 2);
+  EXPECT_EQ(retenues.nombre(), 2);
   EXPECT_EQ(partie.TopTour, 4);
-  EXPECT_EQ(retenues.Texte(0).substr(0, 5), "M1003");
+  EXPECT_EQ(retenues.texte(0).substr(0, 5), "M1003");
 
   // Ratio 99%: only the top (45 reaches 44.55 -> 45).
-  retenues.Vider();
+  retenues.vider();
   q.DefinirPourcentageQualite(99);
   choisirParQualite(partie, liste, retenues, q);
-  ASSERT_EQ(retenues.Count(), 1);
+  ASSERT_EQ(retenues.nombre(), 1);
   EXPECT_EQ(partie.TopTour, 45);
 
   // Rank: 37 solutions at 50% give entry 18; 100% the first; none, nothing.
@@ -267,23 +267,23 @@ TEST(ChoixParQualite, SeuilsEtRangs) {
   const TListeSolutions trente7 = listeDeScores(scores);
   q.DefinirTypeQualite(2);
   q.DefinirPourcentageQualite(50);
-  retenues.Vider();
+  retenues.vider();
   choisirParQualite(partie, trente7, retenues, q);
-  ASSERT_EQ(retenues.Count(), 1);
+  ASSERT_EQ(retenues.nombre(), 1);
   EXPECT_EQ(partie.TopTour, 100 - 18);
   q.DefinirPourcentageQualite(100);
-  retenues.Vider();
+  retenues.vider();
   choisirParQualite(partie, trente7, retenues, q);
   EXPECT_EQ(partie.TopTour, 100);
-  retenues.Vider();
+  retenues.vider();
   choisirParQualite(partie, TListeSolutions{}, retenues, q);
-  EXPECT_TRUE(retenues.Vide());
-  EXPECT_EQ(retenues.Count(), 0);
+  EXPECT_TRUE(retenues.vide());
+  EXPECT_EQ(retenues.nombre(), 0);
   // The retained entry shares the solution of the sorted list.
-  retenues.Vider();
+  retenues.vider();
   choisirParQualite(partie, trente7, retenues, q);
   EXPECT_EQ(retenues[0].Solution.get(), trente7[0].Solution.get());
-  EXPECT_EQ(retenues.Texte(0), "M1000 : Horizontalement en A1");
+  EXPECT_EQ(retenues.texte(0), "M1000 : Horizontalement en A1");
 }
 
 TEST(StatistiquesTour, RangMoyenEtCumuls) {
@@ -296,7 +296,7 @@ TEST(StatistiquesTour, RangMoyenEtCumuls) {
   partie.Rang[1] = 3;
   partie.ScoreTop[1] = 20;
   partie.ScorePropose[1] = 12;
-  TerminerRecherche(partie, liste, retenues, TQualitePose{}, nullptr, 0.25);
+  terminerRecherche(partie, liste, retenues, TQualitePose{}, nullptr, 0.25);
   EXPECT_EQ(partie.RangMoyen[1], 3);
   EXPECT_EQ(partie.SolutionsDemiTop[1], 3);  // 20, 12 and 10 reach (20 + 1) div 2
   EXPECT_DOUBLE_EQ(partie.CumulDifficulte[1], 3.0 * 20 / 10);
@@ -306,7 +306,7 @@ TEST(StatistiquesTour, RangMoyenEtCumuls) {
   partie.NbSolutions[2] = 20;
   partie.Rang[2] = 1;
   partie.ScoreTop[2] = 20;
-  TerminerRecherche(partie, liste, retenues, TQualitePose{}, nullptr, 0.5);
+  terminerRecherche(partie, liste, retenues, TQualitePose{}, nullptr, 0.5);
   EXPECT_EQ(partie.CumulSolutions[2], 30);
   EXPECT_EQ(partie.RangMoyen[2], 5);  // (1 x 3 x 30 div 10 + 1 x 30 div 20) div 2
   EXPECT_EQ(partie.SolutionsMax, 20);

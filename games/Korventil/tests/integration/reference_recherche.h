@@ -166,9 +166,9 @@ struct Recherche {
     const std::string cle = TrierLettres(lettres);
     const int L = static_cast<int>(cle.size());
     if (L < 2) return;
-    const int entree = d.Recherche()->IndexOf(cle);
+    const int entree = d.Recherche()->indiceDe(cle);
     if (entree < 0) return;
-    for (int32_t numero : d.Recherche()->Anagrammes(L, entree).Mots()) {
+    for (int32_t numero : d.Recherche()->anagrammes(L, entree).Mots()) {
       const std::string mot = d.Mot(L, numero);
       bool va = true;
       for (auto [position, c] : plateau) va &= mot[static_cast<size_t>(position) - 1] == c;
@@ -198,7 +198,7 @@ struct Recherche {
       for (int s = 1; s <= 7 && !fini; ++s) {
         const uint8_t jeton = g.Chevalet[s];
         if (!jeton || utilise[static_cast<size_t>(s)] || g.LettreJeton(jeton)[0] != mot[static_cast<size_t>(position) - 1]) continue;
-        if (premier && g.EstJoker(g.Chevalet[premier]) == g.EstJoker(jeton)) continue;
+        if (premier && g.estJoker(g.Chevalet[premier]) == g.estJoker(jeton)) continue;
         utilise[static_cast<size_t>(s)] = true;
         slots[static_cast<size_t>(position)] = s;
         suivante(position + 1);
@@ -218,7 +218,7 @@ struct Recherche {
       if (!slots[position]) continue;
       const uint8_t jeton = g.Chevalet[slots[position]];
       selection[static_cast<size_t>(++i)] = jeton;
-      if (g.EstJoker(jeton)) candidat[position - 1] = static_cast<char>(candidat[position - 1] + 32);
+      if (g.estJoker(jeton)) candidat[position - 1] = static_cast<char>(candidat[position - 1] + 32);
     }
     if (!g.VerifierMots(col, lig, dir, selection, 1, k, 0)) return;
     const int score = g.CalculerScore(col, lig, dir, selection, 1, k);
@@ -231,9 +231,9 @@ struct Recherche {
         cache = candidat;
       } else if (!cache.empty()) {
         if (candidat.size() > cache.size() || (candidat.size() == cache.size() && candidat < cache)) {
-          const int ancien = retenues.IndexOf(TexteRetenu(cache, 1, col, lig));
+          const int ancien = retenues.indiceDe(texteRetenu(cache, 1, col, lig));
           if (ancien >= 0) {
-            retenues.Supprimer(ancien);
+            retenues.supprimer(ancien);
             --g.NbSolutions[t];
             if (g.ScorePropose[t] < score) --g.Rang[t];
           }
@@ -247,17 +247,17 @@ struct Recherche {
     auto solution = std::make_shared<TSolution>(mot, static_cast<uint8_t>(col), static_cast<uint8_t>(lig), dir, selection,
                                                 uint8_t{1}, static_cast<uint8_t>(k), presents, g.LettresJokers);
     const std::string position = TPartie::TexteCaseDecalee(col, lig, dir, -avant);
-    liste.Ajouter(CleSolution(score, k, g.ValeurJetonsChoisis(selection, 1, k), position, candidat), solution);
+    liste.ajouter(CleSolution(score, k, g.ValeurJetonsChoisis(selection, 1, k), position, candidat), solution);
     if (g.ScorePropose[t] < score) ++g.Rang[t];
     if (score >= g.ScoreTop[t]) {
       if (score > g.ScoreTop[t]) {
         g.TopTour = score;
-        retenues.Vider();
+        retenues.vider();
         g.ScoreTop[t] = score;
       }
-      const std::string texte = TexteRetenu(candidat, dir, col, lig);
-      if (retenues.IndexOf(texte) < 0)
-        retenues.Ajouter(texte, std::make_shared<TSolution>(*solution));
+      const std::string texte = texteRetenu(candidat, dir, col, lig);
+      if (retenues.indiceDe(texte) < 0)
+        retenues.ajouter(texte, std::make_shared<TSolution>(*solution));
     }
   }
 };

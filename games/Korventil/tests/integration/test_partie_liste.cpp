@@ -20,7 +20,7 @@ void enTeteDuSac(TPartie& p, std::string_view mot) {
   for (size_t k = 0; k < mot.size(); ++k)
     for (int pos = static_cast<int>(k) + 1; pos <= 102; ++pos) {
       const uint8_t t = p.Sac[static_cast<size_t>(pos)];
-      if (!p.EstJoker(t) && p.CaractereJeton(t) == mot[k]) {
+      if (!p.estJoker(t) && p.caractereJeton(t) == mot[k]) {
         std::swap(p.Sac[static_cast<size_t>(pos)], p.Sac[k + 1]);
         break;
       }
@@ -33,7 +33,7 @@ SelectionJetons duChevalet(const TPartie& p, std::string_view lettres) {
   for (size_t k = 0; k < lettres.size(); ++k)
     for (int slot = 1; slot <= 7; ++slot)
       if (!pris[static_cast<size_t>(slot)] && p.Chevalet[static_cast<size_t>(slot)] != 0 &&
-          p.CaractereJeton(p.Chevalet[static_cast<size_t>(slot)]) == lettres[k]) {
+          p.caractereJeton(p.Chevalet[static_cast<size_t>(slot)]) == lettres[k]) {
         pris[static_cast<size_t>(slot)] = true;
         s[k + 1] = p.Chevalet[static_cast<size_t>(slot)];
         break;

@@ -28,31 +28,31 @@ std::filesystem::path fichierPosition(std::string_view nom) { return std::filesy
 
 void verifierInvariants(TPartie& partie, const TListeSolutions& liste, const TListeSolutions& retenues) {
   const int t = partie.Tour;
-  ASSERT_GT(liste.Count(), 0);
-  EXPECT_GE(partie.NbSolutions[t], liste.Count());
-  EXPECT_EQ(partie.ScoreTop[t], ScoreDeCle(liste.Texte(0)));
-  for (int i = 0; i < liste.Count(); ++i) {
+  ASSERT_GT(liste.nombre(), 0);
+  EXPECT_GE(partie.NbSolutions[t], liste.nombre());
+  EXPECT_EQ(partie.ScoreTop[t], scoreDeCle(liste.texte(0)));
+  for (int i = 0; i < liste.nombre(); ++i) {
     const TSolution& s = liste.Solution(i);
     if (i > 0) {
-      ASSERT_LT(ComparerSansCasse(liste.Texte(i - 1), liste.Texte(i)), 0) << i;
+      ASSERT_LT(comparerSansCasse(liste.texte(i - 1), liste.texte(i)), 0) << i;
     }
     const TableJokers avant = partie.LettresJokers;
     s.AppliquerJokers(partie.LettresJokers);
     ASSERT_TRUE(partie.VerifierMots(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi, s.DernierChoisi, 0))
-        << liste.Texte(i);
+        << liste.texte(i);
     ASSERT_TRUE(partie.VerifierPlacement(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi,
                                          s.DernierChoisi))
-        << liste.Texte(i) << " " << partie.Erreur;
+        << liste.texte(i) << " " << partie.Erreur;
     const int score = partie.CalculerScore(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi,
                                            s.DernierChoisi);
-    EXPECT_EQ(score, ScoreDeCle(liste.Texte(i))) << liste.Texte(i);
+    EXPECT_EQ(score, scoreDeCle(liste.texte(i))) << liste.texte(i);
     EXPECT_EQ(partie.DernierMot, s.Mot);
-    const std::string cle = CleSolution(partie, MotDeCle(liste.Texte(i)), s.Colonne, s.Ligne, s.Direction,
+    const std::string cle = CleSolution(partie, motDeCle(liste.texte(i)), s.Colonne, s.Ligne, s.Direction,
                                         s.Selection, s.PremierChoisi, s.DernierChoisi);
-    EXPECT_EQ(cle, liste.Texte(i));
+    EXPECT_EQ(cle, liste.texte(i));
     partie.LettresJokers = avant;
   }
-  for (int i = 0; i < retenues.Count(); ++i) EXPECT_EQ(partie.TopTour, partie.ScoreTop[t]);
+  for (int i = 0; i < retenues.nombre(); ++i) EXPECT_EQ(partie.TopTour, partie.ScoreTop[t]);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ TEST_P(RechercheComplete, ToutesLesSolutionsSontValables) {
   recherche.RechercherSolutions(partie, liste, retenues, contexte);
   verifierInvariants(partie, liste, retenues);
   for (int s = 1; s <= 7; ++s) {
-    if (partie.EstJoker(partie.Chevalet[s])) {
+    if (partie.estJoker(partie.Chevalet[s])) {
       EXPECT_EQ(partie.LettresJokers[partie.Chevalet[s]], 1);
     }
   }
@@ -107,8 +107,8 @@ TEST(RechercheComplete, PartiesEnregistreesEtTextes) {
     recherche.RechercherSolutions(enregistree, depuisFichier, retenues, ContexteRecherche(horloge));
     recherche.RechercherSolutions(lue, depuisTexte, retenues, ContexteRecherche(horloge));
     EXPECT_EQ(lue.NbSolutions[lue.Tour], enregistree.NbSolutions[enregistree.Tour]) << fichier;
-    ASSERT_EQ(depuisTexte.Count(), depuisFichier.Count()) << fichier;
-    for (int i = 0; i < depuisTexte.Count(); ++i) EXPECT_EQ(depuisTexte.Texte(i), depuisFichier.Texte(i));
+    ASSERT_EQ(depuisTexte.nombre(), depuisFichier.nombre()) << fichier;
+    for (int i = 0; i < depuisTexte.nombre(); ++i) EXPECT_EQ(depuisTexte.texte(i), depuisFichier.texte(i));
   }
 }
 
@@ -137,7 +137,7 @@ TEST(RechercheComplete, EnregistrerPositions) {
   while (partie.Tour <= 12) {
     TListeSolutions liste, retenues;
     recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
-    ASSERT_FALSE(liste.Vide());
+    ASSERT_FALSE(liste.vide());
     if (partie.Tour == 6 || partie.Tour == 12) {
       const commun::Resultat ecrit =
           partie.Enregistrer(fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"), EtatFenetres{});
@@ -165,14 +165,14 @@ TEST(RechercheComplete, LeJournalNeChangeRien) {
   const int nombre = partie.NbSolutions[partie.Tour];
   const auto chemin = std::filesystem::temp_directory_path() / "korventil_complet.log";
   TJournal journal;
-  ASSERT_TRUE(journal.Demarrer(chemin));
+  ASSERT_TRUE(journal.demarrer(chemin));
   ContexteRecherche contexte(horloge);
   contexte.journal = &journal;
   recherche.RechercherSolutions(partie, avec, retenues, contexte);
-  journal.Arreter();
+  journal.arreter();
   EXPECT_GT(std::filesystem::file_size(chemin), 100000u);
   std::filesystem::remove(chemin);
   EXPECT_EQ(partie.NbSolutions[partie.Tour], nombre);
-  ASSERT_EQ(avec.Count(), sans.Count());
-  for (int i = 0; i < sans.Count(); ++i) EXPECT_EQ(avec.Texte(i), sans.Texte(i));
+  ASSERT_EQ(avec.nombre(), sans.nombre());
+  for (int i = 0; i < sans.nombre(); ++i) EXPECT_EQ(avec.texte(i), sans.texte(i));
 }

@@ -24,7 +24,7 @@ struct Cas {
 
 void comparer(const Cas& cas) {
   commun::AleatoireScripte alea;
-  TDico fixture = TDico::DepuisMots(cas.mots);
+  TDico fixture = TDico::depuisMots(cas.mots);
   const TDico& dico = cas.mots.empty() ? positions::dicoComplet() : fixture;
   ASSERT_TRUE(dico.Charge());
   TPartie partie(Edition::francaise(), alea, &dico);
@@ -46,22 +46,22 @@ void comparer(const Cas& cas) {
   EXPECT_EQ(partie.Rang[t], copie.Rang[t]);
   EXPECT_EQ(partie.ScoreTop[t], copie.ScoreTop[t]);
   EXPECT_EQ(partie.TopTour, copie.TopTour);
-  ASSERT_EQ(liste.Count(), attendu.liste.Count());
-  for (int i = 0; i < liste.Count(); ++i) {
-    ASSERT_EQ(liste.Texte(i), attendu.liste.Texte(i)) << i;
+  ASSERT_EQ(liste.nombre(), attendu.liste.nombre());
+  for (int i = 0; i < liste.nombre(); ++i) {
+    ASSERT_EQ(liste.texte(i), attendu.liste.texte(i)) << i;
     const TSolution& a = liste.Solution(i);
     const TSolution& b = attendu.liste.Solution(i);
     EXPECT_EQ(a.Mot, b.Mot);
     EXPECT_EQ(a.Colonne, b.Colonne);
     EXPECT_EQ(a.Ligne, b.Ligne);
     EXPECT_EQ(a.Direction, b.Direction);
-    EXPECT_EQ(a.Selection, b.Selection) << liste.Texte(i);
+    EXPECT_EQ(a.Selection, b.Selection) << liste.texte(i);
     EXPECT_EQ(a.DernierChoisi, b.DernierChoisi);
-    EXPECT_EQ(a.LettresJokersSolution, b.LettresJokersSolution) << liste.Texte(i);
+    EXPECT_EQ(a.LettresJokersSolution, b.LettresJokersSolution) << liste.texte(i);
   }
-  ASSERT_EQ(retenues.Count(), attendu.retenues.Count());
-  for (int i = 0; i < retenues.Count(); ++i) {
-    EXPECT_EQ(retenues.Texte(i), attendu.retenues.Texte(i));
+  ASSERT_EQ(retenues.nombre(), attendu.retenues.nombre());
+  for (int i = 0; i < retenues.nombre(); ++i) {
+    EXPECT_EQ(retenues.texte(i), attendu.retenues.texte(i));
     EXPECT_EQ(retenues.Solution(i).Selection, attendu.retenues.Solution(i).Selection);
   }
 }
