@@ -52,32 +52,32 @@ struct Balayage {
            uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees, TListeSolutions& retenues);
 
   // Preparation of the rack and the scan of the 225 squares.
-  void Executer(commun::Progression* progression);
+  void executer(commun::Progression* progression);
 
   // ---- Scan (recherche_pose.cpp)
-  void PreparerChevalet();
-  void BalayerCase(int colonne, int ligne);
+  void preparerChevalet();
+  void balayerCase(int colonne, int ligne);
   bool TesterEmplacementPremierTour();
   bool TesterEmplacement();
-  void PreparerPose(int nombre);
-  void Combiner(int niveau, int debut);
+  void preparerPose(int nombre);
+  void combiner(int niveau, int debut);
   void DevelopperJokers();
-  void DefinirJoker(uint8_t jeton, uint8_t code);
+  void definirJoker(uint8_t jeton, uint8_t code);
   bool occupee(int decalage) const;
   bool voisinLateral(int decalage) const;
 
-  // ---- Words and assignments (recherche_affectation.cpp)
+  // ---- Words and assignments (balayage_affectation.cpp)
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
-  void JournaliserLettres();
+  void journaliserLettres();
   bool AffecterJetons();
   bool convient(int numeroSlot, int position) const;
   uint8_t sorteDuSlot(int numeroSlot) const { return jokerSlot[numeroSlot] ? SORTE_JOKER : SORTE_LETTRE; }
   void PoserJetonMot(int position, int vus);
   bool PremierJeton(int position, int vus);
   bool JetonSuivant(int position, int vus);
-  bool Reculer(int position);
+  bool reculer(int position);
   bool ReprendreAffectation(int position);
-  void EnregistrerAffectation();
+  void enregistrerAffectation();
   // Cross words and score of the current assignment, as the word check and the scoring of the game
   // would find them; false when a cross word is not valid.
   bool evaluerAffectation(ScoreAffectation& resultat);

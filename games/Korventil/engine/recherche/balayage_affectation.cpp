@@ -12,7 +12,7 @@
 
 namespace korventil {
 
-void Balayage::JournaliserLettres() {
+void Balayage::journaliserLettres() {
   std::string lettres;
   for (int i = 1; i <= nbJetons; ++i) lettres += tries[choix[i]];
   std::string ligneJournal = "      " + lettres;
@@ -23,7 +23,7 @@ void Balayage::JournaliserLettres() {
 }
 
 void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
-  if (journal) JournaliserLettres();
+  if (journal) journaliserLettres();
   if (longueurMot < 2 || classe.mots.empty() || classe.longueur != longueurMot) return;
   for (int32_t numero : classe.mots) {
     const std::string_view vue = dico.motVue(longueurMot, numero);
@@ -54,7 +54,7 @@ void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
     }
     while (AffecterJetons()) {
       if (journal) journal->Journaliser(false, "          " + std::string(candidat + 1, static_cast<size_t>(longueurMot)));
-      EnregistrerAffectation();
+      enregistrerAffectation();
     }
   }
 }
@@ -77,7 +77,7 @@ void Balayage::PoserJetonMot(int position, int vus) {
   utilise[numeroSlot] = true;
 }
 
-bool Balayage::Reculer(int position) {
+bool Balayage::reculer(int position) {
   for (int q = position - 1; q >= 1; --q)
     if (etape[q] != EtapePosition::SansJeton) return ReprendreAffectation(q);
   return false;
@@ -91,7 +91,7 @@ bool Balayage::PremierJeton(int position, int vus) {
       etape[position] = EtapePosition::Place;
       return true;
     }
-  return Reculer(position);
+  return reculer(position);
 }
 
 bool Balayage::JetonSuivant(int position, int vus) {
@@ -103,7 +103,7 @@ bool Balayage::JetonSuivant(int position, int vus) {
       etape[position] = EtapePosition::Place;
       return true;
     }
-  return Reculer(position);
+  return reculer(position);
 }
 
 bool Balayage::ReprendreAffectation(int position) {
@@ -128,7 +128,7 @@ bool Balayage::ReprendreAffectation(int position) {
     int trouve = 0;
     for (int s = slot[q] + 1; s <= TAILLE_CHEVALET && !trouve; ++s)
       if (convient(s, q)) trouve = s;
-    if (!trouve) return q == position ? Reculer(position) : false;
+    if (!trouve) return q == position ? reculer(position) : false;
     slot[q] = static_cast<uint8_t>(trouve);
     PoserJetonMot(q, vus);
     etape[q] = EtapePosition::Place;
@@ -331,7 +331,7 @@ inline void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
 }
 
 // The steps above are inlined here: this runs for every assignment of the search.
-void Balayage::EnregistrerAffectation() {
+void Balayage::enregistrerAffectation() {
   ScoreAffectation resultat;
   if (!evaluerAffectation(resultat)) {
     if (journal) journal->Journaliser(true, " => Autres mots formés non valables.");

@@ -32,9 +32,9 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
 
   TJournal* journal = contexte.journal && contexte.journal->ecrit() ? contexte.journal : nullptr;
   Balayage balayage(partie, dico_, index_, journal, contexte.qualite.TypeQualite(), trouvees_, retenues);
-  balayage.Executer(contexte.progression);
+  balayage.executer(contexte.progression);
 
-  ClasserTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
+  classerTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
 
   const double secondes = static_cast<double>(contexte.horloge.tickMs() - debut) / 1000.0;
   terminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
@@ -42,7 +42,7 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
 
 // Every placement goes into the sorted list under its key; of equal keys the first found stays. The
 // sort runs on the keys' first sixteen characters packed into two integers, the rest only on ties.
-void TRecherchePose::ClasserTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
+void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
   struct Tri {
     uint64_t debut = 0, suite = 0;  // the key's characters 0..7 and 8..15
     uint32_t indice = 0;            // in trouvees_
@@ -97,7 +97,7 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TInde
     }
 }
 
-void Balayage::PreparerChevalet() {
+void Balayage::preparerChevalet() {
   std::string tirage = partie.TexteTirage[tour];
   tirage.resize(TAILLE_CHEVALET, ' ');
   const std::string triees = TrierLettres(tirage);
@@ -124,8 +124,8 @@ void Balayage::PreparerChevalet() {
   }
 }
 
-void Balayage::Executer(commun::Progression* progression) {
-  PreparerChevalet();
+void Balayage::executer(commun::Progression* progression) {
+  preparerChevalet();
   partie.ScoreTop[tour] = 0;
   if (progression)
     progression->etape("Recherche des solutions en cours. Veuillez patienter SVP...", 0,
@@ -133,12 +133,12 @@ void Balayage::Executer(commun::Progression* progression) {
   int pas = 0;
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
-      BalayerCase(c, l);
+      balayerCase(c, l);
       if (progression) progression->avancer(++pas);
     }
 }
 
-void Balayage::BalayerCase(int c, int l) {
+void Balayage::balayerCase(int c, int l) {
   if (journal) journal->Journaliser(true, TPartie::TexteCase(c, l) + ": " + (tuile[c][l] ? "Occupée" : "Libre"));
   if (tuile[c][l]) return;
   colonne = c;
@@ -157,8 +157,8 @@ void Balayage::BalayerCase(int c, int l) {
     }
     for (int nb = minimum; nb <= maximum; ++nb) {
       nbJetons = nb;
-      PreparerPose(nb);
-      Combiner(1, 1);
+      preparerPose(nb);
+      combiner(1, 1);
     }
   }
 }
@@ -203,7 +203,7 @@ bool Balayage::TesterEmplacement() {
   return true;
 }
 
-void Balayage::PreparerPose(int nombre) {
+void Balayage::preparerPose(int nombre) {
   // Board letters after and between the tiles, then before the first one.
   int apres[TaillePlateau], nbApres = 0;
   char lettresA[TaillePlateau];
@@ -251,16 +251,16 @@ void Balayage::PreparerPose(int nombre) {
   }
 }
 
-void Balayage::Combiner(int niveau, int debut) {
+void Balayage::combiner(int niveau, int debut) {
   for (int pd = debut; pd <= nbJetonsChevalet - nbJetons + niveau; ++pd) {
     if (pd > debut && tries[pd] == tries[pd - 1]) continue;
     choix[niveau] = pd;
     if (niveau == nbJetons) DevelopperJokers();
-    else Combiner(niveau + 1, pd + 1);
+    else combiner(niveau + 1, pd + 1);
   }
 }
 
-void Balayage::DefinirJoker(uint8_t jeton, uint8_t code) {
+void Balayage::definirJoker(uint8_t jeton, uint8_t code) {
   if (!partie.estJoker(jeton)) return;
   partie.LettresJokers[jeton] = code;
   const char lettre = code > CODE_JOKER ? partie.edition().caractere[code] : partie.caractereJeton(jeton);
@@ -322,7 +322,7 @@ void Balayage::DevelopperJokers() {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       const TIndexAnagrammes::Classe classe = chercher(fixe + cleLettre(l1));
       // The joker's letter matters only to the words of a class.
-      if (!classe.mots.empty()) DefinirJoker(jokers[0], codeLettre(l1));
+      if (!classe.mots.empty()) definirJoker(jokers[0], codeLettre(l1));
       tester(classe);
     }
   } else {
@@ -333,7 +333,7 @@ void Balayage::DevelopperJokers() {
     for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
       tries[posJoker[0]] = static_cast<char>('A' + l1);
       // The jokers' letters matter only to the words of a class.
-      DefinirJoker(jokers[0], codeLettre(l1));
+      definirJoker(jokers[0], codeLettre(l1));
       const CleMultiset avecL1 = fixe + cleLettre(l1);
       completable[l1] = cleOk && index.peutCompleter(avecL1);
       if (!completable[l1] && !journal) continue;
@@ -342,14 +342,14 @@ void Balayage::DevelopperJokers() {
         if (l2 >= l1) classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
         const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
-        if (!classe.mots.empty()) DefinirJoker(jokers[1], codeLettre(l2));
+        if (!classe.mots.empty()) definirJoker(jokers[1], codeLettre(l2));
         tester(classe);
       }
     }
   }
   for (int j = 0; j < nbJokers; ++j) {
     tries[posJoker[j]] = ' ';
-    DefinirJoker(jokers[j], CODE_JOKER);
+    definirJoker(jokers[j], CODE_JOKER);
   }
 }
 

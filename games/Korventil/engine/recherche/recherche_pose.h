@@ -59,7 +59,7 @@ class TRecherchePose {
   const TIndexAnagrammes& index() const { return index_; }
 
  private:
-  void ClasserTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
+  void classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
 
   const TDico& dico_;
   TIndexAnagrammes index_;

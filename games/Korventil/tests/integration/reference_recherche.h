@@ -42,7 +42,7 @@ struct Recherche {
            (DansPlateau(c - cx, l - cy) && g.Plateau[c - cx][l - cy]);
   }
 
-  void Executer() {
+  void executer() {
     t = g.Tour;
     g.NbSolutions[t] = 0;
     g.Rang[t] = 1;

@@ -36,7 +36,7 @@ void comparer(const Cas& cas) {
 
   TPartie copie = partie;
   reference::Recherche attendu(copie, dico);
-  attendu.Executer();
+  attendu.executer();
 
   TRecherchePose recherche(dico);
   TListeSolutions liste, retenues;
