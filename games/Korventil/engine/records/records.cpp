@@ -68,7 +68,7 @@ bool TRecord::EstValide() const {
 
 bool TRecord::existe() const { return EstValide() && sens_ < 2 && (PAR_SENS[sens_] >> mesure_ & 1u); }
 
-bool TRecord::estVide() const { return Val == valeurInitiale() || (Nom.empty() && Num == 0) || DtHr.empty(); }
+bool TRecord::EstVide() const { return Val == valeurInitiale() || (Nom.empty() && Num == 0) || DtHr.empty(); }
 
 std::string TRecord::cle(std::string_view champ) const {
   std::string r = std::string(MOTS_GROUPE[groupe_ % 3]) + MOTS_PORTEE[portee_ % 2] + MOTS_SENS[sens_ % 2] +
@@ -84,7 +84,7 @@ bool TRecord::bat(int32_t valeur) const {
   return valeur < Val;
 }
 
-std::string TRecord::texteValeur(bool html, uint8_t modeRapports) const {
+std::string TRecord::TexteValeur(bool html, uint8_t modeRapports) const {
   const double v100 = Val / 100.0;
   const bool parPartie = portee_ == PorteePrt;
   switch (mesure_) {
@@ -117,7 +117,7 @@ std::string TRecord::texteValeur(bool html, uint8_t modeRapports) const {
   }
 }
 
-std::string TRecord::libSansBalises() const {
+std::string TRecord::LibSansBalises() const {
   std::string r;
   bool dansBalise = false;
   for (char c : Lib) {
@@ -180,7 +180,7 @@ bool TRecords::Verifier(const PartieRecord& partie, uint8_t groupe, uint8_t port
   return true;
 }
 
-const TRecord& TRecords::meilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const {
+const TRecord& TRecords::MeilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const {
   const TRecord& standard = record(groupe, portee, sens, mesure, 1);
   const TRecord& joker = record(groupe, portee, sens, mesure, 2);
   if (sens == SensMax) return joker.Val > standard.Val ? joker : standard;
@@ -209,12 +209,12 @@ void TRecords::Enregistrer(TRecord& r, const PartieRecord& partie, int32_t tour,
   if (!afficher || !afficheur_) return;
   if (r.portee() == PorteePrt) {
     afficheur_->AjouterRecord(r);
-  } else if (meilleurDesTypes(r.groupe(), r.portee(), r.sens(), r.mesure()).DtHr == r.DtHr) {
+  } else if (MeilleurDesTypes(r.groupe(), r.portee(), r.sens(), r.mesure()).DtHr == r.DtHr) {
     afficheur_->AjouterRecord(r);
   }
 }
 
-bool TRecords::reenregistrerPartie(const PartieRecord& partie) {
+bool TRecords::ReenregistrerPartie(const PartieRecord& partie) {
   if (partie.NumPartie < 1) return false;
   bool trouve = false;
   for (TRecord& r : records_) {

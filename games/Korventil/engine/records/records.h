@@ -66,12 +66,12 @@ class TRecord {
   bool EstValide() const;
   // ...and the direction too (what is loaded and tested).
   bool existe() const;
-  bool estVide() const;
+  bool EstVide() const;
   // Key of one field in [Records]: group, scope, direction, measure, type and field words.
   std::string cle(std::string_view champ) const;
   // The value as text; `modeRapports` 0 percentages, 1 marks out of 20 (measure 7).
-  std::string texteValeur(bool html, uint8_t modeRapports = 0) const;
-  std::string libSansBalises() const;
+  std::string TexteValeur(bool html, uint8_t modeRapports = 0) const;
+  std::string LibSansBalises() const;
   // Strictly better only; a rating of 0 never beats a minimum rating.
   bool bat(int32_t valeur) const;
   void Reinitialiser();
@@ -104,7 +104,7 @@ class TRecords {
                 int32_t tour, int32_t valeur, std::string_view texte);
   // After a save of the game numbered `partie.NumPartie`: every record it holds takes the game's name
   // and a new date. True when any did.
-  bool reenregistrerPartie(const PartieRecord& partie);
+  bool ReenregistrerPartie(const PartieRecord& partie);
   // Erases [Records] from the file and puts every record back to its initial value.
   commun::Resultat Reinitialiser();
 
@@ -112,7 +112,7 @@ class TRecords {
   const TRecord& record(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure,
                         uint8_t typePartie) const;
   // The better of the standard and joker records of a category (the standard one on equality).
-  const TRecord& meilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const;
+  const TRecord& MeilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const;
 
  private:
   // A failed write is not reported: the record stays beaten in memory for the session.

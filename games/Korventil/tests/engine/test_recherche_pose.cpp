@@ -324,7 +324,7 @@ TEST(RecherchePose, RecordsDuTour) {
   EXPECT_EQ(records.record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Val, 800);
   EXPECT_EQ(records.record(GroupePrp, PorteeTour, SensMax, MesureNbSolSurRg, 1).Lib, "1er sur 8");
   // No time measured by a fixed clock: no time record.
-  EXPECT_TRUE(records.record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).estVide());
+  EXPECT_TRUE(records.record(GroupeGen, PorteeTour, SensMin, MesureTpsCalcSol, 1).EstVide());
 
   // A typed-in draw and the demonstration set no record, but still every statistic.
   TRecords autres(chemin.string() + ".2", horloge);
@@ -334,7 +334,7 @@ TEST(RecherchePose, RecordsDuTour) {
   p.partie.TirageSaisi[1] = 0;
   p.partie.Demonstration = 1;
   p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
-  EXPECT_TRUE(autres.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).estVide());
+  EXPECT_TRUE(autres.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).EstVide());
   EXPECT_EQ(p.partie.CumulSolutions[1], 8);
 }
 

@@ -80,11 +80,11 @@ TEST_F(FichierRecords, EnregistreAussitotEtRelit) {
   EXPECT_EQ(r.Val, 4200);
   EXPECT_EQ(r.Num, 7);
   EXPECT_EQ(r.Lib, "texte");
-  EXPECT_FALSE(r.estVide());
-  EXPECT_TRUE(relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 2).estVide());
+  EXPECT_FALSE(r.EstVide());
+  EXPECT_TRUE(relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 2).EstVide());
 
   ASSERT_TRUE(relus.Reinitialiser());
-  EXPECT_TRUE(relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).estVide());
+  EXPECT_TRUE(relus.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).EstVide());
   EXPECT_FALSE(commun::FichierIni(chemin).sectionExiste("Records"));
 }
 
@@ -108,15 +108,15 @@ TEST_F(FichierRecords, PopUpSeulementPourLeMeilleurDesDeuxTypes) {
   // The joker minimum rating of 0 never wins the comparison of the two types.
   records.record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 2).Val = 0;
   records.record(GroupeGen, PorteeTour, SensMin, MesureNivDiff, 1).Val = 300;
-  EXPECT_EQ(records.meilleurDesTypes(GroupeGen, PorteeTour, SensMin, MesureNivDiff).TypePartie(), 1);
+  EXPECT_EQ(records.MeilleurDesTypes(GroupeGen, PorteeTour, SensMin, MesureNivDiff).TypePartie(), 1);
 }
 
 TEST_F(FichierRecords, ReenregistrerDonneLeNouveauNom) {
   TRecords records(chemin, horloge);
   records.Verifier(standard, GroupeGen, PorteeTour, SensMax, MesureNbSol, 2, 900, "");
-  EXPECT_FALSE(records.reenregistrerPartie(PartieRecord{1, "x", 0}));
+  EXPECT_FALSE(records.ReenregistrerPartie(PartieRecord{1, "x", 0}));
   horloge.date.minute = 30;
-  EXPECT_TRUE(records.reenregistrerPartie(PartieRecord{1, "renommee", 7}));
+  EXPECT_TRUE(records.ReenregistrerPartie(PartieRecord{1, "renommee", 7}));
   const TRecord& r = records.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1);
   EXPECT_EQ(r.Nom, "renommee");
   EXPECT_EQ(r.DtHr, "05/03/2008 09:30:07");
@@ -148,22 +148,22 @@ TEST(Record, TexteValeur) {
   for (const Cas& c : cas) {
     TRecord r(c.groupe, c.portee, c.sens, c.mesure, 1);
     r.Val = c.val;
-    EXPECT_EQ(r.texteValeur(false), c.texte) << int(c.mesure);
+    EXPECT_EQ(r.TexteValeur(false), c.texte) << int(c.mesure);
   }
   TRecord note(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1);
   note.Val = 339;
   note.Lib = "(20,00% des sol. >= 50% Top)";
-  EXPECT_EQ(note.texteValeur(false), "3,39/10 (20,00% des sol. >= 50% Top)");
-  const std::string html = note.texteValeur(true);
+  EXPECT_EQ(note.TexteValeur(false), "3,39/10 (20,00% des sol. >= 50% Top)");
+  const std::string html = note.TexteValeur(true);
   EXPECT_EQ(html.rfind("3,39/10</b>&nbsp;<img src=\"file:///", 0), 0u) << html;
   EXPECT_NE(html.find("/html/3.bmp\" width=55 height=13 alt=\"3/10\"><br>(20,00% des sol. &gt;= 50% Top)<b>"),
             std::string::npos)
       << html;
   TRecord rapport(GroupePrp, PorteePrt, SensMax, MesureRptScTop, 1);
   rapport.Val = 8512;
-  EXPECT_EQ(rapport.texteValeur(false, 1), "17,02/20");
+  EXPECT_EQ(rapport.TexteValeur(false, 1), "17,02/20");
   rapport.Lib = "a<b>c</b>d";
-  EXPECT_EQ(rapport.libSansBalises(), "acd");
+  EXPECT_EQ(rapport.LibSansBalises(), "acd");
 }
 
 // ---- Placement quality
