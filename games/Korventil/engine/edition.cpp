@@ -59,6 +59,8 @@ Edition construireFrancaise() {
   e.messageFormatInconnu =
       "Ce n'est pas un fichier de partie Korventil ou le fichier a été généré avec une version de "
       "Korventil antérieure à la version 1.4.";
+  e.texteTailleMot = "%d lettres";
+  e.remarqueJokersHtml = "Les lettres en minuscules indiquent les jokers utilisés.";
   return e;
 }
 

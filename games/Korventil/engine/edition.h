@@ -49,6 +49,11 @@ struct Edition {
   std::string_view messageMotInvalide;
   std::string_view messageMotsInvalides;
   std::string_view messageFormatInconnu;
+  // Value text of a word-length record (one "%d"): the length counts tiles, which an edition with
+  // two-letter tiles does not call letters.
+  std::string_view texteTailleMot;
+  // The remark of the solutions report that tells how the jokers are shown (HTML).
+  std::string_view remarqueJokersHtml;
 
   // How a word of code characters is shown in messages and in the joker question; null: as it is.
   std::string (*motLisible)(std::string_view codes) = nullptr;

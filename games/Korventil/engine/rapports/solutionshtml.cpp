@@ -115,7 +115,7 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
   tirage.resize(std::min<size_t>(tirage.size(), partie.JetonsSurChevalet()));
   r += "Tirage au tour n°" + entier(t) + "&nbsp;: <B>" + commun::echapperHtml(tirage) +
        "</B>. Nombre de solutions distinctes : " + entier(liste.nombre()) +
-       ".<P><U>Remarque</U> : Les lettres en minuscules indiquent les jokers utilisés.<BR>\r";
+       ".<P><U>Remarque</U> : " + std::string(partie.edition().remarqueJokersHtml) + "<BR>\r";
 
   r += std::string("<TABLE ") + ATTRIBUTS_TABLE_HTML + ">\r";
   r += "<TR><TD ALIGN=CENTER COLSPAN=3><I>Critères de tri</I></TD><TD ALIGN=CENTER COLSPAN=3><I>Solutions</I></TD></TR>\r";

@@ -84,13 +84,13 @@ bool TRecord::bat(int32_t valeur) const {
   return valeur < Val;
 }
 
-std::string TRecord::TexteValeur(bool html, uint8_t modeRapports) const {
+std::string TRecord::TexteValeur(const Edition& edition, bool html, uint8_t modeRapports) const {
   const double v100 = Val / 100.0;
   const bool parPartie = portee_ == PorteePrt;
   switch (mesure_) {
     case MesureScore: return commun::formater("%d points", {Val});
     case MesureNbBonus: return commun::formater("%d", {Val});
-    case MesureTailleMot: return commun::formater("%d lettres", {Val});
+    case MesureTailleMot: return commun::formater(edition.texteTailleMot, {Val});
     case MesureNivDiff: {
       if (!html) return commun::formater("%.2f/10 %s", {v100, Lib});
       const int note = static_cast<int>(commun::arrondiPair(v100));

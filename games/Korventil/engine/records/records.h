@@ -11,6 +11,7 @@
 
 #include "core/dateheure.h"
 #include "core/resultat.h"
+#include "engine/edition.h"
 
 namespace korventil {
 
@@ -69,8 +70,8 @@ class TRecord {
   bool EstVide() const;
   // Key of one field in [Records]: group, scope, direction, measure, type and field words.
   std::string cle(std::string_view champ) const;
-  // The value as text; `modeRapports` 0 percentages, 1 marks out of 20 (measure 7).
-  std::string TexteValeur(bool html, uint8_t modeRapports = 0) const;
+  // The value as text in the words of `edition`; `modeRapports` 0 percentages, 1 marks out of 20 (measure 7).
+  std::string TexteValeur(const Edition& edition, bool html, uint8_t modeRapports = 0) const;
   std::string LibSansBalises() const;
   // Strictly better only; a rating of 0 never beats a minimum rating.
   bool bat(int32_t valeur) const;

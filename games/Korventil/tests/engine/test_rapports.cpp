@@ -169,6 +169,18 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   EXPECT_EQ(ecrit, lire(golden));
 }
 
+// The product name and the remark on jokers are the edition's.
+TEST(SolutionsHtml, TextesDeLEdition) {
+  Edition autre = Edition::francaise();
+  autre.programme = "Autre";
+  autre.remarqueJokersHtml = "Les jokers sont en gris.";
+  commun::AleatoireScripte alea;
+  const TPartie partie(autre, alea);
+  const std::string page = solutionsHtml(partie, TListeSolutions{});
+  EXPECT_NE(page.find("<H1>Solutions triées - Autre</H1>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<U>Remarque</U> : Les jokers sont en gris.<BR>"), std::string::npos) << page;
+}
+
 TEST(SolutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
   // The turn-1 fixture: AS and SA at each of four positions, all worth 4 points with 2 tiles of value 2.
   essai_recherche::Position p({"AS", "SA"});

@@ -148,20 +148,26 @@ TEST(Record, TexteValeur) {
   for (const Cas& c : cas) {
     TRecord r(c.groupe, c.portee, c.sens, c.mesure, 1);
     r.Val = c.val;
-    EXPECT_EQ(r.TexteValeur(false), c.texte) << int(c.mesure);
+    EXPECT_EQ(r.TexteValeur(Edition::francaise(), false), c.texte) << int(c.mesure);
   }
   TRecord note(GroupeGen, PorteeTour, SensMax, MesureNivDiff, 1);
   note.Val = 339;
   note.Lib = "(20,00% des sol. >= 50% Top)";
-  EXPECT_EQ(note.TexteValeur(false), "3,39/10 (20,00% des sol. >= 50% Top)");
-  const std::string html = note.TexteValeur(true);
+  EXPECT_EQ(note.TexteValeur(Edition::francaise(), false), "3,39/10 (20,00% des sol. >= 50% Top)");
+  const std::string html = note.TexteValeur(Edition::francaise(), true);
   EXPECT_EQ(html.rfind("3,39/10</b>&nbsp;<img src=\"file:///", 0), 0u) << html;
   EXPECT_NE(html.find("/html/3.bmp\" width=55 height=13 alt=\"3/10\"><br>(20,00% des sol. &gt;= 50% Top)<b>"),
             std::string::npos)
       << html;
+  // The word of a length is the edition's: an edition with two-letter tiles counts tiles.
+  Edition jetons = Edition::francaise();
+  jetons.texteTailleMot = "%d jetons";
+  TRecord taille(GroupePrp, PorteeTour, SensMax, MesureTailleMot, 1);
+  taille.Val = 9;
+  EXPECT_EQ(taille.TexteValeur(jetons, false), "9 jetons");
   TRecord rapport(GroupePrp, PorteePrt, SensMax, MesureRptScTop, 1);
   rapport.Val = 8512;
-  EXPECT_EQ(rapport.TexteValeur(false, 1), "17,02/20");
+  EXPECT_EQ(rapport.TexteValeur(Edition::francaise(), false, 1), "17,02/20");
   rapport.Lib = "a<b>c</b>d";
   EXPECT_EQ(rapport.LibSansBalises(), "acd");
 }
