@@ -66,9 +66,9 @@ Edition construireFrancaise() {
 
 }  // namespace
 
-uint8_t Edition::codeDeCaractere(char c) const {
+uint8_t Edition::codeDeCaractere(char lettre) const {
   for (int code = 2; code <= nombreLettres; ++code)
-    if (caractere[static_cast<size_t>(code)] == c) return static_cast<uint8_t>(code);
+    if (caractere[static_cast<size_t>(code)] == lettre) return static_cast<uint8_t>(code);
   return 0;
 }
 

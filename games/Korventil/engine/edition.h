@@ -61,8 +61,8 @@ struct Edition {
   // The bag is "almost empty" (no redraw, no change of draw) once the next drawing position is past
   // this one: at most six tiles are left.
   int limitePresqueVide() const { return nombreJetons - 6; }
-  // Letter code whose character is `c` (2..nombreLettres), 0 when none.
-  uint8_t codeDeCaractere(char c) const;
+  // Letter code whose character is `lettre` (2..nombreLettres), 0 when none.
+  uint8_t codeDeCaractere(char lettre) const;
   std::string lisible(std::string_view codes) const {
     return motLisible ? motLisible(codes) : std::string(codes);
   }

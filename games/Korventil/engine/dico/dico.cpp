@@ -178,9 +178,9 @@ TDico TDico::depuisMots(const std::vector<std::string>& mots) {
   return dico;
 }
 
-int TDico::NombreMots(int n) const {
-  if (n < LONGUEUR_MINIMALE || n > LONGUEUR_MAXIMALE) return 0;
-  return table_[n] / n;
+int TDico::NombreMots(int longueur) const {
+  if (longueur < LONGUEUR_MINIMALE || longueur > LONGUEUR_MAXIMALE) return 0;
+  return table_[longueur] / longueur;
 }
 
 int TDico::nombreMotsTotal() const {
@@ -189,15 +189,15 @@ int TDico::nombreMotsTotal() const {
   return total;
 }
 
-int32_t TDico::Debuts(int n) const {
-  if (n < LONGUEUR_MINIMALE || n > LONGUEUR_MAXIMALE) return 0;
-  return debuts_[n];
+int32_t TDico::Debuts(int longueur) const {
+  if (longueur < LONGUEUR_MINIMALE || longueur > LONGUEUR_MAXIMALE) return 0;
+  return debuts_[longueur];
 }
 
-std::string_view TDico::motVue(int n, int i) const {
-  if (i < 0 || i >= NombreMots(n) || lettres_.empty()) return {};
-  return std::string_view(lettres_).substr(static_cast<size_t>(debuts_[n]) + static_cast<size_t>(n) * i,
-                                           static_cast<size_t>(n));
+std::string_view TDico::motVue(int longueur, int i) const {
+  if (i < 0 || i >= NombreMots(longueur) || lettres_.empty()) return {};
+  return std::string_view(lettres_).substr(static_cast<size_t>(debuts_[longueur]) + static_cast<size_t>(longueur) * i,
+                                           static_cast<size_t>(longueur));
 }
 
 bool TDico::EstValide(std::string_view mot) const {

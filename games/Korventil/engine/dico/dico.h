@@ -53,18 +53,18 @@ class TDico {
   // True when the upper-case word is in the list, and for any string shorter than 2 letters; false for
   // longer than 15 letters and for a length without words.
   bool EstValide(std::string_view mot) const;
-  // Word `i` (0-based) of length `n`; empty when there is no such word.
-  std::string Mot(int n, int i) const { return std::string(motVue(n, i)); }
+  // Word `i` (0-based) of length `longueur`; empty when there is no such word.
+  std::string Mot(int longueur, int i) const { return std::string(motVue(longueur, i)); }
   // The same without a copy: valid as long as the list lives.
-  std::string_view motVue(int n, int i) const;
+  std::string_view motVue(int longueur, int i) const;
   // The first word after word `i` of the pattern's length that matches it ('?' any letter), or -1.
   // Start with i = -1; pass the previous answer to continue.
   int Filtrer(int i, std::string_view motif) const;
 
-  int NombreMots(int n) const;
+  int NombreMots(int longueur) const;
   int nombreMotsTotal() const;
-  // Start of the words of length `n` in the letter stream.
-  int32_t Debuts(int n) const;
+  // Start of the words of length `longueur` in the letter stream.
+  int32_t Debuts(int longueur) const;
   const std::string& Lettres() const { return lettres_; }
   const TableLettres& table() const { return table_; }
   // The anagram index (include "engine/dico/fichier_index.h" to use it), or null when it could not be loaded.

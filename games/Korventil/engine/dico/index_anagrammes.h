@@ -16,12 +16,12 @@ struct CleMultiset {
   uint64_t bas = 0;
   uint64_t haut = 0;
   bool operator==(const CleMultiset&) const = default;
-  CleMultiset& operator+=(const CleMultiset& o) {
-    bas += o.bas;
-    haut += o.haut;
+  CleMultiset& operator+=(const CleMultiset& autre) {
+    bas += autre.bas;
+    haut += autre.haut;
     return *this;
   }
-  friend CleMultiset operator+(CleMultiset a, const CleMultiset& b) { return a += b; }
+  friend CleMultiset operator+(CleMultiset gauche, const CleMultiset& droite) { return gauche += droite; }
 };
 
 // Key of one letter 0..25 (A..Z).
@@ -55,8 +55,8 @@ class TIndexAnagrammes {
     int16_t nombre = 0;
     int16_t longueur = 0;
   };
-  static uint64_t hacher(const CleMultiset& c) {
-    uint64_t h = c.bas ^ (c.haut * 0x9E3779B97F4A7C15ull);
+  static uint64_t hacher(const CleMultiset& cle) {
+    uint64_t h = cle.bas ^ (cle.haut * 0x9E3779B97F4A7C15ull);
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDull;
     h ^= h >> 33;

@@ -24,36 +24,36 @@ bool formatAccepte(int32_t format) {
 // Reads of checked values: a value out of its range puts the reader in error with the field's name.
 class Champs {
  public:
-  explicit Champs(commun::LecteurBinaire& r) : r_(r) {}
+  explicit Champs(commun::LecteurBinaire& lecteur) : lecteur_(lecteur) {}
 
   uint8_t octet(int min, int max, const char* champ) {
-    const size_t pos = r_.position();
-    const uint8_t v = r_.u8();
+    const size_t pos = lecteur_.position();
+    const uint8_t v = lecteur_.u8();
     verifier(v, min, max, champ, pos);
     return v;
   }
   int32_t entier(int64_t min, int64_t max, const char* champ) {
-    const size_t pos = r_.position();
-    const int32_t v = r_.i32();
+    const size_t pos = lecteur_.position();
+    const int32_t v = lecteur_.i32();
     verifier(v, min, max, champ, pos);
     return v;
   }
   double reel(const char* champ) {
-    const size_t pos = r_.position();
-    const double v = r_.f64();
-    if (r_.ok() && !std::isfinite(v)) echec(champ, pos);
+    const size_t pos = lecteur_.position();
+    const double v = lecteur_.f64();
+    if (lecteur_.ok() && !std::isfinite(v)) echec(champ, pos);
     return v;
   }
-  std::string chaine() { return r_.chaineLongueur32(LONGUEUR_CHAINE_MAX); }
+  std::string chaine() { return lecteur_.chaineLongueur32(LONGUEUR_CHAINE_MAX); }
 
  private:
   void verifier(int64_t v, int64_t min, int64_t max, const char* champ, size_t pos) {
-    if (r_.ok() && (v < min || v > max)) echec(champ, pos);
+    if (lecteur_.ok() && (v < min || v > max)) echec(champ, pos);
   }
   void echec(const char* champ, size_t pos) {
-    r_.echouer(commun::formater("%s hors limites à l'octet %d", {champ, static_cast<int>(pos)}));
+    lecteur_.echouer(commun::formater("%s hors limites à l'octet %d", {champ, static_cast<int>(pos)}));
   }
-  commun::LecteurBinaire& r_;
+  commun::LecteurBinaire& lecteur_;
 };
 
 constexpr int32_t ENTIER_MIN = INT32_MIN;
@@ -83,71 +83,71 @@ bool TPartie::calculerRangMoyen(int t, int32_t& resultat) const {
   return true;
 }
 
-void TPartie::ecrireFichier(commun::EcrivainBinaire& w, const EtatFenetres& f) const {
+void TPartie::ecrireFichier(commun::EcrivainBinaire& sortie, const EtatFenetres& fenetres) const {
   const int32_t format = NumeroFormat;
   const int n = edition_->nombreJetons;
-  w.i32(format);
+  sortie.i32(format);
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
-      w.u8(Plateau[c][l]);
-      w.u8(Marques[c][l]);
+      sortie.u8(Plateau[c][l]);
+      sortie.u8(Marques[c][l]);
     }
-  for (int i = 1; i <= n; ++i) w.u8(Sac[static_cast<size_t>(i)]);
-  for (int k = 1; k <= TAILLE_CHEVALET; ++k) w.u8(Chevalet[k]);
-  w.u8(LettresJokers[1]);
-  w.u8(LettresJokers[2]);
+  for (int i = 1; i <= n; ++i) sortie.u8(Sac[static_cast<size_t>(i)]);
+  for (int k = 1; k <= TAILLE_CHEVALET; ++k) sortie.u8(Chevalet[k]);
+  sortie.u8(LettresJokers[1]);
+  sortie.u8(LettresJokers[2]);
   if (format >= 342)
-    for (int i = 1; i <= n; ++i) w.u8(JetonsRemplacants[static_cast<size_t>(i)]);
+    for (int i = 1; i <= n; ++i) sortie.u8(JetonsRemplacants[static_cast<size_t>(i)]);
 
   for (int t = 1; t <= n; ++t) {
     for (int32_t v : {ScorePropose[t], CumulPropose[t], ScoreTop[t], CumulTop[t], ScoreJoue[t], CumulJoue[t],
                       Rang[t], NbSolutions[t], RangMoyen[t], CumulSolutions[t]})
-      w.i32(v);
+      sortie.i32(v);
     if (format >= 336)
-      for (int32_t v : {SolutionsDemiTop[t], 0, SolutionsB50[t], CumulB50[t]}) w.i32(v);
-    w.i32(PropColonne[t]);
-    w.i32(PropLigne[t]);
-    w.u8(PropDirection[t]);
-    w.i32(SolColonne[t]);
-    w.i32(SolLigne[t]);
-    w.u8(SolDirection[t]);
-    w.u8(PropSeptJetons[t]);
-    w.u8(TopSeptJetons[t]);
-    if (format >= 339) w.u8(TirageSaisi[t]);
-    w.f64(TempsReflexion[t]);
-    w.f64(CumulReflexion[t]);
+      for (int32_t v : {SolutionsDemiTop[t], 0, SolutionsB50[t], CumulB50[t]}) sortie.i32(v);
+    sortie.i32(PropColonne[t]);
+    sortie.i32(PropLigne[t]);
+    sortie.u8(PropDirection[t]);
+    sortie.i32(SolColonne[t]);
+    sortie.i32(SolLigne[t]);
+    sortie.u8(SolDirection[t]);
+    sortie.u8(PropSeptJetons[t]);
+    sortie.u8(TopSeptJetons[t]);
+    if (format >= 339) sortie.u8(TirageSaisi[t]);
+    sortie.f64(TempsReflexion[t]);
+    sortie.f64(CumulReflexion[t]);
     if (format >= 352) {
-      w.f64(TempsRecherche[t]);
-      w.f64(CumulRecherche[t]);
+      sortie.f64(TempsRecherche[t]);
+      sortie.f64(CumulRecherche[t]);
     }
-    w.chaineLongueur32(MotPropose[t]);
-    w.chaineLongueur32(MotSolution[t]);
-    w.chaineLongueur32(TexteTirage[t]);
+    sortie.chaineLongueur32(MotPropose[t]);
+    sortie.chaineLongueur32(MotSolution[t]);
+    sortie.chaineLongueur32(TexteTirage[t]);
   }
 
   if (format >= 342) {
-    w.u8(TypeTirage);
-    w.u8(DureeTour);
+    sortie.u8(TypeTirage);
+    sortie.u8(DureeTour);
   }
-  w.i32(TopMax);
-  w.i32(SolutionsMax);
-  w.u8(Tour);
-  w.i32(ProchainJeton);
-  w.u8(PremierNouveau);
-  w.i32(DernierDecalage);
-  w.u8(PropositionUnJeton);
-  w.u8(DernierJoker);
-  w.u8(DerniereLettreJoker);
-  for (int s = 1; s <= TAILLE_SELECTION; ++s) w.u8(f.selection[static_cast<size_t>(s)]);
-  w.u8(f.premier);
-  w.u8(f.dernier);
-  w.i32(f.colonne);
-  w.i32(f.ligne);
-  if (format >= 336) w.i32(NumPartie);
+  sortie.i32(TopMax);
+  sortie.i32(SolutionsMax);
+  sortie.u8(Tour);
+  sortie.i32(ProchainJeton);
+  sortie.u8(PremierNouveau);
+  sortie.i32(DernierDecalage);
+  sortie.u8(PropositionUnJeton);
+  sortie.u8(DernierJoker);
+  sortie.u8(DerniereLettreJoker);
+  for (int s = 1; s <= TAILLE_SELECTION; ++s) sortie.u8(fenetres.selection[static_cast<size_t>(s)]);
+  sortie.u8(fenetres.premier);
+  sortie.u8(fenetres.dernier);
+  sortie.i32(fenetres.colonne);
+  sortie.i32(fenetres.ligne);
+  if (format >= 336) sortie.i32(NumPartie);
 }
 
-void TPartie::lireTour(commun::LecteurBinaire& r, int t) {
-  Champs c(r);
+void TPartie::lireTour(commun::LecteurBinaire& entree, int t) {
+  Champs c(entree);
   const int32_t format = NumeroFormat;
   ScorePropose[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "score proposé");
   CumulPropose[t] = c.entier(ENTIER_MIN, ENTIER_MAX, "cumul proposé");
@@ -161,7 +161,7 @@ void TPartie::lireTour(commun::LecteurBinaire& r, int t) {
   CumulSolutions[t] = c.entier(0, ENTIER_MAX, "cumul des solutions");
   if (format >= 336) {
     SolutionsDemiTop[t] = c.entier(0, ENTIER_MAX, "solutions à mi-top");
-    r.i32();  // reserved
+    entree.i32();  // reserved
     SolutionsB50[t] = c.entier(0, ENTIER_MAX, "solutions à sept jetons");
     CumulB50[t] = c.entier(0, ENTIER_MAX, "cumul des solutions à sept jetons");
   } else {
@@ -189,14 +189,14 @@ void TPartie::lireTour(commun::LecteurBinaire& r, int t) {
   TexteTirage[t] = c.chaine();
 }
 
-commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f) {
-  Champs c(r);
+commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& entree, EtatFenetres& fenetres) {
+  Champs c(entree);
   const int n = edition_->nombreJetons;
   const int32_t format = NumeroFormat;
   for (int col = 0; col < TaillePlateau; ++col)
     for (int l = 0; l < TaillePlateau; ++l) {
       Plateau[col][l] = c.octet(0, n, "jeton du plateau");
-      r.u8();
+      entree.u8();
       Marques[col][l] = 0;  // a saved preview comes back as an empty mark
     }
   for (int i = 1; i <= n; ++i) Sac[static_cast<size_t>(i)] = c.octet(1, n, "jeton du sac");
@@ -206,11 +206,11 @@ commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f
     LettresJokers[static_cast<size_t>(j)] = lettre == CODE_AUCUN ? CODE_JOKER : lettre;
   }
   if (format >= 342)
-    for (int i = 1; i <= n; ++i) JetonsRemplacants[static_cast<size_t>(i)] = r.u8();
+    for (int i = 1; i <= n; ++i) JetonsRemplacants[static_cast<size_t>(i)] = entree.u8();
   else
     JetonsRemplacants = {};
 
-  for (int t = 1; t <= n && r.ok(); ++t) lireTour(r, t);
+  for (int t = 1; t <= n && entree.ok(); ++t) lireTour(entree, t);
 
   if (format >= 342) {
     TypeTirage = c.octet(1, 2, "type de partie");
@@ -228,16 +228,16 @@ commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& r, EtatFenetres& f
   PropositionUnJeton = c.octet(0, 1, "indicateur de proposition d'un jeton");
   DernierJoker = c.octet(0, 2, "dernier joker");
   DerniereLettreJoker = c.octet(0, edition_->nombreLettres, "dernière lettre de joker");
-  for (int s = 1; s <= TAILLE_SELECTION; ++s) f.selection[static_cast<size_t>(s)] = c.octet(0, n, "jeton sélectionné");
-  f.premier = c.octet(0, TAILLE_SELECTION, "premier jeton sélectionné");
-  f.dernier = c.octet(0, TAILLE_SELECTION, "dernier jeton sélectionné");
-  f.colonne = c.entier(-1, TaillePlateau - 1, "colonne désignée");
-  f.ligne = c.entier(-1, TaillePlateau - 1, "ligne désignée");
-  NumPartie = format >= 336 ? r.i32() : 0;
-  if (r.ok() && !r.aLaFin()) r.echouer("données en trop après la fin de la partie");
-  if (!r.ok()) {
+  for (int s = 1; s <= TAILLE_SELECTION; ++s) fenetres.selection[static_cast<size_t>(s)] = c.octet(0, n, "jeton sélectionné");
+  fenetres.premier = c.octet(0, TAILLE_SELECTION, "premier jeton sélectionné");
+  fenetres.dernier = c.octet(0, TAILLE_SELECTION, "dernier jeton sélectionné");
+  fenetres.colonne = c.entier(-1, TaillePlateau - 1, "colonne désignée");
+  fenetres.ligne = c.entier(-1, TaillePlateau - 1, "ligne désignée");
+  NumPartie = format >= 336 ? entree.i32() : 0;
+  if (entree.ok() && !entree.aLaFin()) entree.echouer("données en trop après la fin de la partie");
+  if (!entree.ok()) {
     return commun::Resultat::Echec(
-        commun::formater("Le fichier de partie est endommagé ou incomplet : %s.", {r.erreur()}));
+        commun::formater("Le fichier de partie est endommagé ou incomplet : %s.", {entree.erreur()}));
   }
 
   for (int t = 1; t <= n; ++t) {
@@ -259,22 +259,22 @@ std::string TPartie::versOctets(const EtatFenetres& fenetres) {
     NumeroFormat = 339;
   else if (!formatAccepte(NumeroFormat))
     NumeroFormat = FORMAT_ACTUEL;
-  commun::EcrivainBinaire w;
-  ecrireFichier(w, fenetres);
-  return w.prendre();
+  commun::EcrivainBinaire sortie;
+  ecrireFichier(sortie, fenetres);
+  return sortie.prendre();
 }
 
 commun::Resultat TPartie::depuisOctets(std::string_view octets, EtatFenetres& fenetres) {
-  commun::LecteurBinaire r(octets);
-  const int32_t format = r.i32();
-  if (!r.ok() || !formatAccepte(format)) return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
+  commun::LecteurBinaire entree(octets);
+  const int32_t format = entree.i32();
+  if (!entree.ok() || !formatAccepte(format)) return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
   // Read into a copy: the game in memory changes only when the whole file is sound.
   TPartie lu = *this;
   lu.NumeroFormat = format;
-  EtatFenetres f;
-  if (commun::Resultat lecture = lu.lireFichier(r, f); !lecture) return lecture;
+  EtatFenetres lues;
+  if (commun::Resultat lecture = lu.lireFichier(entree, lues); !lecture) return lecture;
   *this = std::move(lu);
-  fenetres = f;
+  fenetres = lues;
   return {};
 }
 

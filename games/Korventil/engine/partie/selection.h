@@ -5,13 +5,13 @@
 
 namespace korventil {
 
-// Slots a..b (1-based, within the ten slots) of a selection; false when it names no slot (first or last
+// Slots debut..fin (1-based, within the ten slots) of a selection; false when it names no slot (first or last
 // 0, or first after last).
-inline bool bornesSelection(int premier, int dernier, int& a, int& b) {
+inline bool bornesSelection(int premier, int dernier, int& debut, int& fin) {
   if (premier <= 0 || dernier <= 0 || premier > dernier) return false;
-  a = premier;
-  b = std::min(dernier, 10);
-  return a <= b;
+  debut = premier;
+  fin = std::min(dernier, 10);
+  return debut <= fin;
 }
 
 }  // namespace korventil

@@ -91,7 +91,7 @@ std::string_view positionDeCle(std::string_view cle) {
 }
 std::string_view motDeCle(std::string_view cle) { return cle.size() > 14 ? cle.substr(14) : std::string_view{}; }
 
-int comparerSansCasse(std::string_view a, std::string_view b) { return commun::comparerSansCasseCp1252(a, b); }
+int comparerSansCasse(std::string_view gauche, std::string_view droite) { return commun::comparerSansCasseCp1252(gauche, droite); }
 
 Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop) {
   Difficulte r;
@@ -146,10 +146,10 @@ std::string CouleurRapport(bool sansCouleur, double x) {
   return t;
 }
 
-std::string DateHeureTexte(const commun::DateHeure& d) {
+std::string DateHeureTexte(const commun::DateHeure& dateHeure) {
   char t[64];
-  std::snprintf(t, sizeof t, "%02d/%02d/%04d %02d:%02d:%02d", d.jour, d.mois, d.annee, d.heure, d.minute,
-                d.seconde);
+  std::snprintf(t, sizeof t, "%02d/%02d/%04d %02d:%02d:%02d", dateHeure.jour, dateHeure.mois, dateHeure.annee, dateHeure.heure, dateHeure.minute,
+                dateHeure.seconde);
   return t;
 }
 

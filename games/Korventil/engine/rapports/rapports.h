@@ -50,7 +50,7 @@ std::string_view positionDeCle(std::string_view cle);
 std::string_view motDeCle(std::string_view cle);
 
 // Ordinal comparison that ignores the case of ASCII letters: the order of the sorted solution lists.
-int comparerSansCasse(std::string_view a, std::string_view b);
+int comparerSansCasse(std::string_view gauche, std::string_view droite);
 
 // Difficulty of a turn (or a game) from its solution count and the count scoring at least half the top.
 struct Difficulte {
@@ -73,7 +73,7 @@ std::string libelleDifficulte(int note);
 std::string CouleurRapport(bool sansCouleur, double rapport);
 
 // "dd/mm/yyyy hh:mm:ss".
-std::string DateHeureTexte(const commun::DateHeure& d);
+std::string DateHeureTexte(const commun::DateHeure& dateHeure);
 std::string DateHeureTexte(const commun::Horloge& horloge);
 
 // Style set of `BaliseHtml`.

@@ -188,29 +188,29 @@ const TRecord& TRecords::MeilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_
   return joker.Val < standard.Val ? joker : standard;
 }
 
-void TRecords::Enregistrer(TRecord& r, const PartieRecord& partie, int32_t tour, int32_t valeur,
+void TRecords::Enregistrer(TRecord& record, const PartieRecord& partie, int32_t tour, int32_t valeur,
                            std::string_view texte, bool afficher) {
-  r.DtHr = DateHeureTexte(horloge_);
-  r.Tour = tour;
-  r.Val = valeur;
-  r.Lib = std::string(texte);
-  r.Nom = partie.NomPartie;
-  r.Num = partie.NumPartie;
+  record.DtHr = DateHeureTexte(horloge_);
+  record.Tour = tour;
+  record.Val = valeur;
+  record.Lib = std::string(texte);
+  record.Nom = partie.NomPartie;
+  record.Num = partie.NumPartie;
 
   commun::FichierIni ini(fichier_);
-  ini.ecrireEntier(SECTION_RECORDS, r.cle("Num"), r.Num);
-  ini.ecrireChaine(SECTION_RECORDS, r.cle("Nom"), r.Nom);
-  if (r.portee() == PorteeTour) ini.ecrireEntier(SECTION_RECORDS, r.cle("Tour"), r.Tour);
-  ini.ecrireEntier(SECTION_RECORDS, r.cle("Val"), r.Val);
-  ini.ecrireChaine(SECTION_RECORDS, r.cle("Lib"), r.Lib);
-  ini.ecrireChaine(SECTION_RECORDS, r.cle("DtHr"), r.DtHr);
+  ini.ecrireEntier(SECTION_RECORDS, record.cle("Num"), record.Num);
+  ini.ecrireChaine(SECTION_RECORDS, record.cle("Nom"), record.Nom);
+  if (record.portee() == PorteeTour) ini.ecrireEntier(SECTION_RECORDS, record.cle("Tour"), record.Tour);
+  ini.ecrireEntier(SECTION_RECORDS, record.cle("Val"), record.Val);
+  ini.ecrireChaine(SECTION_RECORDS, record.cle("Lib"), record.Lib);
+  ini.ecrireChaine(SECTION_RECORDS, record.cle("DtHr"), record.DtHr);
   (void)ini.enregistrer();
 
   if (!afficher || !afficheur_) return;
-  if (r.portee() == PorteePrt) {
-    afficheur_->AjouterRecord(r);
-  } else if (MeilleurDesTypes(r.groupe(), r.portee(), r.sens(), r.mesure()).DtHr == r.DtHr) {
-    afficheur_->AjouterRecord(r);
+  if (record.portee() == PorteePrt) {
+    afficheur_->AjouterRecord(record);
+  } else if (MeilleurDesTypes(record.groupe(), record.portee(), record.sens(), record.mesure()).DtHr == record.DtHr) {
+    afficheur_->AjouterRecord(record);
   }
 }
 
