@@ -12,7 +12,8 @@ int AleatoireDefaut::Random(int n) {
 
 void AleatoireDefaut::Randomize() {
   using namespace std::chrono;
-  graine_ = static_cast<uint32_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  graine_ =
+      static_cast<uint32_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 int AleatoireScripte::Random(int n) {

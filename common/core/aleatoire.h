@@ -52,7 +52,8 @@ class AleatoireScripte : public Aleatoire {
 // Fisher-Yates shuffle with our generator (never std::shuffle, whose draws differ between libraries).
 template <typename T>
 void melanger(std::vector<T>& v, Aleatoire& alea) {
-  for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(alea.Random(static_cast<int>(i)))]);
+  for (size_t i = v.size(); i > 1; --i)
+    std::swap(v[i - 1], v[static_cast<size_t>(alea.Random(static_cast<int>(i)))]);
 }
 
 }  // namespace commun

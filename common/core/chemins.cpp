@@ -51,8 +51,7 @@ std::filesystem::path dossierUtilisateur(std::string_view programme) {
   }
   const auto prog = dossierProgramme();
   if (::access(prog.c_str(), W_OK) == 0) return prog;
-  return creer(variableOu("XDG_DATA_HOME", maison() / ".local" / "share") / "qrtz" /
-               std::string(programme));
+  return creer(variableOu("XDG_DATA_HOME", maison() / ".local" / "share") / "qrtz" / std::string(programme));
 }
 
 void definirDossierUtilisateur(const std::filesystem::path& dossier) {

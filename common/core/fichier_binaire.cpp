@@ -151,8 +151,7 @@ void EcrivainBinaire::chaineTerminee(std::string_view v) {
 }
 
 void EcrivainBinaire::u32A(size_t position, uint32_t v) {
-  for (int k = 0; k < 4 && position + k < d_.size(); ++k)
-    d_[position + k] = static_cast<char>(v >> (8 * k));
+  for (int k = 0; k < 4 && position + k < d_.size(); ++k) d_[position + k] = static_cast<char>(v >> (8 * k));
 }
 
 }  // namespace commun

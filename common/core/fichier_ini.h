@@ -30,8 +30,7 @@ class FichierIni {
   void depuisOctets(std::string_view octets);
   std::string versOctets() const;
 
-  std::string lireChaine(std::string_view section, std::string_view cle,
-                         std::string_view defaut = {}) const;
+  std::string lireChaine(std::string_view section, std::string_view cle, std::string_view defaut = {}) const;
   // Missing, empty, non-numeric or out-of-range values give `defaut`. Accepts "$1F" and "0x1F".
   int lireEntier(std::string_view section, std::string_view cle, int defaut) const;
   // "0" is false, any other number true; otherwise `defaut`.

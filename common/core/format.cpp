@@ -47,7 +47,8 @@ std::string formater(std::string_view modele, std::initializer_list<Arg> args, b
       continue;
     }
     std::string directive = "%";
-    while (j < modele.size() && (modele[j] == '-' || modele[j] == '0' || modele[j] == '+' || modele[j] == ' '))
+    while (j < modele.size() &&
+           (modele[j] == '-' || modele[j] == '0' || modele[j] == '+' || modele[j] == ' '))
       directive += modele[j++];
     int largeur = 0;
     while (j < modele.size() && modele[j] >= '0' && modele[j] <= '9' && largeur < 1000)
@@ -77,17 +78,24 @@ std::string formater(std::string_view modele, std::initializer_list<Arg> args, b
     std::vector<char> t(2048 + static_cast<size_t>(largeur));
     if (type == 's') {
       std::string texte;
-      if (auto s = std::get_if<std::string_view>(&a->v)) texte = std::string(*s);
-      else if (auto n = std::get_if<int64_t>(&a->v)) texte = std::to_string(*n);
-      else texte = reelFr(std::get<double>(a->v), 2);
-      if (precision >= 0 && texte.size() > static_cast<size_t>(precision)) texte.resize(static_cast<size_t>(precision));
+      if (auto s = std::get_if<std::string_view>(&a->v))
+        texte = std::string(*s);
+      else if (auto n = std::get_if<int64_t>(&a->v))
+        texte = std::to_string(*n);
+      else
+        texte = reelFr(std::get<double>(a->v), 2);
+      if (precision >= 0 && texte.size() > static_cast<size_t>(precision))
+        texte.resize(static_cast<size_t>(precision));
       const bool gauche = directive.find('-') != std::string::npos;
-      const size_t manque = static_cast<size_t>(largeur) > texte.size() ? static_cast<size_t>(largeur) - texte.size() : 0;
+      const size_t manque =
+          static_cast<size_t>(largeur) > texte.size() ? static_cast<size_t>(largeur) - texte.size() : 0;
       r += gauche ? texte + std::string(manque, ' ') : std::string(manque, ' ') + texte;
     } else if (type == 'f' || type == 'e' || type == 'g') {
       double d = 0;
-      if (auto n = std::get_if<int64_t>(&a->v)) d = static_cast<double>(*n);
-      else if (auto x = std::get_if<double>(&a->v)) d = *x;
+      if (auto n = std::get_if<int64_t>(&a->v))
+        d = static_cast<double>(*n);
+      else if (auto x = std::get_if<double>(&a->v))
+        d = *x;
       std::snprintf(t.data(), t.size(), (directive + type).c_str(), d);
       std::string s(t.data());
       if (virguleDecimale)
@@ -96,8 +104,10 @@ std::string formater(std::string_view modele, std::initializer_list<Arg> args, b
       r += s;
     } else {
       long long n = 0;
-      if (auto v = std::get_if<int64_t>(&a->v)) n = *v;
-      else if (auto x = std::get_if<double>(&a->v)) n = static_cast<long long>(*x);
+      if (auto v = std::get_if<int64_t>(&a->v))
+        n = *v;
+      else if (auto x = std::get_if<double>(&a->v))
+        n = static_cast<long long>(*x);
       const char* longueur = "ll";
       const char t2 = type == 'i' ? 'd' : type;
       std::snprintf(t.data(), t.size(), (directive + longueur + t2).c_str(), n);

@@ -100,7 +100,8 @@ std::vector<std::string> Registre::sousCles(std::string_view cle) const {
       const size_t debut = c.empty() ? 0 : c.size() + 1;
       const std::string enfant = decoder(s.substr(debut, s.find('\\', debut) - debut));
       bool deja = false;
-      for (const auto& e : r) deja = deja || comparerSansCasseCp1252(utf8VersCp1252(e), utf8VersCp1252(enfant)) == 0;
+      for (const auto& e : r)
+        deja = deja || comparerSansCasseCp1252(utf8VersCp1252(e), utf8VersCp1252(enfant)) == 0;
       if (!deja) r.push_back(enfant);
     }
   }

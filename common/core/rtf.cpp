@@ -26,10 +26,23 @@ namespace {
 
 void ecrireCaracteres(std::string& r, std::string_view utf8) {
   for (char32_t p : decoderUtf8(utf8)) {
-    if (p == '\n') { r += "\\par\r\n"; continue; }
-    if (p == '\t') { r += "\\tab "; continue; }
-    if (p == '\\' || p == '{' || p == '}') { r += '\\'; r += static_cast<char>(p); continue; }
-    if (p < 0x80 && p >= 0x20) { r += static_cast<char>(p); continue; }
+    if (p == '\n') {
+      r += "\\par\r\n";
+      continue;
+    }
+    if (p == '\t') {
+      r += "\\tab ";
+      continue;
+    }
+    if (p == '\\' || p == '{' || p == '}') {
+      r += '\\';
+      r += static_cast<char>(p);
+      continue;
+    }
+    if (p < 0x80 && p >= 0x20) {
+      r += static_cast<char>(p);
+      continue;
+    }
     std::string u;
     ajouterUtf8(u, p);
     if (representableCp1252(u)) {
@@ -54,8 +67,8 @@ std::string ecrireRtf(const TexteStyle& texte, std::string_view police, int tail
   ecrireCaracteres(r, police);
   r += ";}}\r\n{\\colortbl ;";
   for (uint32_t c : couleurs)
-    r += "\\red" + std::to_string((c >> 16) & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
-         "\\blue" + std::to_string(c & 0xFF) + ";";
+    r += "\\red" + std::to_string((c >> 16) & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
+         std::to_string(c & 0xFF) + ";";
   r += "}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" + std::to_string(taillePoints * 2) + " ";
 
   StyleTexte courant;
@@ -63,7 +76,8 @@ std::string ecrireRtf(const TexteStyle& texte, std::string_view police, int tail
   for (const auto& s : texte.segments()) {
     const StyleTexte& st = s.style;
     std::string ctl;
-    const size_t indice = static_cast<size_t>(std::find(couleurs.begin(), couleurs.end(), st.couleur) - couleurs.begin()) + 1;
+    const size_t indice =
+        static_cast<size_t>(std::find(couleurs.begin(), couleurs.end(), st.couleur) - couleurs.begin()) + 1;
     if (premier || st.couleur != courant.couleur) ctl += "\\cf" + std::to_string(indice);
     if (premier || st.gras != courant.gras) ctl += st.gras ? "\\b" : "\\b0";
     if (premier || st.italique != courant.italique) ctl += st.italique ? "\\i" : "\\i0";
@@ -83,9 +97,9 @@ constexpr int kProfondeurMax = 256;
 
 struct Etat {
   StyleTexte style;
-  bool ignorer = false;      // inside a destination we do not read
+  bool ignorer = false;  // inside a destination we do not read
   bool tableCouleurs = false;
-  int sautUnicode = 1;       // \ucN: characters that follow a \uN
+  int sautUnicode = 1;  // \ucN: characters that follow a \uN
 };
 
 class Lecteur {
@@ -101,7 +115,8 @@ class Lecteur {
     while (i < s_.size()) {
       const char c = s_[i];
       if (c == '{') {
-        if (static_cast<int>(pile_.size()) >= kProfondeurMax) return Resultat::Echec("Document RTF trop imbriqué.");
+        if (static_cast<int>(pile_.size()) >= kProfondeurMax)
+          return Resultat::Echec("Document RTF trop imbriqué.");
         pile_.push_back(pile_.back());
         pile_.back().tableCouleurs = false;
         ++i;
@@ -116,13 +131,24 @@ class Lecteur {
         if (pile_.size() == 1) return resultat_;
         continue;
       }
-      if (c == '\r' || c == '\n') { ++i; continue; }
+      if (c == '\r' || c == '\n') {
+        ++i;
+        continue;
+      }
       if (c == '\\') {
         i = controle(i + 1, sautRestant);
         continue;
       }
-      if (sautRestant > 0) { --sautRestant; ++i; continue; }
-      if (pile_.back().tableCouleurs && c == ';') { finirCouleur(false); ++i; continue; }
+      if (sautRestant > 0) {
+        --sautRestant;
+        ++i;
+        continue;
+      }
+      if (pile_.back().tableCouleurs && c == ';') {
+        finirCouleur(false);
+        ++i;
+        continue;
+      }
       texte(std::string(1, c));
       ++i;
     }
@@ -153,7 +179,10 @@ class Lecteur {
     if (i >= s_.size()) return i;
     const char c = s_[i];
     if (c == '\\' || c == '{' || c == '}') {
-      if (sautRestant > 0) --sautRestant; else texte(std::string(1, c));
+      if (sautRestant > 0)
+        --sautRestant;
+      else
+        texte(std::string(1, c));
       return i + 1;
     }
     if (c == '\'') {
@@ -161,17 +190,27 @@ class Lecteur {
       if (i + 3 <= s_.size()) {
         auto [p, ec] = std::from_chars(s_.data() + i + 1, s_.data() + i + 3, v, 16);
         if (ec == std::errc() && p == s_.data() + i + 3) {
-          if (sautRestant > 0) --sautRestant; else texte(std::string(1, static_cast<char>(v)));
+          if (sautRestant > 0)
+            --sautRestant;
+          else
+            texte(std::string(1, static_cast<char>(v)));
           return i + 3;
         }
       }
       return i + 1;
     }
-    if (c == '~') { texteUtf8("\u00A0"); return i + 1; }
-    if (c == '\r' || c == '\n') { texte("\n"); return i + 1; }
+    if (c == '~') {
+      texteUtf8("\u00A0");
+      return i + 1;
+    }
+    if (c == '\r' || c == '\n') {
+      texte("\n");
+      return i + 1;
+    }
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return i + 1;  // \*, \-, \_ ...
     size_t j = i;
-    while (j < s_.size() && ((s_[j] >= 'a' && s_[j] <= 'z') || (s_[j] >= 'A' && s_[j] <= 'Z')) && j - i < 32) ++j;
+    while (j < s_.size() && ((s_[j] >= 'a' && s_[j] <= 'z') || (s_[j] >= 'A' && s_[j] <= 'Z')) && j - i < 32)
+      ++j;
     const std::string_view mot = s_.substr(i, j - i);
     bool aParam = false;
     long param = 0;
@@ -201,9 +240,16 @@ class Lecteur {
       couleurs_.clear();
     } else if (e.tableCouleurs) {
       const uint32_t v = static_cast<uint32_t>(std::clamp(param, 0L, 255L));
-      if (mot == "red") { r_ = v; couleurEnCours_ = true; }
-      else if (mot == "green") { g_ = v; couleurEnCours_ = true; }
-      else if (mot == "blue") { b_ = v; couleurEnCours_ = true; }
+      if (mot == "red") {
+        r_ = v;
+        couleurEnCours_ = true;
+      } else if (mot == "green") {
+        g_ = v;
+        couleurEnCours_ = true;
+      } else if (mot == "blue") {
+        b_ = v;
+        couleurEnCours_ = true;
+      }
     } else if (mot == "par" || mot == "line") {
       texte("\n");
     } else if (mot == "tab") {
@@ -218,7 +264,9 @@ class Lecteur {
       e.style.souligne = false;
     } else if (mot == "cf") {
       // Entry 0 of the colour table is the automatic colour.
-      e.style.couleur = (param >= 0 && static_cast<size_t>(param) < couleurs_.size()) ? couleurs_[static_cast<size_t>(param)] : 0;
+      e.style.couleur = (param >= 0 && static_cast<size_t>(param) < couleurs_.size())
+                            ? couleurs_[static_cast<size_t>(param)]
+                            : 0;
     } else if (mot == "plain") {
       e.style = StyleTexte{};
     } else if (mot == "uc") {
@@ -256,8 +304,6 @@ class Lecteur {
 
 }  // namespace
 
-ResultatDe<TexteStyle> lireRtf(std::string_view rtf) {
-  return Lecteur(rtf).lire();
-}
+ResultatDe<TexteStyle> lireRtf(std::string_view rtf) { return Lecteur(rtf).lire(); }
 
 }  // namespace commun

@@ -34,18 +34,36 @@ char32_t lirePoint(std::string_view s, size_t& i) {
   }
   int n = 0;
   char32_t p = 0;
-  if ((c & 0xE0) == 0xC0) { n = 1; p = c & 0x1F; }
-  else if ((c & 0xF0) == 0xE0) { n = 2; p = c & 0x0F; }
-  else if ((c & 0xF8) == 0xF0) { n = 3; p = c & 0x07; }
-  else { ++i; return 0xFFFD; }
-  if (i + n >= s.size()) { ++i; return 0xFFFD; }
+  if ((c & 0xE0) == 0xC0) {
+    n = 1;
+    p = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    n = 2;
+    p = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    n = 3;
+    p = c & 0x07;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + n >= s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
   for (int k = 1; k <= n; ++k) {
     const auto d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+    if ((d & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
     p = (p << 6) | (d & 0x3F);
   }
   static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-  if (p < kMin[n] || p > 0x10FFFF || (p >= 0xD800 && p <= 0xDFFF)) { ++i; return 0xFFFD; }
+  if (p < kMin[n] || p > 0x10FFFF || (p >= 0xD800 && p <= 0xDFFF)) {
+    ++i;
+    return 0xFFFD;
+  }
   i += n + 1;
   return p;
 }
@@ -123,11 +141,16 @@ unsigned char majusculeCp1252(unsigned char c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
   switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
+    case 0x9A:
+      return 0x8A;
+    case 0x9C:
+      return 0x8C;
+    case 0x9E:
+      return 0x8E;
+    case 0xFF:
+      return 0x9F;
+    default:
+      return c;
   }
 }
 
@@ -135,11 +158,16 @@ unsigned char minusculeCp1252(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
+    case 0x8A:
+      return 0x9A;
+    case 0x8C:
+      return 0x9C;
+    case 0x8E:
+      return 0x9E;
+    case 0x9F:
+      return 0xFF;
+    default:
+      return c;
   }
 }
 

@@ -13,7 +13,8 @@ bool ouvrirAide(QWidget* parent, const QString& page) {
   const QString dossier = QString::fromStdString((dossierProgramme() / "html").string());
   const QString chemin = QDir(dossier).filePath(page);
   if (page.contains(QLatin1String("..")) || !QFileInfo(chemin).isFile()) {
-    informer(parent, QStringLiteral("L'aide n'est pas disponible : le fichier %1 est introuvable.").arg(chemin),
+    informer(parent,
+             QStringLiteral("L'aide n'est pas disponible : le fichier %1 est introuvable.").arg(chemin),
              QStringLiteral("Aide"));
     return false;
   }

@@ -53,7 +53,8 @@ Resultat ecrireSiDifferent(const QString& chemin, const QString& contenu, bool& 
   if (f.open(QIODevice::ReadOnly) && f.readAll() == octets) return Resultat::Succes();
   f.close();
   QDir().mkpath(QFileInfo(chemin).absolutePath());
-  const Resultat ecrit = ecrireFichierAtomique(chemin.toStdString(), std::string_view(octets.constData(), octets.size()));
+  const Resultat ecrit =
+      ecrireFichierAtomique(chemin.toStdString(), std::string_view(octets.constData(), octets.size()));
   if (ecrit) modifie = true;
   return ecrit;
 }
@@ -81,7 +82,9 @@ QString contenuMime(const TypeFichier& t) {
 }
 
 QString contenuDesktop(const TypeFichier& t) {
-  QString s = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nExec=%3 %f\nMimeType=%4;\nTerminal=false\nCategories=Game;\n")
+  QString s = QStringLiteral(
+                  "[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nExec=%3 "
+                  "%f\nMimeType=%4;\nTerminal=false\nCategories=Game;\n")
                   .arg(valeurDesktop(t.programme), valeurDesktop(t.description), argumentExec(t.executable),
                        valeurDesktop(t.typeMime));
   if (!t.icone.isEmpty()) s += QStringLiteral("Icon=%1\n").arg(valeurDesktop(t.icone));

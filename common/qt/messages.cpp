@@ -21,10 +21,18 @@ Reponse montrer(QWidget* parent, TypeMessage type, const QString& texte, const Q
   if (intercepteur()) return intercepteur()(type, texte, titreOuDefaut(titre));
   QMessageBox::Icon icone = QMessageBox::Information;
   switch (type) {
-    case TypeMessage::Information: icone = QMessageBox::Information; break;
-    case TypeMessage::Avertissement: icone = QMessageBox::Warning; break;
-    case TypeMessage::Erreur: icone = QMessageBox::Critical; break;
-    case TypeMessage::Question: icone = QMessageBox::Question; break;
+    case TypeMessage::Information:
+      icone = QMessageBox::Information;
+      break;
+    case TypeMessage::Avertissement:
+      icone = QMessageBox::Warning;
+      break;
+    case TypeMessage::Erreur:
+      icone = QMessageBox::Critical;
+      break;
+    case TypeMessage::Question:
+      icone = QMessageBox::Question;
+      break;
   }
   QMessageBox boite(icone, titreOuDefaut(titre), texte, boutons, parent);
   // Messages quote names and paths from outside: never read them as rich text.
@@ -33,13 +41,19 @@ Reponse montrer(QWidget* parent, TypeMessage type, const QString& texte, const Q
   if (boutons & QMessageBox::Yes) boite.button(QMessageBox::Yes)->setText(QObject::tr("&Oui"));
   if (boutons & QMessageBox::No) boite.button(QMessageBox::No)->setText(QObject::tr("&Non"));
   if (boutons & QMessageBox::Cancel) boite.button(QMessageBox::Cancel)->setText(QObject::tr("Annuler"));
-  if (boutons & QMessageBox::Cancel) boite.setEscapeButton(QMessageBox::Cancel);
-  else if (boutons & QMessageBox::No) boite.setEscapeButton(QMessageBox::No);
+  if (boutons & QMessageBox::Cancel)
+    boite.setEscapeButton(QMessageBox::Cancel);
+  else if (boutons & QMessageBox::No)
+    boite.setEscapeButton(QMessageBox::No);
   switch (boite.exec()) {
-    case QMessageBox::Yes: return Reponse::Oui;
-    case QMessageBox::No: return Reponse::Non;
-    case QMessageBox::Cancel: return Reponse::Annuler;
-    default: return Reponse::Ok;
+    case QMessageBox::Yes:
+      return Reponse::Oui;
+    case QMessageBox::No:
+      return Reponse::Non;
+    case QMessageBox::Cancel:
+      return Reponse::Annuler;
+    default:
+      return Reponse::Ok;
   }
 }
 

@@ -27,7 +27,8 @@ Resultat ouvrirDocument(const QString& cible) {
     return Resultat::Echec(QStringLiteral("Adresse non prise en charge : %1").arg(cible).toStdString());
   }
   if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-    return Resultat::Echec(QStringLiteral("Le fichier %1 est introuvable.").arg(url.toLocalFile()).toStdString());
+    return Resultat::Echec(
+        QStringLiteral("Le fichier %1 est introuvable.").arg(url.toLocalFile()).toStdString());
   }
   const bool ok = intercepteur() ? intercepteur()(url) : QDesktopServices::openUrl(url);
   if (!ok) return Resultat::Echec(QStringLiteral("Impossible d'ouvrir %1.").arg(cible).toStdString());

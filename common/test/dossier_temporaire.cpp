@@ -23,8 +23,8 @@ DossierTemporaire::DossierTemporaire(std::string_view prefixe) {
 DossierTemporaire::~DossierTemporaire() {
   // A test may have left a folder read-only: give the rights back before removing.
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(chemin_, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(chemin_, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
   }
   fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add, ec);

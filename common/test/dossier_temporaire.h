@@ -3,9 +3,9 @@
 #pragma once
 
 #include <filesystem>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace commun::test {
 

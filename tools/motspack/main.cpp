@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* Usage =
     "Usage : motspack --liste <liste de mots> --dossier <dossier du programme>\n"
-    "                 --entete <table.h> --source <table.cpp> --espace <espace::de::noms> --nom <identifiant>\n";
+    "                 --entete <table.h> --source <table.cpp> --espace <espace::de::noms> --nom "
+    "<identifiant>\n";
 
 int echec(const std::string& message) {
   std::fprintf(stderr, "motspack : %s\n", message.c_str());
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
   for (const char* requise : {"liste", "dossier", "entete", "source", "espace", "nom"})
     if (!options.count(requise)) return echec(std::string("l'option --") + requise + " manque.\n" + Usage);
   if (options.size() != 6) return echec(std::string("option inconnue.\n") + Usage);
-  if (!motspack::identifiantValide(options["espace"], true) || !motspack::identifiantValide(options["nom"], false))
+  if (!motspack::identifiantValide(options["espace"], true) ||
+      !motspack::identifiantValide(options["nom"], false))
     return echec("--espace et --nom doivent être des identifiants C++.");
 
   std::string erreur;
@@ -68,14 +70,16 @@ int main(int argc, char** argv) {
   if (!ecrire(dossier / "L23456789ABCDEF", motspack::emballerLettres(liste.flux()), erreur) ||
       !ecrire(dossier / "R23456789ABCDEF", index, erreur) ||
       !ecrire(cheminEntete, motspack::entete(options["espace"], options["nom"], origine), erreur) ||
-      !ecrire(options["source"], motspack::source(liste, options["espace"], options["nom"],
-                                                  cheminEntete.filename().string(), origine), erreur))
+      !ecrire(options["source"],
+              motspack::source(liste, options["espace"], options["nom"], cheminEntete.filename().string(),
+                               origine),
+              erreur))
     return echec(erreur);
 
   std::string resume;
   for (int n = motspack::LongueurMinimale; n <= motspack::LongueurMaximale; ++n)
     resume += commun::formater(" %d:%d", {n, liste.nombreMots(n)});
-  std::printf("motspack : %s -> %s : %d mots (%s), %d entrées écartées\n", origine.c_str(), dossier.string().c_str(),
-              liste.nombreMotsTotal(), resume.c_str() + 1, liste.entreesEcartees());
+  std::printf("motspack : %s -> %s : %d mots (%s), %d entrées écartées\n", origine.c_str(),
+              dossier.string().c_str(), liste.nombreMotsTotal(), resume.c_str() + 1, liste.entreesEcartees());
   return 0;
 }

@@ -33,8 +33,9 @@ bool construireIndex(const ListeMots& liste, std::string& index, std::string& er
   for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) {
     const auto& mots = liste.mots(n);
     if (mots.size() > 65536) {
-      erreur = commun::formater("%d mots de %d lettres : les numéros de mots de l'index n'en permettent que 65 536.",
-                                {static_cast<int>(mots.size()), n});
+      erreur = commun::formater(
+          "%d mots de %d lettres : les numéros de mots de l'index n'en permettent que 65 536.",
+          {static_cast<int>(mots.size()), n});
       return false;
     }
     std::vector<std::pair<std::string, int>> paires;

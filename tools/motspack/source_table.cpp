@@ -10,7 +10,8 @@ namespace {
 bool identifiantSimple(std::string_view nom) {
   if (nom.empty() || (nom[0] >= '0' && nom[0] <= '9')) return false;
   for (char c : nom)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+      return false;
   return true;
 }
 

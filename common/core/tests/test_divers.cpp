@@ -9,7 +9,7 @@
 using namespace commun;
 
 TEST(Format, ArrondiAuPair) {
-  const std::pair<double, int64_t> cas[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2},
+  const std::pair<double, int64_t> cas[] = {{0.5, 0},    {1.5, 2},    {2.5, 2},  {3.5, 4}, {-2.5, -2},
                                             {2.4999, 2}, {2.5001, 3}, {-0.5, 0}, {7.0, 7}};
   for (auto [v, attendu] : cas) EXPECT_EQ(arrondiPair(v), attendu) << v;
 }
@@ -24,7 +24,8 @@ TEST(Format, NombresALaFrancaise) {
 
 TEST(Format, FormaterNePrendJamaisLArgumentPourUnFormat) {
   EXPECT_EQ(formater("Le fichier %s est introuvable !", {"%s%n%d"}), "Le fichier %s%n%d est introuvable !");
-  EXPECT_EQ(formater("%d points, %5.2f s, %-4s|%03d %%", {42, 2.5, "ab", 7}), "42 points,  2,50 s, ab  |007 %");
+  EXPECT_EQ(formater("%d points, %5.2f s, %-4s|%03d %%", {42, 2.5, "ab", 7}),
+            "42 points,  2,50 s, ab  |007 %");
   EXPECT_EQ(formater("%s et %s", {"un"}), "un et ");
   EXPECT_EQ(formater("%x/%X", {255, 255}), "ff/FF");
   EXPECT_EQ(formater("fin %", {}), "fin %");
@@ -47,9 +48,9 @@ TEST(Aleatoire, DefautReproductibleEtBorne) {
   EXPECT_EQ(a.Random(0), 0);
   // The sequence itself is part of the contract (saved bag orders replay on every machine).
   AleatoireDefaut c(0);
-  EXPECT_EQ(c.Random(1000), 0);           // seed 1
+  EXPECT_EQ(c.Random(1000), 0);  // seed 1
   EXPECT_EQ(c.graine(), 1u);
-  EXPECT_EQ(c.Random(1000), 31);          // seed 134775814
+  EXPECT_EQ(c.Random(1000), 31);  // seed 134775814
 }
 
 TEST(Aleatoire, ScripteEtMelange) {
@@ -75,6 +76,7 @@ TEST(DateHeure, DatesDelphi) {
 }
 
 TEST(Chemins, NomsDeFichierSurs) {
-  for (const char* mauvais : {"", ".", "..", "a/b", "a\\b", "x\ny"}) EXPECT_FALSE(nomFichierSur(mauvais)) << mauvais;
+  for (const char* mauvais : {"", ".", "..", "a/b", "a\\b", "x\ny"})
+    EXPECT_FALSE(nomFichierSur(mauvais)) << mauvais;
   for (const char* bon : {"Équipe 1", "a..b", "records.qrb"}) EXPECT_TRUE(nomFichierSur(bon)) << bon;
 }

@@ -42,10 +42,26 @@ TEST(FichierBinaire, LecturesFautivesSontDesErreursVisibles) {
   };
   const Cas cas[] = {
       {"après la fin", std::string("\x01\x02", 2), [](LecteurBinaire& l) { l.i32(); }},
-      {"longueur négative", std::string("\xFF\xFF\xFF\xFF" "abc", 7), [](LecteurBinaire& l) { l.chaineLongueur32(100); }},
-      {"longueur trop grande", std::string("\x10\x00\x00\x00" "abc", 7), [](LecteurBinaire& l) { l.chaineLongueur32(100); }},
-      {"longueur au-delà du maximum", std::string("\x03\x00\x00\x00" "abc", 7), [](LecteurBinaire& l) { l.chaineLongueur32(2); }},
-      {"chaîne courte trop longue", std::string("\x09" "abc", 4), [](LecteurBinaire& l) { l.chaineCourte(3); }},
+      {"longueur négative",
+       std::string("\xFF\xFF\xFF\xFF"
+                   "abc",
+                   7),
+       [](LecteurBinaire& l) { l.chaineLongueur32(100); }},
+      {"longueur trop grande",
+       std::string("\x10\x00\x00\x00"
+                   "abc",
+                   7),
+       [](LecteurBinaire& l) { l.chaineLongueur32(100); }},
+      {"longueur au-delà du maximum",
+       std::string("\x03\x00\x00\x00"
+                   "abc",
+                   7),
+       [](LecteurBinaire& l) { l.chaineLongueur32(2); }},
+      {"chaîne courte trop longue",
+       std::string("\x09"
+                   "abc",
+                   4),
+       [](LecteurBinaire& l) { l.chaineCourte(3); }},
       {"chaîne sans terminaison", "abcdef", [](LecteurBinaire& l) { l.chaineTerminee(100); }},
       {"terminaison trop loin", std::string("abcdef\0", 7), [](LecteurBinaire& l) { l.chaineTerminee(3); }},
       {"saut hors du fichier", "ab", [](LecteurBinaire& l) { l.sauter(3); }},

@@ -22,7 +22,10 @@ TEST(FichierIni, SectionsEtClesSansCasse) {
 TEST(FichierIni, EntiersAvecDefaut) {
   FichierIni ini;
   ini.depuisOctets("[S]\nA=12\nB=abc\nC=\nD= -7 \nE=$1F\nF=12x\nG=99999999999\n");
-  struct Cas { const char* cle; int attendu; };
+  struct Cas {
+    const char* cle;
+    int attendu;
+  };
   const Cas cas[] = {{"A", 12}, {"B", 5}, {"C", 5}, {"D", -7}, {"E", 31}, {"F", 5}, {"G", 5}, {"Absente", 5}};
   for (const auto& c : cas) EXPECT_EQ(ini.lireEntier("S", c.cle, 5), c.attendu) << c.cle;
   EXPECT_EQ(ini.lireEntier("Absente", "A", 5), 5);
@@ -40,7 +43,8 @@ TEST(FichierIni, LignesInconnuesEtCommentairesSurvivent) {
   ini.ecrireChaine("Paramètres", "Nom", "Zoé");
   const std::string ecrit = ini.versOctets();
   EXPECT_NE(ecrit.find("; en-t\xEAte\r\n"), std::string::npos);
-  EXPECT_NE(ecrit.find("; commentaire\r\nJeton1=6\r\nligne bizarre\r\nJeton2=7\r\n\r\n[Autre]"), std::string::npos);
+  EXPECT_NE(ecrit.find("; commentaire\r\nJeton1=6\r\nligne bizarre\r\nJeton2=7\r\n\r\n[Autre]"),
+            std::string::npos);
   EXPECT_NE(ecrit.find("[Param\xE8tres]\r\nNom=Zo\xE9\r\n"), std::string::npos);
 }
 

@@ -19,8 +19,10 @@ TEST(Rtf, CeQueLEcrivainEcritSeRelitALIdentique) {
 
 TEST(Rtf, LitLeRtfDUnControleDeTexteRiche) {
   const std::string rtf =
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red0\\green0\\blue255;}"
-      "{\\*\\generator Msftedit 5.41;}\\viewkind4\\uc1\\pard\\f0\\fs20 Mot \\cf1\\b BL\\'c9\\b0\\cf0  ok\\par\r\n"
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl "
+      ";\\red0\\green0\\blue255;}"
+      "{\\*\\generator Msftedit 5.41;}\\viewkind4\\uc1\\pard\\f0\\fs20 Mot \\cf1\\b BL\\'c9\\b0\\cf0  "
+      "ok\\par\r\n"
       "\\u8364? \\{fin\\}\\par\r\n}";
   const auto t = lireRtf(rtf);
   ASSERT_TRUE(t);
@@ -32,7 +34,7 @@ TEST(Rtf, LitLeRtfDUnControleDeTexteRiche) {
 
 TEST(Rtf, RefuseCeQuiNEstPasDuRtf) {
   for (const std::string& mauvais : {std::string("bonjour"), std::string("{\\rtf1 sans fin"),
-                                    std::string("{\\rtf1 ") + std::string(100000, '{')}) {
+                                     std::string("{\\rtf1 ") + std::string(100000, '{')}) {
     const auto lu = lireRtf(mauvais);
     EXPECT_FALSE(lu);
     EXPECT_FALSE(lu.erreur().empty());

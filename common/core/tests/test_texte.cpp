@@ -11,10 +11,19 @@ TEST(Texte, TousLesOctetsFontLAllerRetour) {
 }
 
 TEST(Texte, CorrespondancesConnues) {
-  struct Cas { std::string cp; std::string utf8; };
+  struct Cas {
+    std::string cp;
+    std::string utf8;
+  };
   const Cas cas[] = {
-      {"\xE8", "è"}, {"\x80", "€"}, {"\x8C", "Œ"}, {"\x9C", "œ"}, {"\x92", "’"}, {"\xA0", "\u00A0"},
-      {"Param\xE8tres", "Paramètres"}, {"\x81", "\u0081"},
+      {"\xE8", "è"},
+      {"\x80", "€"},
+      {"\x8C", "Œ"},
+      {"\x9C", "œ"},
+      {"\x92", "’"},
+      {"\xA0", "\u00A0"},
+      {"Param\xE8tres", "Paramètres"},
+      {"\x81", "\u0081"},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(cp1252VersUtf8(c.cp), c.utf8);
@@ -24,7 +33,7 @@ TEST(Texte, CorrespondancesConnues) {
 
 TEST(Texte, CaracteresSansOctetEtUtf8Invalide) {
   EXPECT_EQ(utf8VersCp1252("a\u4E2Db"), "a?b");
-  EXPECT_EQ(utf8VersCp1252("x\xC3"), "x?");        // truncated sequence
+  EXPECT_EQ(utf8VersCp1252("x\xC3"), "x?");          // truncated sequence
   EXPECT_EQ(utf8VersCp1252("\xE0\x80\x80"), "???");  // overlong form
   EXPECT_FALSE(representableCp1252("\u4E2D"));
   EXPECT_TRUE(representableCp1252("Œuvre à l'été"));

@@ -31,7 +31,8 @@ class TestCommunQt : public QObject {
     QCOMPARE(QLocale().toString(2.5, 'f', 1), QStringLiteral("2,5"));
     QCOMPARE(familleSubstituee(QStringLiteral("arial")), QStringLiteral("Liberation Sans"));
     QCOMPARE(familleSubstituee(QStringLiteral("Small Fonts")), QStringLiteral("DejaVu Sans"));
-    QVERIFY(QFont::substitutes(QStringLiteral("Times New Roman")).contains(QStringLiteral("Liberation Serif"), Qt::CaseInsensitive));
+    QVERIFY(QFont::substitutes(QStringLiteral("Times New Roman"))
+                .contains(QStringLiteral("Liberation Serif"), Qt::CaseInsensitive));
     QFont f(QStringLiteral("Courier New"));
     QCOMPARE(QFontInfo(f).family(), QStringLiteral("Liberation Mono"));
   }
@@ -52,7 +53,10 @@ class TestCommunQt : public QObject {
 
   void ouvertureDeDocuments() {
     QList<QUrl> ouverts;
-    intercepterOuvertures([&](const QUrl& u) { ouverts.append(u); return true; });
+    intercepterOuvertures([&](const QUrl& u) {
+      ouverts.append(u);
+      return true;
+    });
     QTemporaryDir d;
     const QString rapport = d.filePath(QStringLiteral("Solutions été.html"));
     QFile(rapport).open(QIODevice::WriteOnly);
@@ -71,7 +75,10 @@ class TestCommunQt : public QObject {
     QTemporaryDir d;
     definirDossierProgramme(d.path().toStdString());
     QString texte;
-    intercepterMessages([&](TypeMessage, const QString& t, const QString&) { texte = t; return Reponse::Ok; });
+    intercepterMessages([&](TypeMessage, const QString& t, const QString&) {
+      texte = t;
+      return Reponse::Ok;
+    });
     QVERIFY(!ouvrirAide(nullptr));
     QVERIFY(texte.contains(QStringLiteral("aide n'est pas disponible")));
     QDir(d.path()).mkdir(QStringLiteral("html"));
@@ -109,9 +116,15 @@ class TestCommunQt : public QObject {
 
   void associationParUtilisateur() {
     const QString donnees = qEnvironmentVariable("XDG_DATA_HOME");
-    QVERIFY2(!donnees.isEmpty() && !donnees.startsWith(QDir::homePath() + "/.local"), "XDG_DATA_HOME de test");
-    TypeFichier t{QStringLiteral("Ulvan"), QStringLiteral("zv²"), QStringLiteral("application/x-ulvan-partie"),
-                  QStringLiteral("Partie de Ulvan"), QStringLiteral("/opt/mes jeux/Ulvan"), {}, {}};
+    QVERIFY2(!donnees.isEmpty() && !donnees.startsWith(QDir::homePath() + "/.local"),
+             "XDG_DATA_HOME de test");
+    TypeFichier t{QStringLiteral("Ulvan"),
+                  QStringLiteral("zv²"),
+                  QStringLiteral("application/x-ulvan-partie"),
+                  QStringLiteral("Partie de Ulvan"),
+                  QStringLiteral("/opt/mes jeux/Ulvan"),
+                  {},
+                  {}};
     t.verbes.append({QStringLiteral("conv"), QStringLiteral("Convertir"), QStringLiteral("*")});
     bool modifie = false;
     const Resultat enregistre = enregistrerTypeFichier(t, &modifie);

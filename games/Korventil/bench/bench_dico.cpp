@@ -14,7 +14,8 @@ namespace {
 const char* const DOSSIER_LISTE = DOSSIER_BIN "/Korventil";
 
 const korventil::TDico& dico() {
-  static const korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR, DOSSIER_LISTE);
+  static const korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR,
+                                  DOSSIER_LISTE);
   return d;
 }
 
@@ -31,7 +32,8 @@ std::vector<std::string> melangeMots() {
     int n = 2;
     while (rang >= dico().NombreMots(n)) rang -= dico().NombreMots(n++);
     std::string mot = dico().Mot(n, rang);
-    if (mots.size() % 2 == 1) mot[(suivant() >> 8) % mot.size()] = static_cast<char>('A' + (suivant() >> 8) % 26);
+    if (mots.size() % 2 == 1)
+      mot[(suivant() >> 8) % mot.size()] = static_cast<char>('A' + (suivant() >> 8) % 26);
     mots.push_back(std::move(mot));
   }
   return mots;
@@ -39,7 +41,8 @@ std::vector<std::string> melangeMots() {
 
 void Chargement(benchmark::State& etat) {
   for (auto _ : etat) {
-    korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR, DOSSIER_LISTE);
+    korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR,
+                       DOSSIER_LISTE);
     if (!d.Charge()) etat.SkipWithError(d.chargement().erreur().c_str());
     benchmark::DoNotOptimize(d.Lettres().data());
   }

@@ -34,8 +34,8 @@ void rechercher(benchmark::State& etat, std::string_view position, const char* t
   }
   etat.counters["solutions"] = solutions;
   etat.counters["distinctes"] = liste.nombre();
-  etat.counters["sol/s"] = benchmark::Counter(static_cast<double>(solutions) * static_cast<double>(etat.iterations()),
-                                              benchmark::Counter::kIsRate);
+  etat.counters["sol/s"] = benchmark::Counter(
+      static_cast<double>(solutions) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Building the hashed anagram classes, once per program run.
@@ -54,9 +54,12 @@ BENCHMARK_CAPTURE(rechercher, tour1_ESARINT, positions::DEBUT, "ESARINT")->Unit(
 BENCHMARK_CAPTURE(rechercher, milieu1, positions::MILIEU_1, nullptr)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, milieu2, positions::MILIEU_2, nullptr)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, tour1_un_joker, positions::DEBUT, "ESA?INT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu2_un_joker, positions::MILIEU_2, "RE?SONT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu2_un_joker, positions::MILIEU_2, "RE?SONT")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, tour1_deux_jokers, positions::DEBUT, "??ELMTU")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu1_deux_jokers, positions::MILIEU_1, "??ELMTU")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rechercher, milieu2_deux_jokers, positions::MILIEU_2, "??ERSTA")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu1_deux_jokers, positions::MILIEU_1, "??ELMTU")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechercher, milieu2_deux_jokers, positions::MILIEU_2, "??ERSTA")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -14,15 +14,15 @@ struct LettreFr {
 
 // In tile-number order after the two jokers.
 constexpr LettreFr lettresFr[26] = {
-    {'A', 1, CLASSE_VOYELLE, 9},   {'B', 3, CLASSE_CONSONNE, 2}, {'C', 3, CLASSE_CONSONNE, 2},
-    {'D', 2, CLASSE_CONSONNE, 3},  {'E', 1, CLASSE_VOYELLE, 15}, {'F', 4, CLASSE_CONSONNE, 2},
-    {'G', 2, CLASSE_CONSONNE, 2},  {'H', 4, CLASSE_CONSONNE, 2}, {'I', 1, CLASSE_VOYELLE, 8},
-    {'J', 8, CLASSE_CONSONNE, 1},  {'K', 10, CLASSE_CONSONNE, 1}, {'L', 1, CLASSE_CONSONNE, 5},
-    {'M', 2, CLASSE_CONSONNE, 3},  {'N', 1, CLASSE_CONSONNE, 6}, {'O', 1, CLASSE_VOYELLE, 6},
-    {'P', 3, CLASSE_CONSONNE, 2},  {'Q', 8, CLASSE_CONSONNE, 1}, {'R', 1, CLASSE_CONSONNE, 6},
-    {'S', 1, CLASSE_CONSONNE, 6},  {'T', 1, CLASSE_CONSONNE, 6}, {'U', 1, CLASSE_VOYELLE, 6},
-    {'V', 4, CLASSE_CONSONNE, 2},  {'W', 10, CLASSE_CONSONNE, 1}, {'X', 10, CLASSE_CONSONNE, 1},
-    {'Y', 10, CLASSE_JOKER, 1},    {'Z', 10, CLASSE_CONSONNE, 1},
+    {'A', 1, CLASSE_VOYELLE, 9},  {'B', 3, CLASSE_CONSONNE, 2},  {'C', 3, CLASSE_CONSONNE, 2},
+    {'D', 2, CLASSE_CONSONNE, 3}, {'E', 1, CLASSE_VOYELLE, 15},  {'F', 4, CLASSE_CONSONNE, 2},
+    {'G', 2, CLASSE_CONSONNE, 2}, {'H', 4, CLASSE_CONSONNE, 2},  {'I', 1, CLASSE_VOYELLE, 8},
+    {'J', 8, CLASSE_CONSONNE, 1}, {'K', 10, CLASSE_CONSONNE, 1}, {'L', 1, CLASSE_CONSONNE, 5},
+    {'M', 2, CLASSE_CONSONNE, 3}, {'N', 1, CLASSE_CONSONNE, 6},  {'O', 1, CLASSE_VOYELLE, 6},
+    {'P', 3, CLASSE_CONSONNE, 2}, {'Q', 8, CLASSE_CONSONNE, 1},  {'R', 1, CLASSE_CONSONNE, 6},
+    {'S', 1, CLASSE_CONSONNE, 6}, {'T', 1, CLASSE_CONSONNE, 6},  {'U', 1, CLASSE_VOYELLE, 6},
+    {'V', 4, CLASSE_CONSONNE, 2}, {'W', 10, CLASSE_CONSONNE, 1}, {'X', 10, CLASSE_CONSONNE, 1},
+    {'Y', 10, CLASSE_JOKER, 1},   {'Z', 10, CLASSE_CONSONNE, 1},
 };
 
 constexpr std::string_view lettresAffichage = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -21,11 +21,10 @@ inline constexpr uint8_t CLASSE_JOKER = 0;  // joker, or a letter that counts as
 inline constexpr uint8_t CLASSE_CONSONNE = 1;
 inline constexpr uint8_t CLASSE_VOYELLE = 2;
 
-
 struct Edition {
-  std::string_view programme;   // "Korventil": window titles, settings and saved-game names
-  std::string_view extension;   // saved games, without the dot
-  std::string_view fichierIni;  // settings file in the program's user folder
+  std::string_view programme;       // "Korventil": window titles, settings and saved-game names
+  std::string_view extension;       // saved games, without the dot
+  std::string_view fichierIni;      // settings file in the program's user folder
   std::string_view fichierJournal;  // search journal in the program folder
   // Word list and anagram index in the program folder, and the texts shown while each loads.
   std::string_view fichierListe;

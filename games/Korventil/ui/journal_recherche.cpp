@@ -13,7 +13,9 @@ void OuvrirDocument(const std::filesystem::path& chemin) {
 
 BasculeJournal basculerJournal(TJournal& journal, bool actif, const std::filesystem::path& dossier,
                                const Edition& edition) {
-  if (actif) return journal.demarrer(dossier / edition.fichierJournal) ? BasculeJournal::Demarre : BasculeJournal::Echec;
+  if (actif)
+    return journal.demarrer(dossier / edition.fichierJournal) ? BasculeJournal::Demarre
+                                                              : BasculeJournal::Echec;
   const std::filesystem::path chemin = journal.CheminJournal();
   if (!journal.arreter()) return BasculeJournal::RienAFaire;
   OuvrirDocument(chemin);

@@ -14,10 +14,10 @@ void OuvrirDocument(const std::filesystem::path& chemin);
 
 // Outcome of a switch of the journal option, for the status text of the main window.
 enum class BasculeJournal {
-  Demarre,    // created empty (an open journal starts anew): the switched-on text
-  Arrete,     // was open, is closed and shown to the user: the switched-off text
-  RienAFaire, // switched off while never opened: no text, nothing opened
-  Echec,      // could not be created: the journal stays closed
+  Demarre,     // created empty (an open journal starts anew): the switched-on text
+  Arrete,      // was open, is closed and shown to the user: the switched-off text
+  RienAFaire,  // switched off while never opened: no text, nothing opened
+  Echec,       // could not be created: the journal stays closed
 };
 
 // Switches the journal on (the edition's journal file in `dossier`) or off.

@@ -53,14 +53,16 @@ void TFormPatience::avancer(int position) {
   definirPourcentage(etendue <= 0 ? 0 : static_cast<int>(fait * 100 / etendue));
 }
 
-TDico chargerDicoAvecPatience(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier) {
+TDico chargerDicoAvecPatience(const Edition& edition, const TableLettres& lettres,
+                              const std::filesystem::path& dossier) {
   TDico dico;
   {
     TFormPatience patience;
     dico = TDico(edition, lettres, dossier, &patience);
   }
   if (!dico.Charge())
-    commun::signalerErreur(nullptr, QString::fromStdString(dico.chargement().erreur()), QString::fromUtf8(TITRE_ERREUR_DICO));
+    commun::signalerErreur(nullptr, QString::fromStdString(dico.chargement().erreur()),
+                           QString::fromUtf8(TITRE_ERREUR_DICO));
   return dico;
 }
 

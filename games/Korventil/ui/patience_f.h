@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/dico/dico.h"
 #include "core/progression.h"
+#include "engine/dico/dico.h"
 #include "qt/progression.h"
 
 namespace korventil {
@@ -36,6 +36,7 @@ class TFormPatience : public commun::FenetreProgression, public commun::Progress
 // Loads the word list and its index from `dossier` behind a progress window, closed when the load ends.
 // A missing or damaged file is reported in an owner-less error box captioned "Erreur inattendue"; the
 // list then comes back unloaded (`Charge()` false) and the caller ends the program.
-TDico chargerDicoAvecPatience(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier);
+TDico chargerDicoAvecPatience(const Edition& edition, const TableLettres& lettres,
+                              const std::filesystem::path& dossier);
 
 }  // namespace korventil

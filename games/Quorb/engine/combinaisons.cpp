@@ -31,8 +31,12 @@ int sommeDes(const Des& des) {
 bool combinaisonPermise(int code, const Des& des) {
   const auto n = compterFaces(des);
   switch (code) {
-    case TotalDes1: case TotalDes2: case TotalDes3:
-    case TotalDes4: case TotalDes5: case TotalDes6:
+    case TotalDes1:
+    case TotalDes2:
+    case TotalDes3:
+    case TotalDes4:
+    case TotalDes5:
+    case TotalDes6:
       return n[code + 1] > 0;
     case Full: {
       // Exactly one face on three dice and another on two: five of a kind is no Full.
@@ -43,30 +47,44 @@ bool combinaisonPermise(int code, const Des& des) {
       }
       return trois && deux;
     }
-    case Brelan: return plusGrandNombre(n) >= 3;
-    case Carre: return plusGrandNombre(n) >= 4;
-    case Quorb: return plusGrandNombre(n) == 5;
-    case Chance: return true;
+    case Brelan:
+      return plusGrandNombre(n) >= 3;
+    case Carre:
+      return plusGrandNombre(n) >= 4;
+    case Quorb:
+      return plusGrandNombre(n) == 5;
+    case Chance:
+      return true;
     case PetiteSuite:
       return n[3] > 0 && n[4] > 0 &&
              ((n[1] > 0 && n[2] > 0) || (n[2] > 0 && n[5] > 0) || (n[5] > 0 && n[6] > 0));
     case GrandeSuite:
       return n[2] == 1 && n[3] == 1 && n[4] == 1 && n[5] == 1 && (n[1] == 1 || n[6] == 1);
-    default: return false;
+    default:
+      return false;
   }
 }
 
 int scoreCombinaison(int code, const Des& des) {
   if (!combinaisonPermise(code, des)) return 0;
   switch (code) {
-    case TotalDes1: case TotalDes2: case TotalDes3:
-    case TotalDes4: case TotalDes5: case TotalDes6:
+    case TotalDes1:
+    case TotalDes2:
+    case TotalDes3:
+    case TotalDes4:
+    case TotalDes5:
+    case TotalDes6:
       return (code + 1) * compterFaces(des)[code + 1];
-    case Full: return 25;
-    case Quorb: return 50;
-    case PetiteSuite: return 30;
-    case GrandeSuite: return 40;
-    default: return sommeDes(des);  // Brelan, Carré, Chance
+    case Full:
+      return 25;
+    case Quorb:
+      return 50;
+    case PetiteSuite:
+      return 30;
+    case GrandeSuite:
+      return 40;
+    default:
+      return sommeDes(des);  // Brelan, Carré, Chance
   }
 }
 

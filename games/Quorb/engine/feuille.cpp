@@ -37,8 +37,7 @@ bool Feuille::marquerChoix(int code) {
 
 Scores Feuille::valeurs() const {
   Scores v{};
-  for (int c = 0; c < NB_COMBINAISONS; ++c)
-    v[c] = etats_[c] == EtatCombinaison::Gardee ? scores_[c] : 0;
+  for (int c = 0; c < NB_COMBINAISONS; ++c) v[c] = etats_[c] == EtatCombinaison::Gardee ? scores_[c] : 0;
   return v;
 }
 

@@ -119,8 +119,10 @@ std::string Partie::texte() const {
   for (const De& d : des_) {
     t += ' ';
     t += static_cast<char>('0' + d.valeur);
-    if (d.garde) t += '*';
-    else if (d.actif) t += '+';
+    if (d.garde)
+      t += '*';
+    else if (d.actif)
+      t += '+';
   }
   return t;
 }

@@ -57,8 +57,8 @@ commun::Resultat Records::lire() {
           "Les records repartent de zéro ; le fichier sera remplacé au prochain record battu.",
           {static_cast<int>(TAILLE_FICHIER), fichier_.string()}));
     }
-    return commun::Resultat::Echec(commun::formater("Impossible d'ouvrir le fichier des records en lecture :\n\n%s",
-                                                    {fichier_.string()}));
+    return commun::Resultat::Echec(commun::formater(
+        "Impossible d'ouvrir le fichier des records en lecture :\n\n%s", {fichier_.string()}));
   }
   if (!decoder(*contenu, feuille_record_, record_combinaison_)) {
     return commun::Resultat::Echec(commun::formater(
@@ -74,8 +74,8 @@ commun::Resultat Records::ecrire() {
   if (commun::ecrireFichierAtomique(fichier_, encoder(feuille_record_, record_combinaison_))) {
     derniereEcriture_ = commun::Resultat::Succes();
   } else {
-    derniereEcriture_ = commun::Resultat::Echec(
-        commun::formater("Impossible d'ouvrir le fichier des records en écriture :\n\n%s", {fichier_.string()}));
+    derniereEcriture_ = commun::Resultat::Echec(commun::formater(
+        "Impossible d'ouvrir le fichier des records en écriture :\n\n%s", {fichier_.string()}));
   }
   echecNouveau_ = !derniereEcriture_ && !echecPrecedent;
   return derniereEcriture_;

@@ -118,12 +118,20 @@ QPixmap imageFeuille(int indice) {
   const QRectF tout(0, 0, COTE, COTE);
   const int code = indice >= 0 && indice < NB_NOMS ? nomsFeuille()[static_cast<size_t>(indice)].code : -1;
   switch (code) {
-    case TotalDes1: case TotalDes2: case TotalDes3:
-    case TotalDes4: case TotalDes5: case TotalDes6:
+    case TotalDes1:
+    case TotalDes2:
+    case TotalDes3:
+    case TotalDes4:
+    case TotalDes5:
+    case TotalDes6:
       peindreDe(p, QRectF(2, 2, 28, 28), code + 1, Qt::white, Qt::black, Qt::gray);
       break;
-    case Brelan: peindrePetitsDes(p, 3, 3); break;
-    case Carre: peindrePetitsDes(p, 4, 4); break;
+    case Brelan:
+      peindrePetitsDes(p, 3, 3);
+      break;
+    case Carre:
+      peindrePetitsDes(p, 4, 4);
+      break;
     case Full:
       peindrePetitsDes(p, 3, 2, false);
       peindreDe(p, QRectF(6, 17, 11, 11), 5, QColor(255, 214, 64), Qt::black, Qt::gray);
@@ -136,16 +144,31 @@ QPixmap imageFeuille(int indice) {
       peindreDe(p, QRectF(2, 2, 28, 28), 0, Qt::white, Qt::black, Qt::gray);
       peindreTexte(p, tout, QStringLiteral("?"), Qt::black, 22);
       break;
-    case PetiteSuite: peindreEscalier(p, 4, couleurs::cyan); break;
-    case GrandeSuite: peindreEscalier(p, 5, couleurs::citron); break;
+    case PetiteSuite:
+      peindreEscalier(p, 4, couleurs::cyan);
+      break;
+    case GrandeSuite:
+      peindreEscalier(p, 5, couleurs::citron);
+      break;
     default:
       switch (indice) {
-        case NomTotalGauche: peindreTexte(p, tout, QStringLiteral("Σ"), couleurs::vert, 24); break;
-        case NomBonus: peindreTexte(p, tout, QStringLiteral("+35"), couleurs::citron, 13); break;
-        case NomCumulGauche: peindreTexte(p, tout, QStringLiteral("G"), couleurs::orange, 22); break;
-        case NomCumulDroite: peindreTexte(p, tout, QStringLiteral("D"), couleurs::orange, 22); break;
-        case NomTotal: peindreTexte(p, tout, QStringLiteral("Σ"), couleurs::rouge, 26); break;
-        default: break;
+        case NomTotalGauche:
+          peindreTexte(p, tout, QStringLiteral("Σ"), couleurs::vert, 24);
+          break;
+        case NomBonus:
+          peindreTexte(p, tout, QStringLiteral("+35"), couleurs::citron, 13);
+          break;
+        case NomCumulGauche:
+          peindreTexte(p, tout, QStringLiteral("G"), couleurs::orange, 22);
+          break;
+        case NomCumulDroite:
+          peindreTexte(p, tout, QStringLiteral("D"), couleurs::orange, 22);
+          break;
+        case NomTotal:
+          peindreTexte(p, tout, QStringLiteral("Σ"), couleurs::rouge, 26);
+          break;
+        default:
+          break;
       }
   }
   return pm;

@@ -214,7 +214,8 @@ void TFormMain::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (centree_) return;
   centree_ = true;
-  if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
+  if (const QScreen* ecran = screen())
+    move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
   // A records-file problem found at start-up is told once the window is up.
   QTimer::singleShot(0, this, [this] { signalerErreurRecords(records_->chargement()); });
 }
@@ -312,10 +313,20 @@ void TFormMain::appliquerCouleurTexte(int i) {
   bool marque = false;
   if (n.code >= 0) {
     switch (partie_->feuille().etat(n.code)) {
-      case EtatCombinaison::Libre: break;
-      case EtatCombinaison::Proposee: fond = couleurs::marine; texte = couleurs::bleu; break;
-      case EtatCombinaison::Gardee: fond = couleurs::sarcelle; texte = couleurs::cyan; break;
-      case EtatCombinaison::Barree: fond = couleurs::rouge; texte = couleurs::cyan; break;
+      case EtatCombinaison::Libre:
+        break;
+      case EtatCombinaison::Proposee:
+        fond = couleurs::marine;
+        texte = couleurs::bleu;
+        break;
+      case EtatCombinaison::Gardee:
+        fond = couleurs::sarcelle;
+        texte = couleurs::cyan;
+        break;
+      case EtatCombinaison::Barree:
+        fond = couleurs::rouge;
+        texte = couleurs::cyan;
+        break;
     }
     marque = partie_->recordCombinaisonBattu(n.code);
   } else {
@@ -355,16 +366,23 @@ void TFormMain::afficherStatut(const QString& texte) {
 
 QString TFormMain::texteStatut() const {
   switch (partie_->etat()) {
-    case EtatPartie::Inactive: return QStringLiteral("Pour jouer, choisir \"Partie | Nouvelle\" ou [F12].");
-    case EtatPartie::Finie: return QStringLiteral("FIN de JEU. Appuyer sur [F12] pour rejouer.");
-    case EtatPartie::EnCours: break;
+    case EtatPartie::Inactive:
+      return QStringLiteral("Pour jouer, choisir \"Partie | Nouvelle\" ou [F12].");
+    case EtatPartie::Finie:
+      return QStringLiteral("FIN de JEU. Appuyer sur [F12] pour rejouer.");
+    case EtatPartie::EnCours:
+      break;
   }
   if (partie_->choix_permis()) return QStringLiteral("Cliquer sur le score de la combinaison à choisir.");
   switch (partie_->etape()) {
-    case 0: return QStringLiteral("Lancer n°1 : [F8] pour arrêter les dés.");
-    case 2: return QStringLiteral("Lancer n°2: [F8] pour arrêter les dés.");
-    case 4: return QStringLiteral("Lancer n°3: [F8] pour arrêter les dés.");
-    default: return QStringLiteral("Garder/Relancer les dés [F1]~[F5] puis [F8].");
+    case 0:
+      return QStringLiteral("Lancer n°1 : [F8] pour arrêter les dés.");
+    case 2:
+      return QStringLiteral("Lancer n°2: [F8] pour arrêter les dés.");
+    case 4:
+      return QStringLiteral("Lancer n°3: [F8] pour arrêter les dés.");
+    default:
+      return QStringLiteral("Garder/Relancer les dés [F1]~[F5] puis [F8].");
   }
 }
 

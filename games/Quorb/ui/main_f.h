@@ -1,4 +1,5 @@
-// The main window: score sheet, dice bar, menus and status line; it shows the game and passes it the player's commands.
+// The main window: score sheet, dice bar, menus and status line; it shows the game and passes it the player's
+// commands.
 #pragma once
 
 #include <QIcon>

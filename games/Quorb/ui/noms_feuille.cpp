@@ -39,7 +39,7 @@ int indiceNom(int code) {
 
 QString libelleCombinaison(int code) {
   static const char* const libelles[NB_COMBINAISONS] = {
-      "Total des 1", "Total des 2", "Total des 3", "Total des 4", "Total des 5", "Total des 6", "Full",
+      "Total des 1", "Total des 2", "Total des 3", "Total des 4", "Total des 5",  "Total des 6", "Full",
       "Brelan",      "Carré",       "Quorb",       "Chance",      "Petite Suite", "Grande Suite"};
   return code >= 0 && code < NB_COMBINAISONS ? QString::fromUtf8(libelles[code]) : QString();
 }

@@ -22,10 +22,10 @@ enum IndiceTotal : int {
 };
 
 struct NomFeuille {
-  QString nom;           // "TotalDes1": suffix of the widgets' object names
-  int code;              // category code 0..12, -1 for a total
-  QString bulle;         // hint of its picture
-  QColor couleurReset;   // text colour when free
+  QString nom;          // "TotalDes1": suffix of the widgets' object names
+  int code;             // category code 0..12, -1 for a total
+  QString bulle;        // hint of its picture
+  QColor couleurReset;  // text colour when free
 };
 
 // In sheet order: the left column (indexes 0..8) then the right one (9..17).

@@ -54,8 +54,8 @@ TFormRecords::TFormRecords(const Records& records, QWidget* parent)
     labelsPartie_[static_cast<size_t>(i)] =
         creerLabel(QStringLiteral("LabelRecordPartie") + n.nom, QRect(x + 36, y + 3, 46, 26), couleurPartie);
     if (n.code >= 0)
-      labelsCombinaison_[static_cast<size_t>(i)] = creerLabel(QStringLiteral("LabelRecordCombinaison") + n.nom,
-                                                              QRect(x + 88, y + 3, 46, 26), couleurs::fuchsia);
+      labelsCombinaison_[static_cast<size_t>(i)] = creerLabel(
+          QStringLiteral("LabelRecordCombinaison") + n.nom, QRect(x + 88, y + 3, 46, 26), couleurs::fuchsia);
   }
 
   QFont petite(QStringLiteral("Arial"));
@@ -93,7 +93,8 @@ QLabel* TFormRecords::creerLabel(const QString& nom, const QRect& zone, const QC
 void TFormRecords::showEvent(QShowEvent* e) {
   FormShow();
   QDialog::showEvent(e);
-  if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
+  if (const QScreen* ecran = screen())
+    move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
 void TFormRecords::FormShow() {

@@ -1,5 +1,5 @@
-// Benchmarks of the solver: the fixed problems of fixtures/ in both sort modes and one all-targets table, with
-// the count of calculations explored and the peak memory of the process.
+// Benchmarks of the solver: the fixed problems of fixtures/ in both sort modes and one all-targets table,
+// with the count of calculations explored and the peak memory of the process.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>

@@ -115,6 +115,8 @@ int nb_non_nuls(const std::vector<operande_1ere_forme>& termes) {
   return n;
 }
 
-bool memeForme(const calcul_1ere_forme& premiere, const calcul_1ere_forme& seconde) { return memesListes(premiere, seconde); }
+bool memeForme(const calcul_1ere_forme& premiere, const calcul_1ere_forme& seconde) {
+  return memesListes(premiere, seconde);
+}
 
 }  // namespace tallivan

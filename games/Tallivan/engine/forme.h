@@ -21,7 +21,9 @@ constexpr bool apparentees(uint8_t o1, uint8_t o2) {
   return (grand & 1) && (grand - (o1 > o2 ? o2 : o1)) == 1;
 }
 // `+` for `-`, `x` for `/`.
-constexpr uint8_t commutative(uint8_t operation) { return static_cast<uint8_t>(operation / 2 * 4 + 1 - operation); }
+constexpr uint8_t commutative(uint8_t operation) {
+  return static_cast<uint8_t>(operation / 2 * 4 + 1 - operation);
+}
 constexpr bool memeFamille(uint8_t o1, uint8_t o2) { return o1 == o2 || apparentees(o1, o2); }
 
 struct calcul_1ere_forme;

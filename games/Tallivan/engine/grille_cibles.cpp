@@ -51,8 +51,9 @@ std::string GrilleCibles::texteStatut(int rangee) const {
   if (!remplie_ || rangee < 2 || rangee >= NB_RANGEES_GRILLE) return {};
   const int ligne = ligneDeRangee_[static_cast<size_t>(rangee)];
   const int64_t total = table_[0][0];
-  const double part =
-      total != 0 ? static_cast<double>(table_[static_cast<size_t>(ligne)][0]) * 100.0 / static_cast<double>(total) : 0.0;
+  const double part = total != 0 ? static_cast<double>(table_[static_cast<size_t>(ligne)][0]) * 100.0 /
+                                       static_cast<double>(total)
+                                 : 0.0;
   return commun::formater("%3d° : compte %3.3d (%.2f%%)", {rangee - 1, ligne + 100, part});
 }
 

@@ -20,7 +20,8 @@ bool lireEntier(const std::string& texte, int64_t& valeur) {
   return r.ec == std::errc() && r.ptr == fin;
 }
 
-commun::Resultat lireProblemeLigneCommande(const std::vector<std::string>& arguments, ProblemeLigneCommande& probleme) {
+commun::Resultat lireProblemeLigneCommande(const std::vector<std::string>& arguments,
+                                           ProblemeLigneCommande& probleme) {
   probleme = {};
   std::string message;
   if (arguments.size() != 7) message = "Nombre incorrect d'arguments.";

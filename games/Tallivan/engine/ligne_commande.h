@@ -22,7 +22,8 @@ extern const char* const SYNTAXE_LIGNE_COMMANDE;
 // Reads the arguments (the program name left out) into `probleme`; on a bad line the error is the
 // message of the last fault found, and the tiles read before the first one stay in `probleme`.
 // Tiles may repeat beyond the pool.
-commun::Resultat lireProblemeLigneCommande(const std::vector<std::string>& arguments, ProblemeLigneCommande& probleme);
+commun::Resultat lireProblemeLigneCommande(const std::vector<std::string>& arguments,
+                                           ProblemeLigneCommande& probleme);
 
 // A whole decimal integer, optional sign, nothing else (no spaces, no other base).
 bool lireEntier(const std::string& texte, int64_t& valeur);

@@ -28,7 +28,8 @@ bool Partie::problemeComplet() const {
 commun::Resultat Partie::definirProbleme(const std::array<int64_t, NB_PLAQUES>& plaques, int64_t cible) {
   for (int64_t v : plaques)
     if (!plaqueValide(v)) return commun::Resultat::Echec("Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100).");
-  if (cible < 101 || cible > 999) return commun::Resultat::Echec("Résultat à trouver incorrect (de 101 à 999).");
+  if (cible < 101 || cible > 999)
+    return commun::Resultat::Echec("Résultat à trouver incorrect (de 101 à 999).");
   reinitialiser();
   ordre_solutions = 0;
   stats_a_faire = false;
@@ -130,7 +131,8 @@ commun::Resultat Partie::majStatistiques(commun::FichierIni& ini) {
 
 int Partie::premiereSolutionUtilisant(int nbPlaquesVoulu) const {
   for (size_t i = 0; i < etat.solutions.size(); ++i)
-    if (etat.solutions[i].calcul && etat.solutions[i].calcul->nb_plaques() == nbPlaquesVoulu) return static_cast<int>(i);
+    if (etat.solutions[i].calcul && etat.solutions[i].calcul->nb_plaques() == nbPlaquesVoulu)
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -158,18 +160,20 @@ std::vector<std::pair<std::string, std::string>> textesInformations(const etat_r
     t.emplace_back("LabelPosPossM", "-");
   } else {
     t.emplace_back("LabelTpsSaisie", nombre(etat.temps_joueur));
-    t.emplace_back("LabelPosSolM", etat.resultat_joueur == etat.cible
-                                       ? nombre(rang_calcul_joueur(etat) + 1) + "/" + nombre(etat.nb_solutions[0])
-                                       : "-");
+    t.emplace_back("LabelPosSolM", etat.resultat_joueur == etat.cible ? nombre(rang_calcul_joueur(etat) + 1) +
+                                                                            "/" + nombre(etat.nb_solutions[0])
+                                                                      : "-");
     t.emplace_back("LabelPosPossM", nombre(etat.nb_meilleurs + 1) + "/" + nombre(etat.nb_calculs));
   }
   t.emplace_back("LabelNbCalculs", nombre(etat.nb_calculs));
   t.emplace_back("LabelNbSolutions", nombre(etat.nb_solutions[0]));
   for (int k = 2; k <= 6; ++k)
-    t.emplace_back("LabelNbSol" + std::to_string(k) + "Plq", nombre(etat.nb_solutions[static_cast<size_t>(k - 1)]));
+    t.emplace_back("LabelNbSol" + std::to_string(k) + "Plq",
+                   nombre(etat.nb_solutions[static_cast<size_t>(k - 1)]));
   t.emplace_back("Statut", commun::formater("2:%u 3:%u 4:%u 5:%u 6:%u",
-                                            {etat.nb_calculs_niveau[0], etat.nb_calculs_niveau[1], etat.nb_calculs_niveau[2],
-                                             etat.nb_calculs_niveau[3], etat.nb_calculs_niveau[4]}));
+                                            {etat.nb_calculs_niveau[0], etat.nb_calculs_niveau[1],
+                                             etat.nb_calculs_niveau[2], etat.nb_calculs_niveau[3],
+                                             etat.nb_calculs_niveau[4]}));
   return t;
 }
 

@@ -70,9 +70,15 @@ class Partie {
     return etat.solution_courante < static_cast<int>(etat.solutions.size()) - 1;
   }
   void montrerPremiere() { etat.solution_courante = 0; }
-  void montrerPrecedente() { if (etat.solution_courante > 0) --etat.solution_courante; }
-  void montrerSuivante() { if (suivantPossible()) ++etat.solution_courante; }
-  void montrerDerniere() { etat.solution_courante = std::max(0, static_cast<int>(etat.solutions.size()) - 1); }
+  void montrerPrecedente() {
+    if (etat.solution_courante > 0) --etat.solution_courante;
+  }
+  void montrerSuivante() {
+    if (suivantPossible()) ++etat.solution_courante;
+  }
+  void montrerDerniere() {
+    etat.solution_courante = std::max(0, static_cast<int>(etat.solutions.size()) - 1);
+  }
   const Solution* solutionAffichee() const;
 };
 

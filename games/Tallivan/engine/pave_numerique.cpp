@@ -12,12 +12,18 @@ int PaveNumerique::toucheDeCaractere(char caractere) {
   if (caractere >= '0' && caractere <= '9') return caractere - '0';
   switch (std::toupper(static_cast<unsigned char>(caractere))) {
     case 'D':
-    case 'X': return 10;
-    case 'V': return 11;
-    case 'L': return 12;
-    case 'S': return 13;
-    case 'C': return 14;
-    default: return -1;
+    case 'X':
+      return 10;
+    case 'V':
+      return 11;
+    case 'L':
+      return 12;
+    case 'S':
+      return 13;
+    case 'C':
+      return 14;
+    default:
+      return -1;
   }
 }
 

@@ -19,8 +19,9 @@ bool meme_calcul(const plq_utl& u, const plq_utl& v) {
 std::string ligneCalcul(uint8_t operation, int64_t grand, int64_t petit, int64_t resultat) {
   static const char signes[4] = {'+', '-', '*', '/'};
   char tampon[80];
-  const int n = std::snprintf(tampon, sizeof tampon, "%lld%c%lld=%lld\n", static_cast<long long>(grand),
-                              signes[operation & 3], static_cast<long long>(petit), static_cast<long long>(resultat));
+  const int n =
+      std::snprintf(tampon, sizeof tampon, "%lld%c%lld=%lld\n", static_cast<long long>(grand),
+                    signes[operation & 3], static_cast<long long>(petit), static_cast<long long>(resultat));
   return std::string(tampon, static_cast<size_t>(n));
 }
 
@@ -37,7 +38,7 @@ bool pairePermise(uint8_t fam, const operande_1ere_forme& grand, const operande_
 }
 
 std::string texteSousCalcul(const operande_1ere_forme& t, int64_t final, int64_t& somme, int64_t& maximum,
-                              bool simple, int profondeur) {
+                            bool simple, int profondeur) {
   if (!t.sous_calcul) return {};
   return ecrire_calcul(*t.sous_calcul, final, somme, maximum, simple, profondeur + 1);
 }
@@ -87,8 +88,8 @@ std::string ecrire_calcul(const calcul_1ere_forme& forme, int64_t final, int64_t
       maximum = m1;
       meilleurMax = m1;
       meilleureSomme = s1;
-      const bool t2Avant = t1.sous_calcul && t2.sous_calcul &&
-                            nb_operations(*t2.sous_calcul) > nb_operations(*t1.sous_calcul);
+      const bool t2Avant =
+          t1.sous_calcul && t2.sous_calcul && nb_operations(*t2.sous_calcul) > nb_operations(*t1.sous_calcul);
       const operande_1ere_forme& a = t2Avant ? t2 : t1;
       const operande_1ere_forme& b = t2Avant ? t1 : t2;
       reponse = texteSousCalcul(a, final, somme, maximum, simple, profondeur);

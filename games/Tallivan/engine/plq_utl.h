@@ -11,9 +11,9 @@
 namespace tallivan {
 
 struct plq_utl {
-  int masque_plaques = 0;   // bit k: displayed tile k is used
-  int64_t somme = 0;        // sum of the results written in the text
-  int64_t maximum = 0;      // largest written result, the final value left out
+  int masque_plaques = 0;                    // bit k: displayed tile k is used
+  int64_t somme = 0;                         // sum of the results written in the text
+  int64_t maximum = 0;                       // largest written result, the final value left out
   std::unique_ptr<calcul_1ere_forme> forme;  // null for a calculation without operation
 
   int nb_plaques() const;

@@ -48,7 +48,8 @@ void Explorateur::explorer_situation(const situation& s) {
   for (uint16_t bx = s.disponibles; bx && !arrete_; bx &= bx - 1) {
     const int ix = std::countr_zero(bx);
     if (ix == q) break;
-    for (uint16_t by = static_cast<uint16_t>(s.disponibles & ~((2U << ix) - 1)); by && !arrete_; by &= by - 1) {
+    for (uint16_t by = static_cast<uint16_t>(s.disponibles & ~((2U << ix) - 1)); by && !arrete_;
+         by &= by - 1) {
       const int iy = std::countr_zero(by);
       for (uint8_t op = 0; op < 4; ++op) {
         essayer(s, s.nombres[ix], s.nombres[iy], op, masqueS);
@@ -96,7 +97,8 @@ void Explorateur::essayer(const situation& s, const nombre& x, const nombre& y, 
   } else {
     const int64_t dr = distance(r, etat_.cible), dm = distance(etat_.meilleur, etat_.cible);
     if (etat_.mode_toutes_cibles) {
-      if (dr <= dm && calculesRestants == 0 && r > 100 && r < 1000) noter_calcul(s, false, masque, op, grand, petit);
+      if (dr <= dm && calculesRestants == 0 && r > 100 && r < 1000)
+        noter_calcul(s, false, masque, op, grand, petit);
     } else if (dr == dm) {
       // Widened from the bounds already known: taken from `meilleur` alone, a later result on
       // the first side would wipe out the other side (285, 283, 285 left 283 unreported).
@@ -217,7 +219,8 @@ void preparer(etat_recherche& etat) {
 
 bool explorer(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
   int64_t valeurs[NB_PLAQUES];
-  for (int k = 0; k < NB_PLAQUES; ++k) valeurs[k] = etat.plaques[static_cast<size_t>(etat.classement.ordre[k])];
+  for (int k = 0; k < NB_PLAQUES; ++k)
+    valeurs[k] = etat.plaques[static_cast<size_t>(etat.classement.ordre[k])];
   const situation depart = situationInitiale(valeurs);
   etat.debut = horloge.tickMs();
   Explorateur ex(etat, horloge, progression);
@@ -242,12 +245,14 @@ int masqueUtilise(const situation& courante, const ClassementPlaques& classement
   return m;
 }
 
-bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
+bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge,
+                         commun::Progression* progression) {
   preparer(etat);
   return explorer(etat, horloge, progression);
 }
 
-bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge, commun::Progression* progression) {
+bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge,
+                            commun::Progression* progression) {
   const int64_t cible = etat.cible;
   const uint8_t ordre = etat.modeTri;
   if (!etat.table) etat.table = std::make_unique<table_toutes_cibles>();

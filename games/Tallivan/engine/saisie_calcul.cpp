@@ -16,24 +16,43 @@ SaisieCalcul::SaisieCalcul(etat_recherche& etat, const commun::Horloge& horloge)
 
 int SaisieCalcul::toucheDeCaractere(char caractere) {
   switch (std::toupper(static_cast<unsigned char>(caractere))) {
-    case '1': case 'A': return 0;
-    case '2': case 'Z': return 1;
-    case '3': case 'Q': return 2;
-    case '4': case 'S': return 3;
-    case '5': case 'W': return 4;
-    case '6': case 'X': return 5;
-    case '+': return 10 + OP_PLUS;
-    case '-': return 10 + OP_MOINS;
-    case '*': return 10 + OP_FOIS;
-    case '/': case ':': return 10 + OP_DIVISE;
-    default: return -1;
+    case '1':
+    case 'A':
+      return 0;
+    case '2':
+    case 'Z':
+      return 1;
+    case '3':
+    case 'Q':
+      return 2;
+    case '4':
+    case 'S':
+      return 3;
+    case '5':
+    case 'W':
+      return 4;
+    case '6':
+    case 'X':
+      return 5;
+    case '+':
+      return 10 + OP_PLUS;
+    case '-':
+      return 10 + OP_MOINS;
+    case '*':
+      return 10 + OP_FOIS;
+    case '/':
+    case ':':
+      return 10 + OP_DIVISE;
+    default:
+      return -1;
   }
 }
 
 void SaisieCalcul::initialiser() {
   etat_.classement.classer_plaques(etat_.plaques, true);
   int64_t ordonnees[NB_PLAQUES];
-  for (int k = 0; k < NB_PLAQUES; ++k) ordonnees[k] = etat_.plaques[static_cast<size_t>(etat_.classement.ordre[k])];
+  for (int k = 0; k < NB_PLAQUES; ++k)
+    ordonnees[k] = etat_.plaques[static_cast<size_t>(etat_.classement.ordre[k])];
   etat_.situation_joueur = std::make_unique<situation>(situationInitiale(ordonnees));
   for (size_t k = 0; k < NB_PLAQUES; ++k) {
     valeurs_[k] = etat_.plaques[k];
@@ -68,7 +87,8 @@ void SaisieCalcul::majMasque() {
 }
 
 bool SaisieCalcul::nombreActif(int bouton) const {
-  if (bouton < 0 || bouton >= NB_PLAQUES || etape_ == 1 || utilise_[static_cast<size_t>(bouton)]) return false;
+  if (bouton < 0 || bouton >= NB_PLAQUES || etape_ == 1 || utilise_[static_cast<size_t>(bouton)])
+    return false;
   if (etape_ == 2) {
     const int64_t v = valeurs_[static_cast<size_t>(bouton)];
     if (operation_ == OP_MOINS && v >= valeur_premier_) return false;

@@ -29,10 +29,14 @@ int64_t situation::maxResultats() const {
 
 int64_t appliquer(uint8_t operation, int64_t grand, int64_t petit) {
   switch (operation) {
-    case OP_PLUS: return grand + petit;
-    case OP_MOINS: return grand - petit;
-    case OP_FOIS: return grand * petit;
-    default: return petit != 0 ? grand / petit : 0;
+    case OP_PLUS:
+      return grand + petit;
+    case OP_MOINS:
+      return grand - petit;
+    case OP_FOIS:
+      return grand * petit;
+    default:
+      return petit != 0 ? grand / petit : 0;
   }
 }
 
@@ -65,7 +69,8 @@ situation situation_suivante(const situation& parent, uint8_t operation, int ind
   r.gauche = static_cast<int8_t>(indice_grand);
   r.droite = static_cast<int8_t>(indice_petit);
   g.utilise = p.utilise = 1;
-  s.disponibles = static_cast<uint16_t>((s.disponibles & ~(1U << indice_grand) & ~(1U << indice_petit)) | (1U << ir));
+  s.disponibles =
+      static_cast<uint16_t>((s.disponibles & ~(1U << indice_grand) & ~(1U << indice_petit)) | (1U << ir));
   s.nb_disponibles = parent.nb_disponibles - 1;
   s.nb_plaques_libres = parent.nb_plaques_libres - (g.compose ? 0 : 1) - (p.compose ? 0 : 1);
   return s;

@@ -9,8 +9,8 @@
 namespace tallivan {
 
 const std::array<const char*, NB_STATISTIQUES> CLES_STATISTIQUES = {
-    "RecherchesM",   "RecherchesH",    "TrouvesM",      "TrouvesH",      "ApprochesM",    "ApprochesH",
-    "Proposes",      "TiresAuSort",    "SolutionsM",    "SolutionsMH",   "SolutionsH",    "PossibilitesM",
+    "RecherchesM",    "RecherchesH",   "TrouvesM",      "TrouvesH",        "ApprochesM", "ApprochesH",
+    "Proposes",       "TiresAuSort",   "SolutionsM",    "SolutionsMH",     "SolutionsH", "PossibilitesM",
     "PossibilitesMH", "PossibilitesH", "Temps1ereSolM", "TempsToutesSolM", "TempsH"};
 const char* const SECTION_STATISTIQUES = "Statistiques";
 
@@ -70,18 +70,21 @@ std::vector<std::pair<std::string, std::string>> textesStatistiques(const Statis
   auto v = [&](const char* cle) { return stats.valeur(cle); };
   for (const char* cle : CLES_STATISTIQUES) {
     const std::string nom = cle;
-    if (nom == "SolutionsH" || nom == "SolutionsMH" || nom == "PossibilitesH" || nom == "PossibilitesMH") continue;
+    if (nom == "SolutionsH" || nom == "SolutionsMH" || nom == "PossibilitesH" || nom == "PossibilitesMH")
+      continue;
     t.emplace_back("Label" + nom, std::to_string(v(cle)));
   }
   t.emplace_back("LabelSolutionsH", commun::formater("%d/%d", {v("SolutionsH"), v("SolutionsMH")}));
   t.emplace_back("LabelPossibilitesH", commun::formater("%d/%d", {v("PossibilitesH"), v("PossibilitesMH")}));
-  auto pourcent = [](int64_t a, int64_t b) { return static_cast<double>(a) * 100.0 / static_cast<double>(b); };
+  auto pourcent = [](int64_t a, int64_t b) {
+    return static_cast<double>(a) * 100.0 / static_cast<double>(b);
+  };
   const int64_t rm = v("RecherchesM");
   if (rm != 0) {
     t.emplace_back("LabelPourcentsTAM", commun::formater("%.0f/%.0f", {pourcent(v("TrouvesM"), rm),
-                                                                        pourcent(v("ApprochesM"), rm)}));
+                                                                       pourcent(v("ApprochesM"), rm)}));
     t.emplace_back("LabelPourcentsPTM", commun::formater("%.0f/%.0f", {pourcent(v("Proposes"), rm),
-                                                                        pourcent(v("TiresAuSort"), rm)}));
+                                                                       pourcent(v("TiresAuSort"), rm)}));
     t.emplace_back("LabelTpsMoyen1ereSolM", std::to_string(v("Temps1ereSolM") / rm));
     t.emplace_back("LabelTpsTotalSolM", std::to_string(v("TempsToutesSolM") / rm));
     if (v("SolutionsMH") != 0 && v("PossibilitesMH") != 0)
@@ -92,7 +95,7 @@ std::vector<std::pair<std::string, std::string>> textesStatistiques(const Statis
   const int64_t rh = v("RecherchesH");
   if (rh != 0) {
     t.emplace_back("LabelPourcentsTAH", commun::formater("%.0f/%.0f", {pourcent(v("TrouvesH"), rh),
-                                                                        pourcent(v("ApprochesH"), rh)}));
+                                                                       pourcent(v("ApprochesH"), rh)}));
     t.emplace_back("LabelTpsMoyen1ereSolH", std::to_string(v("TempsH") / rh));
   }
   return t;

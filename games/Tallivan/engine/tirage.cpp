@@ -40,8 +40,9 @@ int64_t tournerRoue(int64_t cible, int roue) {
   return cible;
 }
 
-animation_tirage::Evenement animation_tirage::avancer(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible,
-                                                   AffichagePlaques& aff, commun::Aleatoire& alea) {
+animation_tirage::Evenement animation_tirage::avancer(std::array<int64_t, NB_PLAQUES>& plaques,
+                                                      int64_t& cible, AffichagePlaques& aff,
+                                                      commun::Aleatoire& alea) {
   Evenement ev;
   ecoule += PERIODE;
   if (ecoule >= 1000 && ecoule <= 6000 && ecoule % 1000 == 0) {
@@ -64,7 +65,8 @@ animation_tirage::Evenement animation_tirage::avancer(std::array<int64_t, NB_PLA
   for (int w = 0; w < 3; ++w) {
     if (roueArretee(w)) continue;
     if (ecoule >= depart[static_cast<size_t>(w)] + intervalle[static_cast<size_t>(w)]) {
-      intervalle[static_cast<size_t>(w)] = intervalle[static_cast<size_t>(w)] * croissance[static_cast<size_t>(w)] / 100;
+      intervalle[static_cast<size_t>(w)] =
+          intervalle[static_cast<size_t>(w)] * croissance[static_cast<size_t>(w)] / 100;
       cible = tournerRoue(cible, w);
       ev.cibleChangee = true;
     }

@@ -37,7 +37,7 @@ struct animation_tirage {
   bool roueArretee(int roue) const;
   // One tick: `plaques` and `cible` are the search state's, changed in place.
   Evenement avancer(std::array<int64_t, NB_PLAQUES>& plaques, int64_t& cible, AffichagePlaques& affichage,
-                commun::Aleatoire& alea);
+                    commun::Aleatoire& alea);
 };
 
 // One step of a wheel (0 hundreds, 1 tens, 2 units) of the target.

@@ -13,7 +13,9 @@
 namespace tallivan {
 
 TfrmSaisieCalcul::TfrmSaisieCalcul(SaisieCalcul saisie, std::function<void()> majPrincipale, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), saisie_(std::move(saisie)), majPrincipale_(std::move(majPrincipale)) {
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint),
+      saisie_(std::move(saisie)),
+      majPrincipale_(std::move(majPrincipale)) {
   setWindowTitle(QStringLiteral("Saisie du calcul"));
   auto* grille = new QGridLayout(this);
   for (int i = 0; i < 6; ++i) {
@@ -28,7 +30,8 @@ TfrmSaisieCalcul::TfrmSaisieCalcul(SaisieCalcul saisie, std::function<void()> ma
     grille->addWidget(b, i / 2, i % 2);  // 2 columns of 3, as the keys A Z / Q S / W X
   }
   const char* noms[4] = {"BitBtnPlus", "BitBtnMoins", "BitBtnMult", "BitBtnDiv"};
-  const QString textes[4] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("×"), QStringLiteral("÷")};
+  const QString textes[4] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("×"),
+                             QStringLiteral("÷")};
   for (int op = 0; op < 4; ++op) {
     auto* b = new QPushButton(textes[op], this);
     b->setObjectName(QString::fromLatin1(noms[op]));
@@ -89,10 +92,11 @@ void TfrmSaisieCalcul::BitBtnNombreClick(int bouton) {
   const auto issue = saisie_.choisirNombre(bouton);
   if (issue == SaisieCalcul::Issue::Refuse) return;
   if (issue == SaisieCalcul::Issue::Inutile) {
-    commun::avertir(this,
-                    QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres utilisés !\n\n"
-                                   "Choisir un autre nombre."),
-                    QStringLiteral("Opération inutile !"));
+    commun::avertir(
+        this,
+        QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres utilisés !\n\n"
+                       "Choisir un autre nombre."),
+        QStringLiteral("Opération inutile !"));
     return;
   }
   majBoutons();

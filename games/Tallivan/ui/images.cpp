@@ -38,7 +38,7 @@ QPixmap segment(int d) {
   p.fill(QColor(24, 0, 0));
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
-  const QRectF segs[7] = {{3, 2, 10, 3}, {12, 4, 3, 12}, {12, 17, 3, 12}, {3, 27, 10, 3},
+  const QRectF segs[7] = {{3, 2, 10, 3},  {12, 4, 3, 12}, {12, 17, 3, 12}, {3, 27, 10, 3},
                           {1, 17, 3, 12}, {1, 4, 3, 12},  {3, 14.5, 10, 3}};
   for (int s = 0; s < 7; ++s) {
     const bool allume = (masques[d] >> s) & 1;
@@ -68,7 +68,9 @@ QPixmap fleche(bool gauche, bool butee) {
 
 }  // namespace
 
-int imagePlaque(int64_t valeur) { return valeur <= 10 ? static_cast<int>(valeur) + 14 : static_cast<int>(valeur / 25) + 24; }
+int imagePlaque(int64_t valeur) {
+  return valeur <= 10 ? static_cast<int>(valeur) + 14 : static_cast<int>(valeur / 25) + 24;
+}
 
 QPixmap Images::plaque(int64_t valeur, int taille) {
   QPixmap p = vide(taille, taille);
@@ -96,8 +98,8 @@ Images::Images() {
     liste_[d] = glyphe(QString::number(d), QColor(250, 250, 210));
     chiffres_[d] = segment(d);
   }
-  const QString signes[5] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("×"), QStringLiteral("÷"),
-                             QStringLiteral("=")};
+  const QString signes[5] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("×"),
+                             QStringLiteral("÷"), QStringLiteral("=")};
   for (int i = 0; i < 5; ++i) liste_[10 + i] = glyphe(signes[i], QColor(120, 220, 255));
   for (int v = 1; v <= 10; ++v) liste_[imagePlaque(v)] = plaque(v);
   for (int v = 25; v <= 100; v += 25) liste_[imagePlaque(v)] = plaque(v);
@@ -110,7 +112,9 @@ const Images& Images::instance() {
 
 const QPixmap& Images::liste(int indice) const { return liste_[indice < 0 || indice > 28 ? 0 : indice]; }
 
-const QPixmap& Images::chiffre(int valeurChiffre) const { return chiffres_[valeurChiffre < 0 || valeurChiffre > 9 ? 0 : valeurChiffre]; }
+const QPixmap& Images::chiffre(int valeurChiffre) const {
+  return chiffres_[valeurChiffre < 0 || valeurChiffre > 9 ? 0 : valeurChiffre];
+}
 
 QIcon Images::icone(const QString& nom) {
   if (nom == QLatin1String("premiere")) return QIcon(fleche(true, true));

@@ -10,7 +10,8 @@
 
 namespace tallivan {
 
-TfrmInfoSolutions::TfrmInfoSolutions(const etat_recherche& etat, int ordre, QWidget* parent) : FenetreAnnexe(parent) {
+TfrmInfoSolutions::TfrmInfoSolutions(const etat_recherche& etat, int ordre, QWidget* parent)
+    : FenetreAnnexe(parent) {
   setWindowTitle(QStringLiteral("Informations sur les solutions"));
   auto* v = new QVBoxLayout(this);
   auto* haut = new QGridLayout;
@@ -31,9 +32,10 @@ TfrmInfoSolutions::TfrmInfoSolutions(const etat_recherche& etat, int ordre, QWid
     }
     v->addWidget(gb);
   };
-  groupe(QStringLiteral(" Temps (ms) "), {{QStringLiteral("Total (toutes solutions) :"), QStringLiteral("LabelTpsTotal")},
-                                         {QStringLiteral("Première solution trouvée :"), QStringLiteral("LabelTpsPrmSol")},
-                                         {QStringLiteral("Votre solution :"), QStringLiteral("LabelTpsSaisie")}});
+  groupe(QStringLiteral(" Temps (ms) "),
+         {{QStringLiteral("Total (toutes solutions) :"), QStringLiteral("LabelTpsTotal")},
+          {QStringLiteral("Première solution trouvée :"), QStringLiteral("LabelTpsPrmSol")},
+          {QStringLiteral("Votre solution :"), QStringLiteral("LabelTpsSaisie")}});
   groupe(QStringLiteral(" Solutions "),
          {{QStringLiteral("Compte à trouver :"), QStringLiteral("LabelBut")},
           {QStringLiteral("Meilleur(s) résultat(s) trouvé(s) :"), QStringLiteral("LabelMeilleursRes")},

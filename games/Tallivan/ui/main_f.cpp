@@ -56,7 +56,10 @@ class SurfaceTallivan : public QWidget {
 
 TfrmMain::TfrmMain(commun::Aleatoire& alea, const commun::Horloge& horloge, std::filesystem::path fichierIni,
                    std::filesystem::path dossierExport, QWidget* parent)
-    : QMainWindow(parent), alea_(alea), horloge_(horloge), ini_(std::move(fichierIni)),
+    : QMainWindow(parent),
+      alea_(alea),
+      horloge_(horloge),
+      ini_(std::move(fichierIni)),
       dossierExport_(std::move(dossierExport)) {
   setWindowTitle(QStringLiteral("Le tallivan"));
   surface_ = new SurfaceTallivan(this);
@@ -74,17 +77,19 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::creerMenus() {
   QMenu* compte = menuBar()->addMenu(QStringLiteral("&Compte"));
-  rubriqueTireAuSort_ = compte->addAction(QStringLiteral("&Tiré au sort"), this, &TfrmMain::RubriqueCompteTireAuSortClick);
+  rubriqueTireAuSort_ =
+      compte->addAction(QStringLiteral("&Tiré au sort"), this, &TfrmMain::RubriqueCompteTireAuSortClick);
   rubriqueTireAuSort_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  rubriquePropose_ = compte->addAction(QStringLiteral("&Proposé"), this, &TfrmMain::RubriqueCompteProposeClick);
+  rubriquePropose_ =
+      compte->addAction(QStringLiteral("&Proposé"), this, &TfrmMain::RubriqueCompteProposeClick);
   rubriquePropose_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
   menuSolutions_ = menuBar()->addMenu(QStringLiteral("&Solutions"));
-  rubriqueSimple_ = menuSolutions_->addAction(QStringLiteral("Du calcul le plus &simple au plus compliqué"), this,
-                                              &TfrmMain::RubriqueDuSimpleAuTorduClick);
+  rubriqueSimple_ = menuSolutions_->addAction(QStringLiteral("Du calcul le plus &simple au plus compliqué"),
+                                              this, &TfrmMain::RubriqueDuSimpleAuTorduClick);
   rubriqueSimple_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  rubriqueTordu_ = menuSolutions_->addAction(QStringLiteral("Du calcul le plus &compliqué au plus simple"), this,
-                                             &TfrmMain::RubriqueDuTorduAuSimpleClick);
+  rubriqueTordu_ = menuSolutions_->addAction(QStringLiteral("Du calcul le plus &compliqué au plus simple"),
+                                             this, &TfrmMain::RubriqueDuTorduAuSimpleClick);
   rubriqueTordu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   menuSolutions_->addSeparator();
   for (int n = 2; n <= 6; ++n) {
@@ -104,7 +109,8 @@ void TfrmMain::creerMenus() {
   addAction(rubriquePropose_);
 
   QMenu* infos = menuBar()->addMenu(QStringLiteral("&Informations"));
-  QAction* apropos = infos->addAction(QStringLiteral("À &propos du Tallivan..."), this, &TfrmMain::RubriqueAProposClick);
+  QAction* apropos =
+      infos->addAction(QStringLiteral("À &propos du Tallivan..."), this, &TfrmMain::RubriqueAProposClick);
   apropos->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
   QAction* aide = infos->addAction(QStringLiteral("&Aide "), this, &TfrmMain::RubriqueAideClick);
   aide->setShortcut(QKeySequence(Qt::Key_F1));
@@ -131,16 +137,22 @@ void TfrmMain::creerBarre(QWidget* surface) {
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  bitBtnPrmSol_ = bouton("BitBtnPrmSol", QStringLiteral("premiere"), QStringLiteral("Première solution"), &TfrmMain::BitBtnPrmSolClick);
-  bitBtnSolPrc_ = bouton("BitBtnSolPrc", QStringLiteral("precedente"), QStringLiteral("Solution précédente"), &TfrmMain::BitBtnSolPrcClick);
-  bitBtnSolSvt_ = bouton("BitBtnSolSvt", QStringLiteral("suivante"), QStringLiteral("Solution suivante"), &TfrmMain::BitBtnSolSvtClick);
-  bitBtnDrnSol_ = bouton("BitBtnDrnSol", QStringLiteral("derniere"), QStringLiteral("Dernière solution"), &TfrmMain::BitBtnDrnSolClick);
+  bitBtnPrmSol_ = bouton("BitBtnPrmSol", QStringLiteral("premiere"), QStringLiteral("Première solution"),
+                         &TfrmMain::BitBtnPrmSolClick);
+  bitBtnSolPrc_ = bouton("BitBtnSolPrc", QStringLiteral("precedente"), QStringLiteral("Solution précédente"),
+                         &TfrmMain::BitBtnSolPrcClick);
+  bitBtnSolSvt_ = bouton("BitBtnSolSvt", QStringLiteral("suivante"), QStringLiteral("Solution suivante"),
+                         &TfrmMain::BitBtnSolSvtClick);
+  bitBtnDrnSol_ = bouton("BitBtnDrnSol", QStringLiteral("derniere"), QStringLiteral("Dernière solution"),
+                         &TfrmMain::BitBtnDrnSolClick);
   barre->addSeparator();
-  speedButtonCalc_ = bouton("SpeedButtonCalc", QStringLiteral("calcul"),
-                            QStringLiteral("Calculer toutes les solutions (de la plus simple à la plus tordue)"),
-                            &TfrmMain::SpeedButtonCalcClick);
-  speedButtonInfo_ = bouton("SpeedButtonInfo", QStringLiteral("info"), QStringLiteral("Informations sur les solutions"),
-                            &TfrmMain::SpeedButtonInfoClick);
+  speedButtonCalc_ =
+      bouton("SpeedButtonCalc", QStringLiteral("calcul"),
+             QStringLiteral("Calculer toutes les solutions (de la plus simple à la plus tordue)"),
+             &TfrmMain::SpeedButtonCalcClick);
+  speedButtonInfo_ =
+      bouton("SpeedButtonInfo", QStringLiteral("info"), QStringLiteral("Informations sur les solutions"),
+             &TfrmMain::SpeedButtonInfoClick);
   speedButtonInfo_->setCheckable(true);
   speedButtonStats_ = bouton("SpeedButtonStats", QStringLiteral("stats"), QStringLiteral("Statistiques"),
                              &TfrmMain::SpeedButtonStatsClick);
@@ -168,7 +180,9 @@ void TfrmMain::creerBarre(QWidget* surface) {
   reste->setGeometry(x, HAUTEUR - HAUTEUR_STATUT, LARGEUR - x, HAUTEUR_STATUT);
 }
 
-QString TfrmMain::textePanneau(int panneau) const { return panneaux_[static_cast<size_t>(panneau & 1)]->text(); }
+QString TfrmMain::textePanneau(int panneau) const {
+  return panneaux_[static_cast<size_t>(panneau & 1)]->text();
+}
 
 QAction* TfrmMain::action(const QString& nom) const { return findChild<QAction*>(nom); }
 
@@ -177,7 +191,9 @@ int TfrmMain::xPlaque(int i) const {
   return c + i * (c + 32);
 }
 
-QPoint TfrmMain::positionAnnexe() const { return QPoint(frameGeometry().left() + 325, frameGeometry().top()); }
+QPoint TfrmMain::positionAnnexe() const {
+  return QPoint(frameGeometry().left() + 325, frameGeometry().top());
+}
 
 void TfrmMain::repeindre() { surface_->update(); }
 
@@ -241,7 +257,8 @@ void TfrmMain::activerResolution(bool oui) {
   const bool complet = oui && partie_.problemeComplet();
   rubriqueSimple_->setEnabled(oui);
   rubriqueTordu_->setEnabled(oui);
-  for (QAction* a : rubriquesUtilisant_) a->setEnabled(oui && !partie_.etat.solutions.empty() && partie_.ordre_solutions != 0);
+  for (QAction* a : rubriquesUtilisant_)
+    a->setEnabled(oui && !partie_.etat.solutions.empty() && partie_.ordre_solutions != 0);
   rubriqueTousComptes_->setEnabled(complet);
   speedButtonCalc_->setEnabled(oui);
 }
@@ -379,7 +396,8 @@ void TfrmMain::RubriqueCompteProposeClick() {
   Reinitialiser();
   partie_.commencerProposition();
   {
-    TfrmPaveNumerique pave(partie_, [this] { repeindre(); }, this);
+    TfrmPaveNumerique pave(
+        partie_, [this] { repeindre(); }, this);
     pave.move(positionAnnexe());
     if (pave.exec() == QDialog::Accepted) {
       activerResolution(true);
@@ -393,7 +411,8 @@ void TfrmMain::RubriqueCompteProposeClick() {
 }
 
 void TfrmMain::ouvrirSaisieCalcul() {
-  TfrmSaisieCalcul saisie(partie_.saisieCalcul(horloge_), [this] { majNavigation(); }, this);
+  TfrmSaisieCalcul saisie(
+      partie_.saisieCalcul(horloge_), [this] { majNavigation(); }, this);
   saisie.move(positionAnnexe());
   saisie.exec();
   majNavigation();

@@ -9,7 +9,8 @@ namespace tallivan {
 
 TfrmPaveNumerique::TfrmPaveNumerique(Partie& jeu, std::function<void()> repeindre, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      pave_(jeu.paveNumerique()), repeindre_(std::move(repeindre)) {
+      pave_(jeu.paveNumerique()),
+      repeindre_(std::move(repeindre)) {
   setWindowTitle(QStringLiteral("Pavé numérique"));
   auto* grille = new QGridLayout(this);
   grille->setSpacing(3);
@@ -36,7 +37,8 @@ TfrmPaveNumerique::TfrmPaveNumerique(Partie& jeu, std::function<void()> repeindr
 }
 
 void TfrmPaveNumerique::majBoutons() {
-  for (int t = 0; t < PaveNumerique::NB_TOUCHES; ++t) boutons_[static_cast<size_t>(t)]->setEnabled(pave_.toucheActive(t));
+  for (int t = 0; t < PaveNumerique::NB_TOUCHES; ++t)
+    boutons_[static_cast<size_t>(t)]->setEnabled(pave_.toucheActive(t));
   retour_->setEnabled(pave_.retourActif());
 }
 

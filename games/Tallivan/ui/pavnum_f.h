@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "engine/pave_numerique.h"
 #include "engine/partie.h"
+#include "engine/pave_numerique.h"
 
 class QPushButton;
 

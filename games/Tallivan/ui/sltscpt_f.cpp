@@ -25,7 +25,9 @@ TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_
                                                    const commun::Horloge& horloge,
                                                    std::filesystem::path dossierExport, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
-      plaques_(plaques), horloge_(horloge), dossierExport_(std::move(dossierExport)) {
+      plaques_(plaques),
+      horloge_(horloge),
+      dossierExport_(std::move(dossierExport)) {
   setWindowTitle(QStringLiteral("Solutions des comptes de 101 à 999"));
   auto* v = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
@@ -82,14 +84,20 @@ TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_
   connect(rechercher_, &QPushButton::clicked, this, &TfrmSolutionsTousComptes::ButtonRechercherClick);
   connect(fermer, &QPushButton::clicked, this, &TfrmSolutionsTousComptes::reject);
   connect(exporter_, &QPushButton::clicked, this, &TfrmSolutionsTousComptes::ButtonExporterClick);
-  connect(parCompte_, &QRadioButton::toggled, this, [this](bool oui) { if (oui) RadioGroupTriClick(); });
-  connect(parNombre_, &QRadioButton::toggled, this, [this](bool oui) { if (oui) RadioGroupTriClick(); });
+  connect(parCompte_, &QRadioButton::toggled, this, [this](bool oui) {
+    if (oui) RadioGroupTriClick();
+  });
+  connect(parNombre_, &QRadioButton::toggled, this, [this](bool oui) {
+    if (oui) RadioGroupTriClick();
+  });
   connect(tableGrille_, &QTableWidget::cellClicked, this, [this](int r, int) { StringGridClick(r + 1); });
-  connect(tableGrille_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int r) { StringGridClick(r + 1); });
+  connect(tableGrille_->verticalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int r) { StringGridClick(r + 1); });
 
   suivi_ = new QTimer(this);
   suivi_->setInterval(50);
-  connect(suivi_, &QTimer::timeout, this, [this] { barre_->setValue(std::min(NB_PAS_TOUTES_CIBLES, position_.load())); });
+  connect(suivi_, &QTimer::timeout, this,
+          [this] { barre_->setValue(std::min(NB_PAS_TOUTES_CIBLES, position_.load())); });
 }
 
 TfrmSolutionsTousComptes::~TfrmSolutionsTousComptes() { arreterRecherche(); }
@@ -104,9 +112,11 @@ QString TfrmSolutionsTousComptes::texteStatut() const { return statut_->text(); 
 
 void TfrmSolutionsTousComptes::ButtonRechercherClick() {
   if (travail_) return;
-  if (!commun::demanderOuiNon(this,
-                              QStringLiteral("La recherche prend plusieurs minutes.\nÊtes-vous sûr de vouloir lancer la recherche ?"),
-                              QStringLiteral("Avertissement")))
+  if (!commun::demanderOuiNon(
+          this,
+          QStringLiteral(
+              "La recherche prend plusieurs minutes.\nÊtes-vous sûr de vouloir lancer la recherche ?"),
+          QStringLiteral("Avertissement")))
     return;
   rechercher_->setEnabled(false);
   exporter_->setEnabled(false);
@@ -191,13 +201,16 @@ void TfrmSolutionsTousComptes::ButtonExporterClick() {
   std::error_code ec;
   std::filesystem::create_directories(dossierExport_, ec);
   if (!commun::ecrireFichierAtomique(chemin, grille_.texteExport())) {
-    commun::avertir(this, QStringLiteral("Impossible de créer le fichier \"%1\"").arg(QString::fromStdString(nom)),
+    commun::avertir(this,
+                    QStringLiteral("Impossible de créer le fichier \"%1\"").arg(QString::fromStdString(nom)),
                     QStringLiteral("Impossible d'exporter les résultats"));
     return;
   }
   exporter_->setEnabled(true);
-  if (const commun::Resultat ouvert = commun::ouvrirDocument(QString::fromStdString(chemin.string())); !ouvert)
-    commun::avertir(this, QString::fromStdString(ouvert.erreur()), QStringLiteral("Impossible d'ouvrir les résultats"));
+  if (const commun::Resultat ouvert = commun::ouvrirDocument(QString::fromStdString(chemin.string()));
+      !ouvert)
+    commun::avertir(this, QString::fromStdString(ouvert.erreur()),
+                    QStringLiteral("Impossible d'ouvrir les résultats"));
 }
 
 void TfrmSolutionsTousComptes::reject() {

@@ -12,7 +12,8 @@
 
 namespace tallivan {
 
-TfrmStatistiques::TfrmStatistiques(const std::filesystem::path& fichierIni, QWidget* parent) : FenetreAnnexe(parent) {
+TfrmStatistiques::TfrmStatistiques(const std::filesystem::path& fichierIni, QWidget* parent)
+    : FenetreAnnexe(parent) {
   setWindowTitle(QStringLiteral("Statistiques"));
   auto* v = new QVBoxLayout(this);
   auto colonnes = [this](QGridLayout* g) {
@@ -33,14 +34,20 @@ TfrmStatistiques::TfrmStatistiques(const std::filesystem::path& fichierIni, QWid
   auto* cumuls = new QGroupBox(QStringLiteral(" Cumuls "), this);
   auto* g1 = new QGridLayout(cumuls);
   colonnes(g1);
-  ligne(g1, 1, QStringLiteral("Comptes recherchés"), QStringLiteral("LabelRecherchesM"), QStringLiteral("LabelRecherchesH"));
-  ligne(g1, 2, QStringLiteral("- dont trouvés"), QStringLiteral("LabelTrouvesM"), QStringLiteral("LabelTrouvesH"));
-  ligne(g1, 3, QStringLiteral("- dont approchés"), QStringLiteral("LabelApprochesM"), QStringLiteral("LabelApprochesH"));
+  ligne(g1, 1, QStringLiteral("Comptes recherchés"), QStringLiteral("LabelRecherchesM"),
+        QStringLiteral("LabelRecherchesH"));
+  ligne(g1, 2, QStringLiteral("- dont trouvés"), QStringLiteral("LabelTrouvesM"),
+        QStringLiteral("LabelTrouvesH"));
+  ligne(g1, 3, QStringLiteral("- dont approchés"), QStringLiteral("LabelApprochesM"),
+        QStringLiteral("LabelApprochesH"));
   ligne(g1, 4, QStringLiteral("- dont proposés"), QStringLiteral("LabelProposes"), {});
   ligne(g1, 5, QStringLiteral("- dont tirés au sort"), QStringLiteral("LabelTiresAuSort"), {});
-  ligne(g1, 6, QStringLiteral("Solutions (Total/Rang)"), QStringLiteral("LabelSolutionsM"), QStringLiteral("LabelSolutionsH"));
-  ligne(g1, 7, QStringLiteral("Possibilités (Total/Rang)"), QStringLiteral("LabelPossibilitesM"), QStringLiteral("LabelPossibilitesH"));
-  ligne(g1, 8, QStringLiteral("Temps 1ère solution (ms)"), QStringLiteral("LabelTemps1ereSolM"), QStringLiteral("LabelTempsH"));
+  ligne(g1, 6, QStringLiteral("Solutions (Total/Rang)"), QStringLiteral("LabelSolutionsM"),
+        QStringLiteral("LabelSolutionsH"));
+  ligne(g1, 7, QStringLiteral("Possibilités (Total/Rang)"), QStringLiteral("LabelPossibilitesM"),
+        QStringLiteral("LabelPossibilitesH"));
+  ligne(g1, 8, QStringLiteral("Temps 1ère solution (ms)"), QStringLiteral("LabelTemps1ereSolM"),
+        QStringLiteral("LabelTempsH"));
   ligne(g1, 9, QStringLiteral("Temps toutes solutions (ms)"), QStringLiteral("LabelTempsToutesSolM"), {});
   v->addWidget(cumuls);
 
@@ -52,10 +59,12 @@ TfrmStatistiques::TfrmStatistiques(const std::filesystem::path& fichierIni, QWid
     if (!m.isEmpty()) g2->addWidget(ajouterLabel(m, QStringLiteral("-")), r, 1);
     if (!h.isEmpty()) g2->addWidget(ajouterLabel(h, QStringLiteral("-")), r, 2);
   };
-  ligne2(1, QStringLiteral("Comptes trouvés/approchés (%)"), QStringLiteral("LabelPourcentsTAM"), QStringLiteral("LabelPourcentsTAH"));
+  ligne2(1, QStringLiteral("Comptes trouvés/approchés (%)"), QStringLiteral("LabelPourcentsTAM"),
+         QStringLiteral("LabelPourcentsTAH"));
   ligne2(2, QStringLiteral("Comptes proposés/tirés au sort (%)"), QStringLiteral("LabelPourcentsPTM"), {});
   ligne2(3, QStringLiteral("Rangs solutions/possibilités (%)"), {}, QStringLiteral("LabelPourcentsSPH"));
-  ligne2(4, QStringLiteral("Temps 1ère solution (ms)"), QStringLiteral("LabelTpsMoyen1ereSolM"), QStringLiteral("LabelTpsMoyen1ereSolH"));
+  ligne2(4, QStringLiteral("Temps 1ère solution (ms)"), QStringLiteral("LabelTpsMoyen1ereSolM"),
+         QStringLiteral("LabelTpsMoyen1ereSolH"));
   ligne2(5, QStringLiteral("Temps toutes solutions (ms)"), QStringLiteral("LabelTpsTotalSolM"), {});
   v->addWidget(moyennes);
   v->addWidget(note(Images::icone(QStringLiteral("stats"))));

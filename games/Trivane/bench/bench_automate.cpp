@@ -1,5 +1,6 @@
-// Benchmarks of the computer player (the race heuristics of the fixtures): one choice on fixed positions, and whole computer races.
-// Counters print the legal moves scored and the moves played, so a change of behaviour shows.
+// Benchmarks of the computer player (the race heuristics of the fixtures): one choice on fixed positions, and
+// whole computer races. Counters print the legal moves scored and the moves played, so a change of behaviour
+// shows.
 #include <benchmark/benchmark.h>
 
 #include "core/aleatoire.h"
@@ -40,7 +41,8 @@ void BM_ChoisirCoupMilieu(benchmark::State& state) {
   commun::AleatoireDefaut alea(7);
   TPartie partie(alea);
   const bool trois = state.range(0) == 3;
-  if (!partie.chargerPosition(trois ? fixtures::POSITION_MILIEU_TROIS_EQUIPES : fixtures::POSITION_MILIEU_DEUX_EQUIPES)) {
+  if (!partie.chargerPosition(trois ? fixtures::POSITION_MILIEU_TROIS_EQUIPES
+                                    : fixtures::POSITION_MILIEU_DEUX_EQUIPES)) {
     state.SkipWithError("position illisible");
     return;
   }

@@ -11,8 +11,8 @@ class TCase {
  public:
   uint8_t Ligne = 0;
   uint8_t Colonne = 0;
-  int Equipe = 0;      // team of the pawn on the cell, 0 when empty
-  int NumeroPion = 0;  // 1..6, 0 when empty
+  int Equipe = 0;                 // team of the pawn on the cell, 0 when empty
+  int NumeroPion = 0;             // 1..6, 0 when empty
   std::array<int, 4> Segments{};  // [1..3]: team whose segment crosses the cell on that axis
   bool Marque = false;            // scratch flag of the move evaluation
 

@@ -33,14 +33,16 @@ int choisirParMode(const std::vector<int>& compte, int nombre, int mode, commun:
     case 3: {
       int meilleur = 0;
       for (int i = 1; i <= nombre; ++i)
-        if (qualifie(i) && (meilleur == 0 || compte[static_cast<size_t>(i)] < compte[static_cast<size_t>(meilleur)]))
+        if (qualifie(i) &&
+            (meilleur == 0 || compte[static_cast<size_t>(i)] < compte[static_cast<size_t>(meilleur)]))
           meilleur = i;
       return meilleur;
     }
     case 4: {
       int meilleur = 0;
       for (int i = 1; i <= nombre; ++i)
-        if (qualifie(i) && (meilleur == 0 || compte[static_cast<size_t>(i)] >= compte[static_cast<size_t>(meilleur)]))
+        if (qualifie(i) &&
+            (meilleur == 0 || compte[static_cast<size_t>(i)] >= compte[static_cast<size_t>(meilleur)]))
           meilleur = i;
       return meilleur;
     }
@@ -104,11 +106,11 @@ TCoupChoisi ChoisirCoup(TPartie& partie, commun::Aleatoire& alea) {
 std::string texteCoupAutomate(const TPartie& partie, const TCoupChoisi& coup) {
   const int equipe = partie.plateau().EquipeCourante;
   const TPion& p = partie.joueur(equipe).pion(coup.pion);
-  return commun::formater("Les %s jouent le pion n°%d (%d,%d) en (%d, %d) : %d case(s), %s.",
-                          {commun::majusculesUtf8(nomEquipe(equipe)), coup.pion, p.Ligne, p.Colonne,
-                           p.Ligne + coup.nbCases * pasLigne(coup.direction),
-                           p.Colonne + coup.nbCases * pasColonne(coup.direction), coup.nbCases,
-                           nomDirection(coup.direction)});
+  return commun::formater(
+      "Les %s jouent le pion n°%d (%d,%d) en (%d, %d) : %d case(s), %s.",
+      {commun::majusculesUtf8(nomEquipe(equipe)), coup.pion, p.Ligne, p.Colonne,
+       p.Ligne + coup.nbCases * pasLigne(coup.direction),
+       p.Colonne + coup.nbCases * pasColonne(coup.direction), coup.nbCases, nomDirection(coup.direction)});
 }
 
 }  // namespace trivane

@@ -27,10 +27,10 @@ bool directionValide(int direction) { return direction >= 1 && direction <= 6; }
 // Start cells by team count (2 or 3) and team, pawns 1 to 6.
 using LigneDepart = std::array<Position, 6>;
 const LigneDepart DEPART_2[2] = {{{{6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 5}, {11, 6}}},
-                                {{{6, 11}, {5, 10}, {4, 9}, {3, 8}, {2, 7}, {1, 6}}}};
+                                 {{{6, 11}, {5, 10}, {4, 9}, {3, 8}, {2, 7}, {1, 6}}}};
 const LigneDepart DEPART_3[3] = {{{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}},
-                                {{{11, 6}, {11, 7}, {11, 8}, {11, 9}, {11, 10}, {11, 11}}},
-                                {{{6, 11}, {5, 10}, {4, 9}, {3, 8}, {2, 7}, {1, 6}}}};
+                                 {{{11, 6}, {11, 7}, {11, 8}, {11, 9}, {11, 10}, {11, 11}}},
+                                 {{{6, 11}, {5, 10}, {4, 9}, {3, 8}, {2, 7}, {1, 6}}}};
 
 }  // namespace
 
@@ -48,14 +48,20 @@ int directionDesPas(int dLigne, int dColonne) {
   return 0;
 }
 
-const char* nomDirection(int direction) { return directionValide(direction) ? DIRECTIONS[direction].nom : ""; }
+const char* nomDirection(int direction) {
+  return directionValide(direction) ? DIRECTIONS[direction].nom : "";
+}
 
 const char* nomEquipe(int equipe) {
   switch (equipe) {
-    case 1: return "Bleus";
-    case 2: return "Rouges";
-    case 3: return "Jaunes";
-    default: return "";
+    case 1:
+      return "Bleus";
+    case 2:
+      return "Rouges";
+    case 3:
+      return "Jaunes";
+    default:
+      return "";
   }
 }
 

@@ -10,9 +10,9 @@ struct TCoupChoisi {
   int pion = 0;
   int direction = 0;
   int nbCases = 0;
-  int nbLegaux = 0;        // legal moves scored
-  int nbMeilleurs = 0;     // of them, those with the best score
-  int64_t meilleur = 0;    // the best score
+  int nbLegaux = 0;      // legal moves scored
+  int nbMeilleurs = 0;   // of them, those with the best score
+  int64_t meilleur = 0;  // the best score
 };
 
 }  // namespace trivane

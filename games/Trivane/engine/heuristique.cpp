@@ -24,7 +24,8 @@ bool estLibre(const TPartie& partie, const TPion& pion, int l, int c) {
 
 // First cell in a direction that is not free (off the hexagon, or a pawn other than `pion`); `pas`
 // receives its distance.
-Cellule marcherLibre(const TPartie& partie, const TPion& pion, int l, int c, int direction, int* pas = nullptr) {
+Cellule marcherLibre(const TPartie& partie, const TPion& pion, int l, int c, int direction,
+                     int* pas = nullptr) {
   int n = 0;
   do {
     l += pasLigne(direction);
@@ -94,10 +95,14 @@ std::string CapturesApresDepart(TPartie& partie, TPion& pion) {
 
 int64_t Puissance(int64_t x, int d) {
   switch (d) {
-    case 1: return x;
-    case 2: return x * x;
-    case 3: return x * x * x;
-    default: return 1;
+    case 1:
+      return x;
+    case 2:
+      return x * x;
+    case 3:
+      return x * x * x;
+    default:
+      return 1;
   }
 }
 
@@ -110,10 +115,14 @@ int NbCasesDeplacement(int dl, int dc, int vl, int vc) {
 int DistanceLigneDepart(int nbJoueurs, int l, int c, int equipe) {
   if (nbJoueurs == 3) {
     switch (equipe) {
-      case 1: return c - 1;
-      case 2: return 11 - l;
-      case 3: return l + 5 - c;
-      default: return 0;
+      case 1:
+        return c - 1;
+      case 2:
+        return 11 - l;
+      case 3:
+        return l + 5 - c;
+      default:
+        return 0;
     }
   }
   return equipe == 1 ? c + 5 - l : l + 5 - c;

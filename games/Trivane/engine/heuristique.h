@@ -12,12 +12,12 @@ namespace trivane {
 
 // Raw values of one candidate, with the capture texts the main window can show.
 struct TCriteres {
-  std::array<int64_t, 12> valeurs{};  // [1..11] = A..K
+  std::array<int64_t, 12> valeurs{};    // [1..11] = A..K
   std::array<int, 4> prisesSimulees{};  // the pawn's PrisesSimulees after the evaluation
   // "J<team>(<row>,<col>): ..." texts, empty when nothing was found (only when asked for).
-  std::string texteArrivee;    // pawns the arrival would capture
-  std::string texteDepart;     // pawns the departure would expose
-  std::string texteCapturable; // ways an opponent could capture the pawn at its destination
+  std::string texteArrivee;     // pawns the arrival would capture
+  std::string texteDepart;      // pawns the departure would expose
+  std::string texteCapturable;  // ways an opponent could capture the pawn at its destination
 };
 
 // x to the power d for d = 1..3; 1 for any other exponent.
@@ -36,7 +36,8 @@ int SegmentsDepuis(const TPartie& partie, const TPion& pion, int ligne, int colo
 // would capture; the counts stay in the pawn's PrisesSimulees and the cells are marked.
 void CapturesEngendrees(TPartie& partie, TPion& pion, int ligne, int colonne, TCriteres* textes = nullptr);
 // K: ways an opponent could flank the pawn at the cell on its next move.
-int CapturesDuPion(const TPartie& partie, const TPion& pion, int ligne, int colonne, std::string* texte = nullptr);
+int CapturesDuPion(const TPartie& partie, const TPion& pion, int ligne, int colonne,
+                   std::string* texte = nullptr);
 // A pawn of team `equipe` other than `exclu` can reach (l, c) in one move of 1..3 cells.
 bool CapturePossibleEn(const TPartie& partie, int equipe, int ligne, int colonne, const TPion& exclu);
 

@@ -40,7 +40,8 @@ THeuristiques heuristiquesDe(const TJoueur& joueur) {
   THeuristiques heuristiques;
   for (size_t k = 1; k <= NB_CRITERES; ++k) {
     heuristiques.degres[k] = joueur.Degres[k];
-    for (int p = 1; p <= NB_PIONS; ++p) heuristiques.coefficients[k][static_cast<size_t>(p)] = joueur.pion(p).Coefficients[k];
+    for (int p = 1; p <= NB_PIONS; ++p)
+      heuristiques.coefficients[k][static_cast<size_t>(p)] = joueur.pion(p).Coefficients[k];
   }
   heuristiques.choix = {0, joueur.ChoixPion, joueur.ChoixDirection, joueur.ChoixNbCases};
   return heuristiques;
@@ -49,7 +50,8 @@ THeuristiques heuristiquesDe(const TJoueur& joueur) {
 void appliquerHeuristiques(const THeuristiques& heuristiques, TJoueur& joueur) {
   for (size_t k = 1; k <= NB_CRITERES; ++k) {
     joueur.Degres[k] = borner(heuristiques.degres[k], 0, 3);
-    for (int p = 1; p <= NB_PIONS; ++p) joueur.pion(p).Coefficients[k] = heuristiques.coefficients[k][static_cast<size_t>(p)];
+    for (int p = 1; p <= NB_PIONS; ++p)
+      joueur.pion(p).Coefficients[k] = heuristiques.coefficients[k][static_cast<size_t>(p)];
   }
   joueur.ChoixPion = borner(heuristiques.choix[1], 0, 4);
   joueur.ChoixDirection = borner(heuristiques.choix[2], 0, 4);
@@ -70,7 +72,8 @@ int lireHeuristiques(std::string_view octets, THeuristiques& heuristiques) {
       lu.coefficients[static_cast<size_t>(k)][static_cast<size_t>(p)] = lire(ini, s, clePion(p), illisibles);
   }
   for (int i = 1; i <= 3; ++i)
-    lu.choix[static_cast<size_t>(i)] = borner(lire(ini, SECTION_CHOIX, CLES_CHOIX[i], illisibles), 0, maxChoix(i));
+    lu.choix[static_cast<size_t>(i)] =
+        borner(lire(ini, SECTION_CHOIX, CLES_CHOIX[i], illisibles), 0, maxChoix(i));
   heuristiques = lu;
   return sectionTrouvee ? illisibles : -1;
 }
@@ -78,13 +81,16 @@ int lireHeuristiques(std::string_view octets, THeuristiques& heuristiques) {
 std::string ecrireHeuristiques(const THeuristiques& heuristiques, std::string_view existant) {
   commun::FichierIni ini;
   ini.depuisOctets(existant);
-  for (int k = 1; k <= NB_CRITERES; ++k) ini.ecrireEntier(sectionRegle(k), CLE_DEGRE, heuristiques.degres[static_cast<size_t>(k)]);
+  for (int k = 1; k <= NB_CRITERES; ++k)
+    ini.ecrireEntier(sectionRegle(k), CLE_DEGRE, heuristiques.degres[static_cast<size_t>(k)]);
   for (int i = 1; i <= NB_CRITERES * NB_PIONS; ++i) {
     const int k = (i - 1) / NB_PIONS + 1;
     const int p = (i - 1) % NB_PIONS + 1;
-    ini.ecrireEntier(sectionRegle(k), clePion(p), heuristiques.coefficients[static_cast<size_t>(k)][static_cast<size_t>(p)]);
+    ini.ecrireEntier(sectionRegle(k), clePion(p),
+                     heuristiques.coefficients[static_cast<size_t>(k)][static_cast<size_t>(p)]);
   }
-  for (int i = 1; i <= 3; ++i) ini.ecrireEntier(SECTION_CHOIX, CLES_CHOIX[i], heuristiques.choix[static_cast<size_t>(i)]);
+  for (int i = 1; i <= 3; ++i)
+    ini.ecrireEntier(SECTION_CHOIX, CLES_CHOIX[i], heuristiques.choix[static_cast<size_t>(i)]);
   return ini.versOctets();
 }
 
@@ -97,12 +103,14 @@ commun::ResultatDe<HeuristiquesLues> chargerFichierHeuristiques(const std::files
     lues.avertissement = "Le fichier " + chemin.string() +
                          " ne contient aucune heuristique : tous les paramètres ont été mis à 0.";
   else if (illisibles > 0)
-    lues.avertissement = commun::formater("Le fichier %s est endommagé : %d valeur(s) illisible(s) remplacée(s) par 0.",
-                                          {chemin.string(), illisibles});
+    lues.avertissement =
+        commun::formater("Le fichier %s est endommagé : %d valeur(s) illisible(s) remplacée(s) par 0.",
+                         {chemin.string(), illisibles});
   return lues;
 }
 
-commun::Resultat enregistrerFichierHeuristiques(const std::filesystem::path& chemin, const THeuristiques& heuristiques) {
+commun::Resultat enregistrerFichierHeuristiques(const std::filesystem::path& chemin,
+                                                const THeuristiques& heuristiques) {
   std::string existant;
   std::error_code ec;
   if (std::filesystem::exists(chemin, ec)) {

@@ -14,9 +14,9 @@
 namespace trivane {
 
 struct THeuristiques {
-  std::array<int, 12> degres{};                            // [1..11]: exponents 0..3
+  std::array<int, 12> degres{};                           // [1..11]: exponents 0..3
   std::array<std::array<int32_t, 7>, 12> coefficients{};  // [criterion 1..11][pawn 1..6]
-  std::array<int, 4> choix{};                              // [1..3]: pawn, direction, length modes
+  std::array<int, 4> choix{};                             // [1..3]: pawn, direction, length modes
 
   bool operator==(const THeuristiques&) const = default;
 };
@@ -43,7 +43,8 @@ struct HeuristiquesLues {
 // Loads a file; fails only when it cannot be read.
 commun::ResultatDe<HeuristiquesLues> chargerFichierHeuristiques(const std::filesystem::path& chemin);
 // Saves atomically, keeping the other text of an existing file.
-commun::Resultat enregistrerFichierHeuristiques(const std::filesystem::path& chemin, const THeuristiques& heuristiques);
+commun::Resultat enregistrerFichierHeuristiques(const std::filesystem::path& chemin,
+                                                const THeuristiques& heuristiques);
 
 // A team name can serve as a file name in the heuristics folder (no "/", "\", "..").
 bool nomEquipeValide(std::string_view nom);

@@ -22,9 +22,9 @@ class TJoueur {
   std::array<int, 13> ListeCaptures{};  // [1..12]: team of each captured pawn, in order
   std::array<TPion, 7> Pions;           // [1..6]
   std::array<int, 12> Degres{};         // [1..11]: exponents 0..3 of criteria A..K
-  int ChoixPion = 0;       // 0..4
-  int ChoixDirection = 0;  // 0..4
-  int ChoixNbCases = 0;    // 0..2
+  int ChoixPion = 0;                    // 0..4
+  int ChoixDirection = 0;               // 0..4
+  int ChoixNbCases = 0;                 // 0..2
 
   // New-game reset: flags and counts cleared, degrees 1, modes 0, pawns on their start cells.
   void Initialiser(int nbJoueurs);

@@ -17,7 +17,6 @@ const char* const REFUS_SEGMENT = "Aucun segment adverse ne doit passer sur la c
 
 int signe(int valeur) { return (valeur > 0) - (valeur < 0); }
 
-
 const char LETTRES_EQUIPES[] = ".BRJ";
 
 bool lireNombre(std::string_view& texte, int& valeur) {
@@ -92,16 +91,23 @@ bool TPartie::estTourAutomate() const {
 bool TPartie::EstCaseArrivee(int l, int c, int equipe) const {
   if (NbJoueurs == 3) {
     switch (equipe) {
-      case 1: return c == 11;
-      case 2: return l == 1;
-      case 3: return l - c == 5;
-      default: return false;
+      case 1:
+        return c == 11;
+      case 2:
+        return l == 1;
+      case 3:
+        return l - c == 5;
+      default:
+        return false;
     }
   }
   switch (equipe) {
-    case 1: return c - l == 5;
-    case 2: return l - c == 5;
-    default: return false;
+    case 1:
+      return c - l == 5;
+    case 2:
+      return l - c == 5;
+    default:
+      return false;
   }
 }
 
@@ -132,7 +138,8 @@ int TPartie::EquipeCaseArrivee(int l, int c) const {
 TPion* TPartie::pionSur(int l, int c) {
   if (!CaseValide(l, c)) return nullptr;
   const TCase& k = caseEn(l, c);
-  if (k.Equipe < 1 || k.Equipe > NB_EQUIPES_MAX || k.NumeroPion < 1 || k.NumeroPion > NB_PIONS) return nullptr;
+  if (k.Equipe < 1 || k.Equipe > NB_EQUIPES_MAX || k.NumeroPion < 1 || k.NumeroPion > NB_PIONS)
+    return nullptr;
   return &joueur(k.Equipe).pion(k.NumeroPion);
 }
 
@@ -439,7 +446,8 @@ commun::Resultat TPartie::chargerPosition(std::string_view texte) {
   auto echec = [](const char* raison) { return commun::Resultat::Echec(raison); };
   TPartie p = *this;
   int nb = 0, equipe = 0, coup = 0;
-  if (!lireNombre(texte, nb) || !lireNombre(texte, equipe) || !lireNombre(texte, coup)) return echec("En-tête illisible.");
+  if (!lireNombre(texte, nb) || !lireNombre(texte, equipe) || !lireNombre(texte, coup))
+    return echec("En-tête illisible.");
   if (nb != 2 && nb != 3) return echec("Nombre d'équipes incorrect.");
   if (equipe < 1 || equipe > nb || coup < 1) return echec("Équipe ou numéro de coup incorrect.");
   p.NbJoueurs = nb;

@@ -16,10 +16,10 @@ namespace trivane {
 
 // What a finished move led to.
 struct ResultatCoup {
-  bool joue = false;            // the move was made
-  bool arrive = false;          // the moved pawn reached its arrival line
-  bool partieContinue = true;   // false: the game is over
-  bool bloquee = false;         // over because no remaining team could move
+  bool joue = false;                // the move was made
+  bool arrive = false;              // the moved pawn reached its arrival line
+  bool partieContinue = true;       // false: the game is over
+  bool bloquee = false;             // over because no remaining team could move
   std::vector<int> equipesPassees;  // teams that passed for want of a legal move, in order
 };
 
@@ -147,7 +147,7 @@ class TPartie {
   bool terminee_ = false;
   TPlateau plateau_;
   std::array<TJoueur, 4> joueurs_;  // [1..3]
-  bool coupEnAttente_ = false;  // the computer's move is chosen and not yet played
+  bool coupEnAttente_ = false;      // the computer's move is chosen and not yet played
   TCoupChoisi coupAutomate_;
 };
 

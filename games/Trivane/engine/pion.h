@@ -16,7 +16,7 @@ class TPion {
   int Ligne = 0;       // 0 once off the board
   int Colonne = 0;
   int Etat = SurPlateau;
-  int CapturePar = 0;                      // team credited with its capture
+  int CapturePar = 0;                       // team credited with its capture
   std::array<uint8_t, 4> PrisesSimulees{};  // scratch counts of the move evaluation
   std::array<int32_t, 12> Coefficients{};   // [1..11]: weights of criteria A..K
 

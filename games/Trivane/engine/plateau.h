@@ -23,7 +23,9 @@ class TPlateau {
   int32_t NumeroCoup = 1;
   bool Modifie = false;  // a pawn has left the board since this was last cleared
 
-  TCase& caseEn(int ligne, int colonne) { return Cases[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)]; }
+  TCase& caseEn(int ligne, int colonne) {
+    return Cases[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
+  }
   const TCase& caseEn(int ligne, int colonne) const {
     return Cases[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
   }

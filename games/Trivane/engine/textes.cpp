@@ -14,9 +14,12 @@ std::string texteEtat(const TPartie& partie) {
   const TPlateau& p = partie.plateau();
   std::string t = "C'est au tour des " + nomMajuscules(p.EquipeCourante) + " de jouer. ";
   switch (p.Etat) {
-    case ChoisirPion: return t + "Cliquez sur le pion à déplacer.";
-    case ChoisirDestination: return t + "Cliquez sur la case destination ou sur le pion pour annuler le déplacement.";
-    default: return t + "Fin de jeu.";
+    case ChoisirPion:
+      return t + "Cliquez sur le pion à déplacer.";
+    case ChoisirDestination:
+      return t + "Cliquez sur la case destination ou sur le pion pour annuler le déplacement.";
+    default:
+      return t + "Fin de jeu.";
   }
 }
 

@@ -13,19 +13,27 @@ namespace trivane {
 
 QColor couleurEquipe(int equipe) {
   switch (equipe) {
-    case 1: return QColor(0x00, 0xFF, 0xFF);
-    case 2: return QColor(0xFF, 0x00, 0x00);
-    case 3: return QColor(0xFF, 0xFF, 0x00);
-    default: return Qt::black;
+    case 1:
+      return QColor(0x00, 0xFF, 0xFF);
+    case 2:
+      return QColor(0xFF, 0x00, 0x00);
+    case 3:
+      return QColor(0xFF, 0xFF, 0x00);
+    default:
+      return Qt::black;
   }
 }
 
 QColor couleurDepart(int equipe) {
   switch (equipe) {
-    case 1: return QColor(0x00, 0x00, 0xFF);
-    case 2: return QColor(0x80, 0x00, 0x00);
-    case 3: return QColor(0x80, 0x80, 0x00);
-    default: return Qt::black;
+    case 1:
+      return QColor(0x00, 0x00, 0xFF);
+    case 2:
+      return QColor(0x80, 0x00, 0x00);
+    case 3:
+      return QColor(0x80, 0x80, 0x00);
+    default:
+      return Qt::black;
   }
 }
 
@@ -83,7 +91,8 @@ void dessinerMarqueArrivee(QPainter& p, QPoint a, int equipe) {
   p.setPen(QPen(c, 1));
   p.drawLine(a.x() - 1, a.y() + 9, a.x() - 1, a.y() + 24);
   p.setBrush(c);
-  p.drawPolygon(QPolygon({QPoint(a.x() - 1, a.y() + 9), QPoint(a.x() + 6, a.y() + 12), QPoint(a.x() - 1, a.y() + 15)}));
+  p.drawPolygon(
+      QPolygon({QPoint(a.x() - 1, a.y() + 9), QPoint(a.x() + 6, a.y() + 12), QPoint(a.x() - 1, a.y() + 15)}));
 }
 
 void dessinerSegments(QPainter& p, QPoint a, const int (&equipeParAxe)[4]) {
@@ -155,13 +164,40 @@ QIcon iconeAffichage(int bit) {
         p.setPen(QPen(couleurEquipe(2), 2));
         p.drawLine(2, 4, 18, 16);
         break;
-      case 2: p.setBrush(couleurEquipe(1)); p.drawEllipse(2, 2, 10, 10); p.setBrush(couleurEquipe(2)); p.drawEllipse(8, 8, 10, 10); break;
-      case 4: p.setBrush(couleurEquipe(1)); p.drawEllipse(4, 4, 12, 12); p.drawLine(10, 0, 10, 3); p.drawLine(10, 17, 10, 20); break;
-      case 8: p.setPen(QPen(couleurEquipe(2), 2)); p.drawLine(4, 4, 16, 16); p.drawLine(16, 4, 4, 16); break;
-      case 16: p.setBrush(couleurEquipe(1)); p.drawLine(5, 2, 5, 18); p.drawPolygon(QPolygon({QPoint(6, 2), QPoint(17, 6), QPoint(6, 10)})); break;
-      case 32: p.setBrush(couleurDepart(1)); p.drawPolygon(QPolygon({QPoint(6, 3), QPoint(14, 3), QPoint(18, 10), QPoint(14, 17), QPoint(6, 17), QPoint(2, 10)})); break;
-      case 64: p.setBrush(Qt::black); p.drawPolygon(QPolygon({QPoint(6, 3), QPoint(14, 3), QPoint(18, 10), QPoint(14, 17), QPoint(6, 17), QPoint(2, 10)}));
-               p.setPen(couleurEquipe(3)); p.drawLine(7, 6, 7, 14); break;
+      case 2:
+        p.setBrush(couleurEquipe(1));
+        p.drawEllipse(2, 2, 10, 10);
+        p.setBrush(couleurEquipe(2));
+        p.drawEllipse(8, 8, 10, 10);
+        break;
+      case 4:
+        p.setBrush(couleurEquipe(1));
+        p.drawEllipse(4, 4, 12, 12);
+        p.drawLine(10, 0, 10, 3);
+        p.drawLine(10, 17, 10, 20);
+        break;
+      case 8:
+        p.setPen(QPen(couleurEquipe(2), 2));
+        p.drawLine(4, 4, 16, 16);
+        p.drawLine(16, 4, 4, 16);
+        break;
+      case 16:
+        p.setBrush(couleurEquipe(1));
+        p.drawLine(5, 2, 5, 18);
+        p.drawPolygon(QPolygon({QPoint(6, 2), QPoint(17, 6), QPoint(6, 10)}));
+        break;
+      case 32:
+        p.setBrush(couleurDepart(1));
+        p.drawPolygon(QPolygon(
+            {QPoint(6, 3), QPoint(14, 3), QPoint(18, 10), QPoint(14, 17), QPoint(6, 17), QPoint(2, 10)}));
+        break;
+      case 64:
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygon(
+            {QPoint(6, 3), QPoint(14, 3), QPoint(18, 10), QPoint(14, 17), QPoint(6, 17), QPoint(2, 10)}));
+        p.setPen(couleurEquipe(3));
+        p.drawLine(7, 6, 7, 14);
+        break;
       case 128: {
         p.setBrush(couleurEquipe(3));
         p.drawEllipse(2, 2, 16, 16);
@@ -172,7 +208,8 @@ QIcon iconeAffichage(int bit) {
         p.drawText(QRect(2, 2, 16, 16), Qt::AlignCenter, QStringLiteral("1"));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   });
 }
@@ -208,7 +245,8 @@ QIcon iconeBouton(Bouton b) {
         break;
       case Bouton::Ouvrir:
         p.setBrush(QColor(0xE0, 0xC0, 0x40));
-        p.drawPolygon(QPolygon({QPoint(2, 6), QPoint(8, 6), QPoint(10, 8), QPoint(18, 8), QPoint(18, 17), QPoint(2, 17)}));
+        p.drawPolygon(QPolygon(
+            {QPoint(2, 6), QPoint(8, 6), QPoint(10, 8), QPoint(18, 8), QPoint(18, 17), QPoint(2, 17)}));
         break;
       case Bouton::Enregistrer:
         p.setBrush(QColor(0x40, 0x60, 0xC0));

@@ -4,8 +4,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
-#include <QUrl>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/chemins.h"
@@ -46,8 +46,8 @@ const char* const LIBELLES[12] = {"",
 // (the longest and the shortest move), so their texts say so.
 const std::array<std::vector<const char*>, 4> MODES = {{
     {},
-    {"Hasard", "Le plus grand numéro de pion ", "Le plus petit numéro de pion", "Le plus petit nb.possibilités/n°pion",
-     "Le plus grand nb.possibilités/n°pion"},
+    {"Hasard", "Le plus grand numéro de pion ", "Le plus petit numéro de pion",
+     "Le plus petit nb.possibilités/n°pion", "Le plus grand nb.possibilités/n°pion"},
     {"Hasard", "Suivant l'ordre 10h, 8h, 6h, 4h et 2h", "Suivant l'ordre 2h, 4h, 6h, 8h et 10h",
      "Le plus petit nb.possibilités/n°pion", "Le plus grand nb.possibilités/n°pion"},
     {"Hasard", "Nombre de case le plus grand", "Nombre de cases le plus petit"},
@@ -86,10 +86,12 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
     ligneNom->addWidget(b);
     return b;
   };
-  connect(bouton("BitBtnRaz", iconeBouton(Bouton::RemiseAZero), QStringLiteral("Remettre à zéro tous les paramètres")),
+  connect(bouton("BitBtnRaz", iconeBouton(Bouton::RemiseAZero),
+                 QStringLiteral("Remettre à zéro tous les paramètres")),
           &QToolButton::clicked, this, &TfrmHeuristiques::BitBtnRazClick);
-  connect(bouton("BitBtnOuvrir", iconeBouton(Bouton::Ouvrir), QStringLiteral("Ouvrir un fichier d'heuristiques")),
-          &QToolButton::clicked, this, &TfrmHeuristiques::BitBtnOuvrirClick);
+  connect(
+      bouton("BitBtnOuvrir", iconeBouton(Bouton::Ouvrir), QStringLiteral("Ouvrir un fichier d'heuristiques")),
+      &QToolButton::clicked, this, &TfrmHeuristiques::BitBtnOuvrirClick);
   connect(bouton("BitBtnEnregistrer", iconeBouton(Bouton::Enregistrer),
                  QStringLiteral("Enregistrer les heuristiques dans un fichier")),
           &QToolButton::clicked, this, &TfrmHeuristiques::BitBtnEnregistrerClick);
@@ -98,7 +100,8 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
   connect(bitBtnAppliquer1_, &QToolButton::clicked, this, [this] { BitBtnAppliquerClick(1); });
   connect(bitBtnAppliquer2_, &QToolButton::clicked, this, [this] { BitBtnAppliquerClick(2); });
   disposition->addLayout(ligneNom);
-  checkBoxAppliquer_ = new QCheckBox(QStringLiteral("Appliquer automatiquement le coefficient du pion 1 aux autres pions"), this);
+  checkBoxAppliquer_ = new QCheckBox(
+      QStringLiteral("Appliquer automatiquement le coefficient du pion 1 aux autres pions"), this);
   checkBoxAppliquer_->setObjectName(QStringLiteral("CheckBoxAppliquer"));
   checkBoxAppliquer_->setChecked(true);
   disposition->addWidget(checkBoxAppliquer_);
@@ -143,8 +146,9 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
   auto* ligneRegles = new QHBoxLayout(regles);
   for (int i = 1; i <= 3; ++i) {
     auto* boite = new QGroupBox(QString::fromUtf8(TITRES_MODES[i]), regles);
-    boite->setObjectName(i == 1 ? QStringLiteral("RadioGroupPion")
-                                : (i == 2 ? QStringLiteral("RadioGroupDirection") : QStringLiteral("RadioGroupNbCases")));
+    boite->setObjectName(
+        i == 1 ? QStringLiteral("RadioGroupPion")
+               : (i == 2 ? QStringLiteral("RadioGroupDirection") : QStringLiteral("RadioGroupNbCases")));
     auto* colonne = new QVBoxLayout(boite);
     auto* groupe = new QButtonGroup(this);
     const auto& items = MODES[static_cast<size_t>(i)];
@@ -160,8 +164,8 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
   }
   disposition->addWidget(regles);
 
-  labelAvertissement_ =
-      new QLabel(QStringLiteral("Dans la partie en cours, cette équipe n'est pas contrôlée par un automate."), this);
+  labelAvertissement_ = new QLabel(
+      QStringLiteral("Dans la partie en cours, cette équipe n'est pas contrôlée par un automate."), this);
   labelAvertissement_->setObjectName(QStringLiteral("LabelAvertissement"));
   disposition->addWidget(labelAvertissement_);
 
@@ -204,7 +208,8 @@ QString TfrmHeuristiques::statut() const { return statut_->text(); }
 void TfrmHeuristiques::afficherStatut(const QString& texte) { statut_->setText(texte); }
 
 void TfrmHeuristiques::FormShow() {
-  for (int t = 1; t <= partie_.NbJoueurs; ++t) travail_[static_cast<size_t>(t)] = heuristiquesDe(partie_.joueur(t));
+  for (int t = 1; t <= partie_.NbJoueurs; ++t)
+    travail_[static_cast<size_t>(t)] = heuristiquesDe(partie_.joueur(t));
   if (partie_.NbJoueurs == 3) tabControl_->addTab(iconeEquipe(3), QStringLiteral("&Jaunes"));
   bitBtnAppliquer2_->setVisible(partie_.NbJoueurs == 3);
   ongletCourant_ = 0;
@@ -225,7 +230,8 @@ void TfrmHeuristiques::TabControlChange() {
   for (int tag = 1; tag <= 2; ++tag) {
     const int s = sourceRecopie(tag);
     boutonAppliquer(tag)->setIcon(iconeRecopie(s, t));
-    boutonAppliquer(tag)->setToolTip(QStringLiteral("Reprendre les heuristiques des ") + QString::fromUtf8(nomEquipe(s)));
+    boutonAppliquer(tag)->setToolTip(QStringLiteral("Reprendre les heuristiques des ") +
+                                     QString::fromUtf8(nomEquipe(s)));
   }
   afficherControles(travail_[static_cast<size_t>(t)]);
 }
@@ -318,10 +324,11 @@ void TfrmHeuristiques::terminerSaisie() {
 }
 
 void TfrmHeuristiques::BitBtnRazClick() {
-  if (!commun::demanderOuiNon(this,
-                              QStringLiteral("Ceci remettra à zéro tous les paramètres de cette équipe.\n"
-                                             "Êtes-vous sûr(e) de vouloir REMETTRE À ZÉRO TOUS LES PARAMÈTRES ?"),
-                              QStringLiteral("Confirmation")))
+  if (!commun::demanderOuiNon(
+          this,
+          QStringLiteral("Ceci remettra à zéro tous les paramètres de cette équipe.\n"
+                         "Êtes-vous sûr(e) de vouloir REMETTRE À ZÉRO TOUS LES PARAMÈTRES ?"),
+          QStringLiteral("Confirmation")))
     return;
   THeuristiques zero;  // exponents 0 too: everything back to zero
   afficherControles(zero);
@@ -332,8 +339,8 @@ void TfrmHeuristiques::BitBtnAppliquerClick(int tag) {
   const size_t s = static_cast<size_t>(sourceRecopie(tag));
   editNom_->setText(NomsEquipes[s]);
   afficherControles(travail_[s]);
-  afficherStatut(QStringLiteral("Recopie des heuristiques des ") + QString::fromUtf8(nomEquipe(static_cast<int>(s))) +
-                 QStringLiteral(" effectuée."));
+  afficherStatut(QStringLiteral("Recopie des heuristiques des ") +
+                 QString::fromUtf8(nomEquipe(static_cast<int>(s))) + QStringLiteral(" effectuée."));
 }
 
 void TfrmHeuristiques::BitBtnOuvrirClick() {
@@ -355,15 +362,18 @@ void TfrmHeuristiques::OuvrirFichier(const std::filesystem::path& chemin) {
   const QString nom = QString::fromStdString(chemin.string());
   const auto lues = chargerFichierHeuristiques(chemin);
   if (!lues) {
-    commun::signalerErreur(this, QStringLiteral("Impossible d'ouvrir le fichier ") + nom + QStringLiteral(" :\n") + q(lues.erreur()),
-                           QStringLiteral("Ouverture impossible"));
+    commun::signalerErreur(
+        this,
+        QStringLiteral("Impossible d'ouvrir le fichier ") + nom + QStringLiteral(" :\n") + q(lues.erreur()),
+        QStringLiteral("Ouverture impossible"));
     return;
   }
   editNom_->setText(q(nomDepuisFichier(chemin)));
   afficherControles(lues->heuristiques);
   editCourant_ = nullptr;
   afficherStatut(QStringLiteral("Fichier ") + nom + QStringLiteral(" correctement ouvert."));
-  if (!lues->avertissement.empty()) commun::avertir(this, q(lues->avertissement), QStringLiteral("Fichier d'heuristiques endommagé"));
+  if (!lues->avertissement.empty())
+    commun::avertir(this, q(lues->avertissement), QStringLiteral("Fichier d'heuristiques endommagé"));
 }
 
 void TfrmHeuristiques::BitBtnEnregistrerClick() {
@@ -377,10 +387,11 @@ void TfrmHeuristiques::BitBtnEnregistrerClick() {
   }
   const auto chemin = cheminHeuristiques(nom);
   if (!chemin || !enregistrerFichierHeuristiques(*chemin, lireControles())) {
-    commun::signalerErreur(this,
-                           QStringLiteral("Impossible de créer le fichier. Changez le nom d'équipe ou assurez-vous que "
-                                          "l'unité destination n'est pas en lecture seule."),
-                           QStringLiteral("Enregistrement impossible"));
+    commun::signalerErreur(
+        this,
+        QStringLiteral("Impossible de créer le fichier. Changez le nom d'équipe ou assurez-vous que "
+                       "l'unité destination n'est pas en lecture seule."),
+        QStringLiteral("Enregistrement impossible"));
     return;
   }
   afficherStatut(QStringLiteral("Fichier ") + QString::fromStdString(chemin->string()) +
@@ -389,7 +400,8 @@ void TfrmHeuristiques::BitBtnEnregistrerClick() {
 
 void TfrmHeuristiques::ButtonOkClick() {
   TabControlChanging();
-  for (int t = 1; t <= partie_.NbJoueurs; ++t) appliquerHeuristiques(travail_[static_cast<size_t>(t)], partie_.joueur(t));
+  for (int t = 1; t <= partie_.NbJoueurs; ++t)
+    appliquerHeuristiques(travail_[static_cast<size_t>(t)], partie_.joueur(t));
   accept();
 }
 

@@ -73,7 +73,7 @@ class TfrmHeuristiques : public QDialog {
   TPartie& partie_;
   std::array<QString, 4> NomsEquipes;
   std::array<THeuristiques, 4> travail_;  // [1..3]: degrees, coefficients and modes being edited
-  std::array<int32_t, 67> valeurs_{};      // [1..66]: the value each field stands for
+  std::array<int32_t, 67> valeurs_{};     // [1..66]: the value each field stands for
   int ongletCourant_ = 0;
   QLineEdit* editCourant_ = nullptr;
   bool enVerification_ = false;

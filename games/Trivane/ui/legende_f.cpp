@@ -59,8 +59,11 @@ void TfrmLegende::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: hide(); return;
-    default: QWidget::keyPressEvent(e);
+    case Qt::Key_Space:
+      hide();
+      return;
+    default:
+      QWidget::keyPressEvent(e);
   }
 }
 
@@ -76,7 +79,8 @@ void TfrmLegende::paintEvent(QPaintEvent*) {
   const char* equipes[3] = {"Bleus", "Rouges", "Jaunes"};
   for (int t = 0; t < 3; ++t)
     p.drawText(QRect(6 + COLONNE * t, 20, COLONNE, 16), Qt::AlignCenter, QString::fromUtf8(equipes[t]));
-  p.drawText(QRect(GAUCHE_TEXTE, 20, width() - GAUCHE_TEXTE - 4, 16), Qt::AlignLeft, QStringLiteral("Signification"));
+  p.drawText(QRect(GAUCHE_TEXTE, 20, width() - GAUCHE_TEXTE - 4, 16), Qt::AlignLeft,
+             QStringLiteral("Signification"));
   f.setBold(false);
   for (int ligne = 0; ligne < 7; ++ligne) {
     const int y = HAUT + ligne * HAUTEUR_LIGNE;
@@ -84,24 +88,37 @@ void TfrmLegende::paintEvent(QPaintEvent*) {
       const int x = 6 + COLONNE * (t - 1) + 3;
       const QPoint a(x + 11, y + 2);  // a cell anchor whose pictures fit in the column
       switch (ligne) {
-        case 0: dessinerPion(p, a, t, t, true); break;
-        case 1: dessinerEnTeteColonne(p, QPoint(x + 6, y + 4), t, true); break;
-        case 2: dessinerEnTeteColonne(p, QPoint(x + 6, y + 4), t, false); break;
-        case 3: dessinerHexagone(p, a, Qt::black); dessinerMarqueArrivee(p, a, t); break;
-        case 4: dessinerSigneTour(p, QPoint(x + 6, y + 4), t); break;
+        case 0:
+          dessinerPion(p, a, t, t, true);
+          break;
+        case 1:
+          dessinerEnTeteColonne(p, QPoint(x + 6, y + 4), t, true);
+          break;
+        case 2:
+          dessinerEnTeteColonne(p, QPoint(x + 6, y + 4), t, false);
+          break;
+        case 3:
+          dessinerHexagone(p, a, Qt::black);
+          dessinerMarqueArrivee(p, a, t);
+          break;
+        case 4:
+          dessinerSigneTour(p, QPoint(x + 6, y + 4), t);
+          break;
         case 5: {
           dessinerHexagone(p, a, Qt::black);
           const int axes[4] = {0, t, 0, 0};
           dessinerSegments(p, a, axes);
           break;
         }
-        case 6: dessinerHexagone(p, a, couleurDepart(t)); break;
+        case 6:
+          dessinerHexagone(p, a, couleurDepart(t));
+          break;
       }
     }
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(GAUCHE_TEXTE, y, width() - GAUCHE_TEXTE - 4, HAUTEUR_LIGNE), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QString::fromUtf8(SIGNIFICATIONS[ligne]));
+    p.drawText(QRect(GAUCHE_TEXTE, y, width() - GAUCHE_TEXTE - 4, HAUTEUR_LIGNE),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, QString::fromUtf8(SIGNIFICATIONS[ligne]));
   }
 }
 

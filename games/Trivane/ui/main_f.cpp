@@ -43,29 +43,31 @@ struct OptionAffichage {
 
 const OptionAffichage OPTIONS[10] = {
     {1, "&Segments", QKeySequence(Qt::CTRL | Qt::Key_S), "Affichage des segments (Ctrl+S)"},
-    {2, "Changement de &Joueur", QKeySequence(Qt::CTRL | Qt::Key_J), "Indication du changement de joueur (Ctrl+J)"},
+    {2, "Changement de &Joueur", QKeySequence(Qt::CTRL | Qt::Key_J),
+     "Indication du changement de joueur (Ctrl+J)"},
     {4, "&Pion à déplacer", QKeySequence(Qt::CTRL | Qt::Key_P), "Indication du pion à déplacer (Ctrl+P)"},
     {8, "Pions &Capturés", QKeySequence(Qt::CTRL | Qt::Key_C), "Affichage des pions capturés (Ctrl+C)"},
     {16, "Pions &Arrivés", QKeySequence(Qt::CTRL | Qt::Key_A), "Affichage des pions arrivés (Ctrl+A)"},
     {32, "Cases de &Départ", QKeySequence(Qt::CTRL | Qt::Key_D), "Affichage des cases de départ (Ctrl+D)"},
     {64, "Cases d'arri&vée", QKeySequence(Qt::CTRL | Qt::Key_V), "Affichage des cases d'arrivée (Ctrl+V)"},
-    {128, "&Numéros sur les pions", QKeySequence(Qt::CTRL | Qt::Key_N), "Affichage des numéros sur les pions (Ctrl+N)"},
+    {128, "&Numéros sur les pions", QKeySequence(Qt::CTRL | Qt::Key_N),
+     "Affichage des numéros sur les pions (Ctrl+N)"},
     {256, "Captures possibles", QKeySequence(Qt::CTRL | Qt::Key_K), nullptr},
     {512, "&Heuristiques", QKeySequence(Qt::CTRL | Qt::Key_H), nullptr},
 };
 
 const char* const NOMS_CRITERES[12] = {"",
-                                      "Cases du déplacement",
-                                      "Distance de la ligne de départ",
-                                      "Lignes de mire adverses engendrées",
-                                      "Lignes de mire adverses précédentes",
-                                      "Segments engendrés",
-                                      "Segments précédents",
-                                      "Cases segmentées engendrées",
-                                      "Cases segmentées précédentes",
-                                      "Pions adverses capturés",
-                                      "Pions propres capturés",
-                                      "Captures possibles du pion"};
+                                       "Cases du déplacement",
+                                       "Distance de la ligne de départ",
+                                       "Lignes de mire adverses engendrées",
+                                       "Lignes de mire adverses précédentes",
+                                       "Segments engendrés",
+                                       "Segments précédents",
+                                       "Cases segmentées engendrées",
+                                       "Cases segmentées précédentes",
+                                       "Pions adverses capturés",
+                                       "Pions propres capturés",
+                                       "Captures possibles du pion"};
 
 const char* const TEXTE_ACCUEIL =
     "Pour jouer, choisissez la rubrique \"Nouvelle\" du menu \"Partie\" ou appuyez sur la touche F4.";
@@ -136,7 +138,8 @@ QString TfrmPlateau::refus() const { return zone_->toolTip(); }
 
 void TfrmPlateau::creerMenus() {
   QMenu* partie = menuBar()->addMenu(QStringLiteral("&Partie"));
-  QAction* nouvelle = partie->addAction(QStringLiteral("&Nouvelle..."), this, &TfrmPlateau::RubriqueNouvellePartieClick);
+  QAction* nouvelle =
+      partie->addAction(QStringLiteral("&Nouvelle..."), this, &TfrmPlateau::RubriqueNouvellePartieClick);
   nouvelle->setObjectName(QStringLiteral("RubriqueNouvellePartie"));
   nouvelle->setShortcut(QKeySequence(Qt::Key_F4));
   partie->addSeparator();
@@ -182,13 +185,16 @@ void TfrmPlateau::creerMenus() {
   connect(rubriqueRien_, &QAction::triggered, this, [this] { RubriquesAffichageClick(0); });
 
   QMenu* infos = menuBar()->addMenu(QStringLiteral("&Informations"));
-  QAction* aide = infos->addAction(QStringLiteral("&Guide d'utilisation"), this, &TfrmPlateau::RubriqueAideClick);
+  QAction* aide =
+      infos->addAction(QStringLiteral("&Guide d'utilisation"), this, &TfrmPlateau::RubriqueAideClick);
   aide->setShortcut(QKeySequence(Qt::Key_F1));
-  rubriqueLegende_ = infos->addAction(QStringLiteral("&Légende..."), this, &TfrmPlateau::RubriqueLegendeClick);
+  rubriqueLegende_ =
+      infos->addAction(QStringLiteral("&Légende..."), this, &TfrmPlateau::RubriqueLegendeClick);
   rubriqueLegende_->setObjectName(QStringLiteral("RubriqueLegende"));
   rubriqueLegende_->setCheckable(true);
   rubriqueLegende_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-  QAction* propos = infos->addAction(QStringLiteral("A &propos..."), this, &TfrmPlateau::RubriqueAProposClick);
+  QAction* propos =
+      infos->addAction(QStringLiteral("A &propos..."), this, &TfrmPlateau::RubriqueAProposClick);
   propos->setObjectName(QStringLiteral("RubriqueAPropos"));
   propos->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
 }
@@ -219,7 +225,8 @@ void TfrmPlateau::creerPanneauInformations(QWidget* parent) {
   panneauCaptures_->setObjectName(QStringLiteral("PanneauCaptures"));
   auto* captures = new QGridLayout(panneauCaptures_);
   captures->setContentsMargins(10, 2, 10, 6);
-  const char* noms[4] = {"", "LabelNbCapturesPionsBleus", "LabelNbCapturesPionsRouges", "LabelNbCapturesPionsJaunes"};
+  const char* noms[4] = {"", "LabelNbCapturesPionsBleus", "LabelNbCapturesPionsRouges",
+                         "LabelNbCapturesPionsJaunes"};
   for (int t = 1; t <= 3; ++t) {
     auto* l = new QLabel(panneauCaptures_);
     l->setObjectName(QString::fromLatin1(noms[t]));
@@ -300,7 +307,8 @@ void TfrmPlateau::dessinerEnTetes(QPainter& p) {
 void TfrmPlateau::DessinerCase(QPainter& p, int l, int c) {
   const QPoint a = ancreCase(l, c);
   const bool plateau = partie_->plateauExiste();
-  const QColor fond = AffichageActif(32) && plateau ? couleurDepart(partie_->EquipeCaseDepart(l, c)) : Qt::black;
+  const QColor fond =
+      AffichageActif(32) && plateau ? couleurDepart(partie_->EquipeCaseDepart(l, c)) : Qt::black;
   dessinerHexagone(p, a, fond);
   if (!plateau) return;
   const int arrivee = partie_->EquipeCaseArrivee(l, c);
@@ -308,7 +316,8 @@ void TfrmPlateau::DessinerCase(QPainter& p, int l, int c) {
   const TCase& k = partie_->caseEn(l, c);
   const TPlateau& pl = partie_->plateau();
   if (!k.estVide()) {
-    const bool choisi = pl.Etat == ChoisirDestination && k.Equipe == pl.EquipeCourante && k.NumeroPion == pl.PionSelectionne;
+    const bool choisi =
+        pl.Etat == ChoisirDestination && k.Equipe == pl.EquipeCourante && k.NumeroPion == pl.PionSelectionne;
     if (choisi && !clignotement_ && AffichageActif(4)) return;
     dessinerPion(p, a, k.Equipe, k.NumeroPion, AffichageActif(128));
   } else if (AffichageActif(1)) {
@@ -328,7 +337,8 @@ void TfrmPlateau::DessinerNumeros(QPainter& p) {
     p.setPen(QColor(0x00, 0xFF, 0x00));
     p.drawText(QRect(base + grand, y, 16, 12), Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
     p.setPen(couleurEquipe(1));
-    p.drawText(QRect(646 - base - 7 * grand, y, 16, 12), Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
+    p.drawText(QRect(646 - base - 7 * grand, y, 16, 12), Qt::AlignLeft | Qt::AlignTop,
+               QString::number(i + 1));
   }
 }
 
@@ -338,9 +348,11 @@ void TfrmPlateau::DessinerPionsSortis(QPainter& p) {
     const TJoueur& j = partie_->joueur(i + 1);
     if (AffichageActif(8))
       for (int n = 0; n < j.Prises[0] && n < 12; ++n)
-        dessinerRond(p, QPoint(40 * i + 10, 32 * n + 66), couleurEquipe(j.ListeCaptures[static_cast<size_t>(n + 1)]));
+        dessinerRond(p, QPoint(40 * i + 10, 32 * n + 66),
+                     couleurEquipe(j.ListeCaptures[static_cast<size_t>(n + 1)]));
     if (AffichageActif(16))
-      for (int n = 0; n < j.NbArrives; ++n) dessinerRond(p, QPoint(602 - 40 * i, 32 * n + 66), couleurEquipe(i + 1));
+      for (int n = 0; n < j.NbArrives; ++n)
+        dessinerRond(p, QPoint(602 - 40 * i, 32 * n + 66), couleurEquipe(i + 1));
   }
 }
 
@@ -356,7 +368,8 @@ void TfrmPlateau::FormMouseMove(QPoint point) {
   ligneSurvolee_ = k.x();
   colonneSurvolee_ = k.y();
   panneaux_[3]->setText(QStringLiteral("(%1, %2)").arg(ligneSurvolee_).arg(colonneSurvolee_));
-  if (const auto criteres = criteresDuPionChoisi(*partie_, ligneSurvolee_, colonneSurvolee_, AffichageActif(256))) {
+  if (const auto criteres =
+          criteresDuPionChoisi(*partie_, ligneSurvolee_, colonneSurvolee_, AffichageActif(256))) {
     AfficherCompteursCaptures(criteres->prisesSimulees, static_cast<int>(criteres->valeurs[11]));
     if (AffichageActif(256)) {
       labelCapturesPossibles_->setText(q(criteres->texteArrivee));
@@ -374,25 +387,32 @@ void TfrmPlateau::FormMouseUp() {
   if (!partie_->plateauExiste() || ligneSurvolee_ == 0) return;
   const ResultatClic r = partie_->cliquerCase(ligneSurvolee_, colonneSurvolee_);
   switch (r.genre) {
-    case ResultatClic::Rien: return;
-    case ResultatClic::Refus: AfficherRefus(q(r.refus)); return;
+    case ResultatClic::Rien:
+      return;
+    case ResultatClic::Refus:
+      AfficherRefus(q(r.refus));
+      return;
     case ResultatClic::pionChoisi:
     case ResultatClic::Annulation:
       AfficherEtat();
       redessiner();
       return;
-    case ResultatClic::Coup: apresCoup(r.coup); return;
+    case ResultatClic::Coup:
+      apresCoup(r.coup);
+      return;
   }
 }
 
 void TfrmPlateau::apresCoup(const ResultatCoup& r) {
   EffacerInformations();
   redessiner();
-  for (int equipe : r.equipesPassees) commun::informer(this, q(textePasse(equipe)), QStringLiteral("Trivane"));
+  for (int equipe : r.equipesPassees)
+    commun::informer(this, q(textePasse(equipe)), QStringLiteral("Trivane"));
   if (!r.partieContinue) {
     if (r.bloquee)
-      commun::informer(this, QStringLiteral("Plus aucune équipe ne peut déplacer de pion : la partie est terminée."),
-                       QStringLiteral("Trivane"));
+      commun::informer(
+          this, QStringLiteral("Plus aucune équipe ne peut déplacer de pion : la partie est terminée."),
+          QStringLiteral("Trivane"));
     AfficherRefus(QStringLiteral("Partie terminée."));
   } else if (partie_->estTourAutomate()) {
     JouerAutomate();
@@ -415,7 +435,9 @@ void TfrmPlateau::TimerAutomateTimer() {
 
 void TfrmPlateau::montrerPasAutomate(const ResultatPas& pas) {
   switch (pas.genre) {
-    case ResultatPas::Rien: timerAutomate_->stop(); return;
+    case ResultatPas::Rien:
+      timerAutomate_->stop();
+      return;
     case ResultatPas::Choix:
       EffacerInformations();
       AfficherStatut(q(texteJeuAutomate(*partie_)));

@@ -90,20 +90,20 @@ class TfrmPlateau : public QMainWindow {
   int affichage_ = 0;
   int ligneSurvolee_ = 0;
   int colonneSurvolee_ = 0;
-  bool clignotement_ = false;  // the blink timer's Tag
+  bool clignotement_ = false;    // the blink timer's Tag
   bool automateOccupe_ = false;  // the computer timer's Tag
   bool premierAffichage_ = true;
 
   TZonePlateau* zone_ = nullptr;
   std::array<QLabel*, 4> panneaux_{};
   std::array<QLabel*, 12> labelsCriteres_{};  // [1..11] = LabelA .. LabelK
-  QWidget* panneauHeuristiques_ = nullptr;  // criteria A..K, with bit 512
-  QWidget* panneauCaptures_ = nullptr;      // capture texts and counts, with bit 256
+  QWidget* panneauHeuristiques_ = nullptr;    // criteria A..K, with bit 512
+  QWidget* panneauCaptures_ = nullptr;        // capture texts and counts, with bit 256
   QLabel* labelCapturesPossibles_ = nullptr;
   QLabel* labelCapturesApresDepart_ = nullptr;
   QLabel* labelCapturable_ = nullptr;
-  std::array<QLabel*, 4> labelsNbCaptures_{};  // [1..3]
-  std::array<QAction*, 10> rubriquesAffichage_{};  // one per bit, in bit order
+  std::array<QLabel*, 4> labelsNbCaptures_{};        // [1..3]
+  std::array<QAction*, 10> rubriquesAffichage_{};    // one per bit, in bit order
   std::array<QToolButton*, 10> boutonsAffichage_{};  // none for the last two options
   QAction* rubriqueTout_ = nullptr;
   QAction* rubriqueRien_ = nullptr;

@@ -89,8 +89,7 @@ TfrmParametres::TfrmParametres(QWidget* parent) : QDialog(parent) {
 
 void TfrmParametres::FormShow(const TPartie& actuelle) {
   (actuelle.NbJoueurs == 3 ? radio3_ : radio2_)->setChecked(true);
-  for (int t = 1; t <= 3; ++t)
-    cases_[static_cast<size_t>(t)]->setChecked(actuelle.joueur(t).EstAutomate);
+  for (int t = 1; t <= 3; ++t) cases_[static_cast<size_t>(t)]->setChecked(actuelle.joueur(t).EstAutomate);
   RadioGroupNbJoueursClick();
 }
 

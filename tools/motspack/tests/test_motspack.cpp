@@ -13,16 +13,18 @@ using namespace motspack;
 
 TEST(Pliage, LettresAccentsEtLigatures) {
   const std::pair<const char*, const char*> cas[] = {
-      {"abaissé", "ABAISSE"}, {"cœur", "COEUR"}, {"Ægyptus", "AEGYPTUS"}, {"ÉTÉ", "ETE"},
-      {"naïf", "NAIF"},       {"über", "UBER"},  {"ça", "CA"},            {"où", "OU"},
-      {"Ÿ", "Y"},             {"ñandou", "NANDOU"},
+      {"abaissé", "ABAISSE"}, {"cœur", "COEUR"}, {"Ægyptus", "AEGYPTUS"},
+      {"ÉTÉ", "ETE"},         {"naïf", "NAIF"},  {"über", "UBER"},
+      {"ça", "CA"},           {"où", "OU"},      {"Ÿ", "Y"},
+      {"ñandou", "NANDOU"},
   };
   for (auto [entree, attendu] : cas) {
     const auto mot = plierMot(entree);
     ASSERT_TRUE(mot) << entree;
     EXPECT_EQ(*mot, attendu) << entree;
   }
-  for (const char* refuse : {"abaisse-langue", "aujourd'hui", "ac.", "deux mots", "a2", "straße", "ø", "\xff"})
+  for (const char* refuse :
+       {"abaisse-langue", "aujourd'hui", "ac.", "deux mots", "a2", "straße", "ø", "\xff"})
     EXPECT_FALSE(plierMot(refuse)) << refuse;
 }
 
@@ -50,9 +52,9 @@ TEST(Emballage, GroupesDeCinqLettres) {
   const Cas cas[] = {
       {"AAAAA", std::string("\x00\x00\x00", 3)},
       {"BAAAA", std::string("\x01\x00\x00", 3)},
-      {"AB", std::string("\x1A\x00\x00", 3)},        // padded with A
-      {"ZZZZZ", std::string("\x9F\x4B\xB5", 3)},     // 26^5 - 1
-      {"AAAAAE", std::string("\x00\x00\x00", 3)},    // the last E is implicit
+      {"AB", std::string("\x1A\x00\x00", 3)},      // padded with A
+      {"ZZZZZ", std::string("\x9F\x4B\xB5", 3)},   // 26^5 - 1
+      {"AAAAAE", std::string("\x00\x00\x00", 3)},  // the last E is implicit
       {"AAAAAF", std::string("\x00\x00\x00\x05\x00\x00", 6)},
       {"", std::string()},
   };
@@ -120,10 +122,12 @@ TEST(SourceTable, IdentifiantsEtContenu) {
   liste.terminer();
   const auto texte = source(liste, "jeu::donnees", "Table", "table.h", "mots.txt");
   EXPECT_NE(texte.find("#include \"table.h\""), std::string::npos);
-  EXPECT_NE(texte.find("const std::array<std::int32_t, 16> Table = {\n    0, 0,\n    4,  // 2 letters: 2 words\n"
-                       "    3,  // 3 letters: 1 words\n"),
-            std::string::npos)
+  EXPECT_NE(
+      texte.find("const std::array<std::int32_t, 16> Table = {\n    0, 0,\n    4,  // 2 letters: 2 words\n"
+                 "    3,  // 3 letters: 1 words\n"),
+      std::string::npos)
       << texte;
-  EXPECT_NE(entete("jeu::donnees", "Table", "mots.txt").find("extern const std::array<std::int32_t, 16> Table;"),
-            std::string::npos);
+  EXPECT_NE(
+      entete("jeu::donnees", "Table", "mots.txt").find("extern const std::array<std::int32_t, 16> Table;"),
+      std::string::npos);
 }

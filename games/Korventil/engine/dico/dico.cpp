@@ -30,12 +30,14 @@ commun::Resultat tableCoherente(const TableLettres& table) {
     const bool horsLongueurs = n < LONGUEUR_MINIMALE;
     if (table[n] < 0 || (horsLongueurs && table[n] != 0) || (!horsLongueurs && table[n] % n != 0)) {
       return commun::Resultat::Echec(commun::formater(
-          "La table des longueurs de la liste de mots est incohérente (longueur %d : %d lettres).", {n, table[n]}));
+          "La table des longueurs de la liste de mots est incohérente (longueur %d : %d lettres).",
+          {n, table[n]}));
     }
     total += table[n];
   }
   if (total > (int64_t{1} << 30)) {
-    return commun::Resultat::Echec("La table des longueurs de la liste de mots est incohérente (liste trop longue).");
+    return commun::Resultat::Echec(
+        "La table des longueurs de la liste de mots est incohérente (liste trop longue).");
   }
   return {};
 }
@@ -101,7 +103,8 @@ void TDico::indexerPrefixes() {
   }
 }
 
-bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte, commun::Progression* progression) {
+bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte,
+                         commun::Progression* progression) {
   std::error_code ec;
   if (!std::filesystem::exists(fichier, ec)) {
     chargement_ = commun::Resultat::Echec(messageIntrouvable(fichier));
@@ -119,27 +122,29 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
   int64_t groupes = groupesComplets;
   if (formeCourte && taille == 3 * (groupesComplets - 1)) groupes = groupesComplets - 1;
   if (taille != 3 * groupes) {
-    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
-                                                {static_cast<long long>(taille), static_cast<long long>(3 * groupes)})));
+    chargement_ = commun::Resultat::Echec(messageEndommage(
+        fichier, commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
+                                  {static_cast<long long>(taille), static_cast<long long>(3 * groupes)})));
     return false;
   }
   const auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille));
   if (!octets || static_cast<int64_t>(octets->size()) != taille) {
-    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur()));
+    chargement_ = commun::Resultat::Echec(
+        messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur()));
     return false;
   }
 
   const int dernier = std::max<int>(0, static_cast<int>(groupes) - 1);
   const int pas = pasJauge(dernier);
-  if (progression)
-    progression->etape(std::string(texte), 0, dernier);
+  if (progression) progression->etape(std::string(texte), 0, dernier);
   lettres_.assign(static_cast<size_t>(total), 'A');
   const auto* b = reinterpret_cast<const unsigned char*>(octets->data());
   char* sortie = lettres_.data();
   for (int g = 0; g < groupes; ++g, b += 3) {
     uint32_t v = b[0] | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16);
     if (v >= PUISSANCE_26_5) {
-      chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("le groupe n° %d (octet %d) ne code pas cinq lettres", {g, 3 * g})));
+      chargement_ = commun::Resultat::Echec(messageEndommage(
+          fichier, commun::formater("le groupe n° %d (octet %d) ne code pas cinq lettres", {g, 3 * g})));
       return false;
     }
     // The first letter of a group is its least significant base-26 digit; padding past the end is dropped.
@@ -196,8 +201,9 @@ int32_t TDico::Debuts(int longueur) const {
 
 std::string_view TDico::motVue(int longueur, int i) const {
   if (i < 0 || i >= NombreMots(longueur) || lettres_.empty()) return {};
-  return std::string_view(lettres_).substr(static_cast<size_t>(debuts_[longueur]) + static_cast<size_t>(longueur) * i,
-                                           static_cast<size_t>(longueur));
+  return std::string_view(lettres_).substr(
+      static_cast<size_t>(debuts_[longueur]) + static_cast<size_t>(longueur) * i,
+      static_cast<size_t>(longueur));
 }
 
 bool TDico::EstValide(std::string_view mot) const {

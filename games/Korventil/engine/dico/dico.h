@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/edition.h"
 #include "core/progression.h"
 #include "core/resultat.h"
+#include "engine/edition.h"
 
 namespace korventil {
 
@@ -34,8 +34,9 @@ class TDico {
   // Loads the edition's list file then its index file from `dossier` (the program folder), reporting the
   // two steps to `progression` when given. The packed list holds five letters per three bytes, every
   // letter of the table (last group padded), or all but a final 'E' when that letter would open a group
-  // of its own; any other size, or a group worth 26^5 or more, is refused. Never throws for a bad file: check `Charge()`, and show
-  // `chargement().erreur()` (a French sentence naming the file) with the caption `TITRE_ERREUR_DICO` when false.
+  // of its own; any other size, or a group worth 26^5 or more, is refused. Never throws for a bad file: check
+  // `Charge()`, and show `chargement().erreur()` (a French sentence naming the file) with the caption
+  // `TITRE_ERREUR_DICO` when false.
   TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
         commun::Progression* progression = nullptr);
   // A loaded list built in memory from upper-case A..Z words of 2 to 15 letters (duplicates ignored),
@@ -71,7 +72,8 @@ class TDico {
   const TRecherche* Recherche() const { return recherche_.get(); }
 
  private:
-  bool chargerListe(const std::filesystem::path& fichier, std::string_view texte, commun::Progression* progression);
+  bool chargerListe(const std::filesystem::path& fichier, std::string_view texte,
+                    commun::Progression* progression);
   void indexerPrefixes();
 
   TableLettres table_{};

@@ -32,7 +32,8 @@ TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, 
   std::error_code ec;
   chargement_ = {};
   if (!std::filesystem::exists(fichier, ec)) {
-    chargement_ = commun::Resultat::Echec(commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()}));
+    chargement_ = commun::Resultat::Echec(
+        commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()}));
     return;
   }
   const auto octets = commun::lireFichier(fichier, size_t{64} << 20);
@@ -52,7 +53,8 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
   auto reste = [&] { return static_cast<size_t>(fin - p); };
   for (int longueur = LONGUEUR_MINIMALE; longueur <= LONGUEUR_MAXIMALE; ++longueur) {
     auto tronque = [&] {
-      chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater("il s'arrête avant la fin des mots de %d lettres", {longueur})));
+      chargement_ = commun::Resultat::Echec(messageEndommage(
+          fichier, commun::formater("il s'arrête avant la fin des mots de %d lettres", {longueur})));
       return false;
     };
     if (reste() < 4) return tronque();
@@ -67,9 +69,10 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
       if (reste() < static_cast<size_t>(longueur) + 1) return tronque();
       const char* cle = reinterpret_cast<const char*>(p);
       if (!cleValide(cle, longueur)) {
-        chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater(
-            "la clé de la classe n° %d des mots de %d lettres n'est pas faite de lettres A à Z en ordre croissant",
-            {c, longueur})));
+        chargement_ = commun::Resultat::Echec(
+            messageEndommage(fichier, commun::formater("la clé de la classe n° %d des mots de %d lettres "
+                                                       "n'est pas faite de lettres A à Z en ordre croissant",
+                                                       {c, longueur})));
         return false;
       }
       const int n = p[longueur];
@@ -78,9 +81,10 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
       for (int k = 0; k < n; ++k, p += 2) {
         const int numero = p[0] | (p[1] << 8);
         if (numero >= nombreMots) {
-          chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater(
-              "la classe n° %d des mots de %d lettres renvoie au mot n° %d, au-delà des %d mots de cette longueur",
-              {c, longueur, numero, nombreMots})));
+          chargement_ = commun::Resultat::Echec(
+              messageEndommage(fichier, commun::formater("la classe n° %d des mots de %d lettres renvoie au "
+                                                         "mot n° %d, au-delà des %d mots de cette longueur",
+                                                         {c, longueur, numero, nombreMots})));
           return false;
         }
         liste.mots.push_back(numero);
@@ -92,7 +96,8 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
     if (progression) progression->avancer(longueur);
   }
   if (reste() != 0) {
-    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, "il contient des données après les mots de 15 lettres"));
+    chargement_ = commun::Resultat::Echec(
+        messageEndommage(fichier, "il contient des données après les mots de 15 lettres"));
     return false;
   }
   return true;
@@ -115,7 +120,8 @@ void TRecherche::trier(Liste& liste, int longueur) {
     const size_t i = ordre[k];
     if (k > 0 && cle(ordre[k - 1]) == cle(i)) continue;
     triee.cles.append(cle(i));
-    triee.mots.insert(triee.mots.end(), liste.mots.begin() + liste.debuts[i], liste.mots.begin() + liste.debuts[i + 1]);
+    triee.mots.insert(triee.mots.end(), liste.mots.begin() + liste.debuts[i],
+                      liste.mots.begin() + liste.debuts[i + 1]);
     triee.debuts.push_back(static_cast<int32_t>(triee.mots.size()));
   }
   liste = std::move(triee);
@@ -178,12 +184,14 @@ int TRecherche::indiceDe(std::string_view cle) const {
   int hi = classes;
   while (lo < hi) {
     const int mid = lo + (hi - lo) / 2;
-    if (std::memcmp(cles + static_cast<size_t>(mid) * longueur, majuscules, static_cast<size_t>(longueur)) < 0)
+    if (std::memcmp(cles + static_cast<size_t>(mid) * longueur, majuscules, static_cast<size_t>(longueur)) <
+        0)
       lo = mid + 1;
     else
       hi = mid;
   }
-  if (lo < classes && std::memcmp(cles + static_cast<size_t>(lo) * longueur, majuscules, static_cast<size_t>(longueur)) == 0)
+  if (lo < classes &&
+      std::memcmp(cles + static_cast<size_t>(lo) * longueur, majuscules, static_cast<size_t>(longueur)) == 0)
     return lo;
   return -1;
 }

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/dico/dico.h"
 #include "core/progression.h"
 #include "core/resultat.h"
+#include "engine/dico/dico.h"
 
 namespace korventil {
 
@@ -35,7 +35,8 @@ class TRecherche {
   // An unloaded index: every lookup answers -1.
   TRecherche() = default;
   // Reads the index file, checking every key and word number against `dico` (already unpacked). Reports
-  // one gauge step per length to `progression`, under `texte`. Never throws: check `Charge()` and `chargement()`.
+  // one gauge step per length to `progression`, under `texte`. Never throws: check `Charge()` and
+  // `chargement()`.
   TRecherche(const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
              commun::Progression* progression = nullptr);
   // The index of every word of `dico`, built in memory.
@@ -60,8 +61,8 @@ class TRecherche {
     std::vector<int32_t> debuts{0};
     std::vector<int32_t> mots;
   };
-  bool lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico, std::string_view texte,
-            commun::Progression* progression);
+  bool lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico,
+            std::string_view texte, commun::Progression* progression);
   static void trier(Liste& liste, int longueur);
 
   std::array<Liste, 16> listes_;

@@ -12,7 +12,8 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   const TRecherche* index = dico.Recherche();
   if (!index) return;
   size_t classes = 0;
-  for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l) classes += static_cast<size_t>(index->nombreClasses(l));
+  for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l)
+    classes += static_cast<size_t>(index->nombreClasses(l));
   size_t taille = 16;
   while (taille < classes * 3 / 2) taille *= 2;
   cases_.assign(taille, Case{});
@@ -86,7 +87,8 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
     ajouterAuFiltre(filtre_, masqueFiltre_, e.hachage);
   }
   for (size_t k = 0; k < moinsUne.size(); ++k) {
-    if (k + AVANCE < moinsUne.size()) __builtin_prefetch(&completions_[moinsUne[k + AVANCE] & masqueCompletions_]);
+    if (k + AVANCE < moinsUne.size())
+      __builtin_prefetch(&completions_[moinsUne[k + AVANCE] & masqueCompletions_]);
     ajouterAuFiltre(completions_, masqueCompletions_, moinsUne[k]);
   }
 }
@@ -99,7 +101,8 @@ TIndexAnagrammes::Classe TIndexAnagrammes::chercher(const CleMultiset& cle) cons
   while (true) {
     const Case& c = cases_[h];
     if (c.debut < 0) return {};
-    if (c.cle == cle) return {c.longueur, std::span<const int32_t>(mots_.data() + c.debut, static_cast<size_t>(c.nombre))};
+    if (c.cle == cle)
+      return {c.longueur, std::span<const int32_t>(mots_.data() + c.debut, static_cast<size_t>(c.nombre))};
     h = (h + 1) & masque_;
   }
 }

@@ -8,7 +8,8 @@ namespace korventil {
 namespace {
 
 bool occupee(const Grille& plateau, int colonne, int ligne) {
-  return surPlateau(colonne, ligne) && plateau[static_cast<size_t>(colonne)][static_cast<size_t>(ligne)] != CASE_VIDE;
+  return surPlateau(colonne, ligne) &&
+         plateau[static_cast<size_t>(colonne)][static_cast<size_t>(ligne)] != CASE_VIDE;
 }
 
 uint8_t jetonCase(const Grille& plateau, int colonne, int ligne) {
@@ -29,7 +30,8 @@ MotPrincipal trouverMotPrincipal(const Grille& plateau, int colonne, int ligne, 
   int avant = 0;
   while (occupee(plateau, colonne - (avant + 1) * dx, ligne - (avant + 1) * dy)) ++avant;
   for (int o = avant; o >= 1; --o)
-    mot.ajouter(colonne - o * dx, ligne - o * dy, jetonCase(plateau, colonne - o * dx, ligne - o * dy), false);
+    mot.ajouter(colonne - o * dx, ligne - o * dy, jetonCase(plateau, colonne - o * dx, ligne - o * dy),
+                false);
 
   int o = 0;
   int a, b;
@@ -38,7 +40,8 @@ MotPrincipal trouverMotPrincipal(const Grille& plateau, int colonne, int ligne, 
       const uint8_t jeton = selection[static_cast<size_t>(s)];
       if (jeton == 0) continue;
       for (; occupee(plateau, colonne + o * dx, ligne + o * dy); ++o)
-        mot.ajouter(colonne + o * dx, ligne + o * dy, jetonCase(plateau, colonne + o * dx, ligne + o * dy), false);
+        mot.ajouter(colonne + o * dx, ligne + o * dy, jetonCase(plateau, colonne + o * dx, ligne + o * dy),
+                    false);
       const int x = colonne + o * dx, y = ligne + o * dy;
       if (!surPlateau(x, y)) {
         resultat.complet = false;
@@ -48,7 +51,8 @@ MotPrincipal trouverMotPrincipal(const Grille& plateau, int colonne, int ligne, 
       ++o;
     }
   for (; occupee(plateau, colonne + o * dx, ligne + o * dy); ++o)
-    mot.ajouter(colonne + o * dx, ligne + o * dy, jetonCase(plateau, colonne + o * dx, ligne + o * dy), false);
+    mot.ajouter(colonne + o * dx, ligne + o * dy, jetonCase(plateau, colonne + o * dx, ligne + o * dy),
+                false);
   return resultat;
 }
 
@@ -62,10 +66,12 @@ MotPose trouverMotCroise(const Grille& plateau, int colonne, int ligne, uint8_t 
   int avant = 0;
   while (occupee(plateau, colonne - (avant + 1) * dx, ligne - (avant + 1) * dy)) ++avant;
   for (int o = avant; o >= 1; --o)
-    mot.ajouter(colonne - o * dx, ligne - o * dy, jetonCase(plateau, colonne - o * dx, ligne - o * dy), false);
+    mot.ajouter(colonne - o * dx, ligne - o * dy, jetonCase(plateau, colonne - o * dx, ligne - o * dy),
+                false);
   mot.ajouter(colonne, ligne, jeton, true);
   for (int o = 1; occupee(plateau, colonne + o * dx, ligne + o * dy); ++o)
-    mot.ajouter(colonne + o * dx, ligne + o * dy, jetonCase(plateau, colonne + o * dx, ligne + o * dy), false);
+    mot.ajouter(colonne + o * dx, ligne + o * dy, jetonCase(plateau, colonne + o * dx, ligne + o * dy),
+                false);
   return mot;
 }
 

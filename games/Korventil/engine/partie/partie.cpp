@@ -26,9 +26,9 @@ void TPartie::Reinitialiser() {
   TopMax = 0;
   SolutionsMax = 0;
   NomPartie.clear();
-  for (auto* t : {&ScorePropose, &ScoreTop, &ScoreJoue, &CumulPropose, &CumulTop, &CumulJoue,
-                  &SolutionsDemiTop, &SolutionsB50, &CumulB50, &Rang, &NbSolutions, &RangMoyen,
-                  &CumulSolutions})
+  for (auto* t :
+       {&ScorePropose, &ScoreTop, &ScoreJoue, &CumulPropose, &CumulTop, &CumulJoue, &SolutionsDemiTop,
+        &SolutionsB50, &CumulB50, &Rang, &NbSolutions, &RangMoyen, &CumulSolutions})
     t->fill(0);
   for (auto* t : {&PropColonne, &PropLigne, &SolColonne, &SolLigne}) {
     t->fill(-1);

@@ -10,8 +10,8 @@
 #include "core/aleatoire.h"
 #include "core/fichier_ini.h"
 #include "core/resultat.h"
-#include "engine/partie/dialogues.h"
 #include "engine/edition.h"
+#include "engine/partie/dialogues.h"
 #include "engine/partie/plateau.h"
 
 namespace commun {
@@ -44,7 +44,6 @@ inline constexpr int TAILLE_CHEVALET = 7;
 inline constexpr int TAILLE_SELECTION = 10;
 inline constexpr int32_t FORMAT_ACTUEL = 358;
 inline constexpr int BONUS_SEPT_JETONS = 50;
-
 
 // What a saved game keeps of the windows: the rack window's selection and the highlighted square.
 struct EtatFenetres {

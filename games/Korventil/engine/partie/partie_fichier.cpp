@@ -228,7 +228,8 @@ commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& entree, EtatFenetr
   PropositionUnJeton = c.octet(0, 1, "indicateur de proposition d'un jeton");
   DernierJoker = c.octet(0, 2, "dernier joker");
   DerniereLettreJoker = c.octet(0, edition_->nombreLettres, "dernière lettre de joker");
-  for (int s = 1; s <= TAILLE_SELECTION; ++s) fenetres.selection[static_cast<size_t>(s)] = c.octet(0, n, "jeton sélectionné");
+  for (int s = 1; s <= TAILLE_SELECTION; ++s)
+    fenetres.selection[static_cast<size_t>(s)] = c.octet(0, n, "jeton sélectionné");
   fenetres.premier = c.octet(0, TAILLE_SELECTION, "premier jeton sélectionné");
   fenetres.dernier = c.octet(0, TAILLE_SELECTION, "dernier jeton sélectionné");
   fenetres.colonne = c.entier(-1, TaillePlateau - 1, "colonne désignée");
@@ -243,7 +244,8 @@ commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& entree, EtatFenetr
   for (int t = 1; t <= n; ++t) {
     if (format >= 336 && NbSolutions[t] != 0) {
       const double precedent = t > 1 ? CumulDifficulte[t - 1] : 0.0;
-      CumulDifficulte[t] = precedent + static_cast<double>(SolutionsDemiTop[t]) * ScoreTop[t] / NbSolutions[t];
+      CumulDifficulte[t] =
+          precedent + static_cast<double>(SolutionsDemiTop[t]) * ScoreTop[t] / NbSolutions[t];
     } else {
       CumulDifficulte[t] = 0.0;
     }
@@ -267,7 +269,8 @@ std::string TPartie::versOctets(const EtatFenetres& fenetres) {
 commun::Resultat TPartie::depuisOctets(std::string_view octets, EtatFenetres& fenetres) {
   commun::LecteurBinaire entree(octets);
   const int32_t format = entree.i32();
-  if (!entree.ok() || !formatAccepte(format)) return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
+  if (!entree.ok() || !formatAccepte(format))
+    return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
   // Read into a copy: the game in memory changes only when the whole file is sound.
   TPartie lu = *this;
   lu.NumeroFormat = format;

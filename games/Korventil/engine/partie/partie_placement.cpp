@@ -1,8 +1,8 @@
 // TPartie: the geometric check and the word check of a placement, and the texts of squares and positions.
 #include "core/format.h"
 #include "engine/dico/dico.h"
-#include "engine/partie/partie.h"
 #include "engine/partie/mots_pose.h"
+#include "engine/partie/partie.h"
 #include "engine/partie/selection.h"
 
 namespace korventil {
@@ -97,7 +97,8 @@ void TPartie::effacerLettresJokers(const SelectionJetons& selection, int premier
   int a, b;
   if (bornesSelection(premier, dernier, a, b))
     for (int s = a; s <= b; ++s)
-      if (estJoker(selection[static_cast<size_t>(s)])) LettresJokers[selection[static_cast<size_t>(s)]] = CODE_JOKER;
+      if (estJoker(selection[static_cast<size_t>(s)]))
+        LettresJokers[selection[static_cast<size_t>(s)]] = CODE_JOKER;
 }
 
 bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const SelectionJetons& selection,
@@ -109,7 +110,8 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
     return false;
   }
   const uint8_t croisee = perpendiculaire(direction);
-  const MotPrincipal principal = trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier);
+  const MotPrincipal principal =
+      trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier);
   int jokers = 0, erreurs = 0, poses = 0;
   bool ok = true;
   std::string liste, croise;
@@ -122,7 +124,8 @@ bool TPartie::VerifierMots(int colonne, int ligne, uint8_t direction, const Sele
     ++poses;
     if (question != 0 && estJoker(jeton)) {
       std::string motPartiel;
-      for (int j = 0; j < i; ++j) motPartiel += caractereJeton(principal.mot.cases[static_cast<size_t>(j)].jeton);
+      for (int j = 0; j < i; ++j)
+        motPartiel += caractereJeton(principal.mot.cases[static_cast<size_t>(j)].jeton);
       uint8_t lettre = CODE_JOKER;
       if (!demanderJoker(edition_->lisible(motPartiel) + "?", jeton, lettre)) {
         // A cancelled question leaves no letter to any joker of this placement.
@@ -176,7 +179,8 @@ std::string TPartie::lettresMot(const MotPose& mot) const {
   return lettres;
 }
 
-bool TPartie::VerifierMotCroise(int colonne, int ligne, uint8_t direction, char lettre, std::string& mot) const {
+bool TPartie::VerifierMotCroise(int colonne, int ligne, uint8_t direction, char lettre,
+                                std::string& mot) const {
   mot.clear();
   const MotPose croise = trouverMotCroise(Plateau, colonne, ligne, direction, CASE_VIDE);
   if (croise.longueur < 2) return true;

@@ -144,8 +144,8 @@ bool TPartie::VerifierSac(SelectionJetons& selection) {
     if (nonTire != 0) {
       std::swap(Sac[static_cast<size_t>(haut)], Sac[static_cast<size_t>(nonTire)]);
       repare[static_cast<size_t>(haut)] = true;
-      avertir(commun::formater("Le tirage a été corrigé. La correction a été effectuée également au niveau du %s.",
-                               {lieu}));
+      avertir(commun::formater(
+          "Le tirage a été corrigé. La correction a été effectuée également au niveau du %s.", {lieu}));
       continue;
     }
     const auto m = static_cast<uint8_t>(manquant);
@@ -174,8 +174,8 @@ bool TPartie::VerifierSac(SelectionJetons& selection) {
     }
     Sac[static_cast<size_t>(haut)] = m;
     repare[static_cast<size_t>(haut)] = true;
-    avertir(commun::formater("Le tirage a été corrigé. La correction a été effectuée également au niveau du %s.",
-                             {lieu}));
+    avertir(commun::formater(
+        "Le tirage a été corrigé. La correction a été effectuée également au niveau du %s.", {lieu}));
   }
   return intact;
 }

@@ -1,8 +1,8 @@
 // TPartie: the score of a placement and of its cross words, and laying a placement on the board.
 #include <algorithm>
 
-#include "engine/partie/partie.h"
 #include "engine/partie/mots_pose.h"
+#include "engine/partie/partie.h"
 #include "engine/partie/selection.h"
 
 namespace korventil {
@@ -14,7 +14,8 @@ int TPartie::CalculerScore(int colonne, int ligne, uint8_t direction, const Sele
   if (direction != DIRECTION_HORIZONTALE && direction != DIRECTION_VERTICALE) return 0;
   const uint8_t croisee = perpendiculaire(direction);
   // Tiles that do not fit on the board score the word up to them.
-  const MotPose mot = trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier).mot;
+  const MotPose mot =
+      trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier).mot;
   int somme = 0, croises = 0, multiplicateur = 1, poses = 0;
   for (const CaseMot& place : mot) {
     if (!place.posee) {
@@ -55,7 +56,8 @@ void TPartie::PoserJetons(int colonne, int ligne, uint8_t direction, const Selec
                           int premier, int dernier, uint8_t marque) {
   DernierDecalage = 0;
   // The tiles that fit are laid; the offset is the last one's from the first square.
-  const MotPose mot = trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier).mot;
+  const MotPose mot =
+      trouverMotPrincipal(Plateau, colonne, ligne, direction, selection, premier, dernier).mot;
   for (const CaseMot& place : mot) {
     if (!place.posee) continue;
     Plateau[static_cast<size_t>(place.colonne)][static_cast<size_t>(place.ligne)] = place.jeton;

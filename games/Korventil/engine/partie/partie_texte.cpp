@@ -41,10 +41,13 @@ std::string TPartie::texte() const {
       }
       if (vides > 0) resultat += std::to_string(vides);
       vides = 0;
-      if (!estJoker(jeton)) resultat += caractereJeton(jeton);
+      if (!estJoker(jeton))
+        resultat += caractereJeton(jeton);
       else if (LettresJokers[jeton] > CODE_JOKER && LettresJokers[jeton] <= edition_->nombreLettres)
-        resultat += static_cast<char>(commun::minusculeCp1252(static_cast<unsigned char>(caractereJeton(jeton))));
-      else resultat += JOKER_SANS_LETTRE;
+        resultat +=
+            static_cast<char>(commun::minusculeCp1252(static_cast<unsigned char>(caractereJeton(jeton))));
+      else
+        resultat += JOKER_SANS_LETTRE;
     }
     if (vides > 0) resultat += std::to_string(vides);
   }
@@ -73,7 +76,8 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
     return CASE_VIDE;
   };
   auto prendreLettre = [&](char lettre) {
-    return prendre([&](int jeton) { return !estJoker(jeton) && edition_->caractere[codeJeton(jeton)] == lettre; });
+    return prendre(
+        [&](int jeton) { return !estJoker(jeton) && edition_->caractere[codeJeton(jeton)] == lettre; });
   };
   auto prendreJoker = [&]() { return prendre([&](int jeton) { return estJoker(jeton); }); };
   // Letter code of a joker written in lower case, 0 for any other character.
@@ -116,7 +120,8 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
       } else {
         jeton = prendreLettre(caractere);
       }
-      if (jeton == CASE_VIDE) return illisible(nom + " : pas de jeton libre pour « " + std::string(1, caractere) + " »");
+      if (jeton == CASE_VIDE)
+        return illisible(nom + " : pas de jeton libre pour « " + std::string(1, caractere) + " »");
       plateau[static_cast<size_t>(colonne++)][static_cast<size_t>(numeroLigne)] = jeton;
     }
     if (colonne != TaillePlateau) return illisible(nom + " : moins de 15 colonnes");
@@ -125,7 +130,8 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
   TableChevalet chevalet{};
   std::string tirage(TAILLE_CHEVALET, ' ');
   if (champs[1] != std::string_view(&CHEVALET_VIDE, 1)) {
-    if (champs[1].empty() || champs[1].size() > TAILLE_CHEVALET) return illisible("chevalet de 1 à 7 jetons attendu");
+    if (champs[1].empty() || champs[1].size() > TAILLE_CHEVALET)
+      return illisible("chevalet de 1 à 7 jetons attendu");
     for (size_t i = 0; i < champs[1].size(); ++i) {
       const char caractere = champs[1][i];
       const bool joker = caractere == JOKER_SANS_LETTRE;

@@ -58,9 +58,15 @@ bool TPartie::TirageValide() const {
   for (int k = 1; k <= TAILLE_CHEVALET; ++k) {
     if (Chevalet[k] == 0) continue;
     switch (ClasseJeton(Chevalet[k])) {
-      case CLASSE_CONSONNE: ++consonnes; break;
-      case CLASSE_VOYELLE: ++voyelles; break;
-      default: ++jokers; break;
+      case CLASSE_CONSONNE:
+        ++consonnes;
+        break;
+      case CLASSE_VOYELLE:
+        ++voyelles;
+        break;
+      default:
+        ++jokers;
+        break;
     }
   }
   const int paires = std::min(voyelles, consonnes);

@@ -43,7 +43,8 @@ void TPartie::ChangerTirage(SelectionJetons& jetons) {
       return true;
     };
     int pos = ProchainJeton + alea_->Random(disponibles);
-    for (int essai = 0; essai < 10000 && !distincte(pos); ++essai) pos = ProchainJeton + alea_->Random(disponibles);
+    for (int essai = 0; essai < 10000 && !distincte(pos); ++essai)
+      pos = ProchainJeton + alea_->Random(disponibles);
     // A generator stuck on the same values must not hang the game: take the first free position.
     if (!distincte(pos))
       for (pos = ProchainJeton; !distincte(pos); ++pos) {

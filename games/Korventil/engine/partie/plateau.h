@@ -24,8 +24,8 @@ inline constexpr uint8_t PRIME_MOT_TRIPLE = 4;
 // Premium code of each square, [row][column]; the layout is symmetric. SP: none, LD/LT: double and
 // triple letter, MD/MT: double and triple word.
 namespace primes {
-inline constexpr uint8_t SP = PRIME_AUCUNE, LD = PRIME_LETTRE_DOUBLE, LT = PRIME_LETTRE_TRIPLE, MD = PRIME_MOT_DOUBLE,
-                         MT = PRIME_MOT_TRIPLE;
+inline constexpr uint8_t SP = PRIME_AUCUNE, LD = PRIME_LETTRE_DOUBLE, LT = PRIME_LETTRE_TRIPLE,
+                         MD = PRIME_MOT_DOUBLE, MT = PRIME_MOT_TRIPLE;
 
 // clang-format off
 inline constexpr uint8_t TABLE[TaillePlateau][TaillePlateau] = {
@@ -65,7 +65,7 @@ inline constexpr int pasLigne(uint8_t direction) { return direction == DIRECTION
 inline constexpr uint8_t perpendiculaire(uint8_t direction) {
   return direction == DIRECTION_HORIZONTALE ? DIRECTION_VERTICALE
          : direction == DIRECTION_VERTICALE ? DIRECTION_HORIZONTALE
-                                           : DIRECTION_AUCUNE;
+                                            : DIRECTION_AUCUNE;
 }
 
 inline constexpr uint8_t primeCase(int colonne, int ligne) { return PRIMES_PLATEAU[ligne][colonne]; }

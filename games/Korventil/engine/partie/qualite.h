@@ -11,9 +11,9 @@ class FichierIni;
 namespace korventil {
 
 enum TypeQualitePose : uint8_t {
-  QualiteTop = 0,     // only the top solutions, percentage fixed at 100
-  QualiteRapport = 1, // score at least a share of the top, 10..99
-  QualiteRang = 2,    // place in the sorted list counted from the last (first = 100%), 50..100
+  QualiteTop = 0,      // only the top solutions, percentage fixed at 100
+  QualiteRapport = 1,  // score at least a share of the top, 10..99
+  QualiteRang = 2,     // place in the sorted list counted from the last (first = 100%), 50..100
 };
 
 class TQualitePose {

@@ -8,8 +8,13 @@ namespace korventil {
 TSolution::TSolution(std::string mot, uint8_t colonne, uint8_t ligne, uint8_t direction,
                      const SelectionJetons& selection, uint8_t premier, uint8_t dernier,
                      const PaireJokers& jokersUtilises, const PaireJokers& lettresJokers)
-    : Mot(std::move(mot)), Colonne(colonne), Ligne(ligne), Direction(direction), Selection(selection),
-      PremierChoisi(premier), DernierChoisi(dernier) {
+    : Mot(std::move(mot)),
+      Colonne(colonne),
+      Ligne(ligne),
+      Direction(direction),
+      Selection(selection),
+      PremierChoisi(premier),
+      DernierChoisi(dernier) {
   for (int k = 1; k <= 2; ++k) {
     const uint8_t t = jokersUtilises[k];
     if (t == 1 || t == 2) LettresJokersSolution[t] = lettresJokers[t];

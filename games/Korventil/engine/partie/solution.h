@@ -17,8 +17,9 @@ class TSolution {
   TSolution() = default;
   // `jokersUtilises` holds, in either entry, the number (1 or 2) of a joker tile the placement may use, 0
   // otherwise; each such joker t keeps `lettresJokers`[t] as its letter code, the others get 1 (none).
-  TSolution(std::string mot, uint8_t colonne, uint8_t ligne, uint8_t direction, const SelectionJetons& selection,
-            uint8_t premier, uint8_t dernier, const PaireJokers& jokersUtilises, const PaireJokers& lettresJokers);
+  TSolution(std::string mot, uint8_t colonne, uint8_t ligne, uint8_t direction,
+            const SelectionJetons& selection, uint8_t premier, uint8_t dernier,
+            const PaireJokers& jokersUtilises, const PaireJokers& lettresJokers);
   // A copy is independent of its original (the copy constructor is the original's CreateCopie).
   TSolution(const TSolution&) = default;
   TSolution& operator=(const TSolution&) = default;

@@ -17,9 +17,8 @@ std::string UrlFichier(const std::filesystem::path& chemin) { return commun::url
 
 std::string TrierLettres(std::string_view texte) {
   std::string r(texte);
-  std::sort(r.begin(), r.end(), [](char a, char b) {
-    return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
-  });
+  std::sort(r.begin(), r.end(),
+            [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
   return r;
 }
 
@@ -42,8 +41,8 @@ char* ecrireEntierDroite(char* p, int v, int largeur) {
 
 }  // namespace
 
-int ecrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons,
-                      std::string_view position, std::string_view mot) {
+int ecrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons, std::string_view position,
+                      std::string_view mot) {
   char* p = ecrireEntierDroite(sortie, 9999 - score, 4);
   *p++ = '-';
   p = ecrireEntierDroite(p, nombreJetons, 1);
@@ -70,8 +69,10 @@ int entierDe(std::string_view s) {
   int v = 0;
   bool negatif = false;
   for (char c : s) {
-    if (c == '-') negatif = true;
-    else if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
+    if (c == '-')
+      negatif = true;
+    else if (c >= '0' && c <= '9')
+      v = v * 10 + (c - '0');
   }
   return negatif ? -v : v;
 }
@@ -89,9 +90,13 @@ int valeurDeCle(std::string_view cle) { return cle.size() > 8 ? entierDe(cle.sub
 std::string_view positionDeCle(std::string_view cle) {
   return cle.size() > 12 ? sansBlancs(cle.substr(10, 3)) : std::string_view{};
 }
-std::string_view motDeCle(std::string_view cle) { return cle.size() > 14 ? cle.substr(14) : std::string_view{}; }
+std::string_view motDeCle(std::string_view cle) {
+  return cle.size() > 14 ? cle.substr(14) : std::string_view{};
+}
 
-int comparerSansCasse(std::string_view gauche, std::string_view droite) { return commun::comparerSansCasseCp1252(gauche, droite); }
+int comparerSansCasse(std::string_view gauche, std::string_view droite) {
+  return commun::comparerSansCasseCp1252(gauche, droite);
+}
 
 Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop) {
   Difficulte r;
@@ -148,8 +153,8 @@ std::string CouleurRapport(bool sansCouleur, double x) {
 
 std::string DateHeureTexte(const commun::DateHeure& dateHeure) {
   char t[64];
-  std::snprintf(t, sizeof t, "%02d/%02d/%04d %02d:%02d:%02d", dateHeure.jour, dateHeure.mois, dateHeure.annee, dateHeure.heure, dateHeure.minute,
-                dateHeure.seconde);
+  std::snprintf(t, sizeof t, "%02d/%02d/%04d %02d:%02d:%02d", dateHeure.jour, dateHeure.mois, dateHeure.annee,
+                dateHeure.heure, dateHeure.minute, dateHeure.seconde);
   return t;
 }
 
@@ -191,6 +196,8 @@ commun::Resultat ecrireRapportHtml(const std::filesystem::path& fichier, std::st
   return commun::ecrireFichierAtomique(fichier, commun::utf8VersLatin1(page));
 }
 
-std::string textePoints(int valeur) { return std::to_string(valeur) + (valeur <= 1 ? "&nbsp;pt" : "&nbsp;pts"); }
+std::string textePoints(int valeur) {
+  return std::to_string(valeur) + (valeur <= 1 ? "&nbsp;pt" : "&nbsp;pts");
+}
 
 }  // namespace korventil

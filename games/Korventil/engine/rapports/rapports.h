@@ -32,8 +32,8 @@ inline bool DansPlateau(int colonne, int ligne) {
 std::string CleSolution(int score, int nombreJetons, int valeurJetons, std::string_view position,
                         std::string_view mot);
 // Writes the same key into `sortie` (at least 40 bytes) without allocating; returns its length.
-int ecrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons,
-                      std::string_view position, std::string_view mot);
+int ecrireCleSolution(char* sortie, int score, int nombreJetons, int valeurJetons, std::string_view position,
+                      std::string_view mot);
 
 // Minus the number of occupied squares met stepping back from the square along the direction.
 int DecalageDebutMot(const TPartie& partie, int colonne, int ligne, uint8_t direction);
@@ -54,10 +54,10 @@ int comparerSansCasse(std::string_view gauche, std::string_view droite);
 
 // Difficulty of a turn (or a game) from its solution count and the count scoring at least half the top.
 struct Difficulte {
-  int32_t valeur = 0;   // rating out of 10, in hundredths
-  int note = -1;        // rating to the nearest integer, -1 when unavailable
-  std::string texte;    // "3,4/10 (20,00% des sol. >= 50% Top)" or "N/A (valeur indisponible)"
-  std::string image;    // URL of the rating picture html/<note>.bmp beside the program
+  int32_t valeur = 0;  // rating out of 10, in hundredths
+  int note = -1;       // rating to the nearest integer, -1 when unavailable
+  std::string texte;   // "3,4/10 (20,00% des sol. >= 50% Top)" or "N/A (valeur indisponible)"
+  std::string image;   // URL of the rating picture html/<note>.bmp beside the program
 };
 Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop);
 // The part of a rating text that records keep: what follows "/10 " (the part in parentheses).

@@ -17,8 +17,8 @@ int DecalageDebutMot(const TPartie& partie, int colonne, int ligne, uint8_t dire
 std::string CleSolution(TPartie& partie, std::string_view mot, int colonne, int ligne, uint8_t direction,
                         const std::array<uint8_t, 11>& selection, int premier, int dernier) {
   const int valeur = partie.ValeurJetonsChoisis(selection, premier, dernier);
-  const std::string position =
-      TPartie::TexteCaseDecalee(colonne, ligne, direction, DecalageDebutMot(partie, colonne, ligne, direction));
+  const std::string position = TPartie::TexteCaseDecalee(colonne, ligne, direction,
+                                                         DecalageDebutMot(partie, colonne, ligne, direction));
   const int score = partie.CalculerScore(colonne, ligne, direction, selection, premier, dernier);
   const int jetons = premier > 0 && dernier >= premier ? dernier - premier + 1 : 0;
   return CleSolution(score, jetons, valeur, position, mot);

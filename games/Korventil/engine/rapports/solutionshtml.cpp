@@ -20,7 +20,7 @@ std::string entier(int v) { return std::to_string(v); }
 // One displayed row: its first entry and the entries merged into it.
 struct Rangee {
   int premier = 0;
-  int dernier = 0;          // last entry merged (premier when none)
+  int dernier = 0;           // last entry merged (premier when none)
   bool parPosition = false;  // the merged entries share the position (else the words)
 };
 
@@ -57,7 +57,8 @@ std::vector<Rangee> rangees(const TListeSolutions& liste) {
 // Number of displayed rows from `r` on whose first entries share the key's first `n` characters.
 int etendue(const TListeSolutions& liste, const std::vector<Rangee>& r, size_t depuis, size_t n) {
   int nombre = 0;
-  for (size_t k = depuis; k < r.size() && prefixe(liste, r[k].premier, n) == prefixe(liste, r[depuis].premier, n); ++k)
+  for (size_t k = depuis;
+       k < r.size() && prefixe(liste, r[k].premier, n) == prefixe(liste, r[depuis].premier, n); ++k)
     ++nombre;
   return nombre;
 }
@@ -81,12 +82,14 @@ std::string PlateauHtml(const TPartie& partie) {
   }
   r += "</TR>\r";
   for (int l = 0; l < 15; ++l) {
-    r += "<TR><TD>" + BaliseHtml(std::string(1, static_cast<char>('A' + l)), GRIS_REPERES, StyleItalique) + "</TD>";
+    r += "<TR><TD>" + BaliseHtml(std::string(1, static_cast<char>('A' + l)), GRIS_REPERES, StyleItalique) +
+         "</TD>";
     for (int c = 0; c < 15; ++c) {
       const uint8_t jeton = partie.Plateau[c][l];
       const char* couleur = COULEURS_PRIMES[primeCase(c, l) % 5];
       if (jeton) {
-        const std::string lettre = partie.estJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(c, l);
+        const std::string lettre =
+            partie.estJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(c, l);
         r += "<TD ALIGN=CENTER>" + BaliseHtml(commun::echapperHtml(lettre), couleur, StyleGras) + "</TD>";
       } else if (primeCase(c, l) != PRIME_AUCUNE) {
         r += "<TD ALIGN=CENTER>" + BaliseHtml("#", couleur, StyleNormal) + "</TD>";
@@ -118,16 +121,19 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
        ".<P><U>Remarque</U> : " + std::string(partie.edition().remarqueJokersHtml) + "<BR>\r";
 
   r += std::string("<TABLE ") + ATTRIBUTS_TABLE_HTML + ">\r";
-  r += "<TR><TD ALIGN=CENTER COLSPAN=3><I>Critères de tri</I></TD><TD ALIGN=CENTER COLSPAN=3><I>Solutions</I></TD></TR>\r";
+  r += "<TR><TD ALIGN=CENTER COLSPAN=3><I>Critères de tri</I></TD><TD ALIGN=CENTER "
+       "COLSPAN=3><I>Solutions</I></TD></TR>\r";
   r += "<TR><TD><I>Score</I></TD><TD><I>Jeton(s)<BR>placé(s)</I></TD><TD><I>Valeur<BR>placée</I></TD>"
-       "<TD><I>Rang</I></TD><TD><I>Position(s)<BR>1er jeton du mot</I></TD><TD><I>Mot(s) posé(s)</I></TD></TR>\r";
+       "<TD><I>Rang</I></TD><TD><I>Position(s)<BR>1er jeton du mot</I></TD><TD><I>Mot(s) "
+       "posé(s)</I></TD></TR>\r";
 
   const std::vector<Rangee> lignes = rangees(liste);
   for (size_t k = 0; k < lignes.size(); ++k) {
     const Rangee& rg = lignes[k];
     const std::string_view cle = liste.texte(rg.premier);
     r += "<TR>";
-    if (debutGroupe(liste, lignes, k, 4)) r += celluleDroite(etendue(liste, lignes, k, 4), textePoints(scoreDeCle(cle)));
+    if (debutGroupe(liste, lignes, k, 4))
+      r += celluleDroite(etendue(liste, lignes, k, 4), textePoints(scoreDeCle(cle)));
     if (debutGroupe(liste, lignes, k, 6)) {
       const int jetons = jetonsDeCle(cle);
       r += "<TD ROWSPAN=" + entier(etendue(liste, lignes, k, 6)) + ">" + entier(jetons) +
@@ -141,10 +147,12 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
     std::string positions, mots;
     for (int i = rg.premier; i <= rg.dernier; ++i) {
       const std::string_view autre = liste.texte(i);
-      if (i == rg.premier || !rg.parPosition) positions += (positions.empty() ? "" : " ") + std::string(positionDeCle(autre));
+      if (i == rg.premier || !rg.parPosition)
+        positions += (positions.empty() ? "" : " ") + std::string(positionDeCle(autre));
       if (i == rg.premier || rg.parPosition) mots += (mots.empty() ? "" : " ") + std::string(motDeCle(autre));
     }
-    r += "<TD>" + commun::echapperHtml(positions) + "</TD><TD><TT>" + commun::echapperHtml(mots) + "</TT></TD></TR>\r";
+    r += "<TD>" + commun::echapperHtml(positions) + "</TD><TD><TT>" + commun::echapperHtml(mots) +
+         "</TT></TD></TR>\r";
   }
   r += "</TABLE>\r\r</BODY></HTML>";
   return r;

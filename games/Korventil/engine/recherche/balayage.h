@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/dico/index_anagrammes.h"
-#include "engine/recherche/listesolutions.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/plateau.h"
+#include "engine/recherche/listesolutions.h"
 #include "engine/recherche/recherche_pose.h"
 
 namespace korventil {
@@ -118,9 +118,9 @@ struct Balayage {
   // Cross words of an empty square for a main direction (the cross runs the other way).
   struct Croix {
     bool calcule = false;
-    bool existe = false;    // a board tile touches the square across
-    uint32_t masque = 0;    // letters A..Z giving a valid cross word
-    int base = 0;           // plain value of the board tiles of the cross word
+    bool existe = false;  // a board tile touches the square across
+    uint32_t masque = 0;  // letters A..Z giving a valid cross word
+    int base = 0;         // plain value of the board tiles of the cross word
   };
   Croix croisements[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau];
   const Croix& croixDe(int colonne, int ligne);
@@ -149,7 +149,7 @@ struct Balayage {
   bool geometrieOk = false;  // every tile falls on the board
   bool plateauOk = false;    // every board letter is a letter A..Z
   bool estPlateau[TAILLE_MOT] = {};
-  char lettreMot[TAILLE_MOT] = {};   // board letter by position
+  char lettreMot[TAILLE_MOT] = {};  // board letter by position
   int colPos[TAILLE_MOT] = {}, ligPos[TAILLE_MOT] = {};
   int sommePlateau = 0;
   CleMultiset clePlateau;

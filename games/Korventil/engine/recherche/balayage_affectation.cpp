@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/recherche/balayage.h"
 #include "engine/dico/dico.h"
-#include "engine/rapports/journal.h"
 #include "engine/partie/partie.h"
+#include "engine/rapports/journal.h"
 #include "engine/rapports/rapports.h"
+#include "engine/recherche/balayage.h"
 
 namespace korventil {
 
@@ -53,7 +53,9 @@ void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
       etape[position] = dansMot ? EtapePosition::Premier : EtapePosition::SansJeton;
     }
     while (AffecterJetons()) {
-      if (journal) journal->Journaliser(false, "          " + std::string(candidat + 1, static_cast<size_t>(longueurMot)));
+      if (journal)
+        journal->Journaliser(false,
+                             "          " + std::string(candidat + 1, static_cast<size_t>(longueurMot)));
       enregistrerAffectation();
     }
   }
@@ -152,8 +154,10 @@ bool Balayage::AffecterJetons() {
     }
     derniereLibre = std::max(derniereLibre, position);
     bool ok = true;
-    if (etape[position] == EtapePosition::Premier) ok = PremierJeton(position, vus);
-    else if (etape[position] == EtapePosition::Suivant) ok = JetonSuivant(position, vus);
+    if (etape[position] == EtapePosition::Premier)
+      ok = PremierJeton(position, vus);
+    else if (etape[position] == EtapePosition::Suivant)
+      ok = JetonSuivant(position, vus);
     if (!ok) return false;
     PoserJetonMot(position, vus);
   }
@@ -187,9 +191,11 @@ const Balayage::Croix& Balayage::croixDe(int c, int l) {
   // The cross word runs across the slot's direction.
   const int cx = dy, cy = dx;
   int debut = 0, fin = 0;
-  while (DansPlateau(c - (debut + 1) * cx, l - (debut + 1) * cy) && tuile[c - (debut + 1) * cx][l - (debut + 1) * cy])
+  while (DansPlateau(c - (debut + 1) * cx, l - (debut + 1) * cy) &&
+         tuile[c - (debut + 1) * cx][l - (debut + 1) * cy])
     ++debut;
-  while (DansPlateau(c + (fin + 1) * cx, l + (fin + 1) * cy) && tuile[c + (fin + 1) * cx][l + (fin + 1) * cy]) ++fin;
+  while (DansPlateau(c + (fin + 1) * cx, l + (fin + 1) * cy) && tuile[c + (fin + 1) * cx][l + (fin + 1) * cy])
+    ++fin;
   if (debut + fin == 0) return croix;
   croix.existe = true;
   char texte[TAILLE_MOT];
@@ -235,7 +241,8 @@ inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
     valeurPosee += valeurJeton;
     somme += valeurJeton * MULTIPLICATEUR_LETTRE[prime];
     multiplicateur *= MULTIPLICATEUR_MOT[prime];
-    if (croix.existe) croises += (croix.base + valeurJeton * MULTIPLICATEUR_LETTRE[prime]) * MULTIPLICATEUR_MOT[prime];
+    if (croix.existe)
+      croises += (croix.base + valeurJeton * MULTIPLICATEUR_LETTRE[prime]) * MULTIPLICATEUR_MOT[prime];
   }
   resultat.score = (longueurMot > 1 ? somme * multiplicateur : 0) + croises +
                    (nbJetons == TAILLE_CHEVALET ? BONUS_SEPT_JETONS : 0);
@@ -262,8 +269,9 @@ inline bool Balayage::retenirUnJeton(int score) {
   if (candidatVue.size() > horizontal.size() ||
       (candidatVue.size() == horizontal.size() && candidatVue < horizontal)) {
     if (journal)
-      journal->Journaliser(false, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
-                                  "finalement CETTE solution).");
+      journal->Journaliser(false,
+                           " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
+                           "finalement CETTE solution).");
     const int ancien = retenues.indiceDe(texteRetenu(horizontal, DIRECTION_HORIZONTALE, colonne, ligne));
     if (ancien >= 0) {
       retenues.supprimer(ancien);
@@ -273,8 +281,9 @@ inline bool Balayage::retenirUnJeton(int score) {
     return true;
   }
   if (journal)
-    journal->Journaliser(true, " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
-                               "finalement L'AUTRE solution).");
+    journal->Journaliser(true,
+                         " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
+                         "finalement L'AUTRE solution).");
   return false;
 }
 
@@ -288,10 +297,10 @@ inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   PoseTrouvee& pose = trouvees.emplace_back();
   char position[8];
   const int longueurPosition = ecrirePosition(position);
-  pose.longueurCle = static_cast<uint8_t>(ecrireCleSolution(
-      pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
-      std::string_view(position, static_cast<size_t>(longueurPosition)),
-      std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
+  pose.longueurCle = static_cast<uint8_t>(
+      ecrireCleSolution(pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
+                        std::string_view(position, static_cast<size_t>(longueurPosition)),
+                        std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
   for (int i = 0; i < pose.longueurCle; ++i) {
     const char c = pose.cle[i];
     pose.cleMajuscules[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
@@ -319,14 +328,14 @@ inline void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
     partie.TopMax = std::max(partie.TopMax, partie.ScoreTop[tour]);
   }
   if (typeQualite != QualiteTop) return;
-  std::string texte =
-      texteRetenu(std::string_view(candidat + 1, static_cast<size_t>(longueurMot)), direction, colonne, ligne);
+  std::string texte = texteRetenu(std::string_view(candidat + 1, static_cast<size_t>(longueurMot)), direction,
+                                  colonne, ligne);
   if (retenues.indiceDe(texte) >= 0) return;
   PaireJokers jokersRack{0, jokers[0], jokers[1]};
   auto solution = std::make_shared<TSolution>(std::string(mot + 1, static_cast<size_t>(longueurMot)),
-                                              static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne), direction,
-                                              selection, uint8_t{1}, static_cast<uint8_t>(nbJetons), jokersRack,
-                                              pose.lettresJokers);
+                                              static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne),
+                                              direction, selection, uint8_t{1},
+                                              static_cast<uint8_t>(nbJetons), jokersRack, pose.lettresJokers);
   retenues.ajouter(std::move(texte), std::move(solution));
 }
 

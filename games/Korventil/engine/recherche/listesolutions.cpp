@@ -9,8 +9,9 @@
 namespace korventil {
 
 size_t TListeSolutions::borneInferieure(std::string_view texte) const {
-  auto it = std::lower_bound(entrees_.begin(), entrees_.end(), texte,
-                             [](const Entree& e, std::string_view t) { return comparerSansCasse(e.texte, t) < 0; });
+  auto it =
+      std::lower_bound(entrees_.begin(), entrees_.end(), texte,
+                       [](const Entree& e, std::string_view t) { return comparerSansCasse(e.texte, t) < 0; });
   return static_cast<size_t>(it - entrees_.begin());
 }
 
@@ -23,7 +24,8 @@ int TListeSolutions::indiceDe(std::string_view texte) const {
 bool TListeSolutions::ajouter(std::string texte, std::shared_ptr<const TSolution> solution) {
   const size_t i = borneInferieure(texte);
   if (i < entrees_.size() && comparerSansCasse(entrees_[i].texte, texte) == 0) return false;
-  entrees_.insert(entrees_.begin() + static_cast<std::ptrdiff_t>(i), Entree{std::move(texte), std::move(solution)});
+  entrees_.insert(entrees_.begin() + static_cast<std::ptrdiff_t>(i),
+                  Entree{std::move(texte), std::move(solution)});
   return true;
 }
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/recherche/balayage.h"
-#include "engine/dico/dico.h"
-#include "engine/rapports/journal.h"
-#include "engine/partie/partie.h"
 #include "core/progression.h"
+#include "engine/dico/dico.h"
+#include "engine/partie/partie.h"
+#include "engine/rapports/journal.h"
 #include "engine/rapports/rapports.h"
+#include "engine/recherche/balayage.h"
 #include "engine/recherche/statistiques_tour.h"
 
 namespace korventil {
@@ -70,9 +70,9 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   for (size_t k = 0; k < ordre_.size(); ++k) {
     if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
     const PoseTrouvee& pose = trouvees_[ordre_[k]];
-    auto solution =
-        std::make_shared<TSolution>(std::string(pose.mot, pose.longueurMot), pose.colonne, pose.ligne, pose.direction,
-                                    pose.selection, uint8_t{1}, pose.jetons, jokersRack, pose.lettresJokers);
+    auto solution = std::make_shared<TSolution>(std::string(pose.mot, pose.longueurMot), pose.colonne,
+                                                pose.ligne, pose.direction, pose.selection, uint8_t{1},
+                                                pose.jetons, jokersRack, pose.lettresJokers);
     entrees.push_back({std::string(pose.cle, pose.longueurCle), std::move(solution)});
   }
   liste.definirTriee(std::move(entrees));
@@ -129,7 +129,7 @@ void Balayage::executer(commun::Progression* progression) {
   partie.ScoreTop[tour] = 0;
   if (progression)
     progression->etape("Recherche des solutions en cours. Veuillez patienter SVP...", 0,
-                         TaillePlateau * TaillePlateau);
+                       TaillePlateau * TaillePlateau);
   int pas = 0;
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
@@ -139,7 +139,8 @@ void Balayage::executer(commun::Progression* progression) {
 }
 
 void Balayage::balayerCase(int c, int l) {
-  if (journal) journal->Journaliser(true, TPartie::TexteCase(c, l) + ": " + (tuile[c][l] ? "Occupée" : "Libre"));
+  if (journal)
+    journal->Journaliser(true, TPartie::TexteCase(c, l) + ": " + (tuile[c][l] ? "Occupée" : "Libre"));
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
@@ -152,7 +153,8 @@ void Balayage::balayerCase(int c, int l) {
     if (!ouvert) continue;
     if (journal) {
       char texte[96];
-      std::snprintf(texte, sizeof texte, "  %s: Pose possible (%d~%d jetons)", texteDirection(d), minimum, maximum);
+      std::snprintf(texte, sizeof texte, "  %s: Pose possible (%d~%d jetons)", texteDirection(d), minimum,
+                    maximum);
       journal->Journaliser(true, texte);
     }
     for (int nb = minimum; nb <= maximum; ++nb) {
@@ -179,7 +181,8 @@ bool Balayage::TesterEmplacementPremierTour() {
   const int position = direction == DIRECTION_VERTICALE ? ligne : colonne;
   const int autre = direction == DIRECTION_VERTICALE ? colonne : ligne;
   // A tile on the centre square, and a word of two letters at least.
-  if (autre != CASE_CENTRALE || position < CASE_CENTRALE - nbJetonsChevalet + 1 || position > CASE_CENTRALE) return false;
+  if (autre != CASE_CENTRALE || position < CASE_CENTRALE - nbJetonsChevalet + 1 || position > CASE_CENTRALE)
+    return false;
   maximum = nbJetonsChevalet;
   minimum = std::max(CASE_CENTRALE + 1 - position, 2);
   return true;
@@ -190,14 +193,17 @@ bool Balayage::TesterEmplacement() {
   if (!occupee(-1)) {
     auto surPlateauDecale = [&](int d) { return DansPlateau(colonne + d * dx, ligne + d * dy); };
     while (surPlateauDecale(minimum) && !occupee(minimum) && !voisinLateral(minimum - 1)) ++minimum;
-    if ((!surPlateauDecale(minimum) && !voisinLateral(minimum - 1)) || minimum > nbJetonsChevalet) return false;
+    if ((!surPlateauDecale(minimum) && !voisinLateral(minimum - 1)) || minimum > nbJetonsChevalet)
+      return false;
   }
   maximum = minimum;
   int sautees = 0;
   while (maximum <= nbJetonsChevalet &&
          DansPlateau(colonne + (maximum + sautees) * dx, ligne + (maximum + sautees) * dy)) {
-    if (occupee(maximum + sautees)) ++sautees;
-    else ++maximum;
+    if (occupee(maximum + sautees))
+      ++sautees;
+    else
+      ++maximum;
   }
   maximum = std::min(maximum, nbJetonsChevalet);
   return true;
@@ -233,11 +239,12 @@ void Balayage::preparerPose(int nombre) {
     estPlateau[position] = true;
     lettreMot[position] = lettre;
     sommePlateau += valeur[c][l];
-    if (lettre >= 'A' && lettre <= 'Z') clePlateau += cleLettre(lettre - 'A');
-    else plateauOk = false;
+    if (lettre >= 'A' && lettre <= 'Z')
+      clePlateau += cleLettre(lettre - 'A');
+    else
+      plateauOk = false;
   };
-  for (int j = 0; j < b; ++j)
-    noter(b - j, lettresB[j], colonne - (j + 1) * dx, ligne - (j + 1) * dy);
+  for (int j = 0; j < b; ++j) noter(b - j, lettresB[j], colonne - (j + 1) * dx, ligne - (j + 1) * dy);
   for (int j = 0; j < nbApres; ++j)
     noter(apres[j] + b, lettresA[j], colonne + (apres[j] - 1) * dx, ligne + (apres[j] - 1) * dy);
   for (int position = 1; position <= longueurMot && position <= TaillePlateau; ++position) {
@@ -255,8 +262,10 @@ void Balayage::combiner(int niveau, int debut) {
   for (int pd = debut; pd <= nbJetonsChevalet - nbJetons + niveau; ++pd) {
     if (pd > debut && tries[pd] == tries[pd - 1]) continue;
     choix[niveau] = pd;
-    if (niveau == nbJetons) DevelopperJokers();
-    else combiner(niveau + 1, pd + 1);
+    if (niveau == nbJetons)
+      DevelopperJokers();
+    else
+      combiner(niveau + 1, pd + 1);
   }
 }
 
@@ -339,9 +348,11 @@ void Balayage::DevelopperJokers() {
       if (!completable[l1] && !journal) continue;
       for (int l2 = 0; l2 < NB_LETTRES_ALPHABET; ++l2) {
         tries[posJoker[1]] = static_cast<char>('A' + l2);
-        if (l2 >= l1) classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
+        if (l2 >= l1)
+          classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
-        const TIndexAnagrammes::Classe& classe = l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
+        const TIndexAnagrammes::Classe& classe =
+            l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
         if (!classe.mots.empty()) definirJoker(jokers[1], codeLettre(l2));
         tester(classe);
       }

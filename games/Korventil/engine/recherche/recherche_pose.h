@@ -9,9 +9,9 @@
 #include "core/dateheure.h"
 #include "core/progression.h"
 #include "engine/dico/index_anagrammes.h"
-#include "engine/recherche/listesolutions.h"
 #include "engine/partie/qualite.h"
 #include "engine/partie/solution.h"
+#include "engine/recherche/listesolutions.h"
 
 namespace korventil {
 
@@ -27,9 +27,9 @@ struct ContexteRecherche {
 
   const commun::Horloge& horloge;
   TQualitePose qualite;
-  TJournal* journal = nullptr;          // trace written when switched on
-  commun::Progression* progression = nullptr;   // one step per board square
-  TRecords* records = nullptr;          // per-turn records checked at the end
+  TJournal* journal = nullptr;                 // trace written when switched on
+  commun::Progression* progression = nullptr;  // one step per board square
+  TRecords* records = nullptr;                 // per-turn records checked at the end
 };
 
 // One placement found by the scan, before it goes into the sorted list.

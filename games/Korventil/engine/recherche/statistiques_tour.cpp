@@ -22,7 +22,8 @@ void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolu
   const int t = partie.Tour;
   const int pourcentage = qualite.PourcentageQualite();
   if (qualite.TypeQualite() == QualiteRapport) {
-    const int seuil = static_cast<int>(commun::arrondiPair(pourcentage * static_cast<double>(partie.ScoreTop[t]) / 100.0));
+    const int seuil =
+        static_cast<int>(commun::arrondiPair(pourcentage * static_cast<double>(partie.ScoreTop[t]) / 100.0));
     int64_t meilleur = INT32_MAX;
     for (int i = 0; i < liste.nombre(); ++i) {
       const int score = scoreDeCle(liste.texte(i));
@@ -55,7 +56,8 @@ void verifierRecords(TPartie& partie, TRecords& records) {
   records.Verifier(jeu, GroupeGen, PorteeTour, SensMax, MesureNivDiff, t, note.valeur, texteNote);
   records.Verifier(jeu, GroupeGen, PorteeTour, SensMin, MesureNivDiff, t, note.valeur, texteNote);
   records.Verifier(jeu, GroupeGen, PorteeTour, SensMax, MesureNbSol, t, borne32(int64_t{nb} * 100), "");
-  if (nb > 0) records.Verifier(jeu, GroupeGen, PorteeTour, SensMin, MesureNbSol, t, borne32(int64_t{nb} * 100), "");
+  if (nb > 0)
+    records.Verifier(jeu, GroupeGen, PorteeTour, SensMin, MesureNbSol, t, borne32(int64_t{nb} * 100), "");
   records.Verifier(jeu, GroupeGen, PorteeTour, SensMax, MesureNbSolBonus, t,
                    borne32(int64_t{partie.SolutionsB50[t]} * 100), "");
   const int32_t rang = partie.Rang[t];
@@ -92,7 +94,8 @@ void terminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolu
   partie.SolutionsDemiTop[t] = 0;
   if (partie.NumeroFormat >= 336) {
     const int moitie = (partie.ScoreTop[t] + 1) / 2;
-    for (int i = 0; i < liste.nombre() && scoreDeCle(liste.texte(i)) >= moitie; ++i) ++partie.SolutionsDemiTop[t];
+    for (int i = 0; i < liste.nombre() && scoreDeCle(liste.texte(i)) >= moitie; ++i)
+      ++partie.SolutionsDemiTop[t];
   }
   if (partie.NbSolutions[t] != 0)
     partie.CumulDifficulte[t] = partie.CumulDifficulte[avant] +

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/recherche/listesolutions.h"
 #include "engine/partie/qualite.h"
+#include "engine/recherche/listesolutions.h"
 
 namespace korventil {
 

@@ -14,9 +14,9 @@ constexpr const char* SECTION_RECORDS = "Records";
 constexpr const char* MOTS_GROUPE[] = {"Gen", "Prp", "Top"};
 constexpr const char* MOTS_PORTEE[] = {"Tour", "Prt"};
 constexpr const char* MOTS_SENS[] = {"Min", "Max"};
-constexpr const char* MOTS_MESURE[] = {"Score",      "NbBonus",   "TailleMot",  "NivDiff",
-                                      "NbSolSurRg", "NbSol",     "NbSolBonus", "RptScTop",
-                                      "NbTopsTrv",  "TpsCalcSol", "NbSolParSec"};
+constexpr const char* MOTS_MESURE[] = {"Score",      "NbBonus",    "TailleMot",  "NivDiff",
+                                       "NbSolSurRg", "NbSol",      "NbSolBonus", "RptScTop",
+                                       "NbTopsTrv",  "TpsCalcSol", "NbSolParSec"};
 constexpr const char* LIBELLES[] = {"Score",
                                     "Nb Bonus 50",
                                     "Taille de mot formé",
@@ -43,7 +43,9 @@ constexpr int32_t INT32_MAXIMUM = 2147483647;
 
 }  // namespace
 
-const char* libelleMesure(int mesure) { return mesure >= 0 && mesure < NOMBRE_MESURES ? LIBELLES[mesure] : ""; }
+const char* libelleMesure(int mesure) {
+  return mesure >= 0 && mesure < NOMBRE_MESURES ? LIBELLES[mesure] : "";
+}
 
 TRecord::TRecord(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie)
     : groupe_(groupe), portee_(portee), sens_(sens), mesure_(mesure), type_(typePartie) {
@@ -88,19 +90,24 @@ std::string TRecord::TexteValeur(const Edition& edition, bool html, uint8_t mode
   const double v100 = Val / 100.0;
   const bool parPartie = portee_ == PorteePrt;
   switch (mesure_) {
-    case MesureScore: return commun::formater("%d points", {Val});
-    case MesureNbBonus: return commun::formater("%d", {Val});
-    case MesureTailleMot: return commun::formater(edition.texteTailleMot, {Val});
+    case MesureScore:
+      return commun::formater("%d points", {Val});
+    case MesureNbBonus:
+      return commun::formater("%d", {Val});
+    case MesureTailleMot:
+      return commun::formater(edition.texteTailleMot, {Val});
     case MesureNivDiff: {
       if (!html) return commun::formater("%.2f/10 %s", {v100, Lib});
       const int note = static_cast<int>(commun::arrondiPair(v100));
-      return commun::formater(
-          "%.2f/10</b>&nbsp;<img src=\"%s\" width=55 height=13 alt=\"%s\"><br>%s<b>",
-          {v100, commun::echapperHtml(ImageDifficulte(note)), libelleDifficulte(note), commun::echapperHtml(Lib)});
+      return commun::formater("%.2f/10</b>&nbsp;<img src=\"%s\" width=55 height=13 alt=\"%s\"><br>%s<b>",
+                              {v100, commun::echapperHtml(ImageDifficulte(note)), libelleDifficulte(note),
+                               commun::echapperHtml(Lib)});
     }
-    case MesureNbSolSurRg: return commun::formater("%.2f", {v100});
+    case MesureNbSolSurRg:
+      return commun::formater("%.2f", {v100});
     case MesureNbSol:
-      if (parPartie) return commun::formater("%d solutions", {static_cast<long long>(commun::arrondiPair(v100))});
+      if (parPartie)
+        return commun::formater("%d solutions", {static_cast<long long>(commun::arrondiPair(v100))});
       return commun::formater(sens_ == SensMax ? "%d solutions" : "%d solution(s)", {Val / 100});
     case MesureNbSolBonus:
       if (parPartie) return commun::formater("%.2f bonus", {v100});
@@ -109,11 +116,14 @@ std::string TRecord::TexteValeur(const Edition& edition, bool html, uint8_t mode
       const bool sur20 = modeRapports == 1;
       return commun::formater("%.2f%s", {(sur20 ? 20.0 : 100.0) * Val / 10000.0, sur20 ? "/20" : "%"});
     }
-    case MesureNbTopsTrv: return commun::formater("%.2f %%", {v100});
+    case MesureNbTopsTrv:
+      return commun::formater("%.2f %%", {v100});
     case MesureTpsCalcSol:
       return commun::formater(sens_ == SensMax ? "%.2f secondes" : "%.2f seconde(s)", {v100});
-    case MesureNbSolParSec: return commun::formater("%d solutions", {Val});
-    default: return {};
+    case MesureNbSolParSec:
+      return commun::formater("%d solutions", {Val});
+    default:
+      return {};
   }
 }
 
@@ -143,7 +153,8 @@ TRecords::TRecords(std::filesystem::path fichierIni, const commun::Horloge& horl
 }
 
 size_t TRecords::indice(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure, uint8_t typePartie) {
-  return ((((groupe % 3u) * 2u + portee % 2u) * 2u + sens % 2u) * NOMBRE_MESURES + mesure % NOMBRE_MESURES) * 3u +
+  return ((((groupe % 3u) * 2u + portee % 2u) * 2u + sens % 2u) * NOMBRE_MESURES + mesure % NOMBRE_MESURES) *
+             3u +
          typePartie % 3u;
 }
 
@@ -180,7 +191,8 @@ bool TRecords::Verifier(const PartieRecord& partie, uint8_t groupe, uint8_t port
   return true;
 }
 
-const TRecord& TRecords::MeilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens, uint8_t mesure) const {
+const TRecord& TRecords::MeilleurDesTypes(uint8_t groupe, uint8_t portee, uint8_t sens,
+                                          uint8_t mesure) const {
   const TRecord& standard = record(groupe, portee, sens, mesure, 1);
   const TRecord& joker = record(groupe, portee, sens, mesure, 2);
   if (sens == SensMax) return joker.Val > standard.Val ? joker : standard;
@@ -209,7 +221,8 @@ void TRecords::Enregistrer(TRecord& record, const PartieRecord& partie, int32_t 
   if (!afficher || !afficheur_) return;
   if (record.portee() == PorteePrt) {
     afficheur_->AjouterRecord(record);
-  } else if (MeilleurDesTypes(record.groupe(), record.portee(), record.sens(), record.mesure()).DtHr == record.DtHr) {
+  } else if (MeilleurDesTypes(record.groupe(), record.portee(), record.sens(), record.mesure()).DtHr ==
+             record.DtHr) {
     afficheur_->AjouterRecord(record);
   }
 }

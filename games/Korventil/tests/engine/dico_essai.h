@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/dico/dico.h"
 #include "core/progression.h"
+#include "engine/dico/dico.h"
 
 namespace essai {
 

@@ -9,8 +9,8 @@
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
 #include "engine/dico/dico.h"
-#include "engine/rapports/journal.h"
 #include "engine/partie/partie.h"
+#include "engine/rapports/journal.h"
 #include "engine/recherche/recherche_pose.h"
 
 namespace korventil::essai_recherche {

@@ -14,9 +14,10 @@ TEST(AllerRetour, ListeDEssaiRelueTelleQuelle) {
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
 
   // Folded, deduplicated, sorted by length then bytes; hyphenated, quoted, too short and too long left out.
-  const std::vector<std::vector<std::string>> attendus = {
-      {"AH", "AI", "AS"}, {"ETE", "SEL", "ZOO"}, {"ELAN", "NAIF", "RIME"},
-      {"AIMEE", "AIMER", "COEUR", "MARIE", "RAMIE"}};
+  const std::vector<std::vector<std::string>> attendus = {{"AH", "AI", "AS"},
+                                                          {"ETE", "SEL", "ZOO"},
+                                                          {"ELAN", "NAIF", "RIME"},
+                                                          {"AIMEE", "AIMER", "COEUR", "MARIE", "RAMIE"}};
   for (int n = 2; n <= 5; ++n) {
     std::vector<std::string> mots;
     for (int i = 0; i < dico.NombreMots(n); ++i) mots.push_back(dico.Mot(n, i));

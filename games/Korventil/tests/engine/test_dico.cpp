@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "dico_essai.h"
-#include "test/dossier_temporaire.h"
 #include "engine/dico/dico.h"
 #include "engine/dico/fichier_index.h"
+#include "test/dossier_temporaire.h"
 
 using korventil::TDico;
 using namespace essai;
@@ -26,7 +26,8 @@ std::string indexEssai() {
 
 struct FichiersEssai {
   commun::test::DossierTemporaire dossier;
-  explicit FichiersEssai(std::string liste = emballer(LETTRES_ESSAI.substr(0, 20)), std::string index = indexEssai()) {
+  explicit FichiersEssai(std::string liste = emballer(LETTRES_ESSAI.substr(0, 20)),
+                         std::string index = indexEssai()) {
     dossier.ecrire("L23456789ABCDEF", liste);
     dossier.ecrire("R23456789ABCDEF", index);
   }
@@ -64,7 +65,7 @@ TEST(DicoChargement, DerniereLettreImpliciteOuDansLeFichier) {
     const char* dernierMot;
   };
   const Cas cas[] = {
-      {emballer("AHAIASAIMERMARIERAMI"), "RAMIE"},  // one letter short: the final E is supplied
+      {emballer("AHAIASAIMERMARIERAMI"), "RAMIE"},   // one letter short: the final E is supplied
       {emballer("AHAIASAIMERMARIERAMIE"), "RAMIE"},  // every letter, last group padded
       {emballer("AHAIASAIMERMARIERAMIS"), "RAMIS"},
   };
@@ -130,7 +131,8 @@ TEST(DicoChargement, ListeEndommageeRefusee) {
     FichiersEssai fichiers(c.liste);
     const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
-    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
+    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier L23456789ABCDEF est endommagé : ", 0), 0u)
+        << dico.chargement().erreur();
     EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << dico.chargement().erreur();
     EXPECT_TRUE(dico.Lettres().empty()) << c.quoi;
     EXPECT_FALSE(dico.EstValide("AH")) << c.quoi;
@@ -139,7 +141,12 @@ TEST(DicoChargement, ListeEndommageeRefusee) {
 
 TEST(DicoChargement, IndexEndommageRefuse) {
   auto avecDeux = [](std::vector<IndexEssai::Classe> deux, uint32_t compte = UINT32_MAX) {
-    return IndexEssai().classes(std::move(deux), compte).vides(2).classes({{"AEIMR", {0, 1, 2}}}).vides(10).octets();
+    return IndexEssai()
+        .classes(std::move(deux), compte)
+        .vides(2)
+        .classes({{"AEIMR", {0, 1, 2}}})
+        .vides(10)
+        .octets();
   };
   struct Cas {
     const char* quoi;
@@ -148,7 +155,8 @@ TEST(DicoChargement, IndexEndommageRefuse) {
   };
   const Cas cas[] = {
       {"tronqué", indexEssai().substr(0, 30), "avant la fin des mots de"},
-      {"sans les dernières longueurs", IndexEssai().vides(13).octets(), "avant la fin des mots de 15 lettres"},
+      {"sans les dernières longueurs", IndexEssai().vides(13).octets(),
+       "avant la fin des mots de 15 lettres"},
       {"numéro hors liste", avecDeux({{"AH", {3}}}), "mot n° 3"},
       {"clé en minuscules", avecDeux({{"ah", {0}}}), "clé"},
       {"clé non triée", avecDeux({{"HA", {0}}}), "clé"},
@@ -160,8 +168,10 @@ TEST(DicoChargement, IndexEndommageRefuse) {
     FichiersEssai fichiers(emballer(LETTRES_ESSAI), c.index);
     const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
     EXPECT_FALSE(dico.Charge()) << c.quoi;
-    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u) << dico.chargement().erreur();
-    EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos) << c.quoi << " : " << dico.chargement().erreur();
+    EXPECT_EQ(dico.chargement().erreur().rfind("Le fichier R23456789ABCDEF est endommagé : ", 0), 0u)
+        << dico.chargement().erreur();
+    EXPECT_NE(dico.chargement().erreur().find(c.raison), std::string::npos)
+        << c.quoi << " : " << dico.chargement().erreur();
     EXPECT_EQ(dico.Recherche(), nullptr);
   }
 }
@@ -192,7 +202,8 @@ TEST(DicoChargement, IndexLuCommeUneListeTriee) {
 TEST(DicoChargement, JaugeAvanceParCentiemes) {
   FichiersEssai fichiers(std::string(3000, '\0'), IndexEssai().vides(14).octets());
   ProgressionEnregistree progression;
-  const TDico dico(korventil::Edition::francaise(), table({{5, 5000}}), fichiers.dossier.chemin(), &progression);
+  const TDico dico(korventil::Edition::francaise(), table({{5, 5000}}), fichiers.dossier.chemin(),
+                   &progression);
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   const auto& positions = progression.etapes.at(0).positions;
   EXPECT_EQ(progression.etapes[0].maximum, 999);
@@ -206,5 +217,6 @@ TEST(DicoChargement, TableIncoherente) {
   FichiersEssai fichiers;
   const TDico dico(korventil::Edition::francaise(), table({{2, 5}}), fichiers.dossier.chemin());
   EXPECT_FALSE(dico.Charge());
-  EXPECT_NE(dico.chargement().erreur().find("longueur 2 : 5 lettres"), std::string::npos) << dico.chargement().erreur();
+  EXPECT_NE(dico.chargement().erreur().find("longueur 2 : 5 lettres"), std::string::npos)
+      << dico.chargement().erreur();
 }

@@ -4,8 +4,8 @@
 #include "test/dossier_temporaire.h"
 
 #include <cstring>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "core/ecriture_atomique.h"
@@ -16,7 +16,8 @@ namespace {
 
 using essai::PartieEssai;
 
-const std::filesystem::path DOSSIER_PARTIES = std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "parties";
+const std::filesystem::path DOSSIER_PARTIES =
+    std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "parties";
 
 int32_t entierA(const std::string& o, size_t pos) {
   int32_t v;
@@ -62,7 +63,7 @@ TEST(FichierPartie, TaillesEtDecalagesDUnePartieNeuve) {
     int32_t format, ecrit;
     size_t taille;
   };
-  const Cas cas[] = {{320, 320, 9582},   {336, 339, 11320}, {339, 339, 11320}, {342, 342, 11424},
+  const Cas cas[] = {{320, 320, 9582},  {336, 339, 11320}, {339, 339, 11320}, {342, 342, 11424},
                      {352, 352, 13056}, {355, 355, 13056}, {357, 357, 13056}, {358, 358, 13056}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.format);

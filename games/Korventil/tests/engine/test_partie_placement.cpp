@@ -41,14 +41,14 @@ TEST(Geometrie, MessagesDuPremierTourEtDesToursSuivants) {
     const std::string* erreur;  // null: accepted
   };
   const Cas cas[] = {
-      {true, 3, 7, H, "ARBRE", nullptr},        // H4..H8
-      {true, 7, 3, V, "ARBRE", nullptr},        // 8D..8H
+      {true, 3, 7, H, "ARBRE", nullptr},          // H4..H8
+      {true, 7, 3, V, "ARBRE", nullptr},          // 8D..8H
       {true, 8, 7, H, "ARBRE", &MESSAGE_CENTRE},  // H9..H13
       {true, 11, 7, H, "ARBRE", &MESSAGE_PLACE},  // H12..H16
       {false, 8, 6, H, "S", &MESSAGE_CONTACT},    // G9: only a corner touches H8
-      {false, 5, 6, V, "SS", nullptr},           // G6, passes over H6, then I6
-      {false, 8, 7, H, "S", nullptr},            // H9 extends ARBRE
-      {false, 3, 8, H, "ES", nullptr},           // under A and R
+      {false, 5, 6, V, "SS", nullptr},            // G6, passes over H6, then I6
+      {false, 8, 7, H, "S", nullptr},             // H9 extends ARBRE
+      {false, 3, 8, H, "ES", nullptr},            // under A and R
       {false, 12, 7, H, "ABCD", &MESSAGE_PLACE},  // H13..H16
       {false, 0, 0, 0, "A", &MESSAGE_PLACE},      // no direction
   };
@@ -91,11 +91,11 @@ TEST(Mots, MotPrincipalEtMotsCroisesDansLOrdreDuMessage) {
     std::string erreur;  // empty: accepted
   };
   const Cas cas[] = {
-      {8, 7, "S", ""},                                                // ARBRES
-      {8, 7, "Z", "Le mot ARBREZ n'est pas valable selon l'VLM7."},    // main word only
+      {8, 7, "S", ""},                                                     // ARBRES
+      {8, 7, "Z", "Le mot ARBREZ n'est pas valable selon l'VLM7."},        // main word only
       {3, 8, "ES", "Les mots AE, RS ne sont pas valables selon l'VLM7."},  // two cross words
       {7, 8, "ZS", "Les mots ZS, EZ ne sont pas valables selon l'VLM7."},  // main word first
-      {6, 8, "ES", ""},                                               // RE and ES cross
+      {6, 8, "ES", ""},                                                    // RE and ES cross
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.lettres);
@@ -217,7 +217,8 @@ TEST(Jouer, PoseLesJetonsEtTireLeChevaletSuivant) {
   for (int k = 0; k < 7; ++k) {
     const uint8_t t = entrais[k];
     for (int i = 1; i <= 102; ++i)
-      if (p.partie.Sac[static_cast<size_t>(i)] == t) std::swap(p.partie.Sac[static_cast<size_t>(i)], p.partie.Sac[static_cast<size_t>(k + 1)]);
+      if (p.partie.Sac[static_cast<size_t>(i)] == t)
+        std::swap(p.partie.Sac[static_cast<size_t>(i)], p.partie.Sac[static_cast<size_t>(k + 1)]);
   }
   commun::FichierIni ini;
   p.partie.NouvellePartie(ini);

@@ -18,9 +18,9 @@ std::string avecLigneH(const std::string& ligneH, const std::string& suite) {
 }  // namespace
 
 TEST(PartieTexte, SeRelitALIdentique) {
-  for (const std::string& texte : std::vector<std::string>{std::string(VIDE) + " - 1", std::string(VIDE) + " ESA?INT 1",
-                                  avecLigneH("3ARBrE7", "?Z 4"), avecLigneH("ARBREARBRETASSE", "AE 12"),
-                                  "A14/14B/15/15/15/15/15/7?7/15/15/15/15/15/15/O14 Q 3"}) {
+  for (const std::string& texte : std::vector<std::string>{
+           std::string(VIDE) + " - 1", std::string(VIDE) + " ESA?INT 1", avecLigneH("3ARBrE7", "?Z 4"),
+           avecLigneH("ARBREARBRETASSE", "AE 12"), "A14/14B/15/15/15/15/15/7?7/15/15/15/15/15/15/O14 Q 3"}) {
     PartieEssai p;
     const commun::Resultat resultat = p.partie.chargerTexte(texte);
     ASSERT_TRUE(resultat) << texte << " : " << resultat.erreur();
@@ -56,18 +56,18 @@ TEST(PartieTexte, PlateauChevaletTourEtSac) {
 TEST(PartieTexte, LignesRefuseesSansToucherLaPartie) {
   const std::string valable = avecLigneH("3ARBRE7", "ESA 2");
   for (const std::string& texte : std::vector<std::string>{
-           std::string(VIDE),                                   // no rack nor turn
-           std::string(VIDE) + " ESA 2 3",                      // a field too many
-           "15/15/15 ESA 1",                                    // too few rows
-           avecLigneH("3ARBRE6", "ESA 1"),                      // 14 columns
-           avecLigneH("3ARBRE8", "ESA 1"),                      // 16 columns
-           avecLigneH("ARBRE0ARBREARBRE", "ESA 1"),             // a run of no square
-           avecLigneH("3AR#RE7", "ESA 1"),                      // not a letter
-           avecLigneH("3ARBRE7", "ESAINTRE 1"),                 // eight tiles on the rack
-           avecLigneH("3ARBRE7", "??? 1"),                      // three jokers
-           avecLigneH("15", "KKW 1"),                           // one K in the bag
-           std::string(VIDE) + " ESA 0",                        // turn out of range
-           std::string(VIDE) + " ESA 1x",                       // turn not a number
+           std::string(VIDE),                        // no rack nor turn
+           std::string(VIDE) + " ESA 2 3",           // a field too many
+           "15/15/15 ESA 1",                         // too few rows
+           avecLigneH("3ARBRE6", "ESA 1"),           // 14 columns
+           avecLigneH("3ARBRE8", "ESA 1"),           // 16 columns
+           avecLigneH("ARBRE0ARBREARBRE", "ESA 1"),  // a run of no square
+           avecLigneH("3AR#RE7", "ESA 1"),           // not a letter
+           avecLigneH("3ARBRE7", "ESAINTRE 1"),      // eight tiles on the rack
+           avecLigneH("3ARBRE7", "??? 1"),           // three jokers
+           avecLigneH("15", "KKW 1"),                // one K in the bag
+           std::string(VIDE) + " ESA 0",             // turn out of range
+           std::string(VIDE) + " ESA 1x",            // turn not a number
        }) {
     PartieEssai p;
     ASSERT_TRUE(p.partie.chargerTexte(valable));

@@ -19,12 +19,12 @@ TEST(Edition, LeJeuFrancaisATousSesJetons) {
     int valeur, classe;
   };
   const Plage plages[] = {
-      {1, 2, ' ', 0, 0},    {3, 11, 'A', 1, 2},   {12, 13, 'B', 3, 1},  {14, 15, 'C', 3, 1},
-      {16, 18, 'D', 2, 1},  {19, 33, 'E', 1, 2},  {34, 35, 'F', 4, 1},  {36, 37, 'G', 2, 1},
-      {38, 39, 'H', 4, 1},  {40, 47, 'I', 1, 2},  {48, 48, 'J', 8, 1},  {49, 49, 'K', 10, 1},
-      {50, 54, 'L', 1, 1},  {55, 57, 'M', 2, 1},  {58, 63, 'N', 1, 1},  {64, 69, 'O', 1, 2},
-      {70, 71, 'P', 3, 1},  {72, 72, 'Q', 8, 1},  {73, 78, 'R', 1, 1},  {79, 84, 'S', 1, 1},
-      {85, 90, 'T', 1, 1},  {91, 96, 'U', 1, 2},  {97, 98, 'V', 4, 1},  {99, 99, 'W', 10, 1},
+      {1, 2, ' ', 0, 0},      {3, 11, 'A', 1, 2},     {12, 13, 'B', 3, 1},    {14, 15, 'C', 3, 1},
+      {16, 18, 'D', 2, 1},    {19, 33, 'E', 1, 2},    {34, 35, 'F', 4, 1},    {36, 37, 'G', 2, 1},
+      {38, 39, 'H', 4, 1},    {40, 47, 'I', 1, 2},    {48, 48, 'J', 8, 1},    {49, 49, 'K', 10, 1},
+      {50, 54, 'L', 1, 1},    {55, 57, 'M', 2, 1},    {58, 63, 'N', 1, 1},    {64, 69, 'O', 1, 2},
+      {70, 71, 'P', 3, 1},    {72, 72, 'Q', 8, 1},    {73, 78, 'R', 1, 1},    {79, 84, 'S', 1, 1},
+      {85, 90, 'T', 1, 1},    {91, 96, 'U', 1, 2},    {97, 98, 'V', 4, 1},    {99, 99, 'W', 10, 1},
       {100, 100, 'X', 10, 1}, {101, 101, 'Y', 10, 0}, {102, 102, 'Z', 10, 1},
   };
   PartieEssai p;
@@ -159,7 +159,8 @@ TEST(Chevalet, RetirerTasseLeChevaletEtRangeLeSac) {
   p.partie.RetirerJetons(s, 1, 3);
   EXPECT_EQ(p.partie.Chevalet, (TableChevalet{0, 1, 4, 6, 7, 0, 0, 0}));
   EXPECT_EQ(p.partie.LettresJokers[1], CODE_JOKER);
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(p.partie.Sac[static_cast<size_t>(8 - i)], p.partie.Chevalet[static_cast<size_t>(i)]);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(p.partie.Sac[static_cast<size_t>(8 - i)], p.partie.Chevalet[static_cast<size_t>(i)]);
   EXPECT_TRUE(essai::estPermutation(p.partie));
   EXPECT_EQ(p.partie.JetonsSurChevalet(), 4);
 }

@@ -19,7 +19,8 @@ struct Chevalet : PartieEssai {
     partie.Chevalet = {0, 1, 2, 3, 4, 5, 6, 7};
     partie.TexteTirage[1] = "  AAAAA";
     // Tiles 1..7 sit at the end of the drawn part, as after a draw.
-    for (int k = 1; k <= 7; ++k) std::swap(partie.Sac[static_cast<size_t>(k)], partie.Sac[static_cast<size_t>(prochain - 8 + k)]);
+    for (int k = 1; k <= 7; ++k)
+      std::swap(partie.Sac[static_cast<size_t>(k)], partie.Sac[static_cast<size_t>(prochain - 8 + k)]);
     partie.ProchainJeton = prochain;
   }
 };

@@ -74,7 +74,7 @@ TEST(Rapports, UrlFichierEncodeLesBlancs) {
 }
 
 TEST(Rapports, CouleurRapport) {
-  const std::pair<double, const char*> cas[] = {{1.0, "#00FFFF"}, {0.0, "#FF0000"}, {0.5, "#FFFF00"},
+  const std::pair<double, const char*> cas[] = {{1.0, "#00FFFF"},  {0.0, "#FF0000"},  {0.5, "#FFFF00"},
                                                 {0.75, "#7FFF00"}, {0.25, "#FF7F00"}, {1.2, "#00FF00"}};
   for (const auto& [x, couleur] : cas) EXPECT_EQ(CouleurRapport(false, x), couleur) << x;
   EXPECT_EQ(CouleurRapport(true, 0.5), "#000000");
@@ -84,7 +84,8 @@ TEST(Rapports, DateHeureEtBalises) {
   commun::HorlogeFixe horloge;
   horloge.date = {2008, 3, 5, 9, 4, 7, 0};
   EXPECT_EQ(DateHeureTexte(horloge), "05/03/2008 09:04:07");
-  EXPECT_EQ(BaliseHtml("A", "#FF0000", StyleGras | StyleSouligne), "<FONT COLOR=\"#FF0000\"><U><B>A</B></U></FONT>");
+  EXPECT_EQ(BaliseHtml("A", "#FF0000", StyleGras | StyleSouligne),
+            "<FONT COLOR=\"#FF0000\"><U><B>A</B></U></FONT>");
   EXPECT_EQ(BaliseHtml("A", "", StyleNormal), "A");
   EXPECT_EQ(BaliseHtml("x", "", StyleItalique | StyleGras), "<B><I>x</I></B>");
   EXPECT_EQ(textePoints(1), "1&nbsp;pt");
@@ -95,9 +96,7 @@ TEST(Rapports, DateHeureEtBalises) {
 TEST(Journal, CreeVideEcritEtFerme) {
   const commun::test::DossierTemporaire temporaire;
   const auto chemin = temporaire / "korventil_journal_essai.log";
-  {
-    std::ofstream(chemin) << "ancien";
-  }
+  { std::ofstream(chemin) << "ancien"; }
   TJournal journal;
   journal.Journaliser(true, "rien");  // off: nothing, no file touched
   ASSERT_TRUE(journal.demarrer(chemin));
@@ -111,7 +110,9 @@ TEST(Journal, CreeVideEcritEtFerme) {
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream contenu;
   contenu << f.rdbuf();
-  EXPECT_EQ(contenu.str(), "H8: Occup\xE9" "e\r\n");
+  EXPECT_EQ(contenu.str(),
+            "H8: Occup\xE9"
+            "e\r\n");
 }
 
 TEST(Journal, FichierImpossibleResteFerme) {
@@ -161,7 +162,9 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   ASSERT_TRUE(genere) << genere.erreur();
   const std::string ecrit = lire(sortie / NOM_FICHIER_SOLUTIONS);
   EXPECT_EQ(ecrit.find('\n'), std::string::npos);  // CR line breaks only
-  EXPECT_NE(ecrit.find("Solutions tri\xE9" "es"), std::string::npos);  // ISO-8859-1
+  EXPECT_NE(ecrit.find("Solutions tri\xE9"
+                       "es"),
+            std::string::npos);  // ISO-8859-1
   if (std::getenv("KORVENTIL_REENREGISTRER")) {
     std::filesystem::create_directories(dossier);
     std::ofstream(golden, std::ios::binary) << ecrit;

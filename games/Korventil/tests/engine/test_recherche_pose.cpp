@@ -32,9 +32,9 @@ TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
   EXPECT_EQ(p.nb(), 8);
   EXPECT_EQ(p.partie.ScoreTop[1], 4);
   EXPECT_EQ(p.partie.TopTour, 4);
-  const std::vector<std::string> attendu = {
-      "9995-2- 2; 8G;AS", "9995-2- 2; 8G;SA", "9995-2- 2; 8H;AS", "9995-2- 2; 8H;SA",
-      "9995-2- 2; H7;AS", "9995-2- 2; H7;SA", "9995-2- 2; H8;AS", "9995-2- 2; H8;SA"};
+  const std::vector<std::string> attendu = {"9995-2- 2; 8G;AS", "9995-2- 2; 8G;SA", "9995-2- 2; 8H;AS",
+                                            "9995-2- 2; 8H;SA", "9995-2- 2; H7;AS", "9995-2- 2; H7;SA",
+                                            "9995-2- 2; H8;AS", "9995-2- 2; H8;SA"};
   EXPECT_EQ(cles(p.liste), attendu);
   // Every solution is a top: all eight are retained, by word, direction and square.
   ASSERT_EQ(p.retenues.nombre(), 8);
@@ -47,7 +47,7 @@ TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
   EXPECT_EQ(s.Direction, DIRECTION_VERTICALE);
   EXPECT_EQ(s.PremierChoisi, 1);
   EXPECT_EQ(s.DernierChoisi, 2);
-  EXPECT_EQ(p.partie.codeJeton(s.Selection[1]), 2);      // A
+  EXPECT_EQ(p.partie.codeJeton(s.Selection[1]), 2);  // A
   EXPECT_EQ(p.partie.codeJeton(s.Selection[2]), 'S' - 'A' + 2);
   EXPECT_EQ(s.Selection[3], 0);
   // Statistics of the turn.
@@ -211,9 +211,7 @@ struct Trace {
   }
 };
 
-bool estCombinaison(const std::string& l) {
-  return l.size() > 4 && l.rfind("    ", 0) == 0 && l[4] != ' ';
-}
+bool estCombinaison(const std::string& l) { return l.size() > 4 && l.rfind("    ", 0) == 0 && l[4] != ' '; }
 
 }  // namespace
 
@@ -293,13 +291,15 @@ TEST(RecherchePose, TraceDuJournal) {
   EXPECT_TRUE(contient("H9: Libre"));
   // The square after E along the row: extending ES (and ES down from G9).
   const auto h9 = trace.sous("H9", "  Horizontalement: Pose possible (1~2 jetons)");
-  const std::vector<std::string> attendu = {"    1,", "      A>E=>AE", "    2,", "      S>E=>ES", "        ES: OK",
-                                            "          ES => POSE VALIDE rapportant 4 points !", "    1,2,",
-                                            "      AS>E=>AES"};
+  const std::vector<std::string> attendu = {
+      "    1,",        "      A>E=>AE",  "    2,",
+      "      S>E=>ES", "        ES: OK", "          ES => POSE VALIDE rapportant 4 points !",
+      "    1,2,",      "      AS>E=>AES"};
   EXPECT_EQ(h9, attendu);
   // The same tile on H9 forms ES down too: as long and not smaller, the row's solution stays.
-  EXPECT_TRUE(contient("          ES => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
-                       "finalement L'AUTRE solution)."));
+  EXPECT_TRUE(
+      contient("          ES => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
+               "finalement L'AUTRE solution)."));
   // Cross words refused.
   EXPECT_TRUE(contient("          AS => Autres mots formés non valables."));
 }
@@ -349,7 +349,7 @@ TEST(RecherchePose, BornesDesEmplacements) {
   premier.rechercher();
   Position p({"ZZ"});
   p.partie.Tour = 2;
-  p.poser(7, 7, 'E');   // H8
+  p.poser(7, 7, 'E');    // H8
   p.poser(14, 10, 'E');  // K15
   p.journal = &journal;
   p.chevalet("ABCDFGH");
@@ -369,7 +369,7 @@ TEST(RecherchePose, BornesDesEmplacements) {
   EXPECT_EQ(emplacements("H4"), V{"  Horizontalement: Pose possible (5~7 jetons)"});
   EXPECT_EQ(emplacements("H7"), (V{"  Horizontalement: Pose possible (2~7 jetons)"}));
   EXPECT_EQ(emplacements("H8"), (V{"  Horizontalement: Pose possible (2~7 jetons)",
-                                    "  Verticalement: Pose possible (2~7 jetons)"}));
+                                   "  Verticalement: Pose possible (2~7 jetons)"}));
   EXPECT_EQ(emplacements("H1"), V{});
   EXPECT_EQ(emplacements("G7"), V{});
   // Later turns: extending a word, reaching a tile, touching one across, and the board's edge.

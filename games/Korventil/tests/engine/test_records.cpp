@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "core/fichier_ini.h"
-#include "test/dossier_temporaire.h"
-#include "engine/recherche/listesolutions.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/qualite.h"
 #include "engine/rapports/rapports.h"
-#include "engine/records/records.h"
+#include "engine/recherche/listesolutions.h"
 #include "engine/recherche/statistiques_tour.h"
+#include "engine/records/records.h"
+#include "test/dossier_temporaire.h"
 
 using namespace korventil;
 
@@ -18,7 +18,9 @@ namespace {
 
 struct Afficheur : AfficheurRecords {
   std::vector<std::string> montres;
-  void AjouterRecord(const TRecord& r) override { montres.push_back(r.cle("") + "=" + std::to_string(r.Val)); }
+  void AjouterRecord(const TRecord& r) override {
+    montres.push_back(r.cle("") + "=" + std::to_string(r.Val));
+  }
 };
 
 struct FichierRecords : ::testing::Test {
@@ -35,9 +37,12 @@ struct FichierRecords : ::testing::Test {
 TEST_F(FichierRecords, NomsDesCles) {
   TRecords records(chemin, horloge);
   EXPECT_EQ(records.record(GroupeGen, PorteeTour, SensMin, MesureNbSol, 1).cle("Num"), "GenTourMinNbSolNum");
-  EXPECT_EQ(records.record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).cle("DtHr"), "PrpPrtMaxScoreJokerDtHr");
-  EXPECT_EQ(records.record(GroupeTop, PorteeTour, SensMax, MesureTailleMot, 1).cle("Val"), "TopTourMaxTailleMotVal");
-  EXPECT_EQ(records.record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).cle("Val"), "PrpPrtMaxScoreJokerVal");
+  EXPECT_EQ(records.record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).cle("DtHr"),
+            "PrpPrtMaxScoreJokerDtHr");
+  EXPECT_EQ(records.record(GroupeTop, PorteeTour, SensMax, MesureTailleMot, 1).cle("Val"),
+            "TopTourMaxTailleMotVal");
+  EXPECT_EQ(records.record(GroupePrp, PorteePrt, SensMax, MesureScore, 2).cle("Val"),
+            "PrpPrtMaxScoreJokerVal");
   int existants = 0, valides = 0;
   for (uint8_t g = 0; g < 3; ++g)
     for (uint8_t p = 0; p < 2; ++p)
@@ -62,7 +67,8 @@ TEST_F(FichierRecords, StrictementMeilleurSeulement) {
   EXPECT_TRUE(records.Verifier(standard, GroupeGen, PorteeTour, SensMin, MesureNivDiff, 3, 5, "x"));
   // Categories that do not exist are never tested; nor is a game of no type.
   EXPECT_FALSE(records.Verifier(standard, GroupeGen, PorteeTour, SensMin, MesureScore, 3, 5, ""));
-  EXPECT_FALSE(records.Verifier(PartieRecord{0, "", 1}, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 500, ""));
+  EXPECT_FALSE(
+      records.Verifier(PartieRecord{0, "", 1}, GroupeGen, PorteeTour, SensMax, MesureNbSol, 3, 500, ""));
 }
 
 TEST_F(FichierRecords, EnregistreAussitotEtRelit) {

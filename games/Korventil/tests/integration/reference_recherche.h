@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/dico/dico.h"
-#include "engine/recherche/listesolutions.h"
+#include "engine/dico/fichier_index.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/rapports.h"
-#include "engine/dico/fichier_index.h"
+#include "engine/recherche/listesolutions.h"
 
 namespace korventil::reference {
 
@@ -92,8 +92,10 @@ struct Recherche {
     maxi = mini;
     int sautees = 0;
     while (maxi <= n && dansPlateau(maxi + sautees)) {
-      if (occupee(maxi + sautees)) ++sautees;
-      else ++maxi;
+      if (occupee(maxi + sautees))
+        ++sautees;
+      else
+        ++maxi;
     }
     maxi = std::min(maxi, n);
     return true;
@@ -104,8 +106,10 @@ struct Recherche {
     for (int x = debut; x <= n - k + niveau; ++x) {
       if (x > debut && tries[static_cast<size_t>(x) - 1] == tries[static_cast<size_t>(x) - 2]) continue;
       p[static_cast<size_t>(niveau)] = x;
-      if (niveau == k) jokersDeveloppes();
-      else combiner(niveau + 1);
+      if (niveau == k)
+        jokersDeveloppes();
+      else
+        combiner(niveau + 1);
     }
   }
 
@@ -117,7 +121,8 @@ struct Recherche {
   void jokersDeveloppes() {
     positionsJokers.clear();
     for (int i = 1; i <= k && i <= 2; ++i)
-      if (tries[static_cast<size_t>(p[static_cast<size_t>(i)]) - 1] == ' ') positionsJokers.push_back(p[static_cast<size_t>(i)]);
+      if (tries[static_cast<size_t>(p[static_cast<size_t>(i)]) - 1] == ' ')
+        positionsJokers.push_back(p[static_cast<size_t>(i)]);
     if (positionsJokers.empty()) {
       anagrammes();
     } else if (positionsJokers.size() == 1) {
@@ -197,7 +202,9 @@ struct Recherche {
       int premier = 0;
       for (int s = 1; s <= 7 && !fini; ++s) {
         const uint8_t jeton = g.Chevalet[s];
-        if (!jeton || utilise[static_cast<size_t>(s)] || g.LettreJeton(jeton)[0] != mot[static_cast<size_t>(position) - 1]) continue;
+        if (!jeton || utilise[static_cast<size_t>(s)] ||
+            g.LettreJeton(jeton)[0] != mot[static_cast<size_t>(position) - 1])
+          continue;
         if (premier && g.estJoker(g.Chevalet[premier]) == g.estJoker(jeton)) continue;
         utilise[static_cast<size_t>(s)] = true;
         slots[static_cast<size_t>(position)] = s;
@@ -244,10 +251,12 @@ struct Recherche {
     }
     ++g.NbSolutions[t];
     const PaireJokers presents{0, jokers[0], jokers[1]};
-    auto solution = std::make_shared<TSolution>(mot, static_cast<uint8_t>(col), static_cast<uint8_t>(lig), dir, selection,
-                                                uint8_t{1}, static_cast<uint8_t>(k), presents, g.LettresJokers);
+    auto solution =
+        std::make_shared<TSolution>(mot, static_cast<uint8_t>(col), static_cast<uint8_t>(lig), dir, selection,
+                                    uint8_t{1}, static_cast<uint8_t>(k), presents, g.LettresJokers);
     const std::string position = TPartie::TexteCaseDecalee(col, lig, dir, -avant);
-    liste.ajouter(CleSolution(score, k, g.ValeurJetonsChoisis(selection, 1, k), position, candidat), solution);
+    liste.ajouter(CleSolution(score, k, g.ValeurJetonsChoisis(selection, 1, k), position, candidat),
+                  solution);
     if (g.ScorePropose[t] < score) ++g.Rang[t];
     if (score >= g.ScoreTop[t]) {
       if (score > g.ScoreTop[t]) {
@@ -256,8 +265,7 @@ struct Recherche {
         g.ScoreTop[t] = score;
       }
       const std::string texte = texteRetenu(candidat, dir, col, lig);
-      if (retenues.indiceDe(texte) < 0)
-        retenues.ajouter(texte, std::make_shared<TSolution>(*solution));
+      if (retenues.indiceDe(texte) < 0) retenues.ajouter(texte, std::make_shared<TSolution>(*solution));
     }
   }
 };

@@ -12,7 +12,8 @@ using korventil::TDico;
 namespace {
 
 const TDico& dicoComplet() {
-  static const TDico dico(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR, DOSSIER_BIN "/Korventil");
+  static const TDico dico(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR,
+                          DOSSIER_BIN "/Korventil");
   return dico;
 }
 
@@ -30,7 +31,8 @@ TEST(ListeComplete, ChargeeEtCoherente) {
     EXPECT_TRUE(dico.EstValide(dico.Mot(n, 0))) << n;
     EXPECT_TRUE(dico.EstValide(dico.Mot(n, nombre - 1))) << n;
     EXPECT_EQ(dico.Filtrer(-1, std::string(static_cast<size_t>(n), '?')), 0);
-    for (int i = 1; i < nombre; ++i) ASSERT_LT(dico.motVue(n, i - 1), dico.motVue(n, i)) << n << " lettres, mot " << i;
+    for (int i = 1; i < nombre; ++i)
+      ASSERT_LT(dico.motVue(n, i - 1), dico.motVue(n, i)) << n << " lettres, mot " << i;
 
     // Every word sits in exactly one class, the one keyed by its sorted letters.
     std::vector<int> vus(static_cast<size_t>(nombre), 0);
@@ -51,7 +53,8 @@ TEST(ListeComplete, MotsFrancaisPlies) {
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   for (const char* mot : {"MAISON", "ABAISSE", "ETE", "ELEPHANT", "NAIF", "COEUR", "ANTICONFORMISTE"})
     EXPECT_TRUE(dico.EstValide(mot)) << mot;
-  for (const char* faux : {"ZZZZ", "MAISONX", "ABAISSELANGUE", "QWERTY"}) EXPECT_FALSE(dico.EstValide(faux)) << faux;
+  for (const char* faux : {"ZZZZ", "MAISONX", "ABAISSELANGUE", "QWERTY"})
+    EXPECT_FALSE(dico.EstValide(faux)) << faux;
   const auto& r = *dico.Recherche();
   const int entree = r.indiceDe("AEIMR");
   ASSERT_GE(entree, 0);

@@ -24,7 +24,9 @@ struct Cas {
   const char* tirage;  // rack replacing the position's, or null
 };
 
-std::filesystem::path fichierPosition(std::string_view nom) { return std::filesystem::path(DOSSIER_POSITIONS) / nom; }
+std::filesystem::path fichierPosition(std::string_view nom) {
+  return std::filesystem::path(DOSSIER_POSITIONS) / nom;
+}
 
 void verifierInvariants(TPartie& partie, const TListeSolutions& liste, const TListeSolutions& retenues) {
   const int t = partie.Tour;
@@ -38,13 +40,14 @@ void verifierInvariants(TPartie& partie, const TListeSolutions& liste, const TLi
     }
     const TableJokers avant = partie.LettresJokers;
     s.AppliquerJokers(partie.LettresJokers);
-    ASSERT_TRUE(partie.VerifierMots(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi, s.DernierChoisi, 0))
+    ASSERT_TRUE(partie.VerifierMots(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi,
+                                    s.DernierChoisi, 0))
         << liste.texte(i);
     ASSERT_TRUE(partie.VerifierPlacement(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi,
                                          s.DernierChoisi))
         << liste.texte(i) << " " << partie.Erreur;
-    const int score = partie.CalculerScore(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi,
-                                           s.DernierChoisi);
+    const int score =
+        partie.CalculerScore(s.Colonne, s.Ligne, s.Direction, s.Selection, s.PremierChoisi, s.DernierChoisi);
     EXPECT_EQ(score, scoreDeCle(liste.texte(i))) << liste.texte(i);
     EXPECT_EQ(partie.DernierMot, s.Mot);
     const std::string cle = CleSolution(partie, motDeCle(liste.texte(i)), s.Colonne, s.Ligne, s.Direction,
@@ -95,8 +98,8 @@ TEST(RechercheComplete, PartiesEnregistreesEtTextes) {
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   TRecherchePose recherche(dico);
   commun::AleatoireScripte alea;
-  for (const auto& [fichier, texte] : {std::pair{"milieu_1.kvt", positions::MILIEU_1},
-                                       std::pair{"milieu_2.kvt", positions::MILIEU_2}}) {
+  for (const auto& [fichier, texte] :
+       {std::pair{"milieu_1.kvt", positions::MILIEU_1}, std::pair{"milieu_2.kvt", positions::MILIEU_2}}) {
     TPartie enregistree(Edition::francaise(), alea, &dico), lue(Edition::francaise(), alea, &dico);
     EtatFenetres fenetres;
     const commun::Resultat charge = enregistree.Charger(fichierPosition(fichier), fenetres);
@@ -139,8 +142,8 @@ TEST(RechercheComplete, EnregistrerPositions) {
     recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
     ASSERT_FALSE(liste.vide());
     if (partie.Tour == 6 || partie.Tour == 12) {
-      const commun::Resultat ecrit =
-          partie.Enregistrer(fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"), EtatFenetres{});
+      const commun::Resultat ecrit = partie.Enregistrer(
+          fichierPosition(partie.Tour == 6 ? "milieu_1.kvt" : "milieu_2.kvt"), EtatFenetres{});
       ASSERT_TRUE(ecrit) << ecrit.erreur();
       std::printf("%s\n", partie.texte().c_str());
     }

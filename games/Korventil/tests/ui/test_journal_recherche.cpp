@@ -16,9 +16,7 @@ class TestJournalRecherche : public QObject {
   std::optional<commun::test::OuverturesInterceptees> ouvertures_;
 
  private slots:
-  void init() {
-    ouvertures_.emplace();
-  }
+  void init() { ouvertures_.emplace(); }
   void cleanup() { ouvertures_.reset(); }
 
   void demarrerPuisArreter() {
@@ -35,7 +33,8 @@ class TestJournalRecherche : public QObject {
     QCOMPARE(std::filesystem::file_size(d / "korventil.log"), std::uintmax_t{0});
     QCOMPARE(basculerJournal(journal, false, d, Edition::francaise()), BasculeJournal::Arrete);
     QCOMPARE(ouvertures_->urls().size(), 1);
-    QCOMPARE(ouvertures_->urls().first().toLocalFile(), QString::fromStdString((d / "korventil.log").string()));
+    QCOMPARE(ouvertures_->urls().first().toLocalFile(),
+             QString::fromStdString((d / "korventil.log").string()));
     fermerJournal(journal);  // already closed: nothing more is opened
     QCOMPARE(ouvertures_->urls().size(), 1);
   }
@@ -54,7 +53,8 @@ class TestJournalRecherche : public QObject {
 
   void dossierImpossible() {
     TJournal journal;
-    QCOMPARE(basculerJournal(journal, true, "/dossier/inexistant", Edition::francaise()), BasculeJournal::Echec);
+    QCOMPARE(basculerJournal(journal, true, "/dossier/inexistant", Edition::francaise()),
+             BasculeJournal::Echec);
     QVERIFY(!journal.JournalOuvert());
   }
 };

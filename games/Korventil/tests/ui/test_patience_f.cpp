@@ -1,14 +1,14 @@
 // The progress window: its look, its gauge as the engine drives it, and a real load shown through it.
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QApplication>
 #include <QtTest>
 
+#include "engine/dico/dico.h"
+#include "qt/messages.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "tests/engine/dico_essai.h"
-#include "engine/dico/dico.h"
-#include "qt/messages.h"
 #include "ui/patience_f.h"
 
 using korventil::TFormPatience;
@@ -48,7 +48,8 @@ class TestPatience : public QObject {
     QCOMPARE(patience.pourcentage(), 100);
     // The index step reuses the window: new text and range, same place.
     patience.etape("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...", 1, 15);
-    QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
+    QCOMPARE(patience.texte(),
+             QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
     QCOMPARE(patience.pourcentage(), 0);
     patience.avancer(8);
     QCOMPARE(patience.pourcentage(), 50);
@@ -60,10 +61,12 @@ class TestPatience : public QObject {
     commun::test::DossierTemporaire dossier;
     ecrireListe(dossier);
     TFormPatience patience;
-    const korventil::TDico dico(korventil::Edition::francaise(), essai::table({{2, 6}, {5, 15}}), dossier.chemin(), &patience);
+    const korventil::TDico dico(korventil::Edition::francaise(), essai::table({{2, 6}, {5, 15}}),
+                                dossier.chemin(), &patience);
     QVERIFY(dico.Charge());
     QVERIFY(patience.isVisible());
-    QCOMPARE(patience.texte(), QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
+    QCOMPARE(patience.texte(),
+             QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
     QCOMPARE(patience.position(), 15);
     QCOMPARE(patience.pourcentage(), 100);
   }
@@ -73,7 +76,8 @@ class TestPatience : public QObject {
     const auto& messages = interceptes.recus();
     commun::test::DossierTemporaire dossier;
     const auto table = essai::table({{2, 6}, {5, 15}});
-    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
+    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin())
+                 .Charge());
     QCOMPARE(interceptes.nombre(), 1);
     QCOMPARE(messages[0].type, commun::TypeMessage::Erreur);
     QCOMPARE(messages[0].texte, QStringLiteral("Le fichier L23456789ABCDEF est introuvable !"));
@@ -82,14 +86,16 @@ class TestPatience : public QObject {
     // A load that fails once the window is up still closes it.
     ecrireListe(dossier);
     dossier.ecrire("R23456789ABCDEF", "\x01");
-    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
+    QVERIFY(!korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin())
+                 .Charge());
     QCOMPARE(interceptes.nombre(), 2);
     QVERIFY(messages[1].texte.startsWith(QStringLiteral("Le fichier R23456789ABCDEF est endommagé : ")));
     QCOMPARE(messages[1].titre, QStringLiteral("Erreur inattendue"));
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
 
     ecrireListe(dossier);
-    QVERIFY(korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin()).Charge());
+    QVERIFY(korventil::chargerDicoAvecPatience(korventil::Edition::francaise(), table, dossier.chemin())
+                .Charge());
     QCOMPARE(interceptes.nombre(), 2);
     for (QWidget* fenetre : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormPatience*>(fenetre));
   }

@@ -30,27 +30,50 @@ TEST(Combinaisons, OffresEtScoresParLancer) {
       {{6, 1, 6, 6, 6}, {{TotalDes1, 1}, {TotalDes6, 24}, {Brelan, 25}, {Carre, 25}, {Chance, 25}}},
       // 1-2-3-4 with a 6: small straight only.
       {{1, 2, 3, 4, 6},
-       {{TotalDes1, 1}, {TotalDes2, 2}, {TotalDes3, 3}, {TotalDes4, 4}, {TotalDes6, 6}, {PetiteSuite, 30},
+       {{TotalDes1, 1},
+        {TotalDes2, 2},
+        {TotalDes3, 3},
+        {TotalDes4, 4},
+        {TotalDes6, 6},
+        {PetiteSuite, 30},
         {Chance, 16}}},
       // Both large straights, which also hold a small one.
       {{2, 3, 4, 5, 6},
-       {{TotalDes2, 2}, {TotalDes3, 3}, {TotalDes4, 4}, {TotalDes5, 5}, {TotalDes6, 6}, {PetiteSuite, 30},
-        {GrandeSuite, 40}, {Chance, 20}}},
+       {{TotalDes2, 2},
+        {TotalDes3, 3},
+        {TotalDes4, 4},
+        {TotalDes5, 5},
+        {TotalDes6, 6},
+        {PetiteSuite, 30},
+        {GrandeSuite, 40},
+        {Chance, 20}}},
       {{5, 1, 4, 2, 3},
-       {{TotalDes1, 1}, {TotalDes2, 2}, {TotalDes3, 3}, {TotalDes4, 4}, {TotalDes5, 5}, {PetiteSuite, 30},
-        {GrandeSuite, 40}, {Chance, 15}}},
+       {{TotalDes1, 1},
+        {TotalDes2, 2},
+        {TotalDes3, 3},
+        {TotalDes4, 4},
+        {TotalDes5, 5},
+        {PetiteSuite, 30},
+        {GrandeSuite, 40},
+        {Chance, 15}}},
       // 3-4-5-6 with a double.
-      {{3, 4, 5, 6, 6}, {{TotalDes3, 3}, {TotalDes4, 4}, {TotalDes5, 5}, {TotalDes6, 12}, {PetiteSuite, 30},
-                         {Chance, 24}}},
+      {{3, 4, 5, 6, 6},
+       {{TotalDes3, 3}, {TotalDes4, 4}, {TotalDes5, 5}, {TotalDes6, 12}, {PetiteSuite, 30}, {Chance, 24}}},
       // 2-3-4-5 with a double.
-      {{2, 3, 3, 4, 5}, {{TotalDes2, 2}, {TotalDes3, 6}, {TotalDes4, 4}, {TotalDes5, 5}, {PetiteSuite, 30},
-                         {Chance, 17}}},
+      {{2, 3, 3, 4, 5},
+       {{TotalDes2, 2}, {TotalDes3, 6}, {TotalDes4, 4}, {TotalDes5, 5}, {PetiteSuite, 30}, {Chance, 17}}},
       // 1, 3, 4, 5, 6 holds 3-4-5-6 but not 1-2-3-4 or 2-3-4-5.
-      {{1, 3, 4, 5, 6}, {{TotalDes1, 1}, {TotalDes3, 3}, {TotalDes4, 4}, {TotalDes5, 5}, {TotalDes6, 6},
-                         {PetiteSuite, 30}, {Chance, 19}}},
+      {{1, 3, 4, 5, 6},
+       {{TotalDes1, 1},
+        {TotalDes3, 3},
+        {TotalDes4, 4},
+        {TotalDes5, 5},
+        {TotalDes6, 6},
+        {PetiteSuite, 30},
+        {Chance, 19}}},
       // A gap: no straight at all.
-      {{1, 2, 4, 5, 6}, {{TotalDes1, 1}, {TotalDes2, 2}, {TotalDes4, 4}, {TotalDes5, 5}, {TotalDes6, 6},
-                         {Chance, 18}}},
+      {{1, 2, 4, 5, 6},
+       {{TotalDes1, 1}, {TotalDes2, 2}, {TotalDes4, 4}, {TotalDes5, 5}, {TotalDes6, 6}, {Chance, 18}}},
       // Two pairs: neither Full nor Brelan.
       {{3, 3, 1, 1, 6}, {{TotalDes1, 2}, {TotalDes3, 6}, {TotalDes6, 6}, {Chance, 14}}},
   };
@@ -72,8 +95,11 @@ TEST(Combinaisons, CodeHorsTableJamaisPermis) {
 
 TEST(Combinaisons, TotalDUneFeuilleAvecBonus) {
   Scores s{};
-  s[TotalDes3] = 9; s[TotalDes4] = 12; s[TotalDes5] = 15; s[TotalDes6] = 24;  // 60
-  s[TotalDes1] = 2;                                                           // 62: no bonus
+  s[TotalDes3] = 9;
+  s[TotalDes4] = 12;
+  s[TotalDes5] = 15;
+  s[TotalDes6] = 24;  // 60
+  s[TotalDes1] = 2;   // 62: no bonus
   EXPECT_EQ(totalFeuille(s), 62);
   s[TotalDes1] = 3;  // 63: bonus
   EXPECT_EQ(totalFeuille(s), 98);

@@ -138,7 +138,12 @@ TEST_F(PartieTest, CategorieBarreeNePeutPlusEtreChoisie) {
 
 TEST_F(PartieTest, PartieEntiereDeTreizeTours) {
   partie.Nouvelle();
-  struct Tour { Des premier; std::initializer_list<int> garder; Des final; int code; };
+  struct Tour {
+    Des premier;
+    std::initializer_list<int> garder;
+    Des final;
+    int code;
+  };
   const Tour tours[] = {
       {{1, 1, 6, 2, 3}, {0, 1}, {1, 1, 1, 2, 3}, TotalDes1},
       {{2, 2, 2, 1, 3}, {0, 1, 2}, {2, 2, 2, 1, 3}, TotalDes2},

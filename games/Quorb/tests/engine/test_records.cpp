@@ -70,7 +70,10 @@ TEST_F(RecordsTest, RecordDePartieSurLeTotalAvecBonus) {
 TEST_F(RecordsTest, FichierDeMauvaiseTailleSignaleUneFoisPuisRemplace) {
   const Scores valeurs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   const std::string bon = Records::encoder(valeurs, valeurs);
-  const struct { const char* nom; std::string octets; } cas[] = {
+  const struct {
+    const char* nom;
+    std::string octets;
+  } cas[] = {
       {"court", bon.substr(0, 100)},
       {"long", bon + std::string(4, '\x7f')},
       {"vide", std::string()},

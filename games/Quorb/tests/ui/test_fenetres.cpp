@@ -39,7 +39,9 @@ class TestQuorb : public QObject {
   QLabel* label(TFormMain& f, const char* nom) {
     return f.findChild<QLabel*>(QStringLiteral("LabelScore") + QLatin1String(nom));
   }
-  QToolButton* de(TFormMain& f, int n) { return f.findChild<QToolButton*>(QStringLiteral("ToolButtonDe%1").arg(n)); }
+  QToolButton* de(TFormMain& f, int n) {
+    return f.findChild<QToolButton*>(QStringLiteral("ToolButtonDe%1").arg(n));
+  }
   static QColor fond(QLabel* l) { return l->palette().color(QPalette::Window); }
   static QColor texte(QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
@@ -142,9 +144,15 @@ void TestQuorb::partieEntiereAuClavierEtALaSouris() {
     const bool offerte = t.code != GrandeSuite;
     QCOMPARE(fond(l), offerte ? QColor(0, 0, 128) : QColor(Qt::black));
     switch (t.choix) {
-      case Touche: QTest::keyClick(f.get(), t.touche); break;
-      case Action: f->findChild<QAction*>(QStringLiteral("Action") + QLatin1String(t.nom))->trigger(); break;
-      case Clic: QTest::mouseClick(l, Qt::LeftButton); break;
+      case Touche:
+        QTest::keyClick(f.get(), t.touche);
+        break;
+      case Action:
+        f->findChild<QAction*>(QStringLiteral("Action") + QLatin1String(t.nom))->trigger();
+        break;
+      case Clic:
+        QTest::mouseClick(l, Qt::LeftButton);
+        break;
     }
     QCOMPARE(fond(l), offerte ? QColor(0, 128, 128) : QColor(255, 0, 0));
   }
@@ -251,8 +259,8 @@ void TestQuorb::fenetreDesRecords() {
     auto* r = qobject_cast<TFormRecords*>(QApplication::activeModalWidget());
     if (!r) return;
     montree = true;
-    for (const char* nom : {"TotalDes1", "TotalDes6", "TotalGauche", "Bonus", "CumulGauche", "Full", "GrandeSuite",
-                            "CumulDroite", "Total"})
+    for (const char* nom : {"TotalDes1", "TotalDes6", "TotalGauche", "Bonus", "CumulGauche", "Full",
+                            "GrandeSuite", "CumulDroite", "Total"})
       vus << r->findChild<QLabel*>(QStringLiteral("LabelRecordPartie") + QLatin1String(nom))->text();
     for (const char* nom : {"TotalDes1", "Carre", "GrandeSuite"})
       vus << r->findChild<QLabel*>(QStringLiteral("LabelRecordCombinaison") + QLatin1String(nom))->text();

@@ -11,8 +11,8 @@ namespace tallivan::essai {
 
 struct Oracle {
   static constexpr int64_t BORNE = 4096;
-  std::bitset<BORNE> atteints;       // results of some valid operation, below BORNE
-  int64_t plusPetitAuDela = -1;   // smallest result at or above BORNE, -1 when none
+  std::bitset<BORNE> atteints;   // results of some valid operation, below BORNE
+  int64_t plusPetitAuDela = -1;  // smallest result at or above BORNE, -1 when none
 
   // Every result of every valid operation (positive, exact, not giving back an operand).
   explicit Oracle(const std::vector<int64_t>& plaques);

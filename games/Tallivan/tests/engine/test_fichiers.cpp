@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "partie_essai.h"
-#include "recherche_essai.h"
 #include "core/fichier_ini.h"
-#include "test/dossier_temporaire.h"
 #include "engine/grille_cibles.h"
 #include "engine/ligne_commande.h"
 #include "engine/partie.h"
 #include "engine/statistiques.h"
+#include "partie_essai.h"
+#include "recherche_essai.h"
+#include "test/dossier_temporaire.h"
 
 using namespace tallivan;
 
@@ -33,7 +33,8 @@ TEST(LigneCommande, MessagesDesLignesIncorrectes) {
       {{"1", "2", "11", "4", "5", "6", "284"}, "Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100)."},
       {{"1", "2", "0", "4", "5", "6", "284"}, "Plaque incorrecte (de 1 à 10, 25, 50, 75 ou 100)."},
       {{"1", "2", "3", "4", "5", "6", "100"}, "Résultat à trouver incorrect (de 101 à 999)."},
-      {{"1", "2", "3", "4", "5", "6", "99999999999999999999"}, "Argument \"99999999999999999999\" incorrect."},
+      {{"1", "2", "3", "4", "5", "6", "99999999999999999999"},
+       "Argument \"99999999999999999999\" incorrect."},
   };
   for (const Cas& c : cas) {
     ProblemeLigneCommande p;
@@ -95,7 +96,8 @@ TEST_F(FichierStats, EcritureImpossibleSignalee) {
 
 TEST_F(FichierStats, ValeursAbimeesLuesCommeZeroEtTextesSansJoueur) {
   commun::FichierIni ini;
-  ini.depuisOctets("[Statistiques]\r\nRecherchesM=abc\r\nTrouvesM=4\r\nApprochesM=-\r\nTempsH=99999999999\r\n");
+  ini.depuisOctets(
+      "[Statistiques]\r\nRecherchesM=abc\r\nTrouvesM=4\r\nApprochesM=-\r\nTempsH=99999999999\r\n");
   Statistiques s = Statistiques::lire(ini);
   EXPECT_EQ(s.valeur("RecherchesM"), 0);
   EXPECT_EQ(s.valeur("TempsH"), 0);
@@ -110,9 +112,9 @@ TEST_F(FichierStats, ValeursAbimeesLuesCommeZeroEtTextesSansJoueur) {
 
 TEST(GrilleCibles, TriParNombreEtExport) {
   table_toutes_cibles table{};
-  table[1] = {5, 0, 5, 0, 0, 0};      // 101
-  table[2] = {7, 1, 6, 0, 0, 0};      // 102
-  table[899] = {5, 0, 0, 0, 0, 5};    // 999
+  table[1] = {5, 0, 5, 0, 0, 0};    // 101
+  table[2] = {7, 1, 6, 0, 0, 0};    // 102
+  table[899] = {5, 0, 0, 0, 0, 5};  // 999
   table[0] = {17, 1, 11, 0, 0, 5};
   GrilleCibles g;
   EXPECT_EQ(g.texteStatut(5), "");
@@ -134,8 +136,8 @@ TEST(GrilleCibles, TriParNombreEtExport) {
   EXPECT_EQ(g.texteStatut(3), "  2° : compte 999 (29,41%)");
 
   const std::string t = g.texteExport();
-  const std::string debut = "  C\\P| Tot. | 2 p. | 3 p. | 4 p. | 5 p. | 6 p. |\n" + std::string(48, '-') + "\n" +
-                            " Tot|    17|     1|    11|     0|     0|     5|\n" +
+  const std::string debut = "  C\\P| Tot. | 2 p. | 3 p. | 4 p. | 5 p. | 6 p. |\n" + std::string(48, '-') +
+                            "\n" + " Tot|    17|     1|    11|     0|     0|     5|\n" +
                             " 102|     7|     1|     6|     0|     0|     0|\n" +
                             " 999|     5|     0|     0|     0|     0|     5|\n" +
                             " 101|     5|     0|     5|     0|     0|     0|\n";

@@ -35,31 +35,24 @@ TEST(FormeCanonique, ReglesDesChaines) {
     int x, y;
     bool garde;
   };
-  const situation ab = jouer(s0, OP_PLUS, 0, 1);         // 6: a + b
-  const situation ac = jouer(s0, OP_PLUS, 0, 2);         // 6: a + c
-  const situation bc = jouer(s0, OP_PLUS, 1, 2);         // 6: b + c
-  const situation dMoinsA = jouer(s0, OP_MOINS, 3, 0);  // 6: d - a
-  const situation dMoinsB = jouer(s0, OP_MOINS, 3, 1);  // 6: d - b
-  const situation dPlusB = jouer(s0, OP_PLUS, 3, 1);    // 6: d + b
-  const situation cMoinsB = jouer(s0, OP_MOINS, 2, 1);  // 6: c - b
-  const situation efAb = jouer(jouer(s0, OP_PLUS, 4, 5), OP_FOIS, 0, 1);    // 6: e + f, 7: a x b
-  const situation faBc = jouer(jouer(s0, OP_MOINS, 5, 0), OP_FOIS, 1, 2);   // 6: f - a, 7: b x c
-  const situation abCd = jouer(jouer(s0, OP_FOIS, 0, 1), OP_PLUS, 2, 3);    // 6: a x b, 7: c + d
+  const situation ab = jouer(s0, OP_PLUS, 0, 1);                           // 6: a + b
+  const situation ac = jouer(s0, OP_PLUS, 0, 2);                           // 6: a + c
+  const situation bc = jouer(s0, OP_PLUS, 1, 2);                           // 6: b + c
+  const situation dMoinsA = jouer(s0, OP_MOINS, 3, 0);                     // 6: d - a
+  const situation dMoinsB = jouer(s0, OP_MOINS, 3, 1);                     // 6: d - b
+  const situation dPlusB = jouer(s0, OP_PLUS, 3, 1);                       // 6: d + b
+  const situation cMoinsB = jouer(s0, OP_MOINS, 2, 1);                     // 6: c - b
+  const situation efAb = jouer(jouer(s0, OP_PLUS, 4, 5), OP_FOIS, 0, 1);   // 6: e + f, 7: a x b
+  const situation faBc = jouer(jouer(s0, OP_MOINS, 5, 0), OP_FOIS, 1, 2);  // 6: f - a, 7: b x c
+  const situation abCd = jouer(jouer(s0, OP_FOIS, 0, 1), OP_PLUS, 2, 3);   // 6: a x b, 7: c + d
   const Cas cas[] = {
-      {"(a + b) + c", ab, OP_PLUS, 2, 6, true},
-      {"(a + c) + b", ac, OP_PLUS, 1, 6, false},
-      {"(b + c) + a", bc, OP_PLUS, 0, 6, false},
-      {"(d - a) + b", dMoinsA, OP_PLUS, 1, 6, false},
-      {"(d + b) - a", dPlusB, OP_MOINS, 0, 6, true},
-      {"f - (b + c)", bc, OP_MOINS, 5, 6, false},
-      {"f - (c - b)", cMoinsB, OP_MOINS, 5, 6, false},
-      {"(d - a) - b", dMoinsA, OP_MOINS, 1, 6, true},
-      {"(d - b) - a", dMoinsB, OP_MOINS, 0, 6, false},
-      {"(e + f) - (a x b)", efAb, OP_MOINS, 6, 7, true},
-      {"(f - a) - (b x c)", faBc, OP_MOINS, 6, 7, false},
-      {"(a x b) + (c + d)", abCd, OP_PLUS, 6, 7, false},
-      {"(a x b) + e", abCd, OP_PLUS, 4, 6, true},
-      {"a + b, two tiles", s0, OP_PLUS, 0, 1, true},
+      {"(a + b) + c", ab, OP_PLUS, 2, 6, true},           {"(a + c) + b", ac, OP_PLUS, 1, 6, false},
+      {"(b + c) + a", bc, OP_PLUS, 0, 6, false},          {"(d - a) + b", dMoinsA, OP_PLUS, 1, 6, false},
+      {"(d + b) - a", dPlusB, OP_MOINS, 0, 6, true},      {"f - (b + c)", bc, OP_MOINS, 5, 6, false},
+      {"f - (c - b)", cMoinsB, OP_MOINS, 5, 6, false},    {"(d - a) - b", dMoinsA, OP_MOINS, 1, 6, true},
+      {"(d - b) - a", dMoinsB, OP_MOINS, 0, 6, false},    {"(e + f) - (a x b)", efAb, OP_MOINS, 6, 7, true},
+      {"(f - a) - (b x c)", faBc, OP_MOINS, 6, 7, false}, {"(a x b) + (c + d)", abCd, OP_PLUS, 6, 7, false},
+      {"(a x b) + e", abCd, OP_PLUS, 4, 6, true},         {"a + b, two tiles", s0, OP_PLUS, 0, 1, true},
   };
   for (const Cas& c : cas) EXPECT_EQ(garde(c.s, c.op, c.x, c.y), c.garde) << c.nom;
 }
@@ -189,8 +182,9 @@ TEST(EcrireCalcul, ResultatsAuDelaDe32Bits) {
   f.termes = {{10000000000LL, 0, produit}, {100, 0, nullptr}};
   int64_t somme = 0, maximum = 0;
   const std::string t = ecrire_calcul(f, 10000000100LL, somme, maximum, true);
-  EXPECT_EQ(t, "100*100=10000\n10000*100=1000000\n100*100=10000\n1000000*10000=10000000000\n"
-               "10000000000+100=10000000100\n");
+  EXPECT_EQ(t,
+            "100*100=10000\n10000*100=1000000\n100*100=10000\n1000000*10000=10000000000\n"
+            "10000000000+100=10000000100\n");
   EXPECT_EQ(maximum, 10000000000LL);
 }
 

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include "recherche_essai.h"
 #include "core/aleatoire.h"
 #include "fixtures/problemes.h"
 #include "oracle_essai.h"
+#include "recherche_essai.h"
 
 using namespace tallivan;
 using essai::Oracle;
@@ -111,7 +111,9 @@ TEST(Recherche, OrdreDesSolutionsDansLesDeuxModes) {
         const Solution& a = e.solutions[i - 1];
         const Solution& b = e.solutions[i];
         EXPECT_FALSE(calcul_avant(*b.calcul, *a.calcul, mode, b.texte < a.texte))
-            << probleme << " mode " << mode << " rang " << i << "\n" << a.texte << "--\n" << b.texte;
+            << probleme << " mode " << mode << " rang " << i << "\n"
+            << a.texte << "--\n"
+            << b.texte;
       }
       int moins = 2;
       while (e.nb_solutions[static_cast<size_t>(moins - 1)] == 0) ++moins;

@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "recherche_essai.h"
 #include "engine/pave_numerique.h"
 #include "engine/saisie_calcul.h"
 #include "engine/tirage.h"
+#include "recherche_essai.h"
 
 using namespace tallivan;
 
@@ -56,7 +56,8 @@ TEST(Tirage, TirageCompletSansPlaqueEnDouble) {
     EXPECT_EQ(pris.size(), 6u);
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(aff.plaque_cachee[static_cast<size_t>(i)], 0);
-      EXPECT_EQ(plaques[static_cast<size_t>(i)], RESERVE[static_cast<size_t>(aff.choix_reserve[static_cast<size_t>(i)])]);
+      EXPECT_EQ(plaques[static_cast<size_t>(i)],
+                RESERVE[static_cast<size_t>(aff.choix_reserve[static_cast<size_t>(i)])]);
     }
   }
 }
@@ -143,11 +144,11 @@ class Saisie : public ::testing::Test {
 TEST_F(Saisie, OperationsInutilesRefusees) {
   ASSERT_EQ(s.choisirNombre(0), SaisieCalcul::Issue::Fait);  // 6
   ASSERT_TRUE(s.choisirOperation(OP_MOINS));
-  EXPECT_FALSE(s.nombreActif(2));                                // 9 is not smaller than 6
+  EXPECT_FALSE(s.nombreActif(2));                               // 9 is not smaller than 6
   EXPECT_EQ(s.choisirNombre(1), SaisieCalcul::Issue::Inutile);  // 6 - 3 = 3
   EXPECT_EQ(s.etape(), 2);
   EXPECT_EQ(s.choisirNombre(3), SaisieCalcul::Issue::Fait);  // 6 - 5 = 1
-  jouer(4, OP_DIVISE, 0, SaisieCalcul::Issue::Inutile);         // 5 / 1 = 5
+  jouer(4, OP_DIVISE, 0, SaisieCalcul::Issue::Inutile);      // 5 / 1 = 5
 }
 
 TEST_F(Saisie, CinqSurCinqPermisEtTexteAffiche) {
@@ -161,8 +162,8 @@ TEST_F(Saisie, CinqSurCinqPermisEtTexteAffiche) {
 }
 
 TEST_F(Saisie, CibleAtteinteTermineEtJoueurClasse) {
-  jouer(5, OP_PLUS, 2);  // 100 + 9 = 109
-  jouer(0, OP_MOINS, 3);  // 6 - 5 = 1
+  jouer(5, OP_PLUS, 2);       // 100 + 9 = 109
+  jouer(0, OP_MOINS, 3);      // 6 - 5 = 1
   EXPECT_FALSE(s.okActif());  // two computed numbers wait
   h.tick = 4500;
   jouer(5, OP_PLUS, 0, SaisieCalcul::Issue::Termine);  // 109 + 1 = 110

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
@@ -108,8 +108,10 @@ class TestFenetres : public QObject {
   void ligneDeCommandeRefusee_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("huit") << QStringList{"1", "2", "3", "4", "5", "6", "284", "9"} << "Nombre incorrect d'arguments.";
-    QTest::newRow("lettre") << QStringList{"1", "2", "a", "4", "5", "6", "284"} << "Argument \"a\" incorrect.";
+    QTest::newRow("huit") << QStringList{"1", "2", "3", "4", "5", "6", "284", "9"}
+                          << "Nombre incorrect d'arguments.";
+    QTest::newRow("lettre") << QStringList{"1", "2", "a", "4", "5", "6", "284"}
+                            << "Argument \"a\" incorrect.";
     QTest::newRow("cible") << QStringList{"1", "2", "3", "4", "5", "6", "1000"}
                            << "Résultat à trouver incorrect (de 101 à 999).";
   }
@@ -122,7 +124,8 @@ class TestFenetres : public QObject {
     QCOMPARE(messages_->nombre(), 1);
     QCOMPARE(messages_->recus()[0].texte,
              message + "\nSyntaxe : TALLIVAN Plaque1 Plaque2 Plaque3 Plaque4 Plaque5 Plaque6 Resultat");
-    QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Erreur dans les paramètres de la ligne de commande"));
+    QCOMPARE(messages_->recus()[0].titre,
+             QStringLiteral("Erreur dans les paramètres de la ligne de commande"));
     QVERIFY(f->jeu().etat.solutions.empty());
     QVERIFY(!f->isVisible());
   }
@@ -182,7 +185,8 @@ class TestFenetres : public QObject {
     QVERIFY(f->fenetreInfo());
     QCOMPARE(f->fenetreInfo()->texteLabel("LabelBut"), QStringLiteral("137"));
     QCOMPARE(f->fenetreInfo()->texteLabel("LabelPosSolM"), QStringLiteral("-"));
-    QVERIFY(f->fenetreInfo()->texteLabel("LabelPosPossM").endsWith(QString::number(f->jeu().etat.nb_calculs)));
+    QVERIFY(
+        f->fenetreInfo()->texteLabel("LabelPosPossM").endsWith(QString::number(f->jeu().etat.nb_calculs)));
     QVERIFY(!f->fenetreInfo()->close());
     QVERIFY(f->fenetreInfo()->isVisible());
     f->action("SpeedButtonInfo")->trigger();
@@ -207,8 +211,9 @@ class TestFenetres : public QObject {
     QTest::keyClicks(&calcul, "a-z");  // 6 - 3 = 3
     QCOMPARE(messages_->nombre(), 1);
     QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Opération inutile !"));
-    QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres "
-                                                "utilisés !\n\nChoisir un autre nombre."));
+    QCOMPARE(messages_->recus()[0].texte,
+             QStringLiteral("Le résultat de cette opération est égal à l'un des deux nombres "
+                            "utilisés !\n\nChoisir un autre nombre."));
     QVERIFY(!calcul.close());  // only Ok or Annuler close it
     QVERIFY(calcul.isVisible());
     QTest::mouseClick(calcul.findChild<QPushButton*>("ButtonAnnuler"), Qt::LeftButton);
@@ -280,7 +285,8 @@ class TestFenetres : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(d.boutonExporter()->isEnabled(), 20000);
     d.ButtonExporterClick();
     QCOMPARE(messages_->dernier().titre, QStringLiteral("Impossible d'exporter les résultats"));
-    QCOMPARE(messages_->dernier().texte, QStringLiteral("Impossible de créer le fichier \"2-3-7-10-25-75.cpt.txt\""));
+    QCOMPARE(messages_->dernier().texte,
+             QStringLiteral("Impossible de créer le fichier \"2-3-7-10-25-75.cpt.txt\""));
     QVERIFY(!d.boutonExporter()->isEnabled());
     QVERIFY(ouvertures_->urls().isEmpty());
   }

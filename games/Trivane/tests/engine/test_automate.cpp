@@ -88,26 +88,30 @@ TEST_P(PasSansEffet, RienNeChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     estTourAutomate, PasSansEffet,
-    ::testing::Values(CasSansEffet{"AvantLaPremierePartie", [](TPartie&) {}},
-                      CasSansEffet{"TourHumain", [](TPartie& p) { p.DemarrerPartie(2, {false, false, true, false}); }},
-                      CasSansEffet{"PartieFinie",
-                                   [](TPartie& p) {
-                                     ASSERT_TRUE(p.chargerPosition(position(2, 1, 5, {{2, 6, 'B', 1}, {8, 5, 'R', 1}})));
-                                     // Bleus bring their last pawn home: the game is over.
-                                     ASSERT_EQ(p.cliquerCase(2, 6).genre, ResultatClic::pionChoisi);
-                                     ASSERT_EQ(p.cliquerCase(2, 7).genre, ResultatClic::Coup);
-                                     p.joueur(2).EstAutomate = true;
-                                     ASSERT_TRUE(p.terminee());
-                                   }},
-                      // A move announced, then a new game of humans: the announced move is dropped.
-                      CasSansEffet{"NouvellePartieApresUneAnnonce",
-                                   [](TPartie& p) {
-                                     p.DemarrerPartie(2, {false, true, true, false});
-                                     ASSERT_EQ(p.PasAutomate().genre, ResultatPas::Choix);
-                                     ASSERT_EQ(p.PasAutomate().genre, ResultatPas::Annonce);
-                                     p.DemarrerPartie(2, {false, false, false, false});
-                                     ASSERT_EQ(p.plateau().PionSelectionne, 0);
-                                   }}),
+    ::testing::Values(
+        CasSansEffet{"AvantLaPremierePartie", [](TPartie&) {}},
+        CasSansEffet{"TourHumain",
+                     [](TPartie& p) {
+                       p.DemarrerPartie(2, {false, false, true, false});
+                     }},
+        CasSansEffet{"PartieFinie",
+                     [](TPartie& p) {
+                       ASSERT_TRUE(p.chargerPosition(position(2, 1, 5, {{2, 6, 'B', 1}, {8, 5, 'R', 1}})));
+                       // Bleus bring their last pawn home: the game is over.
+                       ASSERT_EQ(p.cliquerCase(2, 6).genre, ResultatClic::pionChoisi);
+                       ASSERT_EQ(p.cliquerCase(2, 7).genre, ResultatClic::Coup);
+                       p.joueur(2).EstAutomate = true;
+                       ASSERT_TRUE(p.terminee());
+                     }},
+        // A move announced, then a new game of humans: the announced move is dropped.
+        CasSansEffet{"NouvellePartieApresUneAnnonce",
+                     [](TPartie& p) {
+                       p.DemarrerPartie(2, {false, true, true, false});
+                       ASSERT_EQ(p.PasAutomate().genre, ResultatPas::Choix);
+                       ASSERT_EQ(p.PasAutomate().genre, ResultatPas::Annonce);
+                       p.DemarrerPartie(2, {false, false, false, false});
+                       ASSERT_EQ(p.plateau().PionSelectionne, 0);
+                     }}),
     [](const ::testing::TestParamInfo<CasSansEffet>& info) { return std::string(info.param.nom); });
 
 // Rouges' only pawn is walled in a corner: the computer passes at its first step, then the next

@@ -18,7 +18,8 @@ THeuristiques exemple() {
   THeuristiques h;
   for (size_t k = 1; k <= 11; ++k) {
     h.degres[k] = static_cast<int>(k % 4);
-    for (size_t p = 1; p <= 6; ++p) h.coefficients[k][p] = static_cast<int32_t>(k * 100 + p) * (p % 2 ? 1 : -1);
+    for (size_t p = 1; p <= 6; ++p)
+      h.coefficients[k][p] = static_cast<int32_t>(k * 100 + p) * (p % 2 ? 1 : -1);
   }
   h.coefficients[7][1] = 2000000000;
   h.choix = {0, 3, 4, 2};
@@ -39,7 +40,8 @@ TEST(FichierHeuristiques, AllerRetourEnCp1252) {
 }
 
 TEST(FichierHeuristiques, AutreTexteConserveALaReecriture) {
-  const std::string existant = "; mes essais\r\n[R\xE8gle01]\r\nDegr\xE9=0\r\nNote=garder\r\n[Autre]\r\nx=1\r\n";
+  const std::string existant =
+      "; mes essais\r\n[R\xE8gle01]\r\nDegr\xE9=0\r\nNote=garder\r\n[Autre]\r\nx=1\r\n";
   const std::string octets = ecrireHeuristiques(exemple(), existant);
   EXPECT_NE(octets.find("; mes essais"), std::string::npos);
   EXPECT_NE(octets.find("Note=garder"), std::string::npos);
@@ -54,7 +56,9 @@ TEST(FichierHeuristiques, AutreTexteConserveALaReecriture) {
 TEST(FichierHeuristiques, ValeursManquantesHorsBornesEtIllisibles) {
   THeuristiques h;
   // A missing key is 0, exponents and modes take the nearest allowed value; text is unreadable.
-  const std::string texte = "[R\xE8gle02]\r\nDegr\xE9=7\r\nPion1=abc\r\nPion2=-5\r\n[R\xE8gle03]\r\nDegr\xE9=-2\r\nPion3=99999999999\r\n";
+  const std::string texte =
+      "[R\xE8gle02]\r\nDegr\xE9=7\r\nPion1=abc\r\nPion2=-5\r\n[R\xE8gle03]\r\nDegr\xE9=-2\r\nPion3="
+      "99999999999\r\n";
   EXPECT_EQ(lireHeuristiques(texte, h), 2);
   EXPECT_EQ(h.degres[1], 0);
   EXPECT_EQ(h.degres[2], 3);
@@ -126,12 +130,13 @@ TEST_F(Dossiers, NomsDangereuxRefuses) {
 }
 
 TEST_F(Dossiers, FichierEndommageSignale) {
-  const fs::path chemin = racine_.ecrire("utilisateur/Abime.has", "[R\xE8gle01]\r\nDegr\xE9=2\r\nPion1=12a\r\n");
+  const fs::path chemin =
+      racine_.ecrire("utilisateur/Abime.has", "[R\xE8gle01]\r\nDegr\xE9=2\r\nPion1=12a\r\n");
   const auto lues = chargerFichierHeuristiques(chemin);
   ASSERT_TRUE(lues) << lues.erreur();
   EXPECT_EQ(lues->heuristiques.degres[1], 2);
-  EXPECT_EQ(lues->avertissement,
-            "Le fichier " + chemin.string() + " est endommagé : 1 valeur(s) illisible(s) remplacée(s) par 0.");
+  EXPECT_EQ(lues->avertissement, "Le fichier " + chemin.string() +
+                                     " est endommagé : 1 valeur(s) illisible(s) remplacée(s) par 0.");
   const auto vide = chargerFichierHeuristiques(racine_.ecrire("utilisateur/Vide.has", "; rien\r\n"));
   ASSERT_TRUE(vide);
   EXPECT_NE(vide->avertissement.find("ne contient aucune heuristique"), std::string::npos);

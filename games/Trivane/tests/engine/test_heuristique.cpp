@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/choix.h"
 #include "engine/heuristique.h"
+#include "position_essai.h"
 
 namespace trivane {
 namespace {
@@ -47,19 +47,24 @@ const char* const PlusGrand = "Les BLEUS jouent le pion n°6 (11,6) en (11, 9) :
 
 INSTANTIATE_TEST_SUITE_P(
     Heuristique, ChoixAuDebut,
-    ::testing::Values(
-        CasChoix{"PlusPetits", 2, 2, 2, {}, PlusPetit},
-        CasChoix{"PlusGrands", 1, 1, 1, {}, PlusGrand},
-        CasChoix{"MoinsDePossibilites", 3, 3, 2, {}, PlusPetit},
-        CasChoix{"PlusDePossibilites", 4, 4, 1, {}, PlusGrand},
-        // Pawn 4 drawn; direction 1 drawn first has no move, then 3; length 2.
-        CasChoix{"Hasard", 0, 0, 0, {3, 0, 2, 1}, "Les BLEUS jouent le pion n°4 (9,4) en (9, 6) : 2 case(s), Sud-Est (4h)."}),
+    ::testing::Values(CasChoix{"PlusPetits", 2, 2, 2, {}, PlusPetit},
+                      CasChoix{"PlusGrands", 1, 1, 1, {}, PlusGrand},
+                      CasChoix{"MoinsDePossibilites", 3, 3, 2, {}, PlusPetit},
+                      CasChoix{"PlusDePossibilites", 4, 4, 1, {}, PlusGrand},
+                      // Pawn 4 drawn; direction 1 drawn first has no move, then 3; length 2.
+                      CasChoix{"Hasard",
+                               0,
+                               0,
+                               0,
+                               {3, 0, 2, 1},
+                               "Les BLEUS jouent le pion n°4 (9,4) en (9, 6) : 2 case(s), Sud-Est (4h)."}),
     [](const ::testing::TestParamInfo<CasChoix>& info) { return std::string(info.param.nom); });
 
 TEST(Choix, AucunCoupLegal) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.chargerPosition(position(2, 2, 1, {{1, 1, 'R', 1}, {1, 2, 'B', 1}, {2, 2, 'B', 2}, {2, 1, 'B', 3}})));
+  ASSERT_TRUE(partie.chargerPosition(
+      position(2, 2, 1, {{1, 1, 'R', 1}, {1, 2, 'B', 1}, {2, 2, 'B', 2}, {2, 1, 'B', 3}})));
   EXPECT_FALSE(ChoisirCoup(partie, alea).trouve);
 }
 
@@ -101,7 +106,13 @@ TEST(Valeur, GrandsCoefficientsSansDebordement) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
   ASSERT_TRUE(partie.chargerPosition(position(2, 1, 1,
-      {{6, 5, 'B', 1}, {1, 1, 'B', 2}, {1, 6, 'B', 3}, {6, 11, 'B', 4}, {11, 11, 'B', 5}, {11, 6, 'B', 6}, {8, 4, 'R', 1}})));
+                                              {{6, 5, 'B', 1},
+                                               {1, 1, 'B', 2},
+                                               {1, 6, 'B', 3},
+                                               {6, 11, 'B', 4},
+                                               {11, 11, 'B', 5},
+                                               {11, 6, 'B', 6},
+                                               {8, 4, 'R', 1}})));
   TPion& p = partie.joueur(1).pion(1);
   ASSERT_TRUE(partie.DeplacementValide(6, 5, 6, 6));
   const TCriteres c = calculerCriteres(partie, p, 6, 6);
@@ -117,7 +128,8 @@ TEST(Valeur, GrandsCoefficientsSansDebordement) {
 TEST(Criteres, ValeursEtTexteDUneCapture) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.chargerPosition(position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {5, 6, 'B', 2}, {1, 3, 'R', 2}})));
+  ASSERT_TRUE(partie.chargerPosition(
+      position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {5, 6, 'B', 2}, {1, 3, 'R', 2}})));
   TPion& p = partie.joueur(1).pion(2);
   ASSERT_TRUE(partie.DeplacementValide(5, 6, 6, 6));
   const TCriteres c = calculerCriteres(partie, p, 6, 6, true);
@@ -146,8 +158,8 @@ TEST(Criteres, LigneDeMireATraversLaCaseDuPion) {
 TEST(Criteres, DepartDeuxCandidatsUnSeulCompte) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.chargerPosition(position(3, 3, 3,
-      {{6, 2, 'R', 1}, {6, 3, 'B', 1}, {6, 4, 'J', 1}, {6, 5, 'R', 2}, {6, 6, 'B', 2}})));
+  ASSERT_TRUE(partie.chargerPosition(
+      position(3, 3, 3, {{6, 2, 'R', 1}, {6, 3, 'B', 1}, {6, 4, 'J', 1}, {6, 5, 'R', 2}, {6, 6, 'B', 2}})));
   TPion& p = partie.joueur(3).pion(1);
   ASSERT_TRUE(partie.DeplacementValide(6, 4, 5, 4));
   const TCriteres c = calculerCriteres(partie, p, 5, 4, true);

@@ -62,7 +62,8 @@ TEST(PartiesAleatoires, InvariantsApresChaqueCoup) {
     partie.NbJoueurs = graine % 2 ? 2 : 3;
     partie.DemarrerPartie();
     for (int t = 1; t <= partie.NbJoueurs; ++t)
-      for (int n = 1; n <= NB_PIONS; ++n) partie.joueur(t).pion(n).Coefficients[2] = static_cast<int>(graine % 3);
+      for (int n = 1; n <= NB_PIONS; ++n)
+        partie.joueur(t).pion(n).Coefficients[2] = static_cast<int>(graine % 3);
     for (int coup = 0; coup < 800 && !partie.terminee(); ++coup) {
       const TCoupChoisi c = ChoisirCoup(partie, alea);
       ASSERT_TRUE(c.trouve) << partie.textePosition();

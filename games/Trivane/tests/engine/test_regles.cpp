@@ -1,9 +1,9 @@
 // Board geometry, move legality with its refusal texts, segments and captures.
 #include <gtest/gtest.h>
 
-#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/partie.h"
+#include "position_essai.h"
 
 namespace trivane {
 namespace {
@@ -89,7 +89,8 @@ const std::string Voisin = position(2, 1, 1, {{6, 6, 'B', 1}, {7, 7, 'R', 1}});
 // Rouges on (4,7) and (8,7): their segment crosses (6,7) on axis 2.
 const std::string SegmentAdverse = position(2, 1, 1, {{6, 6, 'B', 1}, {4, 7, 'R', 1}, {8, 7, 'R', 2}});
 // Bleus on (4,5) and (8,9): their own segment crosses (6,7) on axis 1.
-const std::string SegmentPropre = position(2, 1, 1, {{6, 6, 'B', 1}, {4, 5, 'B', 2}, {8, 9, 'B', 3}, {1, 6, 'R', 1}});
+const std::string SegmentPropre =
+    position(2, 1, 1, {{6, 6, 'B', 1}, {4, 5, 'B', 2}, {8, 9, 'B', 3}, {1, 6, 'R', 1}});
 const std::string SegmentsMeles =
     position(2, 1, 1, {{6, 6, 'B', 1}, {4, 5, 'B', 2}, {8, 9, 'B', 3}, {4, 7, 'R', 1}, {8, 7, 'R', 2}});
 
@@ -111,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasDeplacement{"PasDeCavalier", Seul, 7, 5, Trois, 0},
                       CasDeplacement{"HorsDesLignes", Seul, 8, 7, Trois, 0},
                       CasDeplacement{"CibleOccupee", Voisin, 7, 7, Vide, 0},
-                      CasDeplacement{"OccupeeAvantDistance", position(2, 1, 1, {{6, 6, 'B', 1}, {10, 10, 'R', 1}}),
-                                     10, 10, Vide, 0},
+                      CasDeplacement{"OccupeeAvantDistance",
+                                     position(2, 1, 1, {{6, 6, 'B', 1}, {10, 10, 'R', 1}}), 10, 10, Vide, 0},
                       CasDeplacement{"PionSurLeChemin", Voisin, 8, 8, Chemin, 0},
                       CasDeplacement{"SegmentAdverse", SegmentAdverse, 6, 7, Segment, 0},
                       CasDeplacement{"SegmentPropreAutorise", SegmentPropre, 6, 7, nullptr, 3},
@@ -134,7 +135,8 @@ TEST(Segments, MarquesDeLaLigne) {
 TEST(Captures, PionEncadreSurUnAxeCrediteALEquipeQuiJoue) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.chargerPosition(position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {5, 6, 'B', 2}, {1, 6, 'R', 2}})));
+  ASSERT_TRUE(partie.chargerPosition(
+      position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {5, 6, 'B', 2}, {1, 6, 'R', 2}})));
   ASSERT_EQ(partie.joueur(2).pion(1).Etat, SurPlateau);
   ASSERT_EQ(partie.cliquerCase(5, 6).genre, ResultatClic::pionChoisi);
   const ResultatClic r = partie.cliquerCase(6, 6);

@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "position_essai.h"
 #include "core/aleatoire.h"
 #include "engine/partie.h"
 #include "engine/textes.h"
+#include "position_essai.h"
 
 namespace trivane {
 namespace {

@@ -112,7 +112,10 @@ void TestTrivane::cliquer(TfrmPlateau& f, int l, int c) {
 
 void TestTrivane::avantLaPremierePartie() {
   auto f = ouvrir();
-  QCOMPARE(f->panneau(0), QStringLiteral("Pour jouer, choisissez la rubrique \"Nouvelle\" du menu \"Partie\" ou appuyez sur la touche F4."));
+  QCOMPARE(
+      f->panneau(0),
+      QStringLiteral(
+          "Pour jouer, choisissez la rubrique \"Nouvelle\" du menu \"Partie\" ou appuyez sur la touche F4."));
   QVERIFY(f->panneau(1).isEmpty());
   QCOMPARE(f->affichageCourant(), 127);
   f->resize(300, 200);
@@ -128,7 +131,8 @@ void TestTrivane::avantLaPremierePartie() {
 void TestTrivane::partieHumaineALaSouris() {
   auto f = ouvrir();
   commencer(*f, 2, {false, false, false, false});
-  QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur le pion à déplacer."));
+  QCOMPARE(f->panneau(0),
+           QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur le pion à déplacer."));
   QCOMPARE(f->panneau(1), QStringLiteral("Bleus"));
   QCOMPARE(f->panneau(2), QStringLiteral("Tour 1"));
   cliquer(*f, 6, 6);
@@ -137,7 +141,8 @@ void TestTrivane::partieHumaineALaSouris() {
   QCOMPARE(f->refus(), QStringLiteral("Ce pion n'appartient pas aux Bleus."));
   cliquer(*f, 8, 3);
   QVERIFY(f->refus().isEmpty());
-  QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur la case destination ou sur le pion pour annuler le déplacement."));
+  QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur la case destination "
+                                         "ou sur le pion pour annuler le déplacement."));
   cliquer(*f, 9, 4);
   QCOMPARE(f->refus(), QStringLiteral("La case doit être vide."));
   cliquer(*f, 4, 3);
@@ -147,7 +152,8 @@ void TestTrivane::partieHumaineALaSouris() {
   cliquer(*f, 8, 3);
   cliquer(*f, 5, 3);
   QCOMPARE(f->partie().caseEn(5, 3).Equipe, 1);
-  QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
+  QCOMPARE(f->panneau(0),
+           QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
   QCOMPARE(f->panneau(2), QStringLiteral("Tour 2"));
   QVERIFY(!f->timerAutomate()->isActive());
 }
@@ -172,15 +178,18 @@ void TestTrivane::equipeBloqueePasseAvecUnMessage() {
   auto f = ouvrir();
   // Rouges' last pawn is walled in the corner (1,1) by three Bleus.
   TPartie position(alea_);
-  QVERIFY(position.chargerPosition("2:1:1:R1B1..../B3B2...../......../........./........../"
-                                   ".........../........../........./......B4./......./......"));
+  QVERIFY(
+      position.chargerPosition("2:1:1:R1B1..../B3B2...../......../........./........../"
+                               ".........../........../........./......B4./......./......"));
   f->commencerPartie(position);
   cliquer(*f, 9, 10);
   cliquer(*f, 9, 11);
   QCOMPARE(messages_->nombre(), 1);
-  QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."));
+  QCOMPARE(messages_->recus()[0].texte,
+           QStringLiteral("Les ROUGES ne peuvent déplacer aucun pion et passent leur tour."));
   QCOMPARE(f->panneau(1), QStringLiteral("Bleus"));
-  QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur le pion à déplacer."));
+  QCOMPARE(f->panneau(0),
+           QStringLiteral("C'est au tour des BLEUS de jouer. Cliquez sur le pion à déplacer."));
 }
 
 void TestTrivane::tourDeLAutomateEnDeuxTemps() {
@@ -201,12 +210,14 @@ void TestTrivane::tourDeLAutomateEnDeuxTemps() {
   cliquer(*f, 6, 1);
   QCOMPARE(f->partie().plateau().PionSelectionne, 0);
   f->TimerAutomateTimer();
-  QCOMPARE(f->panneau(0), QStringLiteral("Les BLEUS jouent le pion n°1 (6,1) en (5, 1) : 1 case(s), Nord-Est (2h)."));
+  QCOMPARE(f->panneau(0),
+           QStringLiteral("Les BLEUS jouent le pion n°1 (6,1) en (5, 1) : 1 case(s), Nord-Est (2h)."));
   QCOMPARE(f->partie().plateau().PionSelectionne, 1);
   f->TimerAutomateTimer();
   QCOMPARE(f->partie().caseEn(5, 1).Equipe, 1);
   QVERIFY(!f->timerAutomate()->isActive());
-  QCOMPARE(f->panneau(0), QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
+  QCOMPARE(f->panneau(0),
+           QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
 }
 
 void TestTrivane::courseEntreAutomatesJusquALaFin() {
@@ -239,7 +250,8 @@ void TestTrivane::courseEntreAutomatesJusquALaFin() {
   for (int t = 1; t <= 3; ++t) finies += f->partie().joueur(t).aFini() ? 1 : 0;
   QVERIFY(finies >= 1);
   QCOMPARE(f->partie().plateau().NumeroCoup % 3, 0);
-  for (const commun::test::MessageRecu& m : messages_->recus()) QVERIFY2(m.texte.contains(QStringLiteral("passent leur tour")), qPrintable(m.texte));
+  for (const commun::test::MessageRecu& m : messages_->recus())
+    QVERIFY2(m.texte.contains(QStringLiteral("passent leur tour")), qPrintable(m.texte));
 }
 
 void TestTrivane::nouvellePartieAnnuleLeCoupEnAttente() {
@@ -344,7 +356,8 @@ void TestTrivane::heuristiquesSaisieDesCoefficients() {
   QCOMPARE(h.edit(3)->text(), QStringLiteral("7"));
   saisir(3, "abc");
   QCOMPARE(messages_->nombre(), 1);
-  QCOMPARE(messages_->recus()[0].texte, QStringLiteral("Valeur incorrecte. Vous devez entrer un nombre entier."));
+  QCOMPARE(messages_->recus()[0].texte,
+           QStringLiteral("Valeur incorrecte. Vous devez entrer un nombre entier."));
   QCOMPARE(messages_->recus()[0].titre, QStringLiteral("Valeur incorrecte"));
   QCOMPARE(h.edit(3)->text(), QStringLiteral("7"));
   saisir(4, "3000000000");
@@ -378,7 +391,8 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   QVERIFY(QTest::qWaitForWindowActive(&h));
   // Saving without a name, then with an unsafe one.
   h.BitBtnEnregistrerClick();
-  QCOMPARE(messages_->dernier().texte, QStringLiteral("Vous devez spécifier un nom d'équipe avant d'enregistrer."));
+  QCOMPARE(messages_->dernier().texte,
+           QStringLiteral("Vous devez spécifier un nom d'équipe avant d'enregistrer."));
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Impossible d'enregistrer les heuristiques"));
   h.editNom()->setText(QStringLiteral("../Test"));
   h.BitBtnEnregistrerClick();
@@ -501,7 +515,8 @@ void TestTrivane::aProposEtLegende() {
   QVERIFY(propos->timer()->isActive());
   QCOMPARE(propos->timer()->interval(), 5000);
   propos->LabelEMailClick();
-  QCOMPARE(ouvertures_->urls().last().toString(), QStringLiteral("mailto:") + TfrmAPropos::adresseEMail() + QStringLiteral("?subject=Trivane"));
+  QCOMPARE(ouvertures_->urls().last().toString(),
+           QStringLiteral("mailto:") + TfrmAPropos::adresseEMail() + QStringLiteral("?subject=Trivane"));
   propos->TimerTimer();
   QVERIFY(!propos->isVisible());
 
