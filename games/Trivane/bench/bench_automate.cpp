@@ -23,9 +23,8 @@ TPartie nouvellePartie(commun::Aleatoire& alea, int nb) {
   return partie;
 }
 
-void BM_ChoisirCoupDebut(benchmark::State& state) {
-  commun::AleatoireDefaut alea(7);
-  TPartie partie = nouvellePartie(alea, static_cast<int>(state.range(0)));
+// Times one choice of the current team, and reports how many legal moves it weighed.
+void mesurerChoix(benchmark::State& state, TPartie& partie, commun::Aleatoire& alea) {
   int legaux = 0;
   for (auto _ : state) {
     const TCoupChoisi c = ChoisirCoup(partie, alea);
@@ -33,6 +32,12 @@ void BM_ChoisirCoupDebut(benchmark::State& state) {
     benchmark::DoNotOptimize(c);
   }
   state.counters["coups_legaux"] = legaux;
+}
+
+void BM_ChoisirCoupDebut(benchmark::State& state) {
+  commun::AleatoireDefaut alea(7);
+  TPartie partie = nouvellePartie(alea, static_cast<int>(state.range(0)));
+  mesurerChoix(state, partie, alea);
 }
 BENCHMARK(BM_ChoisirCoupDebut)->Arg(2)->Arg(3);
 
@@ -47,13 +52,7 @@ void BM_ChoisirCoupMilieu(benchmark::State& state) {
     return;
   }
   for (int t = 1; t <= partie.NbJoueurs; ++t) fixtures::appliquerHeuristiquesDeCourse(partie.joueur(t));
-  int legaux = 0;
-  for (auto _ : state) {
-    const TCoupChoisi c = ChoisirCoup(partie, alea);
-    legaux = c.nbLegaux;
-    benchmark::DoNotOptimize(c);
-  }
-  state.counters["coups_legaux"] = legaux;
+  mesurerChoix(state, partie, alea);
 }
 BENCHMARK(BM_ChoisirCoupMilieu)->Arg(2)->Arg(3);
 

@@ -347,7 +347,7 @@ ResultatClic TPartie::cliquerCase(int l, int c) {
     } else {
       plateau_.PionSelectionne = k.NumeroPion;
       plateau_.Etat = ChoisirDestination;
-      r.genre = ResultatClic::pionChoisi;
+      r.genre = ResultatClic::PionChoisi;
     }
   } else if (plateau_.Etat == ChoisirDestination) {
     TPion* p = pionChoisi();

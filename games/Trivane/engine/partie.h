@@ -25,7 +25,7 @@ struct ResultatCoup {
 
 // What a click on a cell did.
 struct ResultatClic {
-  enum Genre { Rien, Refus, pionChoisi, Annulation, Coup };
+  enum Genre { Rien, Refus, PionChoisi, Annulation, Coup };
   Genre genre = Rien;
   std::string refus;  // the refusal text when genre is Refus
   ResultatCoup coup;  // when genre is Coup

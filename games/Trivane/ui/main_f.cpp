@@ -392,7 +392,7 @@ void TfrmPlateau::FormMouseUp() {
     case ResultatClic::Refus:
       AfficherRefus(q(r.refus));
       return;
-    case ResultatClic::pionChoisi:
+    case ResultatClic::PionChoisi:
     case ResultatClic::Annulation:
       AfficherEtat();
       redessiner();

@@ -77,3 +77,41 @@ TEST(PartieTexte, LignesRefuseesSansToucherLaPartie) {
     EXPECT_EQ(p.partie.texte(), valable) << texte;
   }
 }
+
+// Damaged lines of every kind (bytes changed, cut, repeated) are read or refused, never anything
+// else: a refused line leaves the game as it was, a read one writes back a line that reads again.
+TEST(PartieTexte, LignesAbimeesLuesOuRefusees) {
+  const std::vector<std::string> graines = {std::string(VIDE) + " ESA?INT 1", avecLigneH("3ARBrE7", "E?Z 4"),
+                                            "A14/14B/15/15/15/15/15/7?7/15/15/15/15/15/15/O14 Q 3"};
+  const std::string alphabet = "0123456789/ ?-AZaz#\x01\xE9\xFF";
+  commun::AleatoireDefaut alea(2026);
+  PartieEssai p;
+  for (int essai = 0; essai < 3000; ++essai) {
+    std::string ligne = graines[static_cast<size_t>(essai) % graines.size()];
+    for (int n = 1 + alea.Random(3); n > 0 && !ligne.empty(); --n) {
+      const size_t i = static_cast<size_t>(alea.Random(static_cast<int>(ligne.size())));
+      switch (alea.Random(4)) {
+        case 0:
+          ligne[i] = alphabet[static_cast<size_t>(alea.Random(static_cast<int>(alphabet.size())))];
+          break;
+        case 1:
+          ligne.erase(i, 1);
+          break;
+        case 2:
+          ligne.resize(i);
+          break;
+        default:
+          ligne.insert(i, ligne.substr(i, 4));
+          break;
+      }
+    }
+    ASSERT_TRUE(p.partie.chargerTexte(graines[0]));
+    const std::string avant = p.partie.texte();
+    if (p.partie.chargerTexte(ligne)) {
+      PartieEssai relu;
+      EXPECT_TRUE(relu.partie.chargerTexte(p.partie.texte())) << ligne;
+    } else {
+      EXPECT_EQ(p.partie.texte(), avant) << ligne;
+    }
+  }
+}

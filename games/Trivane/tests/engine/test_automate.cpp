@@ -60,7 +60,7 @@ TEST(estTourAutomate, ChoixAnnonceCoupPuisLHumainAttend) {
   EXPECT_EQ(partie.textePosition(), avant);
 
   // The human's move gives the turn back: the computer waits in state 0 for its choice.
-  EXPECT_EQ(partie.cliquerCase(6, 1).genre, ResultatClic::pionChoisi);
+  EXPECT_EQ(partie.cliquerCase(6, 1).genre, ResultatClic::PionChoisi);
   EXPECT_EQ(partie.cliquerCase(5, 1).genre, ResultatClic::Coup);
   EXPECT_TRUE(partie.estTourAutomate());
   EXPECT_EQ(partie.plateau().Etat, PartieFinie);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TPartie& p) {
                        ASSERT_TRUE(p.chargerPosition(position(2, 1, 5, {{2, 6, 'B', 1}, {8, 5, 'R', 1}})));
                        // Bleus bring their last pawn home: the game is over.
-                       ASSERT_EQ(p.cliquerCase(2, 6).genre, ResultatClic::pionChoisi);
+                       ASSERT_EQ(p.cliquerCase(2, 6).genre, ResultatClic::PionChoisi);
                        ASSERT_EQ(p.cliquerCase(2, 7).genre, ResultatClic::Coup);
                        p.joueur(2).EstAutomate = true;
                        ASSERT_TRUE(p.terminee());

@@ -138,7 +138,7 @@ TEST(Captures, PionEncadreSurUnAxeCrediteALEquipeQuiJoue) {
   ASSERT_TRUE(partie.chargerPosition(
       position(2, 1, 1, {{6, 2, 'B', 1}, {6, 4, 'R', 1}, {5, 6, 'B', 2}, {1, 6, 'R', 2}})));
   ASSERT_EQ(partie.joueur(2).pion(1).Etat, SurPlateau);
-  ASSERT_EQ(partie.cliquerCase(5, 6).genre, ResultatClic::pionChoisi);
+  ASSERT_EQ(partie.cliquerCase(5, 6).genre, ResultatClic::PionChoisi);
   const ResultatClic r = partie.cliquerCase(6, 6);
   ASSERT_EQ(r.genre, ResultatClic::Coup);
   const TPion& rouge = partie.joueur(2).pion(1);
@@ -204,7 +204,7 @@ TEST(Clics, RefusEtAnnulation) {
   EXPECT_EQ(r.refus, "Vous devez choisir un pion.");
   r = partie.cliquerCase(7, 7);
   EXPECT_EQ(r.refus, "Ce pion n'appartient pas aux Bleus.");
-  EXPECT_EQ(partie.cliquerCase(6, 6).genre, ResultatClic::pionChoisi);
+  EXPECT_EQ(partie.cliquerCase(6, 6).genre, ResultatClic::PionChoisi);
   EXPECT_EQ(partie.plateau().Etat, ChoisirDestination);
   r = partie.cliquerCase(7, 7);
   EXPECT_EQ(r.refus, "La case doit être vide.");

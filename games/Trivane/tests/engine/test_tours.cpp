@@ -15,7 +15,7 @@ namespace {
 using test::position;
 
 ResultatCoup jouer(TPartie& partie, int dl, int dc, int vl, int vc) {
-  EXPECT_EQ(partie.cliquerCase(dl, dc).genre, ResultatClic::pionChoisi) << dl << "," << dc;
+  EXPECT_EQ(partie.cliquerCase(dl, dc).genre, ResultatClic::PionChoisi) << dl << "," << dc;
   const ResultatClic r = partie.cliquerCase(vl, vc);
   EXPECT_EQ(r.genre, ResultatClic::Coup) << r.refus;
   return r.coup;
