@@ -172,8 +172,9 @@ void Explorateur::compterToutesCibles(const situation& s, int64_t r, int k) {
   }
 }
 
-// Binary insertion whose walk is part of the listed result: duplicates are looked for only among
-// the entries the walk visits (equal calculations have equal keys, so they meet there).
+// Binary insertion whose walk is part of the listed result. A duplicate has the same keys but
+// need not lie on the walk: with two equal tiles, another calculation of the same keys and text
+// (a different mask) can stop the walk first. So the whole run of equal keys is searched.
 void Explorateur::inserer(Solution&& sol) {
   auto& liste = etat_.solutions;
   if (liste.empty()) {
@@ -181,12 +182,18 @@ void Explorateur::inserer(Solution&& sol) {
     return;
   }
   const plq_utl& u = *sol.calcul;
+  const int mode = etat_.modeTri;
+  const auto memesCles =
+      std::equal_range(liste.begin(), liste.end(), sol, [mode](const Solution& a, const Solution& b) {
+        return calcul_avant(*a.calcul, *b.calcul, mode, false);
+      });
+  for (auto it = memesCles.first; it != memesCles.second; ++it)
+    if (meme_calcul(u, *it->calcul)) return;
   int lo = 0, hi = static_cast<int>(liste.size()) - 1;
   int mid = (lo + hi) / 2;
   bool b = false;
   for (int garde = 0; garde < 4 * 64 + 8; ++garde) {
     const Solution& m = liste[static_cast<size_t>(mid)];
-    if (meme_calcul(u, *m.calcul)) return;
     b = calcul_avant(u, *m.calcul, etat_.modeTri, sol.texte < m.texte);
     if (b) {
       hi = mid;

@@ -54,6 +54,23 @@ void verifierTexte(const etat_recherche& e, const Solution& s) {
   EXPECT_EQ(resultats.size(), 1u) << s.texte;
 }
 
+// No calculation is listed twice, and both sort orders list the same number of calculations.
+void verifierSansDoublon(const std::string& probleme) {
+  etat_recherche simple, elabore;
+  resoudre(simple, probleme, 1);
+  resoudre(elabore, probleme, 2);
+  for (const etat_recherche* e : {&simple, &elabore}) {
+    EXPECT_EQ(static_cast<int64_t>(e->solutions.size()), e->nb_solutions[0]) << probleme;
+    for (size_t i = 0; i < e->solutions.size(); ++i)
+      for (size_t j = i + 1; j < e->solutions.size(); ++j)
+        EXPECT_FALSE(meme_calcul(*e->solutions[i].calcul, *e->solutions[j].calcul))
+            << probleme << " ordre " << int{e->modeTri} << " rangs " << i << ", " << j << "\n"
+            << e->solutions[i].texte;
+  }
+  EXPECT_EQ(simple.solutions.size(), elabore.solutions.size()) << probleme;
+  EXPECT_EQ(simple.nb_solutions, elabore.nb_solutions) << probleme;
+}
+
 class ContreOracle : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ContreOracle, AtteintEtPlusProchesCommeLaForceBrute) {
@@ -72,6 +89,7 @@ TEST_P(ContreOracle, AtteintEtPlusProchesCommeLaForceBrute) {
     EXPECT_EQ(e.superieur, proches[1] >= 0 ? proches[1] : proches[0]);
     EXPECT_TRUE(e.meilleur == e.inferieur || e.meilleur == e.superieur);
   }
+  verifierSansDoublon(GetParam());
 }
 
 TEST_P(ContreOracle, TableDeToutesLesCiblesCouvreLesResultatsAtteignables) {
@@ -95,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Problemes, ContreOracle,
                                            "1 1 2 2 3 3 999", "2 3 7 10 25 75 813", "5 5 5 5 5 5 777",
                                            "100 75 50 25 1 1 101", "1 1 1 1 1 1 101", "4 9 8 1 6 7 613",
                                            "9 9 10 10 100 75 997", "3 3 2 2 1 1 150", "50 25 7 7 2 1 419",
-                                           "100 100 100 100 100 100 999"));
+                                           "100 100 100 100 100 100 999", "2 8 2 4 5 4 322"));
 
 }  // namespace
 
@@ -215,6 +233,23 @@ TEST(ContreOracleTirages, TiragesAleatoiresFixes) {
     const auto proches = o.plusProches(e.cible);
     EXPECT_EQ(e.inferieur, proches[0] >= 0 ? proches[0] : proches[1]) << "tirage " << n;
     EXPECT_EQ(e.superieur, proches[1] >= 0 ? proches[1] : proches[0]) << "tirage " << n;
+  }
+}
+
+// Two pairs of equal tiles from the small ones, where one calculation can be reached twice.
+TEST(ContreOracleTirages, TiragesAvecPlaquesRepetees) {
+  commun::AleatoireDefaut alea(20261218);
+  for (int n = 0; n < 40; ++n) {
+    const int64_t a = 1 + alea.Random(10), b = 1 + alea.Random(10);
+    const int64_t c = 1 + alea.Random(10), d = 1 + alea.Random(10);
+    const int64_t cible = 101 + alea.Random(899);
+    std::ostringstream probleme;
+    probleme << a << ' ' << c << ' ' << a << ' ' << b << ' ' << d << ' ' << b << ' ' << cible;
+    etat_recherche e;
+    resoudre(e, probleme.str());
+    const Oracle o(plaquesDe(e));
+    ASSERT_EQ(e.trouve, o.atteint(e.cible)) << probleme.str();
+    verifierSansDoublon(probleme.str());
   }
 }
 
