@@ -8,10 +8,29 @@ namespace trivane {
 
 std::string nomMajuscules(int equipe) { return commun::majusculesUtf8(nomEquipe(equipe)); }
 
+namespace {
+
+// At the end the team to play is named only when it could still move: not when its pawns have all
+// left the board, nor when the game stopped because no team could move. A race ends only on a
+// counter that is a multiple of the team count with some team done; any other end is a blockage.
+bool equipeFinaleNommable(const TPartie& partie) {
+  const TPlateau& p = partie.plateau();
+  if (p.EquipeCourante < 1 || p.EquipeCourante > partie.NbJoueurs) return false;
+  if (partie.joueur(p.EquipeCourante).aFini()) return false;
+  bool uneEquipeFinie = false;
+  for (int t = 1; t <= partie.NbJoueurs; ++t) uneEquipeFinie = uneEquipeFinie || partie.joueur(t).aFini();
+  return uneEquipeFinie && p.NumeroCoup % partie.NbJoueurs == 0;
+}
+
+}  // namespace
+
 std::string texteEtat(const TPartie& partie) {
   if (!partie.plateauExiste()) return {};
-  if (partie.terminee()) return "Fin de jeu.";
   const TPlateau& p = partie.plateau();
+  if (partie.terminee())
+    return equipeFinaleNommable(partie)
+               ? "C'est au tour des " + nomMajuscules(p.EquipeCourante) + " de jouer. Fin de jeu."
+               : "Fin de jeu.";
   std::string t = "C'est au tour des " + nomMajuscules(p.EquipeCourante) + " de jouer. ";
   switch (p.Etat) {
     case ChoisirPion:

@@ -7,7 +7,8 @@
 
 namespace trivane {
 
-// Panel 0 for a human team to play, by board state; "Fin de jeu." once the game is over.
+// Panel 0 for a human team to play, by board state. Once the game is over, the turn text of the
+// team to play followed by " Fin de jeu.", or "Fin de jeu." alone when that team could not move.
 std::string texteEtat(const TPartie& partie);
 // "Tour %d": the move counter divided by the team count, plus one.
 std::string texteTour(const TPartie& partie);

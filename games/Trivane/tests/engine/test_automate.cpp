@@ -167,7 +167,11 @@ TEST_P(CourseJusquALaFin, PasEnOrdreEtFinDePartie) {
   EXPECT_FALSE(dernier.coup.partieContinue);
   EXPECT_EQ(partie.plateau().NumeroCoup % partie.NbJoueurs, 0);
   EXPECT_EQ(partie.plateau().Etat, PartieFinie);
-  EXPECT_EQ(texteEtat(partie), "Fin de jeu.");
+  // A race's end: the team the counter stops on is named unless its pawns have all left the board.
+  const int equipe = partie.plateau().EquipeCourante;
+  EXPECT_EQ(texteEtat(partie), partie.joueur(equipe).aFini()
+                                   ? std::string("Fin de jeu.")
+                                   : "C'est au tour des " + nomMajuscules(equipe) + " de jouer. Fin de jeu.");
   EXPECT_EQ(partie.PasAutomate().genre, ResultatPas::Rien);
 }
 

@@ -33,7 +33,7 @@ TEST(FinDeCourse, LEquipeQuiACommenceFinitEtLaPartieSArrete) {
   EXPECT_EQ(partie.plateau().NumeroCoup, 6);
   EXPECT_EQ(partie.joueur(1).NbArrives, 6);
   EXPECT_EQ(partie.plateau().Etat, PartieFinie);
-  EXPECT_EQ(texteEtat(partie), "Fin de jeu.");
+  EXPECT_EQ(texteEtat(partie), "C'est au tour des ROUGES de jouer. Fin de jeu.");
   EXPECT_EQ(partie.cliquerCase(8, 5).genre, ResultatClic::Rien);
 }
 
@@ -50,6 +50,9 @@ TEST(FinDeCourse, LAutreEquipeFinitEtLaPremiereJoueEncoreUneFois) {
   r = jouer(partie, 4, 4, 4, 5);
   EXPECT_FALSE(r.partieContinue);
   EXPECT_EQ(partie.plateau().NumeroCoup, 8);
+  // The counter stops on Rouges, who have no pawn left: no team is invited to play.
+  EXPECT_EQ(partie.plateau().EquipeCourante, 2);
+  EXPECT_EQ(texteEtat(partie), "Fin de jeu.");
 }
 
 // Three teams, Bleus done: Jaunes move, Bleus are skipped, Rouges play and the game ends at 6.
@@ -65,6 +68,7 @@ TEST(FinDeCourse, TroisEquipesUneEquipeFinieEstSautee) {
   r = jouer(partie, 9, 6, 8, 6);
   EXPECT_FALSE(r.partieContinue);
   EXPECT_EQ(partie.plateau().NumeroCoup, 6);
+  EXPECT_EQ(texteEtat(partie), "C'est au tour des JAUNES de jouer. Fin de jeu.");
 }
 
 // Rouges' only pawn is walled in a corner: they pass, and Bleus play on.

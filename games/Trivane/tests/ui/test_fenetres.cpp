@@ -243,7 +243,9 @@ void TestTrivane::courseEntreAutomatesJusquALaFin() {
     ++ticks;
   }
   QVERIFY(f->partie().terminee());
-  QCOMPARE(f->panneau(0), QStringLiteral("Fin de jeu."));
+  QVERIFY(f->panneau(0).endsWith(QStringLiteral("Fin de jeu.")));
+  QCOMPARE(f->panneau(0) == QStringLiteral("Fin de jeu."),
+           f->partie().joueur(f->partie().plateau().EquipeCourante).aFini());
   QCOMPARE(f->refus(), QStringLiteral("Partie terminée."));
   QVERIFY(!f->timerAutomate()->isActive());
   int finies = 0;
