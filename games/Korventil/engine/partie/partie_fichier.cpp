@@ -242,13 +242,15 @@ commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& entree, EtatFenetr
   }
 
   for (int t = 1; t <= n; ++t) {
-    if (format >= 336 && NbSolutions[t] != 0) {
-      const double precedent = t > 1 ? CumulDifficulte[t - 1] : 0.0;
+    // Not stored: rebuilt as the search builds it, a turn without solution carrying the total over.
+    const double precedent = t > 1 ? CumulDifficulte[t - 1] : 0.0;
+    if (format < 336 || t > Tour)
+      CumulDifficulte[t] = 0.0;
+    else if (NbSolutions[t] != 0)
       CumulDifficulte[t] =
           precedent + static_cast<double>(SolutionsDemiTop[t]) * ScoreTop[t] / NbSolutions[t];
-    } else {
-      CumulDifficulte[t] = 0.0;
-    }
+    else
+      CumulDifficulte[t] = precedent;
     int32_t rang;
     if (calculerRangMoyen(t, rang)) RangMoyen[t] = rang;
   }

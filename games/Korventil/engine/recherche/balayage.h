@@ -134,6 +134,7 @@ struct Balayage {
   // One-tile caches by played character 'A'..'z': the candidate of the horizontal one-tile solution.
   char cacheMot[NB_CARACTERES_JOUES][TAILLE_MOT] = {};
   uint8_t longueurCache[NB_CARACTERES_JOUES] = {};
+  size_t trouveeCache[NB_CARACTERES_JOUES] = {};  // index in `trouvees` of that horizontal solution
 
   // Current combination: nbJetons rack letters, by their index in `tries`.
   int nbJetons = 0;

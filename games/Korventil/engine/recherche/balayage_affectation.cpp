@@ -261,6 +261,7 @@ inline bool Balayage::retenirUnJeton(int score) {
   if (direction == DIRECTION_HORIZONTALE) {
     std::memcpy(cacheMot[indice], candidat + 1, static_cast<size_t>(longueurMot));
     longueurCache[indice] = static_cast<uint8_t>(longueurMot);
+    trouveeCache[indice] = trouvees.size();  // recorded next
     return true;
   }
   if (longueurCache[indice] == 0) return true;
@@ -277,6 +278,8 @@ inline bool Balayage::retenirUnJeton(int score) {
       retenues.supprimer(ancien);
       --partie.NbSolutions[tour];
       if (partie.ScorePropose[tour] < score) --partie.Rang[tour];
+      // Uncounted, the twin leaves the sorted list too: the list never holds more than the count.
+      if (trouveeCache[indice] < trouvees.size()) trouvees[trouveeCache[indice]].retiree = true;
     }
     return true;
   }

@@ -70,6 +70,8 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   for (size_t k = 0; k < ordre_.size(); ++k) {
     if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
     const PoseTrouvee& pose = trouvees_[ordre_[k]];
+    // A withdrawn placement still hides the later ones of its key, as the key has left the list.
+    if (pose.retiree) continue;
     auto solution = std::make_shared<TSolution>(std::string(pose.mot, pose.longueurMot), pose.colonne,
                                                 pose.ligne, pose.direction, pose.selection, uint8_t{1},
                                                 pose.jetons, jokersRack, pose.lettresJokers);
@@ -127,6 +129,8 @@ void Balayage::preparerChevalet() {
 void Balayage::executer(commun::Progression* progression) {
   preparerChevalet();
   partie.ScoreTop[tour] = 0;
+  // The retained score is this turn's: without a solution above 0 it is 0, not the last turn's.
+  partie.TopTour = 0;
   if (progression)
     progression->etape("Recherche des solutions en cours. Veuillez patienter SVP...", 0,
                        TaillePlateau * TaillePlateau);

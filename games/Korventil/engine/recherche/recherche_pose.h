@@ -42,6 +42,7 @@ struct PoseTrouvee {
   char mot[16];  // capitals
   SelectionJetons selection{};
   PaireJokers lettresJokers{0, 1, 1};
+  bool retiree = false;  // a one-tile twin replaced by the other direction: neither counted nor listed
 };
 
 class TRecherchePose {

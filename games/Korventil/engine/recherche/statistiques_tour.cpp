@@ -97,9 +97,11 @@ void terminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolu
     for (int i = 0; i < liste.nombre() && scoreDeCle(liste.texte(i)) >= moitie; ++i)
       ++partie.SolutionsDemiTop[t];
   }
+  // A turn without solution adds nothing, and the running total carries over it.
+  partie.CumulDifficulte[t] = partie.CumulDifficulte[avant];
   if (partie.NbSolutions[t] != 0)
-    partie.CumulDifficulte[t] = partie.CumulDifficulte[avant] +
-                                partie.SolutionsDemiTop[t] * 1.0 * partie.ScoreTop[t] / partie.NbSolutions[t];
+    partie.CumulDifficulte[t] +=
+        partie.SolutionsDemiTop[t] * 1.0 * partie.ScoreTop[t] / partie.NbSolutions[t];
 
   partie.SolutionsB50[t] = 0;
   if (partie.NumeroFormat >= 336) {

@@ -118,6 +118,11 @@ TEST(FichierPartie, Le358RelitEtReecritLesMemesOctets) {
   EXPECT_EQ(f.colonne, 4);
   EXPECT_EQ(q.partie.MotPropose[1], "AA");
   EXPECT_EQ(q.partie.TexteTirage[2], p.partie.TexteTirage[2]);
+  // Rebuilt on reading: turn 2 has no solution yet, so turn 1's running difficulty carries over it.
+  ASSERT_EQ(q.partie.Tour, 2);
+  EXPECT_DOUBLE_EQ(q.partie.CumulDifficulte[1], 10.0 * 20 / 40);
+  EXPECT_DOUBLE_EQ(q.partie.CumulDifficulte[2], 10.0 * 20 / 40);
+  EXPECT_DOUBLE_EQ(q.partie.CumulDifficulte[3], 0.0);
 
   const commun::test::DossierTemporaire temporaire;
   const auto dossier = temporaire.chemin();

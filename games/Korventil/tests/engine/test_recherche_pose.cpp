@@ -62,17 +62,37 @@ TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
   EXPECT_EQ(p.partie.LettresJokers[1], 1);
 }
 
-TEST(RecherchePose, RienATrouverLaisseLesCompteursAZero) {
-  Position p({"ZZ"});
-  p.chevalet("ABCDEFG");
-  p.partie.TopTour = 17;
-  p.rechercher(2, 90);
-  EXPECT_EQ(p.nb(), 0);
-  EXPECT_EQ(p.partie.Rang[1], 1);
-  EXPECT_EQ(p.partie.ScoreTop[1], 0);
-  EXPECT_TRUE(p.liste.vide());
-  EXPECT_TRUE(p.retenues.vide());
-  EXPECT_EQ(p.partie.TopTour, 17);
+// A turn whose top is 0, with no solution or with only words of jokers: the retained score is 0 whatever
+// the last turn's, and the running difficulty carries over the turn.
+TEST(RecherchePose, UnTopNulLaisseLesCompteursAZero) {
+  struct Cas {
+    const char* tirage;
+    uint8_t typeQualite;
+    int pourcentage;
+    int nombre;
+  };
+  for (const Cas& c : {Cas{"ABCDEFG", 0, 100, 0}, Cas{"ABCDEFG", 1, 50, 0}, Cas{"ABCDEFG", 2, 90, 0},
+                       Cas{"?", 0, 100, 4}, Cas{"?", 2, 90, 4}}) {
+    SCOPED_TRACE(std::string(c.tirage) + " qualité " + std::to_string(c.typeQualite));
+    Position p({"ZZ"});
+    p.partie.Tour = 2;
+    p.poser(7, 7, '?');  // a joker standing for Z: worth nothing
+    p.partie.LettresJokers[1] = 'Z' - 'A' + 2;
+    p.chevalet(c.tirage);
+    p.partie.TopTour = 55;
+    p.partie.CumulDifficulte[1] = 3.5;
+    p.rechercher(c.typeQualite, c.pourcentage);
+    EXPECT_EQ(p.nb(), c.nombre);
+    EXPECT_EQ(p.liste.nombre(), c.nombre);
+    EXPECT_EQ(p.partie.ScoreTop[2], 0);
+    EXPECT_EQ(p.partie.TopTour, 0);
+    if (c.nombre == 0) {
+      EXPECT_EQ(p.partie.Rang[2], 1);
+      EXPECT_TRUE(p.retenues.vide());
+    }
+    // Joker words at half the top (0) are every solution: a share of 0 out of 10 adds nothing.
+    EXPECT_DOUBLE_EQ(p.partie.CumulDifficulte[2], 3.5);
+  }
 }
 
 TEST(RecherchePose, LeRangCompteLesSolutionsQuiBattentLaProposition) {
@@ -148,10 +168,15 @@ TEST(RecherchePose, UnJetonLeVerticalGagne) {
   p.rechercher();
   int ici = 0;
   for (const auto& e : p.liste)
-    if (e.Solution->Colonne == 7 && e.Solution->Ligne == 7) ++ici;
-  // Both stay listed; the horizontal one was a top, so it leaves the retained list and the count.
-  EXPECT_EQ(ici, 2);
-  EXPECT_EQ(p.nb(), p.liste.nombre() - 1);
+    if (e.Solution->Colonne == 7 && e.Solution->Ligne == 7) {
+      ++ici;
+      EXPECT_EQ(e.Solution->Direction, DIRECTION_VERTICALE);
+    }
+  // The horizontal one was a top: it leaves the retained list, the count and the sorted list alike,
+  // so no share of the list exceeds the count.
+  EXPECT_EQ(ici, 1);
+  EXPECT_EQ(p.nb(), p.liste.nombre());
+  EXPECT_LE(p.partie.SolutionsDemiTop[2], p.nb());
   EXPECT_LT(p.retenues.indiceDe("ES : Horizontalement en H8"), 0);
   EXPECT_GE(p.retenues.indiceDe("AS : Verticalement en 8H"), 0);
 }

@@ -29,6 +29,7 @@ struct Recherche {
   std::vector<int> p;
   std::vector<int> positionsJokers;
   std::string cacheMot[58];
+  std::string cacheCle[58];  // key under which that horizontal solution entered the list, if it did
 
   bool occupee(int o) const {
     const int c = col + o * pasColonne(dir), l = lig + o * pasLigne(dir);
@@ -65,6 +66,7 @@ struct Recherche {
       for (lig = 0; lig < 15; ++lig) {
         if (g.Plateau[col][lig]) continue;
         for (auto& c : cacheMot) c.clear();
+        for (auto& c : cacheCle) c.clear();
         for (dir = 1; dir <= 2; ++dir) {
           if (!((g.Tour == 1 && premierTour()) || emplacement())) continue;
           for (k = mini; k <= maxi; ++k) {
@@ -229,6 +231,7 @@ struct Recherche {
     }
     if (!g.VerifierMots(col, lig, dir, selection, 1, k, 0)) return;
     const int score = g.CalculerScore(col, lig, dir, selection, 1, k);
+    std::string* cleHorizontale = nullptr;
     if (k == 1) {
       char ch = 0;
       for (size_t position = 1; position <= mot.size(); ++position)
@@ -236,6 +239,8 @@ struct Recherche {
       std::string& cache = cacheMot[ch - 'A'];
       if (dir == 1) {
         cache = candidat;
+        cleHorizontale = &cacheCle[ch - 'A'];
+        cleHorizontale->clear();
       } else if (!cache.empty()) {
         if (candidat.size() > cache.size() || (candidat.size() == cache.size() && candidat < cache)) {
           const int ancien = retenues.indiceDe(texteRetenu(cache, 1, col, lig));
@@ -243,6 +248,8 @@ struct Recherche {
             retenues.supprimer(ancien);
             --g.NbSolutions[t];
             if (g.ScorePropose[t] < score) --g.Rang[t];
+            const std::string& cle = cacheCle[ch - 'A'];
+            if (!cle.empty()) liste.supprimer(liste.indiceDe(cle));
           }
         } else {
           return;
@@ -255,8 +262,8 @@ struct Recherche {
         std::make_shared<TSolution>(mot, static_cast<uint8_t>(col), static_cast<uint8_t>(lig), dir, selection,
                                     uint8_t{1}, static_cast<uint8_t>(k), presents, g.LettresJokers);
     const std::string position = TPartie::TexteCaseDecalee(col, lig, dir, -avant);
-    liste.ajouter(CleSolution(score, k, g.ValeurJetonsChoisis(selection, 1, k), position, candidat),
-                  solution);
+    const std::string cle = CleSolution(score, k, g.ValeurJetonsChoisis(selection, 1, k), position, candidat);
+    if (liste.ajouter(cle, solution) && cleHorizontale) *cleHorizontale = cle;
     if (g.ScorePropose[t] < score) ++g.Rang[t];
     if (score >= g.ScoreTop[t]) {
       if (score > g.ScoreTop[t]) {

@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Positions, RechercheComplete,
                                            Cas{"MilieuUn", positions::MILIEU_1, nullptr},
                                            Cas{"MilieuDeux", positions::MILIEU_2, nullptr},
                                            Cas{"MilieuJoker", positions::MILIEU_2, "RE?SONT"},
-                                           Cas{"MilieuDeuxJokers", positions::MILIEU_1, "??ELMTU"}),
+                                           Cas{"MilieuDeuxJokers", positions::MILIEU_1, "??ELMTU"},
+                                           // One tile: vertical solutions replace top horizontal twins.
+                                           Cas{"MilieuUnJeton", positions::MILIEU_1, "E"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // The saved games read as the text forms of the fixtures, and the search finds the same in both.

@@ -84,5 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"MilieuJoker", {}, positions::MILIEU_2, "RE?SONT", 30},
                       Cas{"MilieuDeuxJokers", {}, positions::MILIEU_1, "??EE"},
                       Cas{"PremierTourDeuxJokers", {}, positions::DEBUT, "??ELMTU", 12},
-                      Cas{"MilieuDeuxJokersSept", {}, positions::MILIEU_2, "??ERSTA", 25}),
+                      Cas{"MilieuDeuxJokersSept", {}, positions::MILIEU_2, "??ERSTA", 25},
+                      Cas{"MilieuUnJeton", {}, positions::MILIEU_1, "E"}),
     [](const auto& info) { return std::string(info.param.nom); });
