@@ -1,4 +1,5 @@
 // TPartie: the saved game, written in the current format and read in every accepted one.
+#include <array>
 #include <cmath>
 
 #include "core/ecriture_atomique.h"
@@ -200,13 +201,22 @@ commun::Resultat TPartie::lireFichier(commun::LecteurBinaire& entree, EtatFenetr
       Marques[col][l] = 0;  // a saved preview comes back as an empty mark
     }
   for (int i = 1; i <= n; ++i) Sac[static_cast<size_t>(i)] = c.octet(1, n, "jeton du sac");
+  // The bag holds every tile once: a tile twice would be drawn twice and another never.
+  std::array<bool, MAX_JETONS + 1> vus{};
+  for (int i = 1; i <= n && entree.ok(); ++i) {
+    const uint8_t jeton = Sac[static_cast<size_t>(i)];
+    if (vus[jeton])
+      entree.echouer(commun::formater("jeton %d deux fois dans le sac", {static_cast<int>(jeton)}));
+    vus[jeton] = true;
+  }
   for (int k = 1; k <= TAILLE_CHEVALET; ++k) Chevalet[k] = c.octet(0, n, "jeton du chevalet");
   for (int j = 1; j <= 2; ++j) {
     const uint8_t lettre = c.octet(0, edition_->nombreLettres, "lettre d'un joker");
     LettresJokers[static_cast<size_t>(j)] = lettre == CODE_AUCUN ? CODE_JOKER : lettre;
   }
   if (format >= 342)
-    for (int i = 1; i <= n; ++i) JetonsRemplacants[static_cast<size_t>(i)] = entree.u8();
+    for (int i = 1; i <= n; ++i)
+      JetonsRemplacants[static_cast<size_t>(i)] = c.octet(0, 1, "indicateur de jeton remplaçant");
   else
     JetonsRemplacants = {};
 
