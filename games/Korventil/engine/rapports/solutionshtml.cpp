@@ -24,6 +24,11 @@ struct Rangee {
   bool parPosition = false;  // the merged entries share the position (else the words)
 };
 
+// The key's position text as the key holds it, right-aligned on three characters.
+std::string_view positionAlignee(std::string_view cle) {
+  return cle.size() > 12 ? cle.substr(10, 3) : std::string_view{};
+}
+
 std::string_view prefixe(const TListeSolutions& liste, int i, size_t n) {
   return std::string_view(liste.texte(i)).substr(0, n);
 }
@@ -131,7 +136,7 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
   for (size_t k = 0; k < lignes.size(); ++k) {
     const Rangee& rg = lignes[k];
     const std::string_view cle = liste.texte(rg.premier);
-    r += "<TR>";
+    r += "<tr>";
     if (debutGroupe(liste, lignes, k, 4))
       r += celluleDroite(etendue(liste, lignes, k, 4), textePoints(scoreDeCle(cle)));
     if (debutGroupe(liste, lignes, k, 6)) {
@@ -148,11 +153,11 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
     for (int i = rg.premier; i <= rg.dernier; ++i) {
       const std::string_view autre = liste.texte(i);
       if (i == rg.premier || !rg.parPosition)
-        positions += (positions.empty() ? "" : " ") + std::string(positionDeCle(autre));
+        positions += (i == rg.premier ? "" : " ") + std::string(positionAlignee(autre));
       if (i == rg.premier || rg.parPosition) mots += (mots.empty() ? "" : " ") + std::string(motDeCle(autre));
     }
     r += "<TD>" + commun::echapperHtml(positions) + "</TD><TD><TT>" + commun::echapperHtml(mots) +
-         "</TT></TD></TR>\r";
+         "</TT></TD></tr>\r";
   }
   r += "</TABLE>\r\r</BODY></HTML>";
   return r;

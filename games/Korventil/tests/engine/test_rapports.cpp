@@ -153,6 +153,13 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   EXPECT_NE(page.find("Tirage au tour n°2&nbsp;: <B>SAE?BDF</B>. Nombre de solutions distinctes : " +
                       std::to_string(p.liste.nombre()) + "."),
             std::string::npos);
+  // Positions merged into one row keep the blank that right-aligns them in the key.
+  EXPECT_NE(
+      page.find(
+          "<tr><TD ALIGN=RIGHT ROWSPAN=2>7&nbsp;pts</TD><TD ROWSPAN=1>2&nbsp;jetons</TD><TD ALIGN=RIGHT "
+          "ROWSPAN=1>2&nbsp;pts</TD><TD ALIGN=RIGHT ROWSPAN=1>1.</TD><TD> G8  "
+          "I8</TD><TD><TT>SA</TT></TD></tr>\r"),
+      std::string::npos);
 
   const auto dossier = std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "rapports";
   const auto golden = dossier / "Solutions_tour2.html";
@@ -190,9 +197,10 @@ TEST(SolutionsHtml, MemePositionUneRangeeMaisPasEntreDeuxGroupes) {
   p.chevalet("ASBCDFG");
   p.rechercher();
   const std::string page = solutionsHtml(p.partie, p.liste);
-  EXPECT_NE(page.find("<TR><TD ALIGN=RIGHT ROWSPAN=4>4&nbsp;pts</TD><TD ROWSPAN=4>2&nbsp;jetons</TD>"
-                      "<TD ALIGN=RIGHT ROWSPAN=4>2&nbsp;pts</TD><TD ALIGN=RIGHT ROWSPAN=4>1.</TD>"
-                      "<TD>8G</TD><TD><TT>AS SA</TT></TD></TR>\r<TR><TD>8H</TD><TD><TT>AS SA</TT></TD></TR>"),
-            std::string::npos)
+  EXPECT_NE(
+      page.find("<tr><TD ALIGN=RIGHT ROWSPAN=4>4&nbsp;pts</TD><TD ROWSPAN=4>2&nbsp;jetons</TD>"
+                "<TD ALIGN=RIGHT ROWSPAN=4>2&nbsp;pts</TD><TD ALIGN=RIGHT ROWSPAN=4>1.</TD>"
+                "<TD> 8G</TD><TD><TT>AS SA</TT></TD></tr>\r<tr><TD> 8H</TD><TD><TT>AS SA</TT></TD></tr>"),
+      std::string::npos)
       << page;
 }
