@@ -17,6 +17,23 @@ class Progression {
   virtual void avancer(int position) = 0;
   // Asked between units of work: true when the work should stop as soon as it can.
   virtual bool arreter() { return false; }
+  // The work is over, finished, stopped or failed: a window that shows it may close. Called once, on
+  // every way out of the work, after its last step and advance.
+  virtual void terminer() {}
+};
+
+// Calls `terminer()` when it leaves its scope, so that no way out of the work forgets it.
+class FinDeProgression {
+ public:
+  explicit FinDeProgression(Progression* progression) : progression_(progression) {}
+  ~FinDeProgression() {
+    if (progression_) progression_->terminer();
+  }
+  FinDeProgression(const FinDeProgression&) = delete;
+  FinDeProgression& operator=(const FinDeProgression&) = delete;
+
+ private:
+  Progression* progression_;
 };
 
 }  // namespace commun

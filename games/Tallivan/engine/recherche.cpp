@@ -260,6 +260,8 @@ bool RechercherSolutions(etat_recherche& etat, const commun::Horloge& horloge,
 
 bool rechercherToutesCibles(etat_recherche& etat, const commun::Horloge& horloge,
                             commun::Progression* progression) {
+  // Ends the progress after the state is restored, whether the count finished or was stopped.
+  const commun::FinDeProgression fin(progression);
   const int64_t cible = etat.cible;
   const uint8_t ordre = etat.modeTri;
   if (!etat.table) etat.table = std::make_unique<table_toutes_cibles>();

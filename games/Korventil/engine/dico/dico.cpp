@@ -66,6 +66,8 @@ TDico::~TDico() = default;
 
 TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
              commun::Progression* progression) {
+  // One progress for the list and its index; it ends on every way out, failures included.
+  const commun::FinDeProgression fin(progression);
   chargement_ = tableCoherente(lettres);
   if (!chargement_) return;
   table_ = lettres;

@@ -21,6 +21,8 @@ TRecherchePose::~TRecherchePose() = default;
 
 void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste, TListeSolutions& retenues,
                                          const ContexteRecherche& contexte) {
+  // Closes the progress once the turn's statistics are written, and also when there is no turn to search.
+  const commun::FinDeProgression fin(contexte.progression);
   const int64_t debut = contexte.horloge.tickMs();
 
   liste.vider();

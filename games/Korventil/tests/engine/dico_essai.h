@@ -65,10 +65,17 @@ struct ProgressionEnregistree : commun::Progression {
     std::vector<int> positions;
   };
   std::vector<Etape> etapes;
+  int fins = 0;
+  bool avanceApresFin = false;
   void etape(const std::string& texte, int minimum, int maximum) override {
+    avanceApresFin = avanceApresFin || fins > 0;
     etapes.push_back({texte, minimum, maximum, {}});
   }
-  void avancer(int position) override { etapes.back().positions.push_back(position); }
+  void avancer(int position) override {
+    avanceApresFin = avanceApresFin || fins > 0;
+    etapes.back().positions.push_back(position);
+  }
+  void terminer() override { ++fins; }
 };
 
 }  // namespace essai

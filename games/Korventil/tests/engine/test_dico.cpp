@@ -57,6 +57,8 @@ TEST(DicoChargement, ListeEtIndexAvecLeursEtapes) {
   EXPECT_EQ(index.texte, "Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...");
   EXPECT_EQ(std::make_pair(index.minimum, index.maximum), std::make_pair(1, 15));
   EXPECT_EQ(index.positions, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(progression.fins, 1);  // after both steps
+  EXPECT_FALSE(progression.avanceApresFin);
 }
 
 TEST(DicoChargement, DerniereLettreImpliciteOuDansLeFichier) {
@@ -100,6 +102,7 @@ TEST(DicoChargement, FichierAbsent) {
     ProgressionEnregistree progression;
     const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin(), &progression);
     EXPECT_FALSE(dico.Charge());
+    EXPECT_EQ(progression.fins, 1);  // a failed load ends its progress too
     EXPECT_EQ(dico.chargement().erreur(), std::string("Le fichier ") + absent + " est introuvable !");
     EXPECT_EQ(dico.Recherche(), nullptr);
     EXPECT_FALSE(dico.EstValide("AH"));

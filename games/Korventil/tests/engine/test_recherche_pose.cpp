@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/texte.h"
+#include "dico_essai.h"
 #include "engine/rapports/rapports.h"
 #include "engine/records/records.h"
 #include "recherche_essai.h"
@@ -179,6 +180,29 @@ TEST(RecherchePose, UnJetonLeVerticalGagne) {
   EXPECT_LE(p.partie.SolutionsDemiTop[2], p.nb());
   EXPECT_LT(p.retenues.indiceDe("ES : Horizontalement en H8"), 0);
   EXPECT_GE(p.retenues.indiceDe("AS : Verticalement en 8H"), 0);
+}
+
+// The progress steps through the 225 squares and is ended once, after them; a game with no turn to
+// search ends it as well, so a window showing it can close.
+TEST(RecherchePose, LaProgressionSeTermineSurChaqueChemin) {
+  for (const int tour : {1, 0}) {
+    SCOPED_TRACE(tour);
+    Position p({"AS"});
+    p.partie.Tour = static_cast<uint8_t>(tour);
+    p.chevalet("AS");
+    essai::ProgressionEnregistree progression;
+    ContexteRecherche contexte(p.horloge);
+    contexte.progression = &progression;
+    p.recherche.RechercherSolutions(p.partie, p.liste, p.retenues, contexte);
+    EXPECT_EQ(progression.fins, 1);
+    EXPECT_FALSE(progression.avanceApresFin);
+    if (tour == 1) {
+      ASSERT_EQ(progression.etapes.size(), 1u);
+      EXPECT_EQ(progression.etapes[0].texte, "Recherche des solutions en cours. Veuillez patienter SVP...");
+      EXPECT_EQ(progression.etapes[0].maximum, 225);
+      EXPECT_EQ(progression.etapes[0].positions.size(), 225u);
+    }
+  }
 }
 
 TEST(RecherchePose, SeptJetonsAuPremierTourComptentPourUn) {

@@ -193,6 +193,35 @@ TEST(Recherche, CompteursParNiveau) {
   EXPECT_EQ(e.nb_meilleurs, 0);  // no player's calculation
 }
 
+// The all-targets count ends its progress once, after its last advance, whether it runs to the end or
+// is stopped part-way.
+TEST(Recherche, ToutesCiblesTermineSaProgression) {
+  struct Enregistreur : commun::Progression {
+    int avances = 0, arretApres = 0, fins = 0;
+    bool avanceApresFin = false;
+    void etape(const std::string&, int, int) override { avanceApresFin = avanceApresFin || fins > 0; }
+    void avancer(int) override {
+      avanceApresFin = avanceApresFin || fins > 0;
+      ++avances;
+    }
+    bool arreter() override { return arretApres > 0 && avances >= arretApres; }
+    void terminer() override { ++fins; }
+  };
+  for (const int arretApres : {0, 10}) {
+    SCOPED_TRACE(arretApres);
+    etat_recherche e;
+    essai::lireProbleme("25 50 75 100 3 6 952", e);
+    Enregistreur enregistreur;
+    enregistreur.arretApres = arretApres;
+    commun::HorlogeFixe h;
+    EXPECT_EQ(rechercherToutesCibles(e, h, &enregistreur), arretApres == 0);
+    EXPECT_EQ(enregistreur.avances, arretApres == 0 ? NB_PAS_TOUTES_CIBLES : arretApres);
+    EXPECT_EQ(enregistreur.fins, 1);
+    EXPECT_FALSE(enregistreur.avanceApresFin);
+    EXPECT_EQ(e.cible, 952);
+  }
+}
+
 // Pinned counts, shared with the benchmark: a change in the pruning shows up here.
 TEST(Recherche, ComptesDesProblemesFixes) {
   commun::HorlogeFixe h;
