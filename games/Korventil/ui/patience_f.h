@@ -12,7 +12,7 @@ namespace korventil {
 
 // Driven by the engine through `commun::Progression`: each step sets the text and the gauge's range, each
 // advance repaints at once (no event loop runs meanwhile). It shows itself with the first step (or
-// `afficher()`); the caller destroys it when the work ends, whether it succeeded or not.
+// `afficher()`) and hides when the work reports its end, whether it succeeded, stopped or failed.
 class TFormPatience : public commun::FenetreProgression, public commun::Progression {
   Q_OBJECT
  public:
@@ -20,6 +20,7 @@ class TFormPatience : public commun::FenetreProgression, public commun::Progress
 
   void etape(const std::string& texte, int minimum, int maximum) override;
   void avancer(int position) override;
+  void terminer() override { hide(); }
 
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }

@@ -64,7 +64,8 @@ class TestPatience : public QObject {
     const korventil::TDico dico(korventil::Edition::francaise(), essai::table({{2, 6}, {5, 15}}),
                                 dossier.chemin(), &patience);
     QVERIFY(dico.Charge());
-    QVERIFY(patience.isVisible());
+    // Shown by the first step, hidden by the end the load reports; the last step stays on it.
+    QVERIFY(patience.isHidden());
     QCOMPARE(patience.texte(),
              QStringLiteral("Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP..."));
     QCOMPARE(patience.position(), 15);
