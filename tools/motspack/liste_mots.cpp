@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/format.h"
 #include "pliage.h"
 
 namespace motspack {
@@ -45,6 +46,38 @@ void ListeMots::terminer() {
     std::sort(mots.begin(), mots.end());
     mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
   }
+}
+
+bool ListeMots::retoucher(std::string_view texte, std::string& erreur, std::vector<std::string>& sansEffet) {
+  std::vector<std::pair<bool, std::string>> retouches;
+  int numero = 0;
+  while (!texte.empty()) {
+    const auto finLigne = texte.find('\n');
+    const std::string_view ligne = sansBlancs(texte.substr(0, finLigne));
+    texte.remove_prefix(finLigne == std::string_view::npos ? texte.size() : finLigne + 1);
+    ++numero;
+    if (ligne.empty() || ligne.starts_with('#')) continue;
+    const auto mot = plierMot(sansBlancs(ligne.substr(1)));
+    if ((ligne[0] != '+' && ligne[0] != '-') || !mot || mot->size() < LongueurMinimale ||
+        mot->size() > LongueurMaximale) {
+      erreur = commun::formater("retouche illisible ligne %d : « %s »", {numero, std::string(ligne)});
+      return false;
+    }
+    retouches.emplace_back(ligne[0] == '+', *mot);
+  }
+  for (auto& [ajout, mot] : retouches) {
+    auto& mots = parLongueur_[mot.size()];
+    const auto place = std::lower_bound(mots.begin(), mots.end(), mot);
+    const bool present = place != mots.end() && *place == mot;
+    if (ajout == present) {
+      sansEffet.push_back((ajout ? "+" : "-") + mot);
+    } else if (ajout) {
+      mots.insert(place, mot);
+    } else {
+      mots.erase(place);
+    }
+  }
+  return true;
 }
 
 int ListeMots::nombreMots(int longueur) const {

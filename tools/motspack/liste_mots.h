@@ -23,6 +23,11 @@ class ListeMots {
   // Sorts each length and drops duplicates; to call once every word is in.
   void terminer();
 
+  // Applies a project's corrections to the list: one word a line, "+WORD" added, "-WORD" removed, "#"
+  // starting a comment. False, and the list unchanged, on a malformed line (message in `erreur`);
+  // corrections that change nothing (word already there, or missing) are listed in `sansEffet`.
+  bool retoucher(std::string_view texte, std::string& erreur, std::vector<std::string>& sansEffet);
+
   const std::vector<std::string>& mots(int longueur) const { return parLongueur_[longueur]; }
   int nombreMots(int longueur) const;
   int nombreMotsTotal() const;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* Usage =
     "Usage : motspack --liste <liste de mots> --dossier <dossier du programme>\n"
     "                 --entete <table.h> --source <table.cpp> --espace <espace::de::noms> --nom "
-    "<identifiant>\n";
+    "<identifiant>\n"
+    "                 [--retouches <mots ajoutés (+MOT) et retirés (-MOT)>]\n";
 
 int echec(const std::string& message) {
   std::fprintf(stderr, "motspack : %s\n", message.c_str());
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
   }
   for (const char* requise : {"liste", "dossier", "entete", "source", "espace", "nom"})
     if (!options.count(requise)) return echec(std::string("l'option --") + requise + " manque.\n" + Usage);
-  if (options.size() != 6) return echec(std::string("option inconnue.\n") + Usage);
+  if (options.size() != 6 + options.count("retouches"))
+    return echec(std::string("option inconnue.\n") + Usage);
   if (!motspack::identifiantValide(options["espace"], true) ||
       !motspack::identifiantValide(options["nom"], false))
     return echec("--espace et --nom doivent être des identifiants C++.");
@@ -60,7 +63,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path cheminListe = options["liste"];
   const auto texte = commun::lireFichier(cheminListe, size_t{256} << 20);
   if (!texte) return echec(texte.erreur());
-  const auto liste = motspack::ListeMots::depuisTexte(*texte);
+  auto liste = motspack::ListeMots::depuisTexte(*texte);
+  if (options.count("retouches")) {
+    const auto retouches = commun::lireFichier(options["retouches"]);
+    if (!retouches) return echec(retouches.erreur());
+    std::vector<std::string> sansEffet;
+    if (!liste.retoucher(*retouches, erreur, sansEffet)) return echec(options["retouches"] + " : " + erreur);
+    for (const auto& r : sansEffet) std::printf("motspack : retouche sans effet : %s\n", r.c_str());
+  }
 
   std::string index;
   if (!motspack::construireIndex(liste, index, erreur)) return echec(erreur);

@@ -131,3 +131,23 @@ TEST(SourceTable, IdentifiantsEtContenu) {
       entete("jeu::donnees", "Table", "mots.txt").find("extern const std::array<std::int32_t, 16> Table;"),
       std::string::npos);
 }
+
+TEST(ListeMots, Retouches) {
+  auto liste = ListeMots::depuisTexte("av\nété\nzoo\nvs\n");
+  std::string erreur;
+  std::vector<std::string> sansEffet;
+  ASSERT_TRUE(liste.retoucher("# mots du jeu\n+BA\n-AV\n\n+ shogi\r\n-VS\n+ZOO\n-KA\n", erreur, sansEffet))
+      << erreur;
+  EXPECT_EQ(liste.mots(2), (std::vector<std::string>{"BA"}));
+  EXPECT_EQ(liste.mots(3), (std::vector<std::string>{"ETE", "ZOO"}));
+  EXPECT_EQ(liste.mots(5), (std::vector<std::string>{"SHOGI"}));
+  EXPECT_EQ(sansEffet, (std::vector<std::string>{"+ZOO", "-KA"}));
+
+  // A malformed line refuses the whole file.
+  for (const char* faux : {"+BE\nBA\n", "+B\n", "-PORTE-CLE\n", "+\n"}) {
+    const auto avant = liste.flux();
+    EXPECT_FALSE(liste.retoucher(faux, erreur, sansEffet)) << faux;
+    EXPECT_NE(erreur.find("ligne"), std::string::npos);
+    EXPECT_EQ(liste.flux(), avant);
+  }
+}

@@ -22,7 +22,12 @@ const TDico& dicoComplet() {
 TEST(ListeComplete, ChargeeEtCoherente) {
   const TDico& dico = dicoComplet();
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
-  EXPECT_GT(dico.nombreMotsTotal(), 300000);
+  // The figures of the list built from the comprehensive French dictionary, corrections included.
+  constexpr int attendus[16] = {0,     0,     79,    536,   2224,  7086,  16541, 30444,
+                                46366, 58733, 63440, 59550, 48659, 35398, 22995, 13657};
+  for (int n = 2; n <= 15; ++n) EXPECT_EQ(dico.NombreMots(n), attendus[n]) << n << " lettres";
+  EXPECT_EQ(dico.nombreMotsTotal(), 405708);
+  EXPECT_EQ(dico.Lettres().size(), 4118288u);
 
   const auto& r = *dico.Recherche();
   for (int n = 2; n <= 15; ++n) {
@@ -51,10 +56,25 @@ TEST(ListeComplete, ChargeeEtCoherente) {
 TEST(ListeComplete, MotsFrancaisPlies) {
   const TDico& dico = dicoComplet();
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
-  for (const char* mot : {"MAISON", "ABAISSE", "ETE", "ELEPHANT", "NAIF", "COEUR", "ANTICONFORMISTE"})
+  // Plain words, conjugated forms, forms that strip the whole root (EU, VA), game words, and the
+  // project's additions.
+  for (const char* mot :
+       {"MAISON",       "ABAISSE",   "ETE",      "ELEPHANT",    "NAIF",  "COEUR", "ANTICONFORMISTE",
+        "MANGEASSIONS", "FINISSIEZ", "RETINSSE", "EU",          "VA",    "QAT",   "WOK",
+        "KOTO",         "JAZZ",      "OKAPI",    "KILOAMPERES", "SHOGI", "KAS"})
     EXPECT_TRUE(dico.EstValide(mot)) << mot;
-  for (const char* faux : {"ZZZZ", "MAISONX", "ABAISSELANGUE", "QWERTY"})
+  // Non-words, proper nouns, unit symbols, locution pieces and the removed abbreviations.
+  for (const char* faux :
+       {"ZZZQ", "MAISONX", "ABAISSELANGUE", "GRENOBLE", "KM", "KG", "AB", "AV", "VS", "PT", "QU"})
     EXPECT_FALSE(dico.EstValide(faux)) << faux;
+
+  std::string deuxLettres;
+  for (int i = 0; i < dico.NombreMots(2); ++i) deuxLettres += dico.Mot(2, i) + (i % 20 == 19 ? "\n" : " ");
+  EXPECT_EQ(deuxLettres,
+            "AA AH AI AN AS AU AY BA BE BI BU CA CE CI DA DE DO DU EH EN\n"
+            "ES ET EU EX FA FI GO HA HE HI HO IF IL IN JE KA LA LE LI LU\n"
+            "MA ME MI MU NA NE NI NO NU OC OH OM ON OP OR OS OU PI PU QI\n"
+            "RA RE RI RU SA SE SI SU TA TE TU UN US UT VA VE VU WU XI ");
   const auto& r = *dico.Recherche();
   const int entree = r.indiceDe("AEIMR");
   ASSERT_GE(entree, 0);
