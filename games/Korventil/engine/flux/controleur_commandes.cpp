@@ -245,7 +245,7 @@ void TControleur::terminerPartie() {
     return;
   }
   if (!bilan.ajoutee) return;
-  const commun::Resultat page = GenererPartiesHtml(fichierReglages(), ctx_.dossier, reglages.modeRapports);
+  const commun::Resultat page = GenererPartiesHtml(bilan.parties, ctx_.dossier, reglages.modeRapports);
   if (page)
     messageOption(30, false);
   else

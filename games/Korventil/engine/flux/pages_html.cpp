@@ -318,6 +318,11 @@ std::string recordsHtml(const TRecords& records, const Edition& edition, uint8_t
   return page;
 }
 
+commun::Resultat GenererPartiesHtml(const std::vector<EntreePartie>& parties,
+                                    const std::filesystem::path& dossier, uint8_t mode) {
+  return ecrireRapportHtml(dossier / NOM_FICHIER_PARTIES, partiesHtml(parties, mode));
+}
+
 commun::Resultat GenererPartiesHtml(const std::filesystem::path& fichierIni,
                                     const std::filesystem::path& dossier, uint8_t mode) {
   const commun::FichierIni ini(fichierIni);

@@ -8,6 +8,7 @@
 
 #include "core/fichier_ini.h"
 #include "core/format.h"
+#include "core/texte.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/rapports.h"
 
@@ -111,30 +112,90 @@ void verifierRecordsPartie(const TPartie& p, int N, TRecords& records) {
 
 }  // namespace
 
+namespace {
+
+bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::string_view rogner(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
+  return t;
+}
+
+// The lines of [Parties] grouped by the entry number that ends their key (1..np). Looking each of the
+// fifteen keys of thousands of entries up in the whole section would take a time growing with the
+// square of the list; each entry is then read from its own small section, with the same rules.
+std::vector<std::string> lignesParEntree(const commun::FichierIni& ini, int np) {
+  std::vector<std::string> entrees(static_cast<size_t>(np) + 1);
+  const std::string octets = ini.versOctets();
+  bool dedans = false;
+  size_t debut = 0;
+  while (debut < octets.size()) {
+    size_t fin = octets.find('\n', debut);
+    if (fin == std::string::npos) fin = octets.size();
+    const std::string_view ligne = rogner(std::string_view(octets).substr(debut, fin - debut));
+    debut = fin + 1;
+    if (!ligne.empty() && ligne.front() == '[') {
+      const size_t ferme = ligne.find(']');
+      const std::string_view nom =
+          rogner(ligne.substr(1, ferme == std::string_view::npos ? ligne.size() - 1 : ferme - 1));
+      dedans = commun::comparerSansCasseCp1252(nom, SECTION_PARTIES) == 0;
+      continue;
+    }
+    if (!dedans) continue;
+    const size_t egal = ligne.find('=');
+    if (egal == std::string_view::npos) continue;
+    const std::string_view cle = rogner(ligne.substr(0, egal));
+    size_t k = 0;
+    while (k < cle.size() && estLettre(cle[k])) ++k;
+    if (k == 0 || k == cle.size() || cle.size() - k > 6) continue;
+    int numero = 0;
+    bool chiffres = true;
+    for (size_t j = k; j < cle.size(); ++j) {
+      if (cle[j] < '0' || cle[j] > '9')
+        chiffres = false;
+      else
+        numero = numero * 10 + (cle[j] - '0');
+    }
+    if (!chiffres || numero < 1 || numero > np) continue;
+    std::string& groupe = entrees[static_cast<size_t>(numero)];
+    groupe.append(ligne);
+    groupe.append("\r\n");
+  }
+  return entrees;
+}
+
+EntreePartie lireEntree(const std::string& lignes, int i) {
+  commun::FichierIni ini;
+  ini.depuisOctets("[P]\r\n" + lignes);
+  const char* s = "P";
+  EntreePartie e;
+  e.N = ini.lireChaine(s, cle("N", i));
+  e.NC = ini.lireEntier(s, cle("NC", i), 0);
+  e.R = ini.lireChaine(s, cle("R", i));
+  e.S = ini.lireEntier(s, cle("S", i), 0);
+  e.J = ini.lireEntier(s, cle("J", i), 0);
+  e.T = ini.lireEntier(s, cle("T", i), 0);
+  e.TR = ini.lireEntier(s, cle("TR", i), 0);
+  e.RM = ini.lireEntier(s, cle("RM", i), 0);
+  e.NSM = ini.lireEntier(s, cle("NSM", i), 0);
+  e.NSB = ini.lireEntier(s, cle("NSB", i), 0);
+  e.NSSEMT = ini.lireEntier(s, cle("NSSEMT", i), 0);
+  e.NDP = ini.lireBooleen(s, cle("NDP", i), false);
+  e.DH = ini.lireChaine(s, cle("DH", i));
+  e.TP = ini.lireEntier(s, cle("TP", i), 1);
+  e.TCS = ini.lireEntier(s, cle("TCS", i), 0);
+  return e;
+}
+
+}  // namespace
+
 std::vector<EntreePartie> lireParties(const commun::FichierIni& ini) {
-  const char* s = SECTION_PARTIES;
-  const int np = std::clamp(ini.lireEntier(s, "NP", 0), 0, MAX_PARTIES);
+  const int np = std::clamp(ini.lireEntier(SECTION_PARTIES, "NP", 0), 0, MAX_PARTIES);
+  const std::vector<std::string> lignes = lignesParEntree(ini, np);
   std::vector<EntreePartie> r;
   r.reserve(static_cast<size_t>(np));
-  for (int i = 1; i <= np; ++i) {
-    EntreePartie e;
-    e.N = ini.lireChaine(s, cle("N", i));
-    e.NC = ini.lireEntier(s, cle("NC", i), 0);
-    e.R = ini.lireChaine(s, cle("R", i));
-    e.S = ini.lireEntier(s, cle("S", i), 0);
-    e.J = ini.lireEntier(s, cle("J", i), 0);
-    e.T = ini.lireEntier(s, cle("T", i), 0);
-    e.TR = ini.lireEntier(s, cle("TR", i), 0);
-    e.RM = ini.lireEntier(s, cle("RM", i), 0);
-    e.NSM = ini.lireEntier(s, cle("NSM", i), 0);
-    e.NSB = ini.lireEntier(s, cle("NSB", i), 0);
-    e.NSSEMT = ini.lireEntier(s, cle("NSSEMT", i), 0);
-    e.NDP = ini.lireBooleen(s, cle("NDP", i), false);
-    e.DH = ini.lireChaine(s, cle("DH", i));
-    e.TP = ini.lireEntier(s, cle("TP", i), 1);
-    e.TCS = ini.lireEntier(s, cle("TCS", i), 0);
-    r.push_back(std::move(e));
-  }
+  for (int i = 1; i <= np; ++i) r.push_back(lireEntree(lignes[static_cast<size_t>(i)], i));
   return r;
 }
 
@@ -147,10 +208,10 @@ BilanFinPartie TerminerPartie(const TPartie& p, const std::filesystem::path& fic
 
   commun::FichierIni ini(fichierIni);
   // Every entry up to NP is looked at: an unnamed entry in the middle must not hide a later one.
-  const int np = std::clamp(ini.lireEntier(SECTION_PARTIES, "NP", 0), 0, MAX_PARTIES);
+  std::vector<EntreePartie> listees = lireParties(ini);
   if (!p.NomPartie.empty())
-    for (int i = 1; i <= np; ++i)
-      if (ini.lireChaine(SECTION_PARTIES, cle("N", i)) == p.NomPartie) return bilan;
+    for (const EntreePartie& e : listees)
+      if (e.N == p.NomPartie) return bilan;
 
   EntreePartie e;
   e.N = p.NomPartie;
@@ -167,15 +228,22 @@ BilanFinPartie TerminerPartie(const TPartie& p, const std::filesystem::path& fic
   e.NDP = p.NumeroFormat >= 336;
   e.DH = DateHeureTexte(horloge);
   e.TP = p.TypeTirage;
-  e.TCS = arrondi(100.0 * p.CumulRecherche[N]);
-  ecrireEntree(ini, np + 1, e, p.NumeroFormat >= 352 && p.CumulRecherche[N] > 0);
-  // The entry is on disk before the records, which write the same file through their own copy.
-  bilan.ecriture = ini.enregistrer();
-  bilan.ajoutee = bilan.ecriture.ok();
+  const bool avecTemps = p.NumeroFormat >= 352 && p.CumulRecherche[N] > 0;
+  e.TCS = avecTemps ? arrondi(100.0 * p.CumulRecherche[N]) : 0;
+  ecrireEntree(ini, static_cast<int>(listees.size()) + 1, e, avecTemps);
+  bilan.parties = std::move(listees);
+  bilan.parties.push_back(std::move(e));
 
   bool saisi = false;
   for (int t = 1; t <= N; ++t) saisi = saisi || p.TirageSaisi[t] != 0;
-  if (records && !saisi) verifierRecordsPartie(p, N, *records);
+  // The records beaten go into the same copy of the file: one write for the whole filing.
+  if (records && !saisi) {
+    records->differerEcriture(ini);
+    verifierRecordsPartie(p, N, *records);
+    records->finirDifferees();
+  }
+  bilan.ecriture = ini.enregistrer();
+  bilan.ajoutee = bilan.ecriture.ok();
   return bilan;
 }
 

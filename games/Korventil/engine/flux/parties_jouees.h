@@ -37,8 +37,9 @@ std::vector<EntreePartie> lireParties(const commun::FichierIni& ini);
 
 // What filing a finished game did.
 struct BilanFinPartie {
-  bool ajoutee = false;       // a new entry was written ("Parties.html" is then to be rewritten)
-  commun::Resultat ecriture;  // the settings file write
+  bool ajoutee = false;               // a new entry was written ("Parties.html" is then to be rewritten)
+  commun::Resultat ecriture;          // the settings file write
+  std::vector<EntreePartie> parties;  // the list with the new entry, for the page
 };
 
 // Files the finished game `partie` named `nom` into the settings file `fichierIni`: its entry (unless an
@@ -51,6 +52,8 @@ BilanFinPartie TerminerPartie(const TPartie& partie, const std::filesystem::path
 std::string partiesHtml(const std::vector<EntreePartie>& parties, uint8_t modeRapports);
 std::string recordsHtml(const TRecords& records, const Edition& edition, uint8_t modeRapports);
 
+commun::Resultat GenererPartiesHtml(const std::vector<EntreePartie>& parties,
+                                    const std::filesystem::path& dossier, uint8_t modeRapports);
 commun::Resultat GenererPartiesHtml(const std::filesystem::path& fichierIni,
                                     const std::filesystem::path& dossier, uint8_t modeRapports);
 commun::Resultat GenererRecordsHtml(const TRecords& records, const Edition& edition,
