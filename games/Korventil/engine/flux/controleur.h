@@ -117,6 +117,19 @@ class TControleur {
   void messageOption(int code, bool actif);
   std::filesystem::path fichierReglages() const { return ctx_.dossier / NOM_FICHIER_REGLAGES; }
 
+  // ---- Option and report commands
+  // The duration (1..3) or type (1..2) of the next game; a game in progress keeps its own, as the
+  // warning says.
+  void choisirDuree(uint8_t minutes);
+  void choisirType(uint8_t type);
+  // Rewrites "Parties.html" / "Records.html" in the program's folder; the window opens them when asked.
+  commun::Resultat genererPartiesHtml(bool ouvrir);
+  commun::Resultat genererRecordsHtml(bool ouvrir);
+  // Empties the played-games list, once confirmed.
+  void viderPartiesJouees();
+  // Puts every record back to its initial value, once confirmed.
+  void reinitialiserRecords();
+
   // ---- Settings
   void lireOptions();
   commun::Resultat ecrireOptions();

@@ -279,6 +279,75 @@ void TControleur::pasDemonstration() {
   passer();
 }
 
+// ---- Option and report commands
+
+void TControleur::choisirDuree(uint8_t minutes) {
+  if (minutes < 1 || minutes > 3) return;
+  if (!melangeEnCours_)
+    message(
+        "Le temps de réflexion de la partie en cours n'est pas modifié.\r\rLe nouveau choix sera appliqué "
+        "lors "
+        "de la prochaine partie.",
+        "Temps de réflexion", IconeMessage::Avertissement);
+  reglages.minutes = minutes;
+  messageOption(17 + minutes, true);
+}
+
+void TControleur::choisirType(uint8_t type) {
+  if (type < 1 || type > 2) return;
+  if (!melangeEnCours_)
+    message(
+        "Le type de la partie en cours n'est pas modifié.\r\rLe nouveau type de partie sera appliqué lors de "
+        "la "
+        "prochaine partie.",
+        "Type de partie", IconeMessage::Avertissement);
+  reglages.typePartie = type;
+  messageOption(20 + type, true);
+}
+
+commun::Resultat TControleur::genererPartiesHtml(bool ouvrir) {
+  commun::Resultat r = GenererPartiesHtml(fichierReglages(), ctx_.dossier, reglages.modeRapports);
+  if (r) messageOption(30, ouvrir);
+  return r;
+}
+
+commun::Resultat TControleur::genererRecordsHtml(bool ouvrir) {
+  if (!ctx_.records) return commun::Resultat::Echec("Les records ne sont pas chargés.");
+  commun::Resultat r =
+      GenererRecordsHtml(*ctx_.records, partie_.edition(), ctx_.dossier, reglages.modeRapports);
+  if (r) messageOption(31, ouvrir);
+  return r;
+}
+
+void TControleur::viderPartiesJouees() {
+  if (!message("Êtes-vous sûr(e) de vouloir vider la liste des parties jouées ?", TITRE_CONFIRMATION,
+               IconeMessage::Avertissement, BoutonsMessage::OuiNon)) {
+    messageOption(14, false);
+    return;
+  }
+  commun::FichierIni ini(fichierReglages());
+  ini.effacerSection(SECTION_PARTIES);
+  const commun::Resultat r = ini.enregistrer();
+  if (r)
+    messageOption(14, true);
+  else
+    message(r.erreur(), "Parties jouées", IconeMessage::Erreur);
+}
+
+void TControleur::reinitialiserRecords() {
+  if (!ctx_.records) return;
+  if (!message("Êtes-vous sûr(e) de vouloir réinitialiser tous les records ?", TITRE_CONFIRMATION,
+               IconeMessage::Avertissement, BoutonsMessage::OuiNon)) {
+    messageOption(17, false);
+    return;
+  }
+  const commun::Resultat r = ctx_.records->Reinitialiser();
+  if (r)
+    messageOption(17, true);
+  else
+    message(r.erreur(), "Records", IconeMessage::Erreur);
+}
+
 // ---- Settings
 
 void TControleur::appliquerJournal() {

@@ -52,7 +52,10 @@ TEST(Controleur, PartieCompleteAvecEnregistrementReouvertureEtFin) {
     EXPECT_EQ(p.partie.Tour, 2);
     EXPECT_DOUBLE_EQ(p.partie.TempsReflexion[1], 20.0 / 86400.0);
     ASSERT_EQ(p.dialogues.statutsSolutions.size(), 1u);
-    EXPECT_NE(p.dialogues.statutsSolutions[0].find(" solutions en "), std::string::npos);
+    // A search too quick for the clock shows a rate of 0, not a division by zero.
+    EXPECT_NE(p.dialogues.statutsSolutions[0].find(" solutions en 0,00 s (0 sol/s). Votre coup de "),
+              std::string::npos)
+        << p.dialogues.statutsSolutions[0];
     EXPECT_EQ(p.controleur.feuille.nombreLignes(), 3);
     EXPECT_TRUE(p.controleur.partieModifiee());
     EXPECT_EQ(p.controleur.titre(), "korventil*");
@@ -326,6 +329,53 @@ TEST(Controleur, OuvrirUnePartieFinieLaTermine) {
   EXPECT_TRUE(p.dialogues.aVu("Il n'y a plus de jetons. Partie terminée."));
   EXPECT_TRUE(p.controleur.melangeEnCours());
   EXPECT_EQ(p.controleur.statut(), "Partie terminée.");
+}
+
+TEST(Controleur, OptionsPourLaProchainePartieEtListes) {
+  commun::test::DossierTemporaire dossier("flux");
+  Programme p(dossier);
+  p.controleur.choisirDuree(1);  // between games: no warning
+  EXPECT_TRUE(p.dialogues.messages.empty());
+  p.controleur.nouvellePartie();
+  EXPECT_EQ(p.partie.DureeTour, 1);
+  p.controleur.choisirDuree(2);
+  EXPECT_EQ(p.dialogues.messages.back().titre, "Temps de réflexion");
+  EXPECT_EQ(p.controleur.statut(), "La durée d'une partie a été fixée à 2 minutes (partie semi-rapide).");
+  EXPECT_EQ(p.partie.DureeTour, 1);
+  p.controleur.choisirType(2);
+  EXPECT_EQ(p.controleur.statut(), "Le type de partie \"joker\" est ACTIVÉ.");
+  EXPECT_EQ(p.partie.TypeTirage, 1);
+
+  commun::FichierIni ini(dossier / "Korventil.ini");
+  ini.ecrireEntier("Parties", "NP", 1);
+  ASSERT_TRUE(ini.enregistrer());
+  p.controleur.viderPartiesJouees();  // answered No
+  EXPECT_EQ(p.controleur.statut(), "La liste des parties jouées N'A PAS été réinitialisée.");
+  p.dialogues.reponses = {true};
+  p.controleur.viderPartiesJouees();
+  EXPECT_EQ(p.controleur.statut(), "La liste des parties jouées a été RÉINITIALISÉE.");
+  EXPECT_FALSE(commun::FichierIni(dossier / "Korventil.ini").sectionExiste("Parties"));
+
+  ASSERT_TRUE(p.controleur.genererRecordsHtml(true));
+  EXPECT_EQ(p.controleur.statut(), "La liste des records a été MISE À JOUR et AFFICHÉE.");
+  EXPECT_TRUE(std::filesystem::exists(dossier / "Records.html"));
+}
+
+TEST(Controleur, ReglagesLusEcritsEtParDefaut) {
+  commun::test::DossierTemporaire dossier("flux");
+  Programme p(dossier);
+  p.controleur.reglages.modeRapports = 1;
+  p.controleur.reglages.nouveauxRecords = false;
+  ASSERT_TRUE(p.controleur.ecrireOptions());
+  EXPECT_EQ(p.controleur.statut(), "Les paramètres actuels ont été ENREGISTRÉS.");
+  p.controleur.optionsParDefaut();
+  EXPECT_EQ(p.controleur.reglages.modeRapports, 0);
+  EXPECT_TRUE(p.records.AfficherNouveaux);
+  EXPECT_EQ(p.controleur.statut(), "Les paramètres par défaut ont été RÉTABLIS (NON enregistrés).");
+  p.controleur.lireOptions();
+  EXPECT_EQ(p.controleur.reglages.modeRapports, 1);
+  EXPECT_FALSE(p.records.AfficherNouveaux);
+  EXPECT_EQ(p.controleur.statut(), "Les rapports sont sous forme de NOTES SUR 20.");
 }
 
 }  // namespace
