@@ -30,6 +30,8 @@ class DialoguesScriptes : public DialoguesFlux {
   std::vector<Message> messages;
   std::deque<std::filesystem::path> fichiers;  // answers of the file dialogs; cancelled once they run out
   int choix = 0;                               // index chosen in the solutions window
+  int propositions = 0;  // times the solutions window hands over to the proposal window first
+  int scoreProposition = 1;
   std::vector<std::string> statutsSolutions;
   std::function<void()> pendantMessage;  // what the window does while a box is open
 
@@ -43,12 +45,24 @@ class DialoguesScriptes : public DialoguesFlux {
     reponses.pop_front();
     return r;
   }
-  ChoixSolution choisirSolution(const TListeSolutions&, const std::string& statut, int& indice) override {
+  ChoixSolution choisirSolution(const TListeSolutions& retenues, const std::string& statut,
+                                int& indice) override {
     statutsSolutions.push_back(statut);
     indice = choix;
-    return ChoixSolution::Choisie;
+    if (propositions == 0) return ChoixSolution::Choisie;
+    --propositions;
+    proposee = retenues.Solution(0);
+    return ChoixSolution::Proposition;
   }
-  bool saisirProposition(uint8_t, uint8_t, uint8_t, TSolution&, int&) override { return false; }
+  // The proposal window lays the first retained solution, but only once it has been cancelled once.
+  bool saisirProposition(uint8_t, uint8_t, uint8_t, TSolution& solution, int& score) override {
+    if (saisies++ == 0) return false;
+    solution = proposee;
+    score = scoreProposition;
+    return true;
+  }
+  TSolution proposee;
+  int saisies = 0;
   std::optional<std::filesystem::path> choisirFichierOuverture() override { return prendre(); }
   std::optional<std::filesystem::path> choisirFichierEnregistrement() override { return prendre(); }
   int demanderLettreJoker(const std::string&) override { return 2; }

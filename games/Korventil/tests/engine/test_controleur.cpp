@@ -331,6 +331,33 @@ TEST(Controleur, OuvrirUnePartieFinieLaTermine) {
   EXPECT_EQ(p.controleur.statut(), "Partie terminée.");
 }
 
+TEST(Controleur, FenetreDePropositionEtRecordsDuTour) {
+  commun::test::DossierTemporaire dossier("flux");
+  Programme p(dossier);
+  p.controleur.nouvellePartie();
+  // The solutions window hands over to the proposal window twice: cancelled, then a placement worth 1.
+  p.dialogues.propositions = 2;
+  p.choisirDeux();
+  p.controleur.placer(7, 7, TagPlacerHorizontal);
+  EXPECT_EQ(p.dialogues.saisies, 2);
+  EXPECT_EQ(p.partie.Tour, 2);
+  EXPECT_EQ(p.partie.ScoreJoue[1], 1);
+  EXPECT_EQ(p.partie.CumulJoue[1], 1);
+  EXPECT_EQ(p.partie.MotSolution[1], p.dialogues.proposee.Mot);
+  // The top was not laid.
+  EXPECT_EQ(p.records.record(GroupeTop, PorteeTour, SensMax, MesureScore, 1).Lib, "pas de top posé");
+  EXPECT_EQ(p.records.record(GroupePrp, PorteeTour, SensMax, MesureScore, 1).Val, p.partie.ScorePropose[1]);
+
+  // A draw typed in by the player sets no record of its turn.
+  ASSERT_TRUE(p.records.Reinitialiser());
+  p.partie.TirageSaisi[2] = 1;
+  p.dialogues.reponses = {true};
+  p.controleur.passer();
+  EXPECT_EQ(p.partie.Tour, 3);
+  EXPECT_TRUE(p.records.record(GroupeTop, PorteeTour, SensMax, MesureScore, 1).EstVide());
+  EXPECT_TRUE(p.records.record(GroupeGen, PorteeTour, SensMax, MesureNbSol, 1).EstVide());
+}
+
 TEST(Controleur, OptionsPourLaProchainePartieEtListes) {
   commun::test::DossierTemporaire dossier("flux");
   Programme p(dossier);
