@@ -93,22 +93,12 @@ inline std::vector<std::string> motsDeDeuxLettres() {
 struct Programme {
   explicit Programme(const commun::test::DossierTemporaire& dossier,
                      const std::vector<std::string>& mots = motsDeDeuxLettres())
-      : dico(TDico::depuisMots(mots)),
-        partie(Edition::francaise(), alea, &dico),
-        recherche(dico),
-        records(dossier / "Korventil.ini", horloge),
-        controleur(ContexteFlux{partie, recherche, horloge, alea, dialogues, dossier.chemin(), &records}) {
-    horloge.date = commun::DateHeure{2026, 3, 14, 10, 30, 0, 0};
-    // A fixed mixed bag, so that racks hold varied letters.
-    std::vector<uint8_t> ordre;
-    for (int i = 1; i <= partie.edition().nombreJetons; ++i) ordre.push_back(static_cast<uint8_t>(i));
-    commun::AleatoireDefaut graine(1234);
-    commun::melanger(ordre, graine);
-    for (size_t i = 0; i < ordre.size(); ++i) partie.Sac[i + 1] = ordre[i];
-    controleur.lireOptions();
-  }
+      : Programme(dossier, TDico::depuisMots(mots), nullptr) {}
+  // On a word list that outlives the program (the shipped one).
+  Programme(const commun::test::DossierTemporaire& dossier, const TDico& liste)
+      : Programme(dossier, TDico(), &liste) {}
 
-  // Selects the rack slots premier..dernier.
+  // Selects the rack slots premier..dernier.  // Selects the rack slots premier..dernier.
   void choisir(uint8_t premierSlot, uint8_t dernierSlot) {
     controleur.premier = premierSlot;
     controleur.dernier = dernierSlot;
@@ -132,11 +122,30 @@ struct Programme {
   commun::AleatoireScripte alea;
   commun::HorlogeFixe horloge;
   DialoguesScriptes dialogues;
-  TDico dico;
+  TDico propre;
+  const TDico& dico;
   TPartie partie;
   TRecherchePose recherche;
   TRecords records;
   TControleur controleur;
+
+ private:
+  Programme(const commun::test::DossierTemporaire& dossier, TDico liste, const TDico* externe)
+      : propre(std::move(liste)),
+        dico(externe ? *externe : propre),
+        partie(Edition::francaise(), alea, &dico),
+        recherche(dico),
+        records(dossier / "Korventil.ini", horloge),
+        controleur(ContexteFlux{partie, recherche, horloge, alea, dialogues, dossier.chemin(), &records}) {
+    horloge.date = commun::DateHeure{2026, 3, 14, 10, 30, 0, 0};
+    // A fixed mixed bag, so that racks hold varied letters.
+    std::vector<uint8_t> ordre;
+    for (int i = 1; i <= partie.edition().nombreJetons; ++i) ordre.push_back(static_cast<uint8_t>(i));
+    commun::AleatoireDefaut graine(1234);
+    commun::melanger(ordre, graine);
+    for (size_t i = 0; i < ordre.size(); ++i) partie.Sac[i + 1] = ordre[i];
+    controleur.lireOptions();
+  }
 };
 
 }  // namespace korventil::essai_flux
