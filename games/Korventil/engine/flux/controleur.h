@@ -151,6 +151,7 @@ class TControleur {
   void finDePartie(const char* texte);
   void terminerPartie();
   bool enregistrerDans();
+  void enregistrerSac();
 
   ContexteFlux ctx_;
   TPartie& partie_;

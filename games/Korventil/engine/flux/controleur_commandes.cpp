@@ -77,6 +77,10 @@ void TControleur::melanger(bool actif) {
     reflexionEnCours_ = false;
     return;
   }
+  enregistrerSac();
+}
+
+void TControleur::enregistrerSac() {
   commun::FichierIni ini(fichierReglages());
   if (!partie_.EcrireSac(ini)) statut_ = "L'ordre du sac n'a pas pu être enregistré.";
 }
@@ -132,6 +136,9 @@ void TControleur::ouvrir() {
 }
 
 bool TControleur::OuvrirPartie(const std::filesystem::path& fichier) {
+  // The mixed bag is kept for the next run before the game's own bag replaces it; the mixing itself
+  // stops only once the game is read, so that a refused file leaves everything as it was.
+  if (melangeEnCours_) enregistrerSac();
   EtatFenetres fenetres;
   const commun::Resultat lu = partie_.Charger(fichier, fenetres);
   if (!lu) {
@@ -140,7 +147,7 @@ bool TControleur::OuvrirPartie(const std::filesystem::path& fichier) {
     messageOption(3, false);
     return false;
   }
-  melanger(false);
+  melangeEnCours_ = false;
   definirFichierPartie(fichier);
   colonneCible = fenetres.colonne;
   ligneCible = fenetres.ligne;
