@@ -166,6 +166,8 @@ std::vector<std::string> lignesParEntree(const commun::FichierIni& ini, int np) 
 }
 
 EntreePartie lireEntree(const std::string& lignes, int i) {
+  // An entry without any key (a hand-edited NP beyond the list) is all defaults.
+  if (lignes.empty()) return {};
   commun::FichierIni ini;
   ini.depuisOctets("[P]\r\n" + lignes);
   const char* s = "P";
