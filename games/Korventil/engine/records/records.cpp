@@ -209,14 +209,16 @@ void TRecords::Enregistrer(TRecord& record, const PartieRecord& partie, int32_t 
   record.Nom = partie.NomPartie;
   record.Num = partie.NumPartie;
 
-  commun::FichierIni ini(fichier_);
+  commun::FichierIni fichier;
+  if (!differe_) fichier = commun::FichierIni(fichier_);
+  commun::FichierIni& ini = differe_ ? *differe_ : fichier;
   ini.ecrireEntier(SECTION_RECORDS, record.cle("Num"), record.Num);
   ini.ecrireChaine(SECTION_RECORDS, record.cle("Nom"), record.Nom);
   if (record.portee() == PorteeTour) ini.ecrireEntier(SECTION_RECORDS, record.cle("Tour"), record.Tour);
   ini.ecrireEntier(SECTION_RECORDS, record.cle("Val"), record.Val);
   ini.ecrireChaine(SECTION_RECORDS, record.cle("Lib"), record.Lib);
   ini.ecrireChaine(SECTION_RECORDS, record.cle("DtHr"), record.DtHr);
-  (void)ini.enregistrer();
+  if (!differe_) (void)ini.enregistrer();
 
   if (!afficher || !afficheur_) return;
   if (record.portee() == PorteePrt) {

@@ -13,6 +13,10 @@
 #include "core/resultat.h"
 #include "engine/edition.h"
 
+namespace commun {
+class FichierIni;
+}
+
 namespace korventil {
 
 enum GroupeRecord : uint8_t { GroupeGen = 0, GroupePrp = 1, GroupeTop = 2 };
@@ -106,6 +110,11 @@ class TRecords {
   // After a save of the game numbered `partie.NumPartie`: every record it holds takes the game's name
   // and a new date. True when any did.
   bool ReenregistrerPartie(const PartieRecord& partie);
+  // Between these two calls the records beaten are written into `ini` (a copy of their settings file
+  // that the caller saves once at the end) instead of each rewriting the file: a finished game beats
+  // up to sixteen at a time.
+  void differerEcriture(commun::FichierIni& ini) { differe_ = &ini; }
+  void finirDifferees() { differe_ = nullptr; }
   // Erases [Records] from the file and puts every record back to its initial value.
   commun::Resultat Reinitialiser();
 
@@ -125,6 +134,7 @@ class TRecords {
   const commun::Horloge& horloge_;
   AfficheurRecords* afficheur_ = nullptr;
   std::array<TRecord, 3 * 2 * 2 * 11 * 3> records_;
+  commun::FichierIni* differe_ = nullptr;
 };
 
 }  // namespace korventil
