@@ -1,0 +1,76 @@
+// Key paths and value encodings of the records and saved games.
+#include "engine/registre_corvale.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "core/registre.h"
+
+namespace corvlw {
+
+std::string sous_cle(std::string_view parent, std::string_view segment) {
+  std::string r(parent);
+  r += '\\';
+  r += commun::Registre::segment(segment);
+  return r;
+}
+
+std::string nom_du_segment(std::string_view s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size()) {
+      unsigned v = 0;
+      auto [p, ec] = std::from_chars(s.data() + i + 1, s.data() + i + 3, v, 16);
+      if (ec == std::errc() && p == s.data() + i + 3) {
+        r += static_cast<char>(v);
+        i += 2;
+        continue;
+      }
+    }
+    r += s[i];
+  }
+  return r;
+}
+
+std::string octets_date(double date) {
+  uint64_t bits;
+  std::memcpy(&bits, &date, sizeof bits);
+  std::string r;
+  for (int i = 0; i < 8; ++i) r += static_cast<char>((bits >> (8 * i)) & 0xFF);
+  return r;
+}
+
+std::optional<double> date_des_octets(const std::optional<std::string>& octets) {
+  if (!octets || octets->size() != 8) return std::nullopt;
+  uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<uint8_t>((*octets)[static_cast<size_t>(i)]);
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
+std::string octets_entier(int32_t v) {
+  std::string r;
+  for (int i = 0; i < 4; ++i) r += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+  return r;
+}
+
+std::optional<int32_t> entier_des_octets(const std::optional<std::string>& octets) {
+  if (!octets || octets->size() != 4) return std::nullopt;
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>((*octets)[static_cast<size_t>(i)]);
+  return static_cast<int32_t>(v);
+}
+
+std::optional<int32_t> entier_du_texte(const std::optional<std::string>& texte) {
+  if (!texte || texte->empty()) return std::nullopt;
+  int32_t v = 0;
+  const char* debut = texte->data();
+  const char* fin = debut + texte->size();
+  if (*debut == '+') ++debut;
+  auto [p, ec] = std::from_chars(debut, fin, v);
+  if (ec != std::errc() || p != fin) return std::nullopt;
+  return v;
+}
+
+}  // namespace corvlw
