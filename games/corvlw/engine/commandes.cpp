@@ -55,11 +55,20 @@ std::optional<Commande> commande_pour(int numero, Touche t) {
 std::optional<Commande> commande_pour_caractere(int numero, char c) {
   Touche t;
   switch (c) {
-    case '8': t = Touche::Huit; break;
-    case '6': t = Touche::Six; break;
-    case '2': t = Touche::Deux; break;
-    case '4': t = Touche::Quatre; break;
-    default: return std::nullopt;
+    case '8':
+      t = Touche::Huit;
+      break;
+    case '6':
+      t = Touche::Six;
+      break;
+    case '2':
+      t = Touche::Deux;
+      break;
+    case '4':
+      t = Touche::Quatre;
+      break;
+    default:
+      return std::nullopt;
   }
   return commande_pour(numero, t);
 }

@@ -44,7 +44,8 @@ bool portePermise(const niveau& n, int x, int y) {
 
 commun::Resultat retrait_valide(const niveau& n, int x, int y) {
   const case_plateau& c = n.at(x, y);
-  if (c.type == mur && cadrePorte(n, x, y)) return avertir("Vous ne pouvez pas retirer un mur à côté d'une porte.");
+  if (c.type == mur && cadrePorte(n, x, y))
+    return avertir("Vous ne pouvez pas retirer un mur à côté d'une porte.");
   if (c.type == porte && seulePorteDUnDeclencheur(n, x, y))
     return avertir("Vous ne pouvez pas retirer une porte à côté d'un déclencheur isolé.");
   return {};

@@ -30,7 +30,8 @@ std::string ecrire_niveau(const niveau& n) {
       e.u8(c.fermeture);
       e.i32(c.bete >= 0 ? c.bete : -1);
     }
-  for (int32_t v : {n.nb_a_immobiliser, n.barre, n.delai, n.nb_max_tours, n.depart_x, n.depart_y, n.effet_limite})
+  for (int32_t v :
+       {n.nb_a_immobiliser, n.barre, n.delai, n.nb_max_tours, n.depart_x, n.depart_y, n.effet_limite})
     e.i32(v);
   return e.prendre();
 }
@@ -72,7 +73,8 @@ commun::Resultat lire_niveau(niveau& cible, std::string_view octets) {
     const int32_t x = l.i32();
     const int32_t y = l.i32();
     const uint8_t o = l.u8();
-    if (!l.ok() || i < 0 || i >= emplacements || !surPlateau(x, y) || o < 1 || o > 4) return donneesInvalides();
+    if (!l.ok() || i < 0 || i >= emplacements || !surPlateau(x, y) || o < 1 || o > 4)
+      return donneesInvalides();
     bete& b = n->betes[static_cast<size_t>(i)];
     if (b.placee()) return donneesInvalides();  // one slot listed twice
     b.x = x;
@@ -116,7 +118,8 @@ commun::Resultat charger_niveau(niveau& n, const std::filesystem::path& chemin) 
 }
 
 commun::Resultat sauver_niveau(const niveau& n, const std::filesystem::path& chemin) {
-  if (!commun::ecrireFichierAtomique(chemin, ecrire_niveau(n))) return commun::Resultat::Echec(ERREUR_CREATION);
+  if (!commun::ecrireFichierAtomique(chemin, ecrire_niveau(n)))
+    return commun::Resultat::Echec(ERREUR_CREATION);
   return {};
 }
 

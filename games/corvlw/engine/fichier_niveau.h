@@ -24,7 +24,9 @@ inline constexpr const char* ERREUR_DONNEES_LECTURE =
 inline constexpr const char* ERREUR_OUVERTURE = "Impossible d'ouvrir le fichier. Chargement non effectué.";
 inline constexpr const char* ERREUR_CREATION = "Impossible de créer le fichier. Enregistrement non effectué.";
 
-inline size_t taille_fichier(int nbBetes) { return TAILLE_SANS_BETE + TAILLE_BETE * static_cast<size_t>(nbBetes); }
+inline size_t taille_fichier(int nbBetes) {
+  return TAILLE_SANS_BETE + TAILLE_BETE * static_cast<size_t>(nbBetes);
+}
 
 // The file's bytes for a level.
 std::string ecrire_niveau(const niveau& n);

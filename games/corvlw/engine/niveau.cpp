@@ -119,11 +119,20 @@ std::string dessin(const niveau& n) {
       const case_plateau& c = n.at(x, y);
       char ch = '.';
       switch (c.type) {
-        case mur: ch = '#'; break;
-        case porte: ch = c.fermeture == 0 && c.mouvement != 1 ? 'o' : 'f'; break;
-        case declencheur_bleu: ch = 'b'; break;
-        case declencheur_rouge: ch = 'r'; break;
-        default: break;
+        case mur:
+          ch = '#';
+          break;
+        case porte:
+          ch = c.fermeture == 0 && c.mouvement != 1 ? 'o' : 'f';
+          break;
+        case declencheur_bleu:
+          ch = 'b';
+          break;
+        case declencheur_rouge:
+          ch = 'r';
+          break;
+        default:
+          break;
       }
       if (c.bete >= 0 && c.bete < static_cast<int32_t>(n.betes.size())) {
         const bete& b = n.betes[static_cast<size_t>(c.bete)];
@@ -157,12 +166,24 @@ bool lire_dessin(niveau& n, const std::string& texte) {
       c.bete = -1;
       const char ch = lignes[static_cast<size_t>(y)][static_cast<size_t>(x)];
       switch (ch) {
-        case '#': definir_case(c, mur, 0); break;
-        case 'o': definir_case(c, porte, 0); break;
-        case 'f': definir_case(c, porte, FERMETURE_MAX); break;
-        case 'b': definir_case(c, declencheur_bleu, 0); break;
-        case 'r': definir_case(c, declencheur_rouge, 0); break;
-        case '.': definir_case(c, libre, 0); break;
+        case '#':
+          definir_case(c, mur, 0);
+          break;
+        case 'o':
+          definir_case(c, porte, 0);
+          break;
+        case 'f':
+          definir_case(c, porte, FERMETURE_MAX);
+          break;
+        case 'b':
+          definir_case(c, declencheur_bleu, 0);
+          break;
+        case 'r':
+          definir_case(c, declencheur_rouge, 0);
+          break;
+        case '.':
+          definir_case(c, libre, 0);
+          break;
         case '@':
           definir_case(c, libre, 0);
           n.depart_x = n.curseur_x = x;

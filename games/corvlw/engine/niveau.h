@@ -33,8 +33,8 @@ struct case_plateau {
 struct bete {
   int32_t indice = 0;
   int32_t x = -1, y = -1;
-  int32_t phase = 0;        // 0 still, 1..3 while moving one cell
-  int8_t orientation = 0;   // 1..4; 0 for a free slot
+  int32_t phase = 0;       // 0 still, 1..3 while moving one cell
+  int8_t orientation = 0;  // 1..4; 0 for a free slot
   bool placee() const { return x >= 0 && y >= 0 && orientation > 0; }
 };
 

@@ -32,7 +32,8 @@ class Parties {
   commun::Resultat supprimer(int32_t numero);
   // Saves after a won level: earlier entries of the game go first; a game without a number gets one.
   // The entry takes the player's lowest free key. The key, or the failure.
-  commun::ResultatDe<std::string> sauver(const std::string& joueur, int32_t& numero, const PartieSauvee& partie);
+  commun::ResultatDe<std::string> sauver(const std::string& joueur, int32_t& numero,
+                                         const PartieSauvee& partie);
   // None when the entry does not exist or lacks a value the game needs.
   std::optional<PartieSauvee> charger(const std::string& joueur, const std::string& cle) const;
 

@@ -44,7 +44,8 @@ TableRecords Records::lire(const std::string& serie, const std::string& cle) con
   return t;
 }
 
-commun::Resultat Records::ecrire(const std::string& serie, const std::string& cle, const TableRecords& table) {
+commun::Resultat Records::ecrire(const std::string& serie, const std::string& cle,
+                                 const TableRecords& table) {
   if (serie.empty() || cle.empty()) return commun::Resultat::Echec(ERREUR_RECORDS_NIVEAU);
   const bool partie = est_table_partie(cle);
   for (int i = 0; i < NB_PLACES; ++i) {
@@ -70,7 +71,8 @@ int Records::position(const TableRecords& table, int32_t score, int32_t departag
 
 void Records::inserer(TableRecords& table, int place, const PlaceRecord& candidat) {
   if (place < 0 || place >= NB_PLACES) return;
-  for (int i = NB_PLACES - 1; i > place; --i) table[static_cast<size_t>(i)] = table[static_cast<size_t>(i - 1)];
+  for (int i = NB_PLACES - 1; i > place; --i)
+    table[static_cast<size_t>(i)] = table[static_cast<size_t>(i - 1)];
   table[static_cast<size_t>(place)] = candidat;
 }
 
@@ -78,10 +80,17 @@ int Records::enregistrer(const std::string& serie, const std::string& cle, const
                          Reinitialisation suppression, commun::Resultat* resultat) {
   commun::Resultat r;
   switch (suppression) {
-    case Reinitialisation::Niveau: r = effacerNiveau(serie, cle); break;
-    case Reinitialisation::Serie: r = effacerSerie(serie); break;
-    case Reinitialisation::Tout: r = effacerTous(); break;
-    default: break;
+    case Reinitialisation::Niveau:
+      r = effacerNiveau(serie, cle);
+      break;
+    case Reinitialisation::Serie:
+      r = effacerSerie(serie);
+      break;
+    case Reinitialisation::Tout:
+      r = effacerTous();
+      break;
+    default:
+      break;
   }
   int place = -1;
   if (r && !serie.empty() && !cle.empty()) {

@@ -37,7 +37,9 @@ bool existe(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
-std::string sansHuit(const std::string& s) { return s.size() >= 8 ? s.substr(0, s.size() - 8) : std::string(); }
+std::string sansHuit(const std::string& s) {
+  return s.size() >= 8 ? s.substr(0, s.size() - 8) : std::string();
+}
 
 }  // namespace
 
@@ -99,7 +101,8 @@ std::string titre(bool pause, const std::string& commentaire) {
   return t;
 }
 
-Navigation::Navigation(std::filesystem::path dossierProgramme) : dossierProgramme_(std::move(dossierProgramme)) {
+Navigation::Navigation(std::filesystem::path dossierProgramme)
+    : dossierProgramme_(std::move(dossierProgramme)) {
   allouer_betes(niveau_, 10);
 }
 
@@ -149,7 +152,8 @@ commun::Resultat Navigation::ouvrirSuivant() {
   if (!existe(cible)) {
     const std::filesystem::path autre = dossierProgramme_ / cible.filename();
     if (!existe(autre))
-      return commun::Resultat::Echec(commun::formater("Le fichier \"%s\" est introuvable !", {cible.string()}));
+      return commun::Resultat::Echec(
+          commun::formater("Le fichier \"%s\" est introuvable !", {cible.string()}));
     cible = autre;
   }
   return ouvrir(cible);

@@ -7,10 +7,14 @@ namespace corvlw {
 
 const char* texte_fin(FinNiveau fin) {
   switch (fin) {
-    case FinNiveau::EffetEpuise: return "Votre curseur n'a plus d'effet !";
-    case FinNiveau::TempsEcoule: return "Votre temps imparti est écoulé !";
-    case FinNiveau::BetesImmobilisees: return "Vous avez immobilisé toutes vos bêtes !";
-    default: return "";
+    case FinNiveau::EffetEpuise:
+      return "Votre curseur n'a plus d'effet !";
+    case FinNiveau::TempsEcoule:
+      return "Votre temps imparti est écoulé !";
+    case FinNiveau::BetesImmobilisees:
+      return "Vous avez immobilisé toutes vos bêtes !";
+    default:
+      return "";
   }
 }
 
@@ -68,10 +72,14 @@ namespace {
 
 bool auBord(int x, int y, int d) {
   switch (d) {
-    case NORD: return y == 0;
-    case EST: return x == LARGEUR - 1;
-    case SUD: return y == HAUTEUR - 1;
-    default: return x == 0;
+    case NORD:
+      return y == 0;
+    case EST:
+      return x == LARGEUR - 1;
+    case SUD:
+      return y == HAUTEUR - 1;
+    default:
+      return x == 0;
   }
 }
 
@@ -84,7 +92,8 @@ void avancer_bete(niveau& n, bete& b) {
   b.y += delta_y[b.orientation];
   const int dx = n.curseur_x - b.x, dy = n.curseur_y - b.y;
   if (dx * dx + dy * dy == 1) {
-    const bool face = b.x + delta_x[b.orientation] == n.curseur_x && b.y + delta_y[b.orientation] == n.curseur_y;
+    const bool face =
+        b.x + delta_x[b.orientation] == n.curseur_x && b.y + delta_y[b.orientation] == n.curseur_y;
     n.effet -= face ? 2 : 1;
     if (n.effet < n.effet_limite) n.effet = n.effet_limite;
   }
@@ -97,7 +106,8 @@ void poids_directions(const niveau& n, const bete& b, int w[5]) {
   for (int d = 1; d <= 4; ++d) {
     w[d] = 0;
     const int vx = b.x + delta_x[d], vy = b.y + delta_y[d];
-    if (auBord(b.x, b.y, d) || (vx == n.curseur_x && vy == n.curseur_y) || !case_libre(n.at(vx, vy))) continue;
+    if (auBord(b.x, b.y, d) || (vx == n.curseur_x && vy == n.curseur_y) || !case_libre(n.at(vx, vy)))
+      continue;
     if (d == NORD || d == SUD) {
       const int e = std::abs(n.curseur_y - vy);
       w[d] = ady > adx ? (e < ady ? 4 : 1) : (e < ady ? 3 : 2);
@@ -168,7 +178,8 @@ void deplacer_portes(niveau& n) {
     }
     const int suivante = c.fermeture + c.mouvement;
     if (suivante >= 0 && suivante <= FERMETURE_MAX) c.fermeture = static_cast<uint8_t>(suivante);
-    const bool arrivee = (c.fermeture == 0 && c.mouvement == -1) || (c.fermeture == FERMETURE_MAX && c.mouvement == 1);
+    const bool arrivee =
+        (c.fermeture == 0 && c.mouvement == -1) || (c.fermeture == FERMETURE_MAX && c.mouvement == 1);
     if (!arrivee) restantes.push_back(p);
   }
   n.portes_en_mvt = std::move(restantes);

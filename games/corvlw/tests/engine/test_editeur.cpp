@@ -1,0 +1,94 @@
+// Editor rules: framed doors, triggers beside doors, beasts and slots, orientation, parameters.
+#include "engine/editeur.h"
+
+#include <gtest/gtest.h>
+
+#include "niveau_essai.h"
+
+namespace corvlw {
+namespace {
+
+TEST(Editeur, PortesEntreDeuxMursOuLeBord) {
+  // Column 0 between walls above and below: accepted.
+  niveau bord = essai::petit_niveau({"@..", "#..", "...", "#.."}, 0);
+  EXPECT_TRUE(poser_porte(bord, 0, 2, false));
+  EXPECT_EQ(bord.at(0, 2).mouvement, -1);
+
+  niveau n = essai::petit_niveau({"@......", "...#...", "..#....", "...#...", ".#....."}, 0);
+  // A wall to the west and nothing to the east: refused.
+  EXPECT_EQ(poser_porte(n, 2, 4, true).erreur(),
+            "Vous devez poser une porte fermée entre deux murs ou entre un mur et le bord.");
+  EXPECT_EQ(n.at(2, 4).type, libre);
+  ASSERT_TRUE(poser_porte(n, 3, 2, true));
+  EXPECT_EQ(n.at(3, 2).mouvement, 1);
+  // The wall above frames the door (a wall lies beyond it); the wall to its west does not.
+  EXPECT_EQ(liberer_espace(n, 3, 1).erreur(), "Vous ne pouvez pas retirer un mur à côté d'une porte.");
+  EXPECT_EQ(n.at(3, 1).type, mur);
+  EXPECT_TRUE(liberer_espace(n, 2, 2));
+  EXPECT_EQ(n.at(2, 2).type, libre);
+}
+
+TEST(Editeur, DeclencheurAcoteDUnePorte) {
+  niveau n = essai::petit_niveau({"@....", "##.##", ".....", "#####"}, 0);
+  EXPECT_EQ(poser_declencheur(n, 0, 2, true).erreur(),
+            "Vous devez poser un déclencheur rouge à côté d'une porte.");
+  ASSERT_TRUE(poser_porte(n, 2, 1, false));
+  ASSERT_TRUE(poser_declencheur(n, 2, 2, false));
+  EXPECT_EQ(poser_mur(n, 2, 1).erreur(),
+            "Vous ne pouvez pas retirer une porte à côté d'un déclencheur isolé.");
+  // A second door beside the trigger frees either.
+  definir_case(n.at(1, 3), mur, 0);
+  definir_case(n.at(3, 3), mur, 0);
+  definir_case(n.at(2, 4), mur, 0);
+  definir_case(n.at(2, 3), libre, 0);
+  ASSERT_TRUE(poser_porte(n, 2, 3, true));
+  EXPECT_TRUE(liberer_espace(n, 2, 1));
+}
+
+TEST(Editeur, BetesEmplacementsEtOrientation) {
+  niveau n = essai::petit_niveau({"@....", "#f...", "#....", "....."}, 0);
+  allouer_betes(n, 10);
+  EXPECT_EQ(poser_retirer_bete(n, 0, 2).erreur(), "Vous ne pouvez pas poser de bête sur un mur.");
+  EXPECT_EQ(poser_retirer_bete(n, 1, 1).erreur(),
+            "Vous ne pouvez pas poser de bête sur une porte qui n'est pas ouverte.");
+  for (int i = 0; i < 10; ++i)
+    ASSERT_TRUE(poser_retirer_bete(n, 1 + i % 4, i < 4 ? 0 : (i < 8 ? 2 : 3))) << i;
+  EXPECT_EQ(n.nb_betes, 10);
+  EXPECT_EQ(poser_retirer_bete(n, 0, 0).erreur(), "Vous ne pouvez plus ajouter de bêtes.");
+  ASSERT_TRUE(poser_retirer_bete(n, 4, 0));  // slot 3 freed
+  ASSERT_TRUE(poser_retirer_bete(n, 0, 0));
+  EXPECT_EQ(n.at(0, 0).bete, 3);
+  EXPECT_EQ(poser_mur(n, 0, 0).erreur(), "Vous ne pouvez pas poser de mur sur une case où il y a une bête.");
+  for (int i = 0; i < 4; ++i) {
+    orienter_bete(n, 0, 0, false);
+    EXPECT_EQ(n.betes[3].orientation, (i == 0 ? OUEST : i == 1 ? SUD : i == 2 ? EST : NORD));
+  }
+  orienter_bete(n, 0, 0, true);
+  EXPECT_EQ(n.betes[3].orientation, EST);
+}
+
+TEST(Editeur, ParametresDansLeursBornesEtBordure) {
+  niveau n = nouveau_niveau();
+  EXPECT_TRUE(n.betes.empty());
+  ParametresNiveau p = lire_parametres(n);
+  EXPECT_EQ(p.nb_max_betes, 1);
+  p = {1200, 300, 1234, 12345, 1000050, 500, 900};
+  appliquer_parametres(n, p);
+  EXPECT_EQ(n.numero, 999);
+  EXPECT_EQ(n.nb_max_betes, 100);
+  EXPECT_EQ(n.delai, 1000);
+  EXPECT_EQ(n.nb_max_tours, 9900);
+  EXPECT_EQ(n.barre, 999900);
+  EXPECT_EQ(n.nb_a_immobiliser, 99);
+  EXPECT_EQ(n.effet, 495);
+  EXPECT_EQ(n.effet_limite, 500);
+  ajouter_bordure(n);
+  int murs = 0;
+  for (int x = 0; x < LARGEUR; ++x)
+    for (int y = 0; y < HAUTEUR; ++y) murs += n.at(x, y).type == mur;
+  EXPECT_EQ(murs, 126);
+  EXPECT_EQ(image_case(n, 0, 0, VUE_TOUT), 12 + 1 + 8);  // off the board counts as no wall
+}
+
+}  // namespace
+}  // namespace corvlw
