@@ -36,6 +36,22 @@ bool seulePorteDUnDeclencheur(const niveau& n, int x, int y) {
   return false;
 }
 
+// Frees a beast's slot and both cells that name it: the one it stands on and, while it moves (a paused
+// test being edited), the one it is entering.
+void retirer_bete(niveau& n, bete& b) {
+  if (b.placee()) {
+    if (n.at(b.x, b.y).bete == b.indice) n.at(b.x, b.y).bete = -1;
+    if (b.phase != 0 && b.orientation >= 1 && b.orientation <= 4) {
+      const int cx = b.x + delta_x[b.orientation], cy = b.y + delta_y[b.orientation];
+      if (surPlateau(cx, cy) && n.at(cx, cy).bete == b.indice) n.at(cx, cy).bete = -1;
+    }
+    n.nb_betes -= 1;
+  }
+  b.x = b.y = -1;
+  b.orientation = 0;
+  b.phase = 0;
+}
+
 bool portePermise(const niveau& n, int x, int y) {
   return mur_de_chaque_cote(n, x, y, NORD, SUD) || mur_de_chaque_cote(n, x, y, EST, OUEST);
 }
@@ -110,12 +126,7 @@ commun::Resultat poser_declencheur(niveau& n, int x, int y, bool rouge) {
 commun::Resultat poser_retirer_bete(niveau& n, int x, int y) {
   case_plateau& c = n.at(x, y);
   if (c.bete >= 0 && c.bete < static_cast<int32_t>(n.betes.size())) {
-    bete& b = n.betes[static_cast<size_t>(c.bete)];
-    b.x = b.y = -1;
-    b.orientation = 0;
-    b.phase = 0;
-    c.bete = -1;
-    n.nb_betes -= 1;
+    retirer_bete(n, n.betes[static_cast<size_t>(c.bete)]);
     return {};
   }
   if (c.type == mur) return avertir("Vous ne pouvez pas poser de bête sur un mur.");
@@ -177,14 +188,9 @@ void ajouter_bordure(niveau& n) {
     for (int y = 0; y < HAUTEUR; ++y) {
       if (x != 0 && y != 0 && x != LARGEUR - 1 && y != HAUTEUR - 1) continue;
       case_plateau& c = n.at(x, y);
-      if (c.bete >= 0 && c.bete < static_cast<int32_t>(n.betes.size())) {
-        bete& b = n.betes[static_cast<size_t>(c.bete)];
-        b.x = b.y = -1;
-        b.orientation = 0;
-        n.nb_betes -= 1;
-      }
+      if (c.bete >= 0 && c.bete < static_cast<int32_t>(n.betes.size()))
+        retirer_bete(n, n.betes[static_cast<size_t>(c.bete)]);
       definir_case(c, mur, 0);
-      c.bete = -1;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/niveau.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 
 namespace corvlw {
@@ -146,7 +147,7 @@ std::string dessin(const niveau& n) {
   return r;
 }
 
-bool lire_dessin(niveau& n, const std::string& texte) {
+bool lire_dessin(niveau& cible, const std::string& texte) {
   std::vector<std::string> lignes;
   std::istringstream flux(texte);
   for (std::string l; std::getline(flux, l);) {
@@ -158,11 +159,13 @@ bool lire_dessin(niveau& n, const std::string& texte) {
     int x, y, o;
   };
   std::vector<Placee> placees;
+  // Built aside: a refused drawing leaves the level as it was.
+  auto n = std::make_unique<niveau>(cible);
   bool depart = false;
   for (int y = 0; y < HAUTEUR; ++y) {
     if (lignes[static_cast<size_t>(y)].size() != LARGEUR) return false;
     for (int x = 0; x < LARGEUR; ++x) {
-      case_plateau& c = n.at(x, y);
+      case_plateau& c = n->at(x, y);
       c.bete = -1;
       const char ch = lignes[static_cast<size_t>(y)][static_cast<size_t>(x)];
       switch (ch) {
@@ -185,9 +188,10 @@ bool lire_dessin(niveau& n, const std::string& texte) {
           definir_case(c, libre, 0);
           break;
         case '@':
+          if (depart) return false;
           definir_case(c, libre, 0);
-          n.depart_x = n.curseur_x = x;
-          n.depart_y = n.curseur_y = y;
+          n->depart_x = n->curseur_x = x;
+          n->depart_y = n->curseur_y = y;
           depart = true;
           break;
         default: {
@@ -200,15 +204,18 @@ bool lire_dessin(niveau& n, const std::string& texte) {
     }
   }
   if (!depart) return false;
-  allouer_betes(n, std::max<int>(n.nb_max_betes, static_cast<int>(placees.size())));
+  n->portes_en_mvt.clear();
+  n->niveau_en_cours = 0;
+  allouer_betes(*n, std::max<int>(n->nb_max_betes, static_cast<int>(placees.size())));
   for (size_t i = 0; i < placees.size(); ++i) {
-    bete& b = n.betes[i];
+    bete& b = n->betes[i];
     b.x = placees[i].x;
     b.y = placees[i].y;
     b.orientation = static_cast<int8_t>(placees[i].o);
-    n.at(b.x, b.y).bete = b.indice;
+    n->at(b.x, b.y).bete = b.indice;
   }
-  n.nb_betes = static_cast<int32_t>(placees.size());
+  n->nb_betes = static_cast<int32_t>(placees.size());
+  cible = std::move(*n);
   return true;
 }
 

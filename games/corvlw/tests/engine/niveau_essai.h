@@ -1,6 +1,8 @@
 // Small levels for the engine tests, drawn on a board of walls.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ inline niveau petit_niveau(const std::vector<std::string>& rangees, int n = 1) {
     plateau += ligne + "\n";
   }
   niveau nv;
-  lire_dessin(nv, plateau);
+  if (!lire_dessin(nv, plateau)) ADD_FAILURE() << "dessin refusé :\n" << plateau;
   nv.nb_a_immobiliser = n;
   nv.nb_max_tours = nv.nb_tours_restants = 1000;
   nv.effet = nv.effetInitial();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/troupeau.h"
 #include "niveau_essai.h"
 
 namespace corvlw {
@@ -89,7 +90,7 @@ TEST(Tour, ActionsDePortes) {
 }
 
 TEST(Tour, PorteQuiAttendQueLaBeteSorte) {
-  niveau n = petit_niveau({"#####", "#.o.#", "#####"});
+  niveau n = petit_niveau({"#####", "#.o.#", "#@###"});
   allouer_betes(n, 1);
   n.at(2, 1).bete = 0;
   n.betes[0] = {0, 2, 1, 0, 2};
@@ -189,6 +190,34 @@ TEST(Tour, LeDernierTourEstJoueEnEntier) {
   EXPECT_EQ(n.betes[0].phase, 1);
   EXPECT_EQ(n.niveau_en_cours, 0);
   EXPECT_EQ(n.tour_en_cours, 0);
+}
+
+// Over many turns of a crowded field, every cell names only a beast standing on it or entering it,
+// and every beast is named by its cell: no ghost, no lost beast.
+TEST(Tour, CentBetesSansFantome) {
+  niveau n = essai::troupeau();
+  ASSERT_EQ(n.nb_betes, 100);
+  commun::AleatoireDefaut alea(0);
+  for (int t = 0; t < 2000; ++t) {
+    if (t % 150 == 0) {
+      n.curseur_x = (t / 150) % 2 ? 6 : 33;
+      n.curseur_y = (t / 150) % 2 ? 20 : 4;
+      demander_porte(n, t % 4 + 1);
+    }
+    (void)jouer_tour(n, alea);
+    for (int x = 0; x < LARGEUR; ++x)
+      for (int y = 0; y < HAUTEUR; ++y) {
+        const int32_t s = n.at(x, y).bete;
+        if (s < 0) continue;
+        const bete& b = n.betes[static_cast<size_t>(s)];
+        const bool dessus = b.x == x && b.y == y;
+        const bool entre =
+            b.phase != 0 && b.x + delta_x[b.orientation] == x && b.y + delta_y[b.orientation] == y;
+        ASSERT_TRUE(dessus || entre) << "tour " << t << " case " << x << "," << y;
+        ASSERT_NE(n.at(x, y).type, mur);
+      }
+    for (const bete& b : n.betes) ASSERT_EQ(n.at(b.x, b.y).bete, b.indice) << "tour " << t;
+  }
 }
 
 }  // namespace
