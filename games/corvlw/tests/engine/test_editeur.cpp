@@ -90,5 +90,36 @@ TEST(Editeur, ParametresDansLeursBornesEtBordure) {
   EXPECT_EQ(image_case(n, 0, 0, VUE_TOUT), 12 + 1 + 8);  // off the board counts as no wall
 }
 
+TEST(Editeur, RetirerUneBeteEnMarcheLibereSaCible) {
+  // A paused test is edited: the beast moving east names both its cell and the one it enters.
+  niveau n = essai::petit_niveau({"@>.."}, 1);
+  n.betes[0].phase = 2;
+  n.betes[0].orientation = EST;
+  n.at(2, 0).bete = 0;
+  ASSERT_TRUE(poser_retirer_bete(n, 1, 0));
+  EXPECT_EQ(n.at(1, 0).bete, -1);
+  EXPECT_EQ(n.at(2, 0).bete, -1);
+  EXPECT_EQ(n.nb_betes, 0);
+}
+
+TEST(Dessin, AllerRetourEtDessinsRefuses) {
+  niveau n = essai::petit_niveau({"@.o.f.b.r", "#<>^v####"}, 0);
+  niveau relu;
+  ASSERT_TRUE(lire_dessin(relu, dessin(n)));
+  EXPECT_EQ(dessin(relu), dessin(n));
+  EXPECT_EQ(relu.nb_betes, 4);
+  const std::string bon = dessin(n);
+  std::string deuxDeparts = bon;
+  deuxDeparts[2] = '@';
+  std::string inconnu = bon;
+  inconnu[3] = 'x';
+  for (const std::string& mauvais :
+       {bon.substr(0, bon.size() - 41), deuxDeparts, inconnu, std::string("@")}) {
+    niveau cible = n;
+    EXPECT_FALSE(lire_dessin(cible, mauvais));
+    EXPECT_EQ(dessin(cible), bon);
+  }
+}
+
 }  // namespace
 }  // namespace corvlw
