@@ -32,19 +32,19 @@ std::pair<JeuTouches, int> placeTouche(Touche t) {
 
 }  // namespace
 
-const Schema& schema(int numero) { return SCHEMAS[schema_valide(numero)]; }
+const Schema& schema(int numero) { return SCHEMAS[schemaValide(numero)]; }
 
 Touche touche(JeuTouches jeu, int direction) {
   return TOUCHES[static_cast<int>(jeu)][(direction >= 1 && direction <= 4 ? direction : 1) - 1];
 }
 
-const char* nom_touche(Touche t) {
+const char* nomTouche(Touche t) {
   static constexpr const char* NOMS[] = {"Haut", "Droite", "Bas", "Gauche", "Z", "S",
                                          "W",    "Q",      "8",   "6",      "2", "4"};
   return NOMS[static_cast<int>(t)];
 }
 
-std::optional<Commande> commande_pour(int numero, Touche t) {
+std::optional<Commande> commandePour(int numero, Touche t) {
   const Schema& s = schema(numero);
   const auto [jeu, direction] = placeTouche(t);
   if (jeu == s.curseur) return Commande{false, direction};
@@ -52,7 +52,7 @@ std::optional<Commande> commande_pour(int numero, Touche t) {
   return std::nullopt;
 }
 
-std::optional<Commande> commande_pour_caractere(int numero, char c) {
+std::optional<Commande> commandePourCaractere(int numero, char c) {
   Touche t;
   switch (c) {
     case '8':
@@ -70,29 +70,29 @@ std::optional<Commande> commande_pour_caractere(int numero, char c) {
     default:
       return std::nullopt;
   }
-  return commande_pour(numero, t);
+  return commandePour(numero, t);
 }
 
 bool executer(niveau& n, const Commande& c) {
   if (c.porte) {
-    demander_porte(n, c.direction);
+    demanderPorte(n, c.direction);
     return true;
   }
-  return deplacer_curseur(n, c.direction);
+  return deplacerCurseur(n, c.direction);
 }
 
-Parametres lire_parametres_programme(const commun::FichierIni& ini) {
+Parametres lireParametresProgramme(const commun::FichierIni& ini) {
   Parametres p;
-  p.commandes = schema_valide(ini.lireEntier(SECTION, "Commandes", SCHEMA_DEFAUT));
+  p.commandes = schemaValide(ini.lireEntier(SECTION, "Commandes", SCHEMA_DEFAUT));
   p.couleurCurseur = ini.lireEntier(SECTION, "CouleurCurseur", COULEUR_CURSEUR_DEFAUT);
   return p;
 }
 
-void ecrire_commandes(commun::FichierIni& ini, int numero) {
-  ini.ecrireEntier(SECTION, "Commandes", schema_valide(numero));
+void ecrireCommandes(commun::FichierIni& ini, int numero) {
+  ini.ecrireEntier(SECTION, "Commandes", schemaValide(numero));
 }
 
-void ecrire_couleur_curseur(commun::FichierIni& ini, int couleur) {
+void ecrireCouleurCurseur(commun::FichierIni& ini, int couleur) {
   ini.ecrireEntier(SECTION, "CouleurCurseur", couleur);
 }
 

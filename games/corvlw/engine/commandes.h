@@ -25,20 +25,20 @@ struct Schema {
   const char* libelle;
 };
 const Schema& schema(int numero);  // a number outside 0..5 gives scheme 0
-inline int schema_valide(int numero) { return numero >= 0 && numero < NB_SCHEMAS ? numero : SCHEMA_DEFAUT; }
+inline int schemaValide(int numero) { return numero >= 0 && numero < NB_SCHEMAS ? numero : SCHEMA_DEFAUT; }
 
 // The key of a set for a direction (1..4), and its name as a menu shortcut ("Haut", "Z", "8").
 Touche touche(JeuTouches jeu, int direction);
-const char* nom_touche(Touche t);
+const char* nomTouche(Touche t);
 
 // What a key does during play in a scheme.
 struct Commande {
   bool porte = false;  // a door command, else a cursor move
   int direction = 0;
 };
-std::optional<Commande> commande_pour(int schema, Touche t);
+std::optional<Commande> commandePour(int schema, Touche t);
 // A keypad digit ('8', '6', '2', '4') as it arrives as a character: only in schemes using digits.
-std::optional<Commande> commande_pour_caractere(int schema, char c);
+std::optional<Commande> commandePourCaractere(int schema, char c);
 // Applies a command to the level: a door request waits for the next turn, a move is immediate.
 bool executer(niveau& n, const Commande& c);
 
@@ -47,8 +47,8 @@ struct Parametres {
   int commandes = SCHEMA_DEFAUT;
   int couleurCurseur = COULEUR_CURSEUR_DEFAUT;
 };
-Parametres lire_parametres_programme(const commun::FichierIni& ini);
-void ecrire_commandes(commun::FichierIni& ini, int schema);
-void ecrire_couleur_curseur(commun::FichierIni& ini, int couleur);
+Parametres lireParametresProgramme(const commun::FichierIni& ini);
+void ecrireCommandes(commun::FichierIni& ini, int schema);
+void ecrireCouleurCurseur(commun::FichierIni& ini, int couleur);
 
 }  // namespace corvlw

@@ -74,7 +74,7 @@ int Decompte::jusquAuBout() {
   return ticks_;
 }
 
-const char* texte_suite_ou_fin(bool barreAtteinte) {
+const char* texteSuiteOuFin(bool barreAtteinte) {
   return barreAtteinte ? "Barre atteinte : NIVEAU SUIVANT." : "Barre non atteinte : FIN DE JEU.";
 }
 

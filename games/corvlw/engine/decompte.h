@@ -51,6 +51,6 @@ class Decompte {
 };
 
 // "Barre atteinte : NIVEAU SUIVANT." or "Barre non atteinte : FIN DE JEU."
-const char* texte_suite_ou_fin(bool barreAtteinte);
+const char* texteSuiteOuFin(bool barreAtteinte);
 
 }  // namespace corvlw

@@ -38,7 +38,7 @@ bool seulePorteDUnDeclencheur(const niveau& n, int x, int y) {
 
 // Frees a beast's slot and both cells that name it: the one it stands on and, while it moves (a paused
 // test being edited), the one it is entering.
-void retirer_bete(niveau& n, bete& b) {
+void retirerBete(niveau& n, bete& b) {
   if (b.placee()) {
     if (n.at(b.x, b.y).bete == b.indice) n.at(b.x, b.y).bete = -1;
     if (b.phase != 0 && b.orientation >= 1 && b.orientation <= 4) {
@@ -79,39 +79,39 @@ bool porte_voisine(const niveau& n, int x, int y) {
   return false;
 }
 
-commun::Resultat poser_mur(niveau& n, int x, int y) {
+commun::Resultat poserMur(niveau& n, int x, int y) {
   case_plateau& c = n.at(x, y);
   if (c.type == mur) return {};
   if (commun::Resultat r = retrait_valide(n, x, y); !r) return r;
   if (c.bete >= 0) return avertir("Vous ne pouvez pas poser de mur sur une case où il y a une bête.");
-  definir_case(c, mur, 0);
+  definirCase(c, mur, 0);
   return {};
 }
 
-commun::Resultat liberer_espace(niveau& n, int x, int y) {
+commun::Resultat libererEspace(niveau& n, int x, int y) {
   case_plateau& c = n.at(x, y);
   if (c.type == libre) return {};
   if (commun::Resultat r = retrait_valide(n, x, y); !r) return r;
-  definir_case(c, libre, 0);
+  definirCase(c, libre, 0);
   return {};
 }
 
-commun::Resultat poser_porte(niveau& n, int x, int y, bool fermee) {
+commun::Resultat poserPorte(niveau& n, int x, int y, bool fermee) {
   case_plateau& c = n.at(x, y);
   const uint8_t fermeture = fermee ? FERMETURE_MAX : 0;
   if (c.type == porte) {
-    if (c.fermeture != fermeture) definir_case(c, porte, fermeture);
+    if (c.fermeture != fermeture) definirCase(c, porte, fermeture);
     return {};
   }
   if (commun::Resultat r = retrait_valide(n, x, y); !r) return r;
   if (!portePermise(n, x, y))
     return avertir(fermee ? "Vous devez poser une porte fermée entre deux murs ou entre un mur et le bord."
                           : "Vous devez poser une porte ouverte entre deux murs ou entre un mur et le bord.");
-  definir_case(c, porte, fermeture);
+  definirCase(c, porte, fermeture);
   return {};
 }
 
-commun::Resultat poser_declencheur(niveau& n, int x, int y, bool rouge) {
+commun::Resultat poserDeclencheur(niveau& n, int x, int y, bool rouge) {
   case_plateau& c = n.at(x, y);
   const uint8_t type = rouge ? declencheur_rouge : declencheur_bleu;
   if (c.type == type) return {};
@@ -119,14 +119,14 @@ commun::Resultat poser_declencheur(niveau& n, int x, int y, bool rouge) {
   if (!porte_voisine(n, x, y))
     return avertir(rouge ? "Vous devez poser un déclencheur rouge à côté d'une porte."
                          : "Vous devez poser un déclencheur bleu à côté d'une porte.");
-  definir_case(c, type, 0);
+  definirCase(c, type, 0);
   return {};
 }
 
-commun::Resultat poser_retirer_bete(niveau& n, int x, int y) {
+commun::Resultat poserRetirerBete(niveau& n, int x, int y) {
   case_plateau& c = n.at(x, y);
   if (c.bete >= 0 && c.bete < static_cast<int32_t>(n.betes.size())) {
-    retirer_bete(n, n.betes[static_cast<size_t>(c.bete)]);
+    retirerBete(n, n.betes[static_cast<size_t>(c.bete)]);
     return {};
   }
   if (c.type == mur) return avertir("Vous ne pouvez pas poser de bête sur un mur.");
@@ -143,14 +143,14 @@ commun::Resultat poser_retirer_bete(niveau& n, int x, int y) {
   return {};
 }
 
-void orienter_bete(niveau& n, int x, int y, bool aDroite) {
+void orienterBete(niveau& n, int x, int y, bool aDroite) {
   const int32_t s = n.at(x, y).bete;
   if (s < 0 || s >= static_cast<int32_t>(n.betes.size())) return;
   bete& b = n.betes[static_cast<size_t>(s)];
   b.orientation = static_cast<int8_t>(aDroite ? (b.orientation % 4) + 1 : ((b.orientation + 2) % 4) + 1);
 }
 
-ParametresNiveau lire_parametres(const niveau& n) {
+ParametresNiveau lireParametres(const niveau& n) {
   ParametresNiveau p;
   p.numero = n.numero;
   p.nb_max_betes = std::max<int>(n.nb_max_betes, 1);
@@ -169,7 +169,7 @@ int pas(int v, int bas, int haut, int increment) {
 }
 }  // namespace
 
-void appliquer_parametres(niveau& n, ParametresNiveau p) {
+void appliquerParametres(niveau& n, ParametresNiveau p) {
   n.numero = std::clamp(p.numero, 0, 999);
   const int emplacements = std::clamp(p.nb_max_betes, 1, 100);
   if (emplacements != n.nb_max_betes && n.nb_betes == 0) allouer_betes(n, emplacements);
@@ -183,17 +183,17 @@ void appliquer_parametres(niveau& n, ParametresNiveau p) {
   n.effet_limite = std::clamp(p.effet_limite, 0, 500);
 }
 
-void ajouter_bordure(niveau& n) {
+void ajouterBordure(niveau& n) {
   for (int x = 0; x < LARGEUR; ++x)
     for (int y = 0; y < HAUTEUR; ++y) {
       if (x != 0 && y != 0 && x != LARGEUR - 1 && y != HAUTEUR - 1) continue;
       case_plateau& c = n.at(x, y);
       if (c.bete >= 0 && c.bete < static_cast<int32_t>(n.betes.size()))
-        retirer_bete(n, n.betes[static_cast<size_t>(c.bete)]);
-      definir_case(c, mur, 0);
+        retirerBete(n, n.betes[static_cast<size_t>(c.bete)]);
+      definirCase(c, mur, 0);
     }
 }
 
-niveau nouveau_niveau() { return niveau{}; }
+niveau nouveauNiveau() { return niveau{}; }
 
 }  // namespace corvlw

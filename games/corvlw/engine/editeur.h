@@ -17,13 +17,13 @@ bool mur_de_chaque_cote(const niveau& n, int x, int y, int d1, int d2);
 bool porte_voisine(const niveau& n, int x, int y);
 
 // Cell commands on (x, y). Success also when nothing had to change; a failure is the warning.
-commun::Resultat poser_mur(niveau& n, int x, int y);
-commun::Resultat liberer_espace(niveau& n, int x, int y);
-commun::Resultat poser_porte(niveau& n, int x, int y, bool fermee);
-commun::Resultat poser_declencheur(niveau& n, int x, int y, bool rouge);
-commun::Resultat poser_retirer_bete(niveau& n, int x, int y);
+commun::Resultat poserMur(niveau& n, int x, int y);
+commun::Resultat libererEspace(niveau& n, int x, int y);
+commun::Resultat poserPorte(niveau& n, int x, int y, bool fermee);
+commun::Resultat poserDeclencheur(niveau& n, int x, int y, bool rouge);
+commun::Resultat poserRetirerBete(niveau& n, int x, int y);
 // Turns the beast on the cell a quarter to the left (counter-clockwise) or to the right.
-void orienter_bete(niveau& n, int x, int y, bool aDroite);
+void orienterBete(niveau& n, int x, int y, bool aDroite);
 
 // The level-parameters dialog's values, brought into its ranges when applied.
 struct ParametresNiveau {
@@ -35,13 +35,13 @@ struct ParametresNiveau {
   int nb_a_immobiliser = 10;
   int effet_limite = 5;
 };
-ParametresNiveau lire_parametres(const niveau& n);
+ParametresNiveau lireParametres(const niveau& n);
 // Applies the values (clamped to the dialog's ranges and steps). The slot count changes only
 // while no beast is placed. Resets the turn counters and the effect to 5 x N.
-void appliquer_parametres(niveau& n, ParametresNiveau p);
+void appliquerParametres(niveau& n, ParametresNiveau p);
 // Walls all round the board (the 126 border cells), as a new level may ask.
-void ajouter_bordure(niveau& n);
+void ajouterBordure(niveau& n);
 // A new level: empty board, no beast slot.
-niveau nouveau_niveau();
+niveau nouveauNiveau();
 
 }  // namespace corvlw

@@ -50,7 +50,7 @@ commun::Resultat lireCases(commun::LecteurBinaire& l, niveau& n) {
       if (type > declencheur_rouge || fermeture > FERMETURE_MAX || (type != porte && fermeture != 0))
         return donneesInvalides();
       if (indice < -1 || indice >= n.nb_max_betes) return donneesInvalides();
-      definir_case(n.at(x, y), type, fermeture);
+      definirCase(n.at(x, y), type, fermeture);
       n.at(x, y).bete = -1;
     }
   return {};
@@ -110,14 +110,14 @@ commun::Resultat lire_niveau(niveau& cible, std::string_view octets) {
   return {};
 }
 
-commun::Resultat charger_niveau(niveau& n, const std::filesystem::path& chemin) {
+commun::Resultat chargerNiveau(niveau& n, const std::filesystem::path& chemin) {
   // The largest sound file holds a beast on every cell.
-  auto octets = commun::lireFichier(chemin, taille_fichier(MAX_EMPLACEMENTS) + (size_t{1} << 20));
+  auto octets = commun::lireFichier(chemin, tailleFichier(MAX_EMPLACEMENTS) + (size_t{1} << 20));
   if (!octets) return commun::Resultat::Echec(ERREUR_OUVERTURE);
   return lire_niveau(n, *octets);
 }
 
-commun::Resultat sauver_niveau(const niveau& n, const std::filesystem::path& chemin) {
+commun::Resultat sauverNiveau(const niveau& n, const std::filesystem::path& chemin) {
   if (!commun::ecrireFichierAtomique(chemin, ecrire_niveau(n)))
     return commun::Resultat::Echec(ERREUR_CREATION);
   return {};

@@ -24,7 +24,7 @@ inline constexpr const char* ERREUR_DONNEES_LECTURE =
 inline constexpr const char* ERREUR_OUVERTURE = "Impossible d'ouvrir le fichier. Chargement non effectué.";
 inline constexpr const char* ERREUR_CREATION = "Impossible de créer le fichier. Enregistrement non effectué.";
 
-inline size_t taille_fichier(int nbBetes) {
+inline size_t tailleFichier(int nbBetes) {
   return TAILLE_SANS_BETE + TAILLE_BETE * static_cast<size_t>(nbBetes);
 }
 
@@ -36,13 +36,13 @@ std::string ecrire_niveau(const niveau& n);
 commun::Resultat lire_niveau(niveau& n, std::string_view octets);
 
 // Offset of the slot-index field of a cell, for tests and the fuzz check.
-inline size_t position_case(int nbBetes, int x, int y) {
+inline size_t positionCase(int nbBetes, int x, int y) {
   return TAILLE_ENTETE + TAILLE_BETE * static_cast<size_t>(nbBetes) +
          TAILLE_CASE * static_cast<size_t>(x * HAUTEUR + y);
 }
 
 // Whole-file helpers: a refused file leaves `n` unchanged.
-commun::Resultat charger_niveau(niveau& n, const std::filesystem::path& chemin);
-commun::Resultat sauver_niveau(const niveau& n, const std::filesystem::path& chemin);
+commun::Resultat chargerNiveau(niveau& n, const std::filesystem::path& chemin);
+commun::Resultat sauverNiveau(const niveau& n, const std::filesystem::path& chemin);
 
 }  // namespace corvlw

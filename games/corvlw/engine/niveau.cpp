@@ -13,15 +13,15 @@ void allouer_betes(niveau& n, int nombre) {
   n.nb_max_betes = static_cast<int32_t>(n.betes.size());
 }
 
-int8_t mouvement_derive(uint8_t type, uint8_t fermeture) {
+int8_t mouvementDerive(uint8_t type, uint8_t fermeture) {
   if (type != porte) return 0;
   return fermeture != 0 ? 1 : -1;
 }
 
-void definir_case(case_plateau& c, uint8_t type, uint8_t fermeture) {
+void definirCase(case_plateau& c, uint8_t type, uint8_t fermeture) {
   c.type = type;
   c.fermeture = fermeture;
-  c.mouvement = mouvement_derive(type, fermeture);
+  c.mouvement = mouvementDerive(type, fermeture);
 }
 
 bool case_libre(const case_plateau& c) {
@@ -147,7 +147,7 @@ std::string dessin(const niveau& n) {
   return r;
 }
 
-bool lire_dessin(niveau& cible, const std::string& texte) {
+bool lireDessin(niveau& cible, const std::string& texte) {
   std::vector<std::string> lignes;
   std::istringstream flux(texte);
   for (std::string l; std::getline(flux, l);) {
@@ -170,26 +170,26 @@ bool lire_dessin(niveau& cible, const std::string& texte) {
       const char ch = lignes[static_cast<size_t>(y)][static_cast<size_t>(x)];
       switch (ch) {
         case '#':
-          definir_case(c, mur, 0);
+          definirCase(c, mur, 0);
           break;
         case 'o':
-          definir_case(c, porte, 0);
+          definirCase(c, porte, 0);
           break;
         case 'f':
-          definir_case(c, porte, FERMETURE_MAX);
+          definirCase(c, porte, FERMETURE_MAX);
           break;
         case 'b':
-          definir_case(c, declencheur_bleu, 0);
+          definirCase(c, declencheur_bleu, 0);
           break;
         case 'r':
-          definir_case(c, declencheur_rouge, 0);
+          definirCase(c, declencheur_rouge, 0);
           break;
         case '.':
-          definir_case(c, libre, 0);
+          definirCase(c, libre, 0);
           break;
         case '@':
           if (depart) return false;
-          definir_case(c, libre, 0);
+          definirCase(c, libre, 0);
           n->depart_x = n->curseur_x = x;
           n->depart_y = n->curseur_y = y;
           depart = true;
@@ -197,7 +197,7 @@ bool lire_dessin(niveau& cible, const std::string& texte) {
         default: {
           const char* p = std::find(BETES + 1, BETES + 5, ch);
           if (p == BETES + 5) return false;
-          definir_case(c, libre, 0);
+          definirCase(c, libre, 0);
           placees.push_back({x, y, static_cast<int>(p - BETES)});
         }
       }

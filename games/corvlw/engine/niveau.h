@@ -75,8 +75,8 @@ struct niveau {
 // Allocates `n` free slots (slot i gets index i); the old array is dropped.
 void allouer_betes(niveau& n, int nombre);
 // Type and closure of a cell, with the motion derived from them.
-void definir_case(case_plateau& c, uint8_t type, uint8_t fermeture);
-int8_t mouvement_derive(uint8_t type, uint8_t fermeture);
+void definirCase(case_plateau& c, uint8_t type, uint8_t fermeture);
+int8_t mouvementDerive(uint8_t type, uint8_t fermeture);
 // Can a beast or the cursor enter the cell?
 bool case_libre(const case_plateau& c);
 bool case_libre(const niveau& n, int x, int y);
@@ -90,7 +90,7 @@ inline constexpr int IMAGES_PAR_THEME = 48;
 // Image index of a cell within a theme (0..47).
 int image_case(const niveau& n, int x, int y, int vue);
 // Image index with the theme of the level number.
-inline int image_avec_theme(const niveau& n, int x, int y, int vue) {
+inline int imageAvecTheme(const niveau& n, int x, int y, int vue) {
   return image_case(n, x, y, vue) + IMAGES_PAR_THEME * ((n.numero / 10) % 3);
 }
 
@@ -100,6 +100,6 @@ inline int image_avec_theme(const niveau& n, int x, int y, int vue) {
 std::string dessin(const niveau& n);
 // Builds the board, the start cell and the beasts from such a drawing (rows separated by '\n');
 // `nb_max_betes` becomes at least the number of beasts. False on a malformed drawing.
-bool lire_dessin(niveau& n, const std::string& texte);
+bool lireDessin(niveau& n, const std::string& texte);
 
 }  // namespace corvlw

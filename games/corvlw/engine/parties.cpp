@@ -7,9 +7,9 @@
 namespace corvlw {
 
 int32_t Parties::nouveauNumero() {
-  const auto courant = entier_des_octets(registre_.lireBinaire(CLE_PARTIES, "Numero"));
+  const auto courant = entierDesOctets(registre_.lireBinaire(CLE_PARTIES, "Numero"));
   const int32_t numero = courant && *courant > 0 && *courant < INT32_MAX ? *courant + 1 : 1;
-  (void)registre_.ecrireBinaire(CLE_PARTIES, "Numero", octets_entier(numero));
+  (void)registre_.ecrireBinaire(CLE_PARTIES, "Numero", octetsEntier(numero));
   return numero;
 }
 
@@ -19,7 +19,7 @@ commun::Resultat Parties::supprimer(int32_t numero) {
     const std::string kj = std::string(CLE_PARTIES) + "\\" + joueur;
     for (const std::string& jeu : registre_.sousCles(kj)) {
       const std::string k = kj + "\\" + jeu;
-      if (entier_des_octets(registre_.lireBinaire(k, "Numero")) == numero)
+      if (entierDesOctets(registre_.lireBinaire(k, "Numero")) == numero)
         if (commun::Resultat r = registre_.supprimerCle(k); !r) return r;
     }
   }
@@ -33,7 +33,7 @@ commun::ResultatDe<std::string> Parties::sauver(const std::string& joueur, int32
     numero = nouveauNumero();
     if (commun::Resultat r = supprimer(numero); !r) return r;  // stale entries of a reused number
   }
-  const std::string kj = sous_cle(CLE_PARTIES, joueur);
+  const std::string kj = sousCle(CLE_PARTIES, joueur);
   std::string cle;
   for (int n = 0;; ++n) {
     cle = commun::formater("%03d", {n});
@@ -44,52 +44,52 @@ commun::ResultatDe<std::string> Parties::sauver(const std::string& joueur, int32
       !registre_.ecrireChaine(k, "Niveau", commun::formater("%03d", {partie.niveau})) ||
       !registre_.ecrireChaine(k, "Score", commun::formater("%06d", {partie.score})) ||
       !registre_.ecrireChaine(k, "Chemin", partie.chemin) ||
-      !registre_.ecrireBinaire(k, "Date", octets_date(partie.date)) ||
-      !registre_.ecrireBinaire(k, "Numero", octets_entier(numero)))
+      !registre_.ecrireBinaire(k, "Date", octetsDate(partie.date)) ||
+      !registre_.ecrireBinaire(k, "Numero", octetsEntier(numero)))
     return commun::Resultat::Echec("Impossible d'enregistrer la partie.");
   return cle;
 }
 
 std::optional<PartieSauvee> Parties::charger(const std::string& joueur, const std::string& cle) const {
   if (joueur.empty() || cle.empty()) return std::nullopt;
-  const std::string k = sous_cle(sous_cle(CLE_PARTIES, joueur), cle);
+  const std::string k = sousCle(sousCle(CLE_PARTIES, joueur), cle);
   if (!registre_.cleExiste(k)) return std::nullopt;
   PartieSauvee p;
   p.cle = cle;
   const auto serie = registre_.lireChaine(k, "Serie");
-  const auto niveau = entier_du_texte(registre_.lireChaine(k, "Niveau"));
-  const auto score = entier_du_texte(registre_.lireChaine(k, "Score"));
+  const auto niveau = entierDuTexte(registre_.lireChaine(k, "Niveau"));
+  const auto score = entierDuTexte(registre_.lireChaine(k, "Score"));
   const auto chemin = registre_.lireChaine(k, "Chemin");
-  const auto numero = entier_des_octets(registre_.lireBinaire(k, "Numero"));
+  const auto numero = entierDesOctets(registre_.lireBinaire(k, "Numero"));
   if (!serie || !niveau || *niveau < 0 || *niveau > 999 || !score || !chemin || !numero) return std::nullopt;
   p.serie = *serie;
   p.niveau = *niveau;
   p.score = *score;
   p.chemin = *chemin;
   p.numero = *numero;
-  p.date = date_des_octets(registre_.lireBinaire(k, "Date")).value_or(0);
+  p.date = dateDesOctets(registre_.lireBinaire(k, "Date")).value_or(0);
   return p;
 }
 
 std::vector<std::string> Parties::joueurs() const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(CLE_PARTIES)) r.push_back(nom_du_segment(s));
+  for (const std::string& s : registre_.sousCles(CLE_PARTIES)) r.push_back(nomDuSegment(s));
   return r;
 }
 
 std::vector<PartieSauvee> Parties::lister(const std::string& joueur) const {
   std::vector<PartieSauvee> r;
-  const std::string kj = sous_cle(CLE_PARTIES, joueur);
+  const std::string kj = sousCle(CLE_PARTIES, joueur);
   for (const std::string& jeu : registre_.sousCles(kj)) {
     const std::string k = kj + "\\" + jeu;
     PartieSauvee p;
     p.cle = jeu;
     p.serie = registre_.lireChaine(k, "Serie").value_or("");
-    p.niveau = entier_du_texte(registre_.lireChaine(k, "Niveau")).value_or(0);
-    p.score = entier_du_texte(registre_.lireChaine(k, "Score")).value_or(0);
+    p.niveau = entierDuTexte(registre_.lireChaine(k, "Niveau")).value_or(0);
+    p.score = entierDuTexte(registre_.lireChaine(k, "Score")).value_or(0);
     p.chemin = registre_.lireChaine(k, "Chemin").value_or("");
-    p.date = date_des_octets(registre_.lireBinaire(k, "Date")).value_or(0);
-    p.numero = entier_des_octets(registre_.lireBinaire(k, "Numero")).value_or(0);
+    p.date = dateDesOctets(registre_.lireBinaire(k, "Date")).value_or(0);
+    p.numero = entierDesOctets(registre_.lireBinaire(k, "Numero")).value_or(0);
     r.push_back(p);
   }
   return r;
@@ -97,14 +97,14 @@ std::vector<PartieSauvee> Parties::lister(const std::string& joueur) const {
 
 commun::Resultat Parties::supprimerChoisie(const std::string& joueur, const std::string& cle) {
   if (joueur.empty() || cle.empty()) return {};
-  const std::string k = sous_cle(sous_cle(CLE_PARTIES, joueur), cle);
+  const std::string k = sousCle(sousCle(CLE_PARTIES, joueur), cle);
   if (!registre_.cleExiste(k)) return {};
   return registre_.supprimerCle(k);
 }
 
 commun::Resultat Parties::supprimerJoueur(const std::string& joueur) {
   if (joueur.empty()) return {};
-  const std::string k = sous_cle(CLE_PARTIES, joueur);
+  const std::string k = sousCle(CLE_PARTIES, joueur);
   if (!registre_.cleExiste(k)) return {};
   return registre_.supprimerCle(k);
 }

@@ -8,38 +8,38 @@
 
 namespace corvlw {
 
-std::string cle_niveau(int numero) { return commun::formater("%03d", {numero}); }
+std::string cleNiveau(int numero) { return commun::formater("%03d", {numero}); }
 
-bool est_table_partie(const std::string& cle) { return cle == CLE_PARTIE; }
+bool estTablePartie(const std::string& cle) { return cle == CLE_PARTIE; }
 
-PlaceRecord place_vide(const std::string& cle) {
+PlaceRecord placeVide(const std::string& cle) {
   PlaceRecord p;
-  p.departage = est_table_partie(cle) ? 999 : 9999;
+  p.departage = estTablePartie(cle) ? 999 : 9999;
   return p;
 }
 
 namespace {
 
-const char* nomDepartage(const std::string& cle) { return est_table_partie(cle) ? "Niveau" : "Delai"; }
+const char* nomDepartage(const std::string& cle) { return estTablePartie(cle) ? "Niveau" : "Delai"; }
 
 std::string clePlace(const std::string& serie, const std::string& cle, int place) {
-  return sous_cle(sous_cle(sous_cle(CLE_RECORDS, serie), cle), std::to_string(place));
+  return sousCle(sousCle(sousCle(CLE_RECORDS, serie), cle), std::to_string(place));
 }
 
 }  // namespace
 
 TableRecords Records::lire(const std::string& serie, const std::string& cle) const {
   TableRecords t;
-  t.fill(place_vide(cle));
+  t.fill(placeVide(cle));
   if (serie.empty() || cle.empty()) return t;
   for (int i = 0; i < NB_PLACES; ++i) {
     const std::string k = clePlace(serie, cle, i);
     if (!registre_.cleExiste(k)) continue;
     PlaceRecord& p = t[static_cast<size_t>(i)];
     p.nom = registre_.lireChaine(k, "Nom").value_or("");
-    p.score = entier_du_texte(registre_.lireChaine(k, "Score")).value_or(0);
-    p.departage = entier_du_texte(registre_.lireChaine(k, nomDepartage(cle))).value_or(p.departage);
-    p.date = date_des_octets(registre_.lireBinaire(k, "Date")).value_or(0);
+    p.score = entierDuTexte(registre_.lireChaine(k, "Score")).value_or(0);
+    p.departage = entierDuTexte(registre_.lireChaine(k, nomDepartage(cle))).value_or(p.departage);
+    p.date = dateDesOctets(registre_.lireBinaire(k, "Date")).value_or(0);
   }
   return t;
 }
@@ -47,7 +47,7 @@ TableRecords Records::lire(const std::string& serie, const std::string& cle) con
 commun::Resultat Records::ecrire(const std::string& serie, const std::string& cle,
                                  const TableRecords& table) {
   if (serie.empty() || cle.empty()) return commun::Resultat::Echec(ERREUR_RECORDS_NIVEAU);
-  const bool partie = est_table_partie(cle);
+  const bool partie = estTablePartie(cle);
   for (int i = 0; i < NB_PLACES; ++i) {
     const PlaceRecord& p = table[static_cast<size_t>(i)];
     const std::string k = clePlace(serie, cle, i);
@@ -55,7 +55,7 @@ commun::Resultat Records::ecrire(const std::string& serie, const std::string& cl
     if (!registre_.creerCle(k) || !registre_.ecrireChaine(k, "Nom", p.nom) ||
         !registre_.ecrireChaine(k, "Score", commun::formater("%06d", {p.score})) ||
         !registre_.ecrireChaine(k, nomDepartage(cle), departage) ||
-        !registre_.ecrireBinaire(k, "Date", octets_date(p.date)))
+        !registre_.ecrireBinaire(k, "Date", octetsDate(p.date)))
       return commun::Resultat::Echec(ERREUR_RECORDS_NIVEAU);
   }
   return {};
@@ -107,14 +107,14 @@ int Records::enregistrer(const std::string& serie, const std::string& cle, const
 
 commun::Resultat Records::effacerNiveau(const std::string& serie, const std::string& cle) {
   if (serie.empty() || cle.empty()) return {};
-  const std::string k = sous_cle(sous_cle(CLE_RECORDS, serie), cle);
+  const std::string k = sousCle(sousCle(CLE_RECORDS, serie), cle);
   if (!registre_.cleExiste(k)) return {};
   return registre_.supprimerCle(k);
 }
 
 commun::Resultat Records::effacerSerie(const std::string& serie) {
   if (serie.empty()) return {};
-  const std::string k = sous_cle(CLE_RECORDS, serie);
+  const std::string k = sousCle(CLE_RECORDS, serie);
   if (!registre_.cleExiste(k)) return {};
   return registre_.supprimerCle(k);
 }
@@ -126,16 +126,16 @@ commun::Resultat Records::effacerTous() {
 
 std::vector<std::string> Records::series() const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(CLE_RECORDS)) r.push_back(nom_du_segment(s));
+  for (const std::string& s : registre_.sousCles(CLE_RECORDS)) r.push_back(nomDuSegment(s));
   std::sort(r.begin(), r.end());
   return r;
 }
 
 std::vector<std::string> Records::niveaux(const std::string& serie) const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(sous_cle(CLE_RECORDS, serie))) {
-    const std::string nom = nom_du_segment(s);
-    if (!est_table_partie(nom)) r.push_back(nom);
+  for (const std::string& s : registre_.sousCles(sousCle(CLE_RECORDS, serie))) {
+    const std::string nom = nomDuSegment(s);
+    if (!estTablePartie(nom)) r.push_back(nom);
   }
   std::sort(r.begin(), r.end());
   return r;

@@ -31,10 +31,10 @@ using TableRecords = std::array<PlaceRecord, NB_PLACES>;
 enum class Reinitialisation { Non = 0, Niveau = 1, Serie = 2, Tout = 3 };
 
 // "%03d" of a level number: the key of its table.
-std::string cle_niveau(int numero);
-bool est_table_partie(const std::string& cle);
+std::string cleNiveau(int numero);
+bool estTablePartie(const std::string& cle);
 // The values an empty place shows.
-PlaceRecord place_vide(const std::string& cle);
+PlaceRecord placeVide(const std::string& cle);
 
 class Records {
  public:

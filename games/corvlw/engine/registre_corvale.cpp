@@ -8,14 +8,14 @@
 
 namespace corvlw {
 
-std::string sous_cle(std::string_view parent, std::string_view segment) {
+std::string sousCle(std::string_view parent, std::string_view segment) {
   std::string r(parent);
   r += '\\';
   r += commun::Registre::segment(segment);
   return r;
 }
 
-std::string nom_du_segment(std::string_view s) {
+std::string nomDuSegment(std::string_view s) {
   std::string r;
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '%' && i + 2 < s.size()) {
@@ -32,7 +32,7 @@ std::string nom_du_segment(std::string_view s) {
   return r;
 }
 
-std::string octets_date(double date) {
+std::string octetsDate(double date) {
   uint64_t bits;
   std::memcpy(&bits, &date, sizeof bits);
   std::string r;
@@ -40,7 +40,7 @@ std::string octets_date(double date) {
   return r;
 }
 
-std::optional<double> date_des_octets(const std::optional<std::string>& octets) {
+std::optional<double> dateDesOctets(const std::optional<std::string>& octets) {
   if (!octets || octets->size() != 8) return std::nullopt;
   uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<uint8_t>((*octets)[static_cast<size_t>(i)]);
@@ -49,20 +49,20 @@ std::optional<double> date_des_octets(const std::optional<std::string>& octets) 
   return d;
 }
 
-std::string octets_entier(int32_t v) {
+std::string octetsEntier(int32_t v) {
   std::string r;
   for (int i = 0; i < 4; ++i) r += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
   return r;
 }
 
-std::optional<int32_t> entier_des_octets(const std::optional<std::string>& octets) {
+std::optional<int32_t> entierDesOctets(const std::optional<std::string>& octets) {
   if (!octets || octets->size() != 4) return std::nullopt;
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>((*octets)[static_cast<size_t>(i)]);
   return static_cast<int32_t>(v);
 }
 
-std::optional<int32_t> entier_du_texte(const std::optional<std::string>& texte) {
+std::optional<int32_t> entierDuTexte(const std::optional<std::string>& texte) {
   if (!texte || texte->empty()) return std::nullopt;
   int32_t v = 0;
   const char* debut = texte->data();

@@ -14,16 +14,16 @@ inline constexpr const char* CLE_RECORDS = "Software\\Qrtz\\Le Corvale\\Records"
 inline constexpr const char* CLE_PARTIES = "Software\\Qrtz\\Le Corvale\\Parties";
 
 // Key path joined with "\"; `segment` is escaped so a name can never reach another key.
-std::string sous_cle(std::string_view parent, std::string_view segment);
+std::string sousCle(std::string_view parent, std::string_view segment);
 // The name a stored segment stands for (the escape undone).
-std::string nom_du_segment(std::string_view segment);
+std::string nomDuSegment(std::string_view segment);
 
 // 8-byte IEEE date and 4-byte integer values, little-endian; a value of another size reads as none.
-std::string octets_date(double date);
-std::optional<double> date_des_octets(const std::optional<std::string>& octets);
-std::string octets_entier(int32_t v);
-std::optional<int32_t> entier_des_octets(const std::optional<std::string>& octets);
+std::string octetsDate(double date);
+std::optional<double> dateDesOctets(const std::optional<std::string>& octets);
+std::string octetsEntier(int32_t v);
+std::optional<int32_t> entierDesOctets(const std::optional<std::string>& octets);
 // A decimal text such as "000450"; none when it is not a number.
-std::optional<int32_t> entier_du_texte(const std::optional<std::string>& texte);
+std::optional<int32_t> entierDuTexte(const std::optional<std::string>& texte);
 
 }  // namespace corvlw

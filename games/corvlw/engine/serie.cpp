@@ -43,14 +43,14 @@ std::string sansHuit(const std::string& s) {
 
 }  // namespace
 
-std::optional<int> numero_du_chemin(const std::filesystem::path& chemin) {
+std::optional<int> numeroDuChemin(const std::filesystem::path& chemin) {
   const std::string s = chemin.filename().string();
   const size_t p = positionNumero(s);
   if (p == std::string::npos) return std::nullopt;
   return std::stoi(s.substr(p, 3));
 }
 
-std::optional<std::filesystem::path> chemin_avec_numero(const std::filesystem::path& chemin, int numero) {
+std::optional<std::filesystem::path> cheminAvecNumero(const std::filesystem::path& chemin, int numero) {
   std::string nom = chemin.filename().string();
   const size_t p = positionNumero(nom);
   if (p == std::string::npos || numero < 0 || numero > 999) return std::nullopt;
@@ -58,35 +58,35 @@ std::optional<std::filesystem::path> chemin_avec_numero(const std::filesystem::p
   return chemin.parent_path() / nom;
 }
 
-std::string copie_de_travail(const std::filesystem::path& chemin) {
+std::string copieDeTravail(const std::filesystem::path& chemin) {
   std::string s = chemin.string();
   if (!finitParCvn(s)) s += ".cvn";
   return s;
 }
 
-std::string nom_serie(const std::filesystem::path& chemin) {
-  return sansHuit(std::filesystem::path(copie_de_travail(chemin)).filename().string());
+std::string nomSerie(const std::filesystem::path& chemin) {
+  return sansHuit(std::filesystem::path(copieDeTravail(chemin)).filename().string());
 }
 
-std::filesystem::path fichier_commentaires(const std::filesystem::path& chemin) {
-  return sansHuit(copie_de_travail(chemin)) + ".ini";
+std::filesystem::path fichierCommentaires(const std::filesystem::path& chemin) {
+  return sansHuit(copieDeTravail(chemin)) + ".ini";
 }
 
-std::string cle_commentaire(const std::filesystem::path& chemin) {
-  const std::string s = copie_de_travail(chemin);
+std::string cleCommentaire(const std::filesystem::path& chemin) {
+  const std::string s = copieDeTravail(chemin);
   return s.size() >= 7 ? s.substr(s.size() - 7, 3) : std::string();
 }
 
-std::string lire_commentaire(const std::filesystem::path& chemin) {
-  if (nom_serie(chemin).empty()) return {};
-  commun::FichierIni ini(fichier_commentaires(chemin));
-  return ini.lireChaine(SECTION_COMMENTAIRES, cle_commentaire(chemin));
+std::string lireCommentaire(const std::filesystem::path& chemin) {
+  if (nomSerie(chemin).empty()) return {};
+  commun::FichierIni ini(fichierCommentaires(chemin));
+  return ini.lireChaine(SECTION_COMMENTAIRES, cleCommentaire(chemin));
 }
 
-std::filesystem::path nom_enregistrement(const std::filesystem::path& choisi, int numero) {
-  std::string nom = copie_de_travail(choisi);
+std::filesystem::path nomEnregistrement(const std::filesystem::path& choisi, int numero) {
+  std::string nom = copieDeTravail(choisi);
   const std::string dossier = choisi.parent_path().string();
-  const size_t debutNom = dossier.empty() ? 0 : nom.size() - copie_de_travail(choisi.filename()).size();
+  const size_t debutNom = dossier.empty() ? 0 : nom.size() - copieDeTravail(choisi.filename()).size();
   const size_t p = positionNumero(nom);
   if (p != std::string::npos && p >= debutNom)
     nom.replace(p, 3, trois(numero));
@@ -109,17 +109,17 @@ Navigation::Navigation(std::filesystem::path dossierProgramme)
 commun::Resultat Navigation::ouvrir(const std::filesystem::path& fichier) {
   niveau lu;
   lu.score_total = partieEnCours ? niveau_.score_total : 0;
-  if (commun::Resultat r = charger_niveau(lu, fichier); !r) return r;
+  if (commun::Resultat r = chargerNiveau(lu, fichier); !r) return r;
   niveau_ = std::move(lu);
   chemin_ = fichier;
-  serie_ = nom_serie(fichier);
-  commentaire_ = lire_commentaire(fichier);
+  serie_ = nomSerie(fichier);
+  commentaire_ = lireCommentaire(fichier);
   return {};
 }
 
 commun::Resultat Navigation::ouvrirPremierNiveau(bool* premierIntrouvable) {
   if (premierIntrouvable) *premierIntrouvable = false;
-  const auto premier = chemin_avec_numero(chemin_, 0);
+  const auto premier = cheminAvecNumero(chemin_, 0);
   const std::filesystem::path cible = premier ? *premier : dossierProgramme_ / PREMIER_NIVEAU_DEFAUT;
   if (!existe(cible)) {
     if (premierIntrouvable) *premierIntrouvable = true;
@@ -132,11 +132,11 @@ commun::Resultat Navigation::ouvrirPremierNiveau(bool* premierIntrouvable) {
 
 commun::Resultat Navigation::ouvrirPrecedent() {
   if (niveau_.numero == 0) return commun::Resultat::Echec("Il n'y a pas de niveau précédant le niveau 0.");
-  if (numero_du_chemin(chemin_) != niveau_.numero)
+  if (numeroDuChemin(chemin_) != niveau_.numero)
     return commun::Resultat::Echec(
         "Le nom de fichier du niveau courant doit être du type <série>.<numéro de niveau>.CVN pour pouvoir "
         "utiliser les commandes Ouvrir le niveau précédent.");
-  const std::filesystem::path cible = *chemin_avec_numero(chemin_, niveau_.numero - 1);
+  const std::filesystem::path cible = *cheminAvecNumero(chemin_, niveau_.numero - 1);
   if (!existe(cible))
     return commun::Resultat::Echec(commun::formater("Le fichier \"%s\" est introuvable !", {cible.string()}));
   return ouvrir(cible);
@@ -144,11 +144,11 @@ commun::Resultat Navigation::ouvrirPrecedent() {
 
 commun::Resultat Navigation::ouvrirSuivant() {
   if (niveau_.numero >= 999) return commun::Resultat::Echec("Il n'y a pas de niveau suivant le niveau 999.");
-  if (numero_du_chemin(chemin_) != niveau_.numero)
+  if (numeroDuChemin(chemin_) != niveau_.numero)
     return commun::Resultat::Echec(
         "Le nom de fichier du niveau courant doit être du type <série>.<numéro de niveau>.CVN pour pouvoir "
         "utiliser les commandes Ouvrir le niveau suivant.");
-  std::filesystem::path cible = *chemin_avec_numero(chemin_, niveau_.numero + 1);
+  std::filesystem::path cible = *cheminAvecNumero(chemin_, niveau_.numero + 1);
   if (!existe(cible)) {
     const std::filesystem::path autre = dossierProgramme_ / cible.filename();
     if (!existe(autre))
@@ -160,8 +160,8 @@ commun::Resultat Navigation::ouvrirSuivant() {
 }
 
 std::optional<std::filesystem::path> Navigation::niveauSuivantPartie() const {
-  if (niveau_.numero >= 999 || numero_du_chemin(chemin_) != niveau_.numero) return std::nullopt;
-  auto cible = chemin_avec_numero(chemin_, niveau_.numero + 1);
+  if (niveau_.numero >= 999 || numeroDuChemin(chemin_) != niveau_.numero) return std::nullopt;
+  auto cible = cheminAvecNumero(chemin_, niveau_.numero + 1);
   if (!cible || !existe(*cible)) return std::nullopt;
   return cible;
 }
@@ -170,18 +170,18 @@ commun::Resultat Navigation::enregistrer(const std::filesystem::path& choisi, Di
   if (!case_libre(niveau_, niveau_.depart_x, niveau_.depart_y))
     return commun::Resultat::Echec(
         "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
-  const std::filesystem::path final = nom_enregistrement(choisi, niveau_.numero);
+  const std::filesystem::path final = nomEnregistrement(choisi, niveau_.numero);
   // The save dialog asked about the typed name only; a renamed target is asked about here.
   if (final != choisi && existe(final) && !dialogues.confirmerEcrasement(final))
     return commun::Resultat::Echec("Enregistrement annulé.");
-  if (commun::Resultat r = sauver_niveau(niveau_, final); !r) return r;
+  if (commun::Resultat r = sauverNiveau(niveau_, final); !r) return r;
   chemin_ = final;
-  serie_ = nom_serie(final);
+  serie_ = nomSerie(final);
   return {};
 }
 
 void Navigation::nouveau() {
-  niveau_ = nouveau_niveau();
+  niveau_ = nouveauNiveau();
   chemin_.clear();
   commentaire_.clear();
 }

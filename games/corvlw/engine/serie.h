@@ -16,21 +16,21 @@ inline constexpr const char* SECTION_COMMENTAIRES = "Commentaires";
 
 // The level number of a path ending in ".NNN.cvn" (extension in any case). Only that suffix counts:
 // digits in a folder or series name are never taken for the level number.
-std::optional<int> numero_du_chemin(const std::filesystem::path& chemin);
+std::optional<int> numeroDuChemin(const std::filesystem::path& chemin);
 // The same path with another number in its suffix; none without the suffix or outside 0..999.
-std::optional<std::filesystem::path> chemin_avec_numero(const std::filesystem::path& chemin, int numero);
+std::optional<std::filesystem::path> cheminAvecNumero(const std::filesystem::path& chemin, int numero);
 // The path with ".cvn" appended when it does not end so.
-std::string copie_de_travail(const std::filesystem::path& chemin);
+std::string copieDeTravail(const std::filesystem::path& chemin);
 // Series name: the file name (with ".cvn" appended when missing) less its last eight characters.
-std::string nom_serie(const std::filesystem::path& chemin);
+std::string nomSerie(const std::filesystem::path& chemin);
 // "<série>.ini" beside the level, and the level's key in it ("000"...).
-std::filesystem::path fichier_commentaires(const std::filesystem::path& chemin);
-std::string cle_commentaire(const std::filesystem::path& chemin);
+std::filesystem::path fichierCommentaires(const std::filesystem::path& chemin);
+std::string cleCommentaire(const std::filesystem::path& chemin);
 // The level's comment from its series comment file; empty when there is none.
-std::string lire_commentaire(const std::filesystem::path& chemin);
+std::string lireCommentaire(const std::filesystem::path& chemin);
 // The name a level is saved under: the number in the typed name is replaced by (or completed
 // with) the level's own number: serie1.012.cvn becomes serie1.004.cvn, abc.cvn abc.004.cvn.
-std::filesystem::path nom_enregistrement(const std::filesystem::path& choisi, int numero);
+std::filesystem::path nomEnregistrement(const std::filesystem::path& choisi, int numero);
 // The window caption.
 std::string titre(bool pause, const std::string& commentaire);
 
@@ -68,7 +68,7 @@ class Navigation {
   commun::Resultat ouvrirSuivant();
   // After a won level: the next level's file, none when the series is won.
   std::optional<std::filesystem::path> niveauSuivantPartie() const;
-  // Saves the level under its own number (see `nom_enregistrement`); a final name other than the one
+  // Saves the level under its own number (see `nomEnregistrement`); a final name other than the one
   // typed that already exists is replaced only when `dialogues` agrees.
   commun::Resultat enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues);
   // A new, empty level (no slot); the series name stays.

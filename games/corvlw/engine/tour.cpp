@@ -5,7 +5,7 @@
 
 namespace corvlw {
 
-const char* texte_fin(FinNiveau fin) {
+const char* texteFin(FinNiveau fin) {
   switch (fin) {
     case FinNiveau::EffetEpuise:
       return "Votre curseur n'a plus d'effet !";
@@ -39,7 +39,7 @@ void basculer_porte(niveau& n, int x, int y) {
 void declencher(niveau& n, int x, int y) {
   case_plateau& c = n.at(x, y);
   if (!estDeclencheur(c.type)) return;
-  if (c.type == declencheur_rouge) definir_case(c, libre, 0);
+  if (c.type == declencheur_rouge) definirCase(c, libre, 0);
   for (int d = 1; d <= 4; ++d) {
     const int vx = x + delta_x[d], vy = y + delta_y[d];
     if (surPlateau(vx, vy)) basculer_porte(n, vx, vy);
@@ -204,11 +204,11 @@ FinNiveau jouer_tour(niveau& n, commun::Aleatoire& alea) {
   return fin;
 }
 
-void demander_porte(niveau& n, int d) {
+void demanderPorte(niveau& n, int d) {
   if (d >= 1 && d <= 4) n.actions_portes[d] = 1;
 }
 
-bool deplacer_curseur(niveau& n, int d) {
+bool deplacerCurseur(niveau& n, int d) {
   if (d < 1 || d > 4 || auBord(n.curseur_x, n.curseur_y, d)) return false;
   const int x = n.curseur_x + delta_x[d], y = n.curseur_y + delta_y[d];
   if (!case_libre(n.at(x, y))) return false;

@@ -11,7 +11,7 @@ namespace corvlw {
 enum class FinNiveau { AucuneFin, EffetEpuise, TempsEcoule, BetesImmobilisees };
 
 // The reason as the score window's status line shows it.
-const char* texte_fin(FinNiveau fin);
+const char* texteFin(FinNiveau fin);
 
 // A uniform integer in 0..n-1; 0 when n is 0.
 int aleatoire(commun::Aleatoire& alea, int n);
@@ -31,7 +31,7 @@ FinNiveau jouer_tour(niveau& n, commun::Aleatoire& alea);
 
 // The player's commands between turns. A door command waits for the next turn; asking twice
 // changes nothing. A cursor move is immediate and fires a trigger it lands on; false when refused.
-void demander_porte(niveau& n, int d);
-bool deplacer_curseur(niveau& n, int d);
+void demanderPorte(niveau& n, int d);
+bool deplacerCurseur(niveau& n, int d);
 
 }  // namespace corvlw

@@ -14,7 +14,7 @@ using namespace corvlw;
 namespace {
 
 bool dansUnLien(size_t position, int nbBetes) {
-  const size_t debut = position_case(nbBetes, 0, 0);
+  const size_t debut = positionCase(nbBetes, 0, 0);
   const size_t fin = debut + TAILLE_CASE * LARGEUR * HAUTEUR;
   return position >= debut && position < fin && (position - debut) % TAILLE_CASE >= 2;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   niveau n;
   n.numero = 5;
   const std::string avant = dessin(n);
-  if (!lire_dessin(n, texte)) {
+  if (!lireDessin(n, texte)) {
     if (dessin(n) != avant || n.numero != 5) std::abort();
     return 0;
   }

@@ -55,11 +55,11 @@ std::string chercher(const NiveauLivre& d, const std::string& script) {
       construire(d, n);
       commun::AleatoireDefaut alea(0);
       if (fin == t.size()) {
-        if (jouer_script(n, joindre(essai), alea).gagne()) trouve = true;
+        if (jouerScript(n, joindre(essai), alea).gagne()) trouve = true;
       } else {
         essai.push_back("30");
         std::vector<int> imm;
-        Issue is = jouer_script(n, joindre(essai), alea, false, &imm);
+        Issue is = jouerScript(n, joindre(essai), alea, false, &imm);
         if (is.erreur.empty() && is.fin == FinNiveau::AucuneFin && imm.size() >= 30 && imm.back() == cible)
           trouve = true;
       }
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
       }
       char nom[16];
       std::snprintf(nom, sizeof nom, ".%03d.cvn", d.numero);
-      if (!sauver_niveau(n, dossier / (std::string(d.serie) + nom))) return 1;
+      if (!sauverNiveau(n, dossier / (std::string(d.serie) + nom))) return 1;
       auto& ini = inis[d.serie];
       ini.definirChemin(dossier / (std::string(d.serie) + ".ini"));
       std::snprintf(nom, sizeof nom, "%03d", d.numero);
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     construire(*d, n);
     commun::AleatoireDefaut alea(0);
     const bool bout = argc < 6;
-    Issue is = jouer_script(n, script, alea, bout);
+    Issue is = jouerScript(n, script, alea, bout);
     std::cout << dessin(n) << "tours " << is.tours << " fin " << static_cast<int>(is.fin) << " barre "
               << is.barreAtteinte << " score " << is.score << " immobiles " << n.nb_immobiles << " effet "
               << n.effet << " " << is.erreur << "\n";

@@ -11,7 +11,7 @@
 namespace corvlw::essai {
 
 // `rangees` are drawn from the top-left corner; the rest of the board is wall.
-inline niveau petit_niveau(const std::vector<std::string>& rangees, int n = 1) {
+inline niveau petitNiveau(const std::vector<std::string>& rangees, int n = 1) {
   std::string plateau;
   for (int y = 0; y < HAUTEUR; ++y) {
     std::string ligne(LARGEUR, '#');
@@ -20,7 +20,7 @@ inline niveau petit_niveau(const std::vector<std::string>& rangees, int n = 1) {
     plateau += ligne + "\n";
   }
   niveau nv;
-  if (!lire_dessin(nv, plateau)) ADD_FAILURE() << "dessin refusé :\n" << plateau;
+  if (!lireDessin(nv, plateau)) ADD_FAILURE() << "dessin refusé :\n" << plateau;
   nv.nb_a_immobiliser = n;
   nv.nb_max_tours = nv.nb_tours_restants = 1000;
   nv.effet = nv.effetInitial();

@@ -9,18 +9,18 @@ namespace corvlw {
 namespace {
 
 TEST(Commandes, SchemasEtTouches) {
-  EXPECT_EQ(commande_pour(0, Touche::Z)->porte, true);
-  EXPECT_EQ(commande_pour(0, Touche::Z)->direction, NORD);
-  EXPECT_EQ(commande_pour(0, Touche::Gauche)->porte, false);
-  EXPECT_EQ(commande_pour(0, Touche::Huit), std::nullopt);
-  EXPECT_EQ(commande_pour(5, Touche::Haut)->porte, true);
-  EXPECT_EQ(commande_pour_caractere(5, '8')->porte, false);
-  EXPECT_EQ(commande_pour_caractere(1, '6')->direction, EST);
-  EXPECT_EQ(commande_pour_caractere(0, '8'), std::nullopt);
-  EXPECT_EQ(commande_pour(3, Touche::Haut), std::nullopt);
-  EXPECT_STREQ(nom_touche(touche(JeuTouches::Lettres, OUEST)), "Q");
+  EXPECT_EQ(commandePour(0, Touche::Z)->porte, true);
+  EXPECT_EQ(commandePour(0, Touche::Z)->direction, NORD);
+  EXPECT_EQ(commandePour(0, Touche::Gauche)->porte, false);
+  EXPECT_EQ(commandePour(0, Touche::Huit), std::nullopt);
+  EXPECT_EQ(commandePour(5, Touche::Haut)->porte, true);
+  EXPECT_EQ(commandePourCaractere(5, '8')->porte, false);
+  EXPECT_EQ(commandePourCaractere(1, '6')->direction, EST);
+  EXPECT_EQ(commandePourCaractere(0, '8'), std::nullopt);
+  EXPECT_EQ(commandePour(3, Touche::Haut), std::nullopt);
+  EXPECT_STREQ(nomTouche(touche(JeuTouches::Lettres, OUEST)), "Q");
   EXPECT_STREQ(schema(7).libelle, "Touches fléchées et Z-W/Q-S (défaut)");
-  niveau n = essai::petit_niveau({"@.#"}, 0);
+  niveau n = essai::petitNiveau({"@.#"}, 0);
   EXPECT_TRUE(executer(n, {false, EST}));
   EXPECT_FALSE(executer(n, {false, EST}));
   EXPECT_TRUE(executer(n, {true, OUEST}));
@@ -29,13 +29,13 @@ TEST(Commandes, SchemasEtTouches) {
 
 TEST(Commandes, Reglages) {
   commun::FichierIni ini;
-  EXPECT_EQ(lire_parametres_programme(ini).couleurCurseur, 16711935);
+  EXPECT_EQ(lireParametresProgramme(ini).couleurCurseur, 16711935);
   ini.ecrireEntier("Paramètres", "Commandes", 7);
-  EXPECT_EQ(lire_parametres_programme(ini).commandes, 0);
-  ecrire_commandes(ini, 4);
-  ecrire_couleur_curseur(ini, 255);
-  EXPECT_EQ(lire_parametres_programme(ini).commandes, 4);
-  EXPECT_EQ(lire_parametres_programme(ini).couleurCurseur, 255);
+  EXPECT_EQ(lireParametresProgramme(ini).commandes, 0);
+  ecrireCommandes(ini, 4);
+  ecrireCouleurCurseur(ini, 255);
+  EXPECT_EQ(lireParametresProgramme(ini).commandes, 4);
+  EXPECT_EQ(lireParametresProgramme(ini).couleurCurseur, 255);
 }
 
 }  // namespace

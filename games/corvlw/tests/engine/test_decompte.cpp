@@ -30,7 +30,7 @@ TEST(Decompte, TotauxEtBarreAtteintePendantLEffet) {
   EXPECT_EQ(nv.nb_immobiles, 0);
   EXPECT_EQ(nv.effet, 0);
   EXPECT_EQ(nv.nb_tours_restants, 0);
-  EXPECT_STREQ(texte_suite_ou_fin(d.barreAtteinte()), "Barre atteinte : NIVEAU SUIVANT.");
+  EXPECT_STREQ(texteSuiteOuFin(d.barreAtteinte()), "Barre atteinte : NIVEAU SUIVANT.");
 }
 
 TEST(Decompte, Cas) {

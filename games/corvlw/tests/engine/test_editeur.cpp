@@ -10,70 +10,69 @@ namespace {
 
 TEST(Editeur, PortesEntreDeuxMursOuLeBord) {
   // Column 0 between walls above and below: accepted.
-  niveau bord = essai::petit_niveau({"@..", "#..", "...", "#.."}, 0);
-  EXPECT_TRUE(poser_porte(bord, 0, 2, false));
+  niveau bord = essai::petitNiveau({"@..", "#..", "...", "#.."}, 0);
+  EXPECT_TRUE(poserPorte(bord, 0, 2, false));
   EXPECT_EQ(bord.at(0, 2).mouvement, -1);
 
-  niveau n = essai::petit_niveau({"@......", "...#...", "..#....", "...#...", ".#....."}, 0);
+  niveau n = essai::petitNiveau({"@......", "...#...", "..#....", "...#...", ".#....."}, 0);
   // A wall to the west and nothing to the east: refused.
-  EXPECT_EQ(poser_porte(n, 2, 4, true).erreur(),
+  EXPECT_EQ(poserPorte(n, 2, 4, true).erreur(),
             "Vous devez poser une porte fermée entre deux murs ou entre un mur et le bord.");
   EXPECT_EQ(n.at(2, 4).type, libre);
-  ASSERT_TRUE(poser_porte(n, 3, 2, true));
+  ASSERT_TRUE(poserPorte(n, 3, 2, true));
   EXPECT_EQ(n.at(3, 2).mouvement, 1);
   // The wall above frames the door (a wall lies beyond it); the wall to its west does not.
-  EXPECT_EQ(liberer_espace(n, 3, 1).erreur(), "Vous ne pouvez pas retirer un mur à côté d'une porte.");
+  EXPECT_EQ(libererEspace(n, 3, 1).erreur(), "Vous ne pouvez pas retirer un mur à côté d'une porte.");
   EXPECT_EQ(n.at(3, 1).type, mur);
-  EXPECT_TRUE(liberer_espace(n, 2, 2));
+  EXPECT_TRUE(libererEspace(n, 2, 2));
   EXPECT_EQ(n.at(2, 2).type, libre);
 }
 
 TEST(Editeur, DeclencheurAcoteDUnePorte) {
-  niveau n = essai::petit_niveau({"@....", "##.##", ".....", "#####"}, 0);
-  EXPECT_EQ(poser_declencheur(n, 0, 2, true).erreur(),
+  niveau n = essai::petitNiveau({"@....", "##.##", ".....", "#####"}, 0);
+  EXPECT_EQ(poserDeclencheur(n, 0, 2, true).erreur(),
             "Vous devez poser un déclencheur rouge à côté d'une porte.");
-  ASSERT_TRUE(poser_porte(n, 2, 1, false));
-  ASSERT_TRUE(poser_declencheur(n, 2, 2, false));
-  EXPECT_EQ(poser_mur(n, 2, 1).erreur(),
+  ASSERT_TRUE(poserPorte(n, 2, 1, false));
+  ASSERT_TRUE(poserDeclencheur(n, 2, 2, false));
+  EXPECT_EQ(poserMur(n, 2, 1).erreur(),
             "Vous ne pouvez pas retirer une porte à côté d'un déclencheur isolé.");
   // A second door beside the trigger frees either.
-  definir_case(n.at(1, 3), mur, 0);
-  definir_case(n.at(3, 3), mur, 0);
-  definir_case(n.at(2, 4), mur, 0);
-  definir_case(n.at(2, 3), libre, 0);
-  ASSERT_TRUE(poser_porte(n, 2, 3, true));
-  EXPECT_TRUE(liberer_espace(n, 2, 1));
+  definirCase(n.at(1, 3), mur, 0);
+  definirCase(n.at(3, 3), mur, 0);
+  definirCase(n.at(2, 4), mur, 0);
+  definirCase(n.at(2, 3), libre, 0);
+  ASSERT_TRUE(poserPorte(n, 2, 3, true));
+  EXPECT_TRUE(libererEspace(n, 2, 1));
 }
 
 TEST(Editeur, BetesEmplacementsEtOrientation) {
-  niveau n = essai::petit_niveau({"@....", "#f...", "#....", "....."}, 0);
+  niveau n = essai::petitNiveau({"@....", "#f...", "#....", "....."}, 0);
   allouer_betes(n, 10);
-  EXPECT_EQ(poser_retirer_bete(n, 0, 2).erreur(), "Vous ne pouvez pas poser de bête sur un mur.");
-  EXPECT_EQ(poser_retirer_bete(n, 1, 1).erreur(),
+  EXPECT_EQ(poserRetirerBete(n, 0, 2).erreur(), "Vous ne pouvez pas poser de bête sur un mur.");
+  EXPECT_EQ(poserRetirerBete(n, 1, 1).erreur(),
             "Vous ne pouvez pas poser de bête sur une porte qui n'est pas ouverte.");
-  for (int i = 0; i < 10; ++i)
-    ASSERT_TRUE(poser_retirer_bete(n, 1 + i % 4, i < 4 ? 0 : (i < 8 ? 2 : 3))) << i;
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(poserRetirerBete(n, 1 + i % 4, i < 4 ? 0 : (i < 8 ? 2 : 3))) << i;
   EXPECT_EQ(n.nb_betes, 10);
-  EXPECT_EQ(poser_retirer_bete(n, 0, 0).erreur(), "Vous ne pouvez plus ajouter de bêtes.");
-  ASSERT_TRUE(poser_retirer_bete(n, 4, 0));  // slot 3 freed
-  ASSERT_TRUE(poser_retirer_bete(n, 0, 0));
+  EXPECT_EQ(poserRetirerBete(n, 0, 0).erreur(), "Vous ne pouvez plus ajouter de bêtes.");
+  ASSERT_TRUE(poserRetirerBete(n, 4, 0));  // slot 3 freed
+  ASSERT_TRUE(poserRetirerBete(n, 0, 0));
   EXPECT_EQ(n.at(0, 0).bete, 3);
-  EXPECT_EQ(poser_mur(n, 0, 0).erreur(), "Vous ne pouvez pas poser de mur sur une case où il y a une bête.");
+  EXPECT_EQ(poserMur(n, 0, 0).erreur(), "Vous ne pouvez pas poser de mur sur une case où il y a une bête.");
   for (int i = 0; i < 4; ++i) {
-    orienter_bete(n, 0, 0, false);
+    orienterBete(n, 0, 0, false);
     EXPECT_EQ(n.betes[3].orientation, (i == 0 ? OUEST : i == 1 ? SUD : i == 2 ? EST : NORD));
   }
-  orienter_bete(n, 0, 0, true);
+  orienterBete(n, 0, 0, true);
   EXPECT_EQ(n.betes[3].orientation, EST);
 }
 
 TEST(Editeur, ParametresDansLeursBornesEtBordure) {
-  niveau n = nouveau_niveau();
+  niveau n = nouveauNiveau();
   EXPECT_TRUE(n.betes.empty());
-  ParametresNiveau p = lire_parametres(n);
+  ParametresNiveau p = lireParametres(n);
   EXPECT_EQ(p.nb_max_betes, 1);
   p = {1200, 300, 1234, 12345, 1000050, 500, 900};
-  appliquer_parametres(n, p);
+  appliquerParametres(n, p);
   EXPECT_EQ(n.numero, 999);
   EXPECT_EQ(n.nb_max_betes, 100);
   EXPECT_EQ(n.delai, 1000);
@@ -82,7 +81,7 @@ TEST(Editeur, ParametresDansLeursBornesEtBordure) {
   EXPECT_EQ(n.nb_a_immobiliser, 99);
   EXPECT_EQ(n.effet, 495);
   EXPECT_EQ(n.effet_limite, 500);
-  ajouter_bordure(n);
+  ajouterBordure(n);
   int murs = 0;
   for (int x = 0; x < LARGEUR; ++x)
     for (int y = 0; y < HAUTEUR; ++y) murs += n.at(x, y).type == mur;
@@ -92,20 +91,20 @@ TEST(Editeur, ParametresDansLeursBornesEtBordure) {
 
 TEST(Editeur, RetirerUneBeteEnMarcheLibereSaCible) {
   // A paused test is edited: the beast moving east names both its cell and the one it enters.
-  niveau n = essai::petit_niveau({"@>.."}, 1);
+  niveau n = essai::petitNiveau({"@>.."}, 1);
   n.betes[0].phase = 2;
   n.betes[0].orientation = EST;
   n.at(2, 0).bete = 0;
-  ASSERT_TRUE(poser_retirer_bete(n, 1, 0));
+  ASSERT_TRUE(poserRetirerBete(n, 1, 0));
   EXPECT_EQ(n.at(1, 0).bete, -1);
   EXPECT_EQ(n.at(2, 0).bete, -1);
   EXPECT_EQ(n.nb_betes, 0);
 }
 
 TEST(Dessin, AllerRetourEtDessinsRefuses) {
-  niveau n = essai::petit_niveau({"@.o.f.b.r", "#<>^v####"}, 0);
+  niveau n = essai::petitNiveau({"@.o.f.b.r", "#<>^v####"}, 0);
   niveau relu;
-  ASSERT_TRUE(lire_dessin(relu, dessin(n)));
+  ASSERT_TRUE(lireDessin(relu, dessin(n)));
   EXPECT_EQ(dessin(relu), dessin(n));
   EXPECT_EQ(relu.nb_betes, 4);
   const std::string bon = dessin(n);
@@ -116,7 +115,7 @@ TEST(Dessin, AllerRetourEtDessinsRefuses) {
   for (const std::string& mauvais :
        {bon.substr(0, bon.size() - 41), deuxDeparts, inconnu, std::string("@")}) {
     niveau cible = n;
-    EXPECT_FALSE(lire_dessin(cible, mauvais));
+    EXPECT_FALSE(lireDessin(cible, mauvais));
     EXPECT_EQ(dessin(cible), bon);
   }
 }

@@ -19,7 +19,7 @@ void poserEntier(std::string& o, size_t pos, int32_t v) {
 }
 
 TEST(FichierNiveau, TaillesEtOrdreDesEmplacements) {
-  niveau n = nouveau_niveau();
+  niveau n = nouveauNiveau();
   allouer_betes(n, 10);
   EXPECT_EQ(ecrire_niveau(n).size(), 6040u);
   // Placed in the order 5 then 0: written by slot order.
@@ -46,12 +46,12 @@ TEST(FichierNiveau, TaillesEtOrdreDesEmplacements) {
   int32_t v;
   std::memcpy(&v, o.data() + 12, 4);
   EXPECT_EQ(v, 0);
-  std::memcpy(&v, o.data() + position_case(3, 4, 4) + 2, 4);
+  std::memcpy(&v, o.data() + positionCase(3, 4, 4) + 2, 4);
   EXPECT_EQ(v, 5);
 }
 
 TEST(FichierNiveau, MouvementDeriveEtCompteursRemisALaLecture) {
-  niveau n = essai::petit_niveau({"#####", "#.f.#", "#.#o#", "#@#.#", "#####"}, 0);
+  niveau n = essai::petitNiveau({"#####", "#.f.#", "#.#o#", "#@#.#", "#####"}, 0);
   n.nb_max_tours = 300;
   n.effet_limite = 2;
   n.nb_a_immobiliser = 0;
@@ -67,7 +67,7 @@ TEST(FichierNiveau, MouvementDeriveEtCompteursRemisALaLecture) {
 }
 
 TEST(FichierNiveau, UnFichierEndommageEstRefuseSansToucherAuNiveau) {
-  niveau n = essai::petit_niveau({"#####", "#v..#", "#.@.#", "#####"}, 1);
+  niveau n = essai::petitNiveau({"#####", "#v..#", "#.@.#", "#####"}, 1);
   n.nb_max_tours = 100;
   const std::string bon = ecrire_niveau(n);  // one beast
   const size_t bete = TAILLE_ENTETE, fin = bon.size() - TAILLE_FIN;
@@ -85,10 +85,10 @@ TEST(FichierNiveau, UnFichierEndommageEstRefuseSansToucherAuNiveau) {
       {"y negatif", bete + 8, -1, false},
       {"orientation nulle", bete + 12, 0, true},
       {"orientation 5", bete + 12, 5, true},
-      {"type inconnu", position_case(1, 0, 0), 5, true},
-      {"fermeture 5", position_case(1, 0, 0) + 1, 5, true},
-      {"fermeture sur un mur", position_case(1, 0, 0) + 1, 2, true},
-      {"reference de case hors tableau", position_case(1, 2, 2) + 2, 10, false},
+      {"type inconnu", positionCase(1, 0, 0), 5, true},
+      {"fermeture 5", positionCase(1, 0, 0) + 1, 5, true},
+      {"fermeture sur un mur", positionCase(1, 0, 0) + 1, 2, true},
+      {"reference de case hors tableau", positionCase(1, 2, 2) + 2, 10, false},
       {"depart hors plateau", fin + 16, 40, false},
       {"N plus grand que les emplacements", fin, 11, false},
       {"sans tour", fin + 12, 0, false},
@@ -124,10 +124,10 @@ TEST(FichierNiveau, UnFichierEndommageEstRefuseSansToucherAuNiveau) {
 }
 
 TEST(FichierNiveau, LiensDesCasesReconstruitsDepuisLesBetes) {
-  niveau n = essai::petit_niveau({"#####", "#v..#", "#.@.#", "#####"}, 1);
+  niveau n = essai::petitNiveau({"#####", "#v..#", "#.@.#", "#####"}, 1);
   std::string o = ecrire_niveau(n);
   // Saved while the beast entered (2, 1): that cell also named its slot.
-  poserEntier(o, position_case(1, 2, 1) + 2, 0);
+  poserEntier(o, positionCase(1, 2, 1) + 2, 0);
   niveau relu;
   ASSERT_TRUE(lire_niveau(relu, o));
   EXPECT_EQ(relu.at(2, 1).bete, -1);
@@ -137,13 +137,13 @@ TEST(FichierNiveau, LiensDesCasesReconstruitsDepuisLesBetes) {
 TEST(FichierNiveau, FichierAbsentOuTropGrand) {
   commun::test::DossierTemporaire d("corvlw");
   niveau n;
-  EXPECT_EQ(charger_niveau(n, d / "absent.000.cvn").erreur(), ERREUR_OUVERTURE);
-  const niveau source = essai::petit_niveau({"@."}, 0);
-  ASSERT_TRUE(sauver_niveau(source, d / "a.000.cvn"));
-  ASSERT_TRUE(charger_niveau(n, d / "a.000.cvn"));
+  EXPECT_EQ(chargerNiveau(n, d / "absent.000.cvn").erreur(), ERREUR_OUVERTURE);
+  const niveau source = essai::petitNiveau({"@."}, 0);
+  ASSERT_TRUE(sauverNiveau(source, d / "a.000.cvn"));
+  ASSERT_TRUE(chargerNiveau(n, d / "a.000.cvn"));
   EXPECT_EQ(dessin(n), dessin(source));
   std::filesystem::create_directory(d / "dossier.cvn");
-  EXPECT_EQ(sauver_niveau(source, d / "dossier.cvn").erreur(), ERREUR_CREATION);
+  EXPECT_EQ(sauverNiveau(source, d / "dossier.cvn").erreur(), ERREUR_CREATION);
 }
 
 }  // namespace

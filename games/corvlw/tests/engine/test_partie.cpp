@@ -16,11 +16,11 @@ class PartieTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(dossier / "pré 000");
     for (int i = 0; i < 2; ++i) {
-      niveau n = essai::petit_niveau({"@.."}, 0);
+      niveau n = essai::petitNiveau({"@.."}, 0);
       n.numero = i;
       n.nb_max_tours = 100;
       n.delai = 300;
-      ASSERT_TRUE(sauver_niveau(n, chemin(i)));
+      ASSERT_TRUE(sauverNiveau(n, chemin(i)));
     }
     nav.definirChemin(chemin(0));
     ASSERT_TRUE(partie.ouvrirPremierNiveau());
@@ -103,7 +103,7 @@ TEST_F(PartieTest, CommencerDemandeUnPremierNiveauCorrect) {
   EXPECT_TRUE(introuvable);
   nav.definirChemin(chemin(0));
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
-  definir_case(nav.courant().at(0, 0), mur, 0);
+  definirCase(nav.courant().at(0, 0), mur, 0);
   EXPECT_EQ(
       partie.commencer().erreur(),
       "Impossible de commencer une nouvelle partie : ce niveau est incorrect. Le curseur doit être sur une "
@@ -112,7 +112,7 @@ TEST_F(PartieTest, CommencerDemandeUnPremierNiveauCorrect) {
 }
 
 TEST_F(PartieTest, FinDuTestDeLEditeurRelitLeNiveau) {
-  definir_case(nav.courant().at(2, 0), mur, 0);
+  definirCase(nav.courant().at(2, 0), mur, 0);
   EXPECT_EQ(partie.terminerNiveau(true, true), Suite::TestTermine);
   EXPECT_EQ(nav.courant().at(2, 0).type, libre);
 }

@@ -21,7 +21,7 @@ TEST(Records, PlacesEtDepartages) {
   EXPECT_EQ(t[1].nom, "n");
   EXPECT_EQ(t[9].score, 100);  // the former tenth fell out
   TableRecords vide;
-  vide.fill(place_vide(CLE_PARTIE));
+  vide.fill(placeVide(CLE_PARTIE));
   EXPECT_EQ(Records::position(vide, 0, 12), 0);  // score 0 enters the first empty place
 }
 
@@ -73,8 +73,8 @@ TEST(Parties, NumerotationEtCles) {
   EXPECT_EQ(*p.sauver("Léa", quatrieme, s), "001");
   EXPECT_EQ(quatrieme, 4);
   // An entry of the same game under another player (a name with a separator, escaped) goes too.
-  const std::string autreJoueur = sous_cle(CLE_PARTIES, "Max/Zoé") + "\\000";
-  ASSERT_TRUE(reg.ecrireBinaire(autreJoueur, "Numero", octets_entier(4)));
+  const std::string autreJoueur = sousCle(CLE_PARTIES, "Max/Zoé") + "\\000";
+  ASSERT_TRUE(reg.ecrireBinaire(autreJoueur, "Numero", octetsEntier(4)));
   ASSERT_EQ(p.lister("Max/Zoé").size(), 1u);
   EXPECT_EQ(p.joueurs(), (std::vector<std::string>{"Léa", "Max/Zoé"}));
   ASSERT_TRUE(p.supprimer(4));

@@ -13,19 +13,19 @@ namespace corvlw {
 namespace {
 
 TEST(Serie, NumeroPrisDuSuffixeSeulement) {
-  EXPECT_EQ(numero_du_chemin("/jeux/verger.004.cvn"), 4);
-  EXPECT_EQ(numero_du_chemin("/jeux/verger.004.CVN"), 4);
-  EXPECT_EQ(numero_du_chemin("/jeux/004/verger.cvn"), std::nullopt);
-  EXPECT_EQ(numero_du_chemin("/jeux/verger004.cvn"), std::nullopt);
-  EXPECT_EQ(chemin_avec_numero("/j/005/s.005.cvn", 6)->string(), "/j/005/s.006.cvn");
-  EXPECT_EQ(chemin_avec_numero("/j/s.005.cvn", 1000), std::nullopt);
-  EXPECT_EQ(nom_serie("/j/débutant.000.cvn"), "débutant");
-  EXPECT_EQ(nom_serie("/j/verger.001"), "verger");  // ".cvn" appended first
-  EXPECT_EQ(fichier_commentaires("/j/verger.001.cvn").string(), "/j/verger.ini");
-  EXPECT_EQ(cle_commentaire("/j/verger.001.cvn"), "001");
-  EXPECT_EQ(nom_enregistrement("/j/serie1.012.cvn", 4).string(), "/j/serie1.004.cvn");
-  EXPECT_EQ(nom_enregistrement("/j/essai.cvn", 7).string(), "/j/essai.007.cvn");
-  EXPECT_EQ(nom_enregistrement("/j/112.cvn", 7).string(), "/j/112.007.cvn");
+  EXPECT_EQ(numeroDuChemin("/jeux/verger.004.cvn"), 4);
+  EXPECT_EQ(numeroDuChemin("/jeux/verger.004.CVN"), 4);
+  EXPECT_EQ(numeroDuChemin("/jeux/004/verger.cvn"), std::nullopt);
+  EXPECT_EQ(numeroDuChemin("/jeux/verger004.cvn"), std::nullopt);
+  EXPECT_EQ(cheminAvecNumero("/j/005/s.005.cvn", 6)->string(), "/j/005/s.006.cvn");
+  EXPECT_EQ(cheminAvecNumero("/j/s.005.cvn", 1000), std::nullopt);
+  EXPECT_EQ(nomSerie("/j/débutant.000.cvn"), "débutant");
+  EXPECT_EQ(nomSerie("/j/verger.001"), "verger");  // ".cvn" appended first
+  EXPECT_EQ(fichierCommentaires("/j/verger.001.cvn").string(), "/j/verger.ini");
+  EXPECT_EQ(cleCommentaire("/j/verger.001.cvn"), "001");
+  EXPECT_EQ(nomEnregistrement("/j/serie1.012.cvn", 4).string(), "/j/serie1.004.cvn");
+  EXPECT_EQ(nomEnregistrement("/j/essai.cvn", 7).string(), "/j/essai.007.cvn");
+  EXPECT_EQ(nomEnregistrement("/j/112.cvn", 7).string(), "/j/112.007.cvn");
   EXPECT_EQ(titre(true, "La haie"), "Le Corvale [PAUSE] - La haie");
   EXPECT_EQ(titre(false, ""), "Le Corvale");
 }
@@ -44,14 +44,14 @@ class SerieTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(serie);
     for (int i : {0, 1, 3}) {
-      niveau n = essai::petit_niveau({"@."}, 0);
+      niveau n = essai::petitNiveau({"@."}, 0);
       n.numero = i;
       n.nb_max_tours = 100;
-      ASSERT_TRUE(sauver_niveau(n, serie / ("verger." +
-                                            std::string(i == 3 ? "003"
-                                                        : i    ? "001"
-                                                               : "000") +
-                                            ".cvn")));
+      ASSERT_TRUE(sauverNiveau(n, serie / ("verger." +
+                                           std::string(i == 3 ? "003"
+                                                       : i    ? "001"
+                                                              : "000") +
+                                           ".cvn")));
     }
     commun::FichierIni ini(serie / "verger.ini");
     ini.ecrireChaine("Commentaires", "001", "La haie");
@@ -102,10 +102,10 @@ TEST_F(SerieTest, PremierNiveauNumeroteZeroEtDefaut) {
   bool introuvable = false;
   EXPECT_FALSE(nav.ouvrirPremierNiveau(&introuvable));  // no "débutant.000.cvn" beside the program
   EXPECT_TRUE(introuvable);
-  niveau trois = essai::petit_niveau({"@."}, 0);
+  niveau trois = essai::petitNiveau({"@."}, 0);
   trois.numero = 3;
   trois.nb_max_tours = 100;
-  ASSERT_TRUE(sauver_niveau(trois, dossier / PREMIER_NIVEAU_DEFAUT));
+  ASSERT_TRUE(sauverNiveau(trois, dossier / PREMIER_NIVEAU_DEFAUT));
   EXPECT_EQ(nav.ouvrirPremierNiveau().erreur(), "Le premier niveau doit avoir le numéro 0.");
 }
 
@@ -127,23 +127,23 @@ TEST_F(SerieTest, EnregistrerSousLeNumeroDuNiveauDemandeAvantDEcraser) {
   EXPECT_EQ(nav.chemin(), serie / "autre.003.cvn");
   EXPECT_EQ(nav.serie(), "autre");
   // The start cell must be passable.
-  definir_case(nav.courant().at(nav.courant().depart_x, nav.courant().depart_y), mur, 0);
+  definirCase(nav.courant().at(nav.courant().depart_x, nav.courant().depart_y), mur, 0);
   EXPECT_EQ(nav.enregistrer(serie / "autre.cvn", dialogues).erreur(),
             "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
 }
 
 TEST(Images, IndicesDesCases) {
   // A door in a north-south wall line at closure 3, then hidden; themes by level number.
-  niveau n = essai::petit_niveau({"#.#", ".o.", "#.#", "@.."}, 0);
-  definir_case(n.at(1, 1), porte, 3);
+  niveau n = essai::petitNiveau({"#.#", ".o.", "#.#", "@.."}, 0);
+  definirCase(n.at(1, 1), porte, 3);
   n.at(1, 0) = {mur, 0, 0, -1};
   n.at(1, 2) = {mur, 0, 0, -1};
   EXPECT_EQ(image_case(n, 1, 1, VUE_TOUT), 8);
   EXPECT_EQ(image_case(n, 1, 1, VUE_BETES), 0);
   n.numero = 12;
-  EXPECT_EQ(image_avec_theme(n, 1, 1, VUE_TOUT), 8 + 48);
+  EXPECT_EQ(imageAvecTheme(n, 1, 1, VUE_TOUT), 8 + 48);
   n.numero = 35;
-  EXPECT_EQ(image_avec_theme(n, 1, 1, VUE_TOUT), 8);
+  EXPECT_EQ(imageAvecTheme(n, 1, 1, VUE_TOUT), 8);
   // A beast moving west, phase 1: own cell 39, target 43.
   n.betes.assign(1, {0, 2, 3, 1, 4});
   n.at(2, 3).bete = 0;

@@ -24,12 +24,12 @@ TEST(SeriesLivrees, ChaqueNiveauEstGagnable) {
     ASSERT_TRUE(octets) << nom;
     EXPECT_EQ(*octets, ecrire_niveau(attendu)) << nom << " differs from its plan";
     niveau n;
-    ASSERT_TRUE(charger_niveau(n, chemin)) << nom;
+    ASSERT_TRUE(chargerNiveau(n, chemin)) << nom;
     commun::AleatoireDefaut alea(0);
-    const essai::Issue issue = essai::jouer_script(n, d.solution, alea);
-    EXPECT_TRUE(issue.gagne()) << nom << ": " << texte_fin(issue.fin) << " " << issue.erreur << "\n"
+    const essai::Issue issue = essai::jouerScript(n, d.solution, alea);
+    EXPECT_TRUE(issue.gagne()) << nom << ": " << texteFin(issue.fin) << " " << issue.erreur << "\n"
                                << dessin(n);
-    EXPECT_EQ(lire_commentaire(chemin), d.commentaire) << nom;
+    EXPECT_EQ(lireCommentaire(chemin), d.commentaire) << nom;
     (std::string(d.serie) == "débutant" ? debutant : autres) += 1;
   }
   EXPECT_GE(debutant, 12);

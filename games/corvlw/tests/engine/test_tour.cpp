@@ -10,7 +10,7 @@
 namespace corvlw {
 namespace {
 
-using essai::petit_niveau;
+using essai::petitNiveau;
 
 // Every draw 0: the first of the best directions.
 struct Zero : commun::Aleatoire {
@@ -20,7 +20,7 @@ struct Zero : commun::Aleatoire {
 
 TEST(Tour, LaBeteVaVersLeCurseurParLAxeLePlusLong) {
   // Cursor 4 east and 1 south: east weighs 4 and wins.
-  niveau n = petit_niveau({"########", "#^.....#", "#....@.#", "########"});
+  niveau n = petitNiveau({"########", "#^.....#", "#....@.#", "########"});
   Zero z;
   deplacer_betes(n, z);
   EXPECT_EQ(n.betes[0].orientation, EST);
@@ -35,7 +35,7 @@ TEST(Tour, LaBeteVaVersLeCurseurParLAxeLePlusLong) {
 TEST(Tour, EgaliteDesAxesTireeParmiLesMeilleures) {
   // Cursor 2 east and 2 south: east and south both weigh 3; the draw picks among them in order.
   for (int tirage : {0, 1}) {
-    niveau n = petit_niveau({"######", "#>...#", "#....#", "#..@.#", "######"});
+    niveau n = petitNiveau({"######", "#>...#", "#....#", "#..@.#", "######"});
     commun::AleatoireScripte alea{0, tirage};
     deplacer_betes(n, alea);
     EXPECT_EQ(n.betes[0].orientation, tirage == 0 ? EST : SUD);
@@ -44,12 +44,12 @@ TEST(Tour, EgaliteDesAxesTireeParmiLesMeilleures) {
 
 TEST(Tour, PasDeDemiTourSaufSansAutreChoix) {
   // Facing west in a corridor, cursor to the west behind a wall: east is the only way and is taken.
-  niveau seul = petit_niveau({"######", "##<..#", "######", "#@...#", "######"});
+  niveau seul = petitNiveau({"######", "##<..#", "######", "#@...#", "######"});
   Zero z;
   deplacer_betes(seul, z);
   EXPECT_EQ(seul.betes[0].orientation, EST);
   // Facing south with north and the sides free: north (the U-turn) is never chosen, even as best.
-  niveau n = petit_niveau({"#@###", "#...#", "#.v.#", "#...#", "#####"});
+  niveau n = petitNiveau({"#@###", "#...#", "#.v.#", "#...#", "#####"});
   deplacer_betes(n, z);
   EXPECT_NE(n.betes[0].orientation, NORD);
   EXPECT_EQ(n.betes[0].phase, 1);
@@ -57,7 +57,7 @@ TEST(Tour, PasDeDemiTourSaufSansAutreChoix) {
 
 TEST(Tour, BeteBloqueeCompteeEtCaseReserveeBloqueLesSuivantes) {
   // Slot 0 reserves (2,1); slot 1 at (3,1) then has only walls, the cursor and that reserved cell.
-  niveau n = petit_niveau({"#####", "#>.<#", "##@##", "#####"}, 1);
+  niveau n = petitNiveau({"#####", "#>.<#", "##@##", "#####"}, 1);
   n.betes[0].orientation = EST;
   Zero z;
   deplacer_betes(n, z);
@@ -71,9 +71,9 @@ TEST(Tour, BeteBloqueeCompteeEtCaseReserveeBloqueLesSuivantes) {
 
 TEST(Tour, ActionsDePortes) {
   // Isolated door three free cells east of the cursor toggles; a door beside a trigger does not.
-  niveau n = petit_niveau({"#######", "#@...o.", "#####.#", "#.ob..#", "#######"});
-  demander_porte(n, EST);
-  demander_porte(n, EST);  // asked twice, done once
+  niveau n = petitNiveau({"#######", "#@...o.", "#####.#", "#.ob..#", "#######"});
+  demanderPorte(n, EST);
+  demanderPorte(n, EST);  // asked twice, done once
   actionner_portes(n);
   EXPECT_EQ(n.at(5, 1).mouvement, 1);
   EXPECT_FALSE(case_libre(n.at(5, 1)));  // told to close: closed to all at closure 0
@@ -84,13 +84,13 @@ TEST(Tour, ActionsDePortes) {
   actionner_porte_dir(n, EST);
   EXPECT_EQ(n.at(2, 3).mouvement, -1);  // beside a trigger: the command is ignored
   // A wall or a beast stops the action.
-  niveau m = petit_niveau({"#######", "#@.^.o.", "#######"});
+  niveau m = petitNiveau({"#######", "#@.^.o.", "#######"});
   actionner_porte_dir(m, EST);
   EXPECT_EQ(m.at(5, 1).mouvement, -1);
 }
 
 TEST(Tour, PorteQuiAttendQueLaBeteSorte) {
-  niveau n = petit_niveau({"#####", "#.o.#", "#@###"});
+  niveau n = petitNiveau({"#####", "#.o.#", "#@###"});
   allouer_betes(n, 1);
   n.at(2, 1).bete = 0;
   n.betes[0] = {0, 2, 1, 0, 2};
@@ -111,12 +111,12 @@ TEST(Tour, PorteQuiAttendQueLaBeteSorte) {
 }
 
 TEST(Tour, DeclencheursRougeUneFoisBleuChaqueFois) {
-  niveau n = petit_niveau({"#####", "#@r##", "##o##", "##b##", "##.##", "#####"}, 0);
-  ASSERT_TRUE(deplacer_curseur(n, EST));
+  niveau n = petitNiveau({"#####", "#@r##", "##o##", "##b##", "##.##", "#####"}, 0);
+  ASSERT_TRUE(deplacerCurseur(n, EST));
   EXPECT_EQ(n.at(2, 1).type, libre);
   EXPECT_EQ(n.at(2, 2).mouvement, 1);
-  ASSERT_TRUE(deplacer_curseur(n, OUEST));
-  ASSERT_TRUE(deplacer_curseur(n, EST));
+  ASSERT_TRUE(deplacerCurseur(n, OUEST));
+  ASSERT_TRUE(deplacerCurseur(n, EST));
   EXPECT_EQ(n.at(2, 2).mouvement, 1);  // fired once only
   declencher(n, 2, 3);
   EXPECT_EQ(n.at(2, 2).mouvement, -1);
@@ -124,8 +124,8 @@ TEST(Tour, DeclencheursRougeUneFoisBleuChaqueFois) {
   EXPECT_EQ(n.at(2, 3).type, declencheur_bleu);
   EXPECT_EQ(n.at(2, 2).mouvement, 1);
   // The cursor cannot enter a closed door, a wall or leave the board.
-  EXPECT_FALSE(deplacer_curseur(n, SUD));
-  EXPECT_FALSE(deplacer_curseur(n, NORD));
+  EXPECT_FALSE(deplacerCurseur(n, SUD));
+  EXPECT_FALSE(deplacerCurseur(n, NORD));
 }
 
 TEST(Tour, EffetDesArriveesEtSaLimite) {
@@ -138,7 +138,7 @@ TEST(Tour, EffetDesArriveesEtSaLimite) {
       {"limite atteinte sans la franchir", EST, 6, 5, 5},
   };
   for (const Cas& c : cas) {
-    niveau n = petit_niveau({"######", "#>.@.#", "######"}, 2);
+    niveau n = petitNiveau({"######", "#>.@.#", "######"}, 2);
     n.effet = c.effet;
     n.effet_limite = c.limite;
     n.betes[0].phase = 3;
@@ -149,7 +149,7 @@ TEST(Tour, EffetDesArriveesEtSaLimite) {
     EXPECT_EQ(n.effet, c.attendu) << c.nom;
   }
   // Arriving beside the cursor with its side to it: costs 1.
-  niveau n = petit_niveau({"####", "#>.#", "#.@#", "####"}, 2);
+  niveau n = petitNiveau({"####", "#>.#", "#.@#", "####"}, 2);
   n.betes[0].phase = 3;
   n.at(2, 1).bete = 0;
   n.effet = 10;
@@ -179,11 +179,11 @@ TEST(Tour, RèglesDeFin) {
     n.nb_tours_restants = c.tours;
     EXPECT_EQ(fin_niveau(n), c.attendu) << c.nom;
   }
-  EXPECT_STREQ(texte_fin(FinNiveau::TempsEcoule), "Votre temps imparti est écoulé !");
+  EXPECT_STREQ(texteFin(FinNiveau::TempsEcoule), "Votre temps imparti est écoulé !");
 }
 
 TEST(Tour, LeDernierTourEstJoueEnEntier) {
-  niveau n = petit_niveau({"#####", "#^..#", "#..@#", "#####"}, 1);
+  niveau n = petitNiveau({"#####", "#^..#", "#..@#", "#####"}, 1);
   n.nb_tours_restants = 1;
   Zero z;
   EXPECT_EQ(jouer_tour(n, z), FinNiveau::TempsEcoule);
@@ -202,7 +202,7 @@ TEST(Tour, CentBetesSansFantome) {
     if (t % 150 == 0) {
       n.curseur_x = (t / 150) % 2 ? 6 : 33;
       n.curseur_y = (t / 150) % 2 ? 20 : 4;
-      demander_porte(n, t % 4 + 1);
+      demanderPorte(n, t % 4 + 1);
     }
     (void)jouer_tour(n, alea);
     for (int x = 0; x < LARGEUR; ++x)
