@@ -28,6 +28,8 @@ commun::Resultat Parties::supprimer(int32_t numero) {
 
 commun::ResultatDe<std::string> Parties::sauver(const std::string& joueur, int32_t& numero,
                                                 const PartieSauvee& partie) {
+  // An empty name would save under the folder of all players.
+  if (joueur.empty()) return commun::Resultat::Echec("Le nom du joueur est vide : partie non sauvegardée.");
   if (commun::Resultat r = supprimer(numero); !r) return r;
   if (numero == 0) {
     numero = nouveauNumero();

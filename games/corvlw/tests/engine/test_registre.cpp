@@ -82,6 +82,7 @@ TEST(Parties, NumerotationEtCles) {
   EXPECT_EQ(p.lister("Léa").size(), 2u);
   ASSERT_TRUE(p.supprimerToutes());
   EXPECT_EQ(p.nouveauNumero(), 1);
+  EXPECT_FALSE(p.sauver("", numero, s));
 }
 
 TEST(Parties, CompteurEtEntreesAbimees) {
