@@ -123,6 +123,19 @@ TEST(FichierNiveau, UnFichierEndommageEstRefuseSansToucherAuNiveau) {
   EXPECT_TRUE(lire_niveau(cible, bon + "reste"));
 }
 
+TEST(FichierNiveau, BetesListeesDansLeDesordreReecritesDansLOrdre) {
+  niveau n = essai::petitNiveau({"#####", "#v.>#", "#.@.#", "#####"}, 1);
+  std::string o = ecrire_niveau(n);
+  // Swap the two beast records: slot 1 is listed first.
+  const std::string premiere = o.substr(TAILLE_ENTETE, TAILLE_BETE);
+  o.replace(TAILLE_ENTETE, TAILLE_BETE, o.substr(TAILLE_ENTETE + TAILLE_BETE, TAILLE_BETE));
+  o.replace(TAILLE_ENTETE + TAILLE_BETE, TAILLE_BETE, premiere);
+  niveau relu;
+  ASSERT_TRUE(lire_niveau(relu, o));
+  EXPECT_EQ(relu.at(3, 1).bete, 1);
+  EXPECT_EQ(ecrire_niveau(relu), ecrire_niveau(n));
+}
+
 TEST(FichierNiveau, LiensDesCasesReconstruitsDepuisLesBetes) {
   niveau n = essai::petitNiveau({"#####", "#v..#", "#.@.#", "#####"}, 1);
   std::string o = ecrire_niveau(n);
