@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "core/dateheure.h"
+#include "core/format.h"
 #include "core/registre.h"
 
 namespace corvlw {
@@ -60,6 +62,12 @@ std::optional<int32_t> entierDesOctets(const std::optional<std::string>& octets)
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>((*octets)[static_cast<size_t>(i)]);
   return static_cast<int32_t>(v);
+}
+
+std::string texteDate(double date) {
+  if (date == 0 || !(date > -700000 && date < 3000000)) return {};  // none, or not a date at all
+  const commun::DateHeure d = commun::depuisDateDelphi(date);
+  return commun::formater("%02d/%02d/%04d %02d:%02d", {d.jour, d.mois, d.annee, d.heure, d.minute});
 }
 
 std::optional<int32_t> entierDuTexte(const std::optional<std::string>& texte) {

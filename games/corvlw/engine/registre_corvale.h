@@ -23,6 +23,8 @@ std::string octetsDate(double date);
 std::optional<double> dateDesOctets(const std::optional<std::string>& octets);
 std::string octetsEntier(int32_t v);
 std::optional<int32_t> entierDesOctets(const std::optional<std::string>& octets);
+// A stored date as the records and saved-games windows show it, "dd/mm/yyyy hh:nn"; empty for 0.
+std::string texteDate(double date);
 // A decimal text such as "000450"; none when it is not a number.
 std::optional<int32_t> entierDuTexte(const std::optional<std::string>& texte);
 

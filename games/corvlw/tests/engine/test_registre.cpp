@@ -1,6 +1,7 @@
 // Records and saved games in the key store: ordering, ties, deletions, numbering, escaped names.
 #include <gtest/gtest.h>
 
+#include "core/dateheure.h"
 #include "engine/parties.h"
 #include "engine/records.h"
 #include "engine/registre_corvale.h"
@@ -83,6 +84,13 @@ TEST(Parties, NumerotationEtCles) {
   ASSERT_TRUE(p.supprimerToutes());
   EXPECT_EQ(p.nouveauNumero(), 1);
   EXPECT_FALSE(p.sauver("", numero, s));
+}
+
+TEST(Registre, DatesAffichees) {
+  EXPECT_EQ(texteDate(0), "");
+  EXPECT_EQ(texteDate(commun::versDateDelphi({2024, 3, 9, 14, 5, 0, 0})), "09/03/2024 14:05");
+  EXPECT_EQ(texteDate(1e300), "");
+  EXPECT_EQ(dateDesOctets(std::string("1234567")), std::nullopt);
 }
 
 TEST(Parties, CompteurEtEntreesAbimees) {
