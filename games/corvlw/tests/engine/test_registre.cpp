@@ -1,0 +1,110 @@
+// Records and saved games in the key store: ordering, ties, deletions, numbering, escaped names.
+#include <gtest/gtest.h>
+
+#include "core/dateheure.h"
+#include "engine/parties.h"
+#include "engine/records.h"
+#include "engine/registre_corvale.h"
+
+namespace corvlw {
+namespace {
+
+TEST(Records, PlacesEtDepartages) {
+  TableRecords t;
+  for (int i = 0; i < NB_PLACES; ++i) t[static_cast<size_t>(i)] = {"j", 900 - 100 * i, 300, 1.0};
+  EXPECT_EQ(Records::position(t, 50, 300), 9);
+  EXPECT_EQ(Records::position(t, 850, 300), 1);
+  EXPECT_EQ(Records::position(t, -1, 300), -1);
+  // Equal score: a lower period goes first, an equal one after.
+  EXPECT_EQ(Records::position(t, 800, 200), 1);
+  EXPECT_EQ(Records::position(t, 800, 300), 2);
+  Records::inserer(t, 1, {"n", 850, 300, 2.0});
+  EXPECT_EQ(t[1].nom, "n");
+  EXPECT_EQ(t[9].score, 100);  // the former tenth fell out
+  TableRecords vide;
+  vide.fill(placeVide(CLE_PARTIE));
+  EXPECT_EQ(Records::position(vide, 0, 12), 0);  // score 0 enters the first empty place
+}
+
+TEST(Records, EnregistrementEtSuppressionGardeLeNouveauRecord) {
+  commun::Registre reg;
+  Records r(reg);
+  const std::string serie = "a\\b";  // escaped: never another key
+  EXPECT_EQ(r.enregistrer(serie, "003", {"Léa", 4000, 500, 1.5}), 0);
+  EXPECT_EQ(r.enregistrer(serie, "003", {"Max", 4000, 400, 1.5}), 0);
+  EXPECT_EQ(r.enregistrer(serie, CLE_PARTIE, {"Max", 9000, 12, 1.5}), 0);
+  EXPECT_EQ(r.enregistrer(serie, CLE_PARTIE, {"Léa", 9000, 15, 1.5}), 1);
+  TableRecords t = r.lire(serie, "003");
+  EXPECT_EQ(t[0].nom, "Max");
+  EXPECT_EQ(t[1].departage, 500);
+  EXPECT_EQ(t[2].departage, 9999);
+  EXPECT_EQ(reg.lireChaine(std::string(CLE_RECORDS) + "\\a%5Cb\\003\\0", "Score"), "004000");
+  EXPECT_EQ(r.series(), std::vector<std::string>{serie});
+  EXPECT_EQ(r.niveaux(serie), std::vector<std::string>{"003"});
+  // Deleting the level's table together with a pending record keeps the record.
+  EXPECT_EQ(r.enregistrer(serie, "003", {"Zoé", 10, 500, 2.0}, Reinitialisation::Niveau), 0);
+  t = r.lire(serie, "003");
+  EXPECT_EQ(t[0].nom, "Zoé");
+  EXPECT_EQ(t[1].score, 0);
+  ASSERT_TRUE(r.effacerTous());
+  EXPECT_TRUE(r.series().empty());
+}
+
+TEST(Parties, NumerotationEtCles) {
+  commun::Registre reg;
+  Parties p(reg);
+  int32_t numero = 0;
+  PartieSauvee s{"", "débutant", 0, 1200, "/j/débutant.000.cvn", 1.0, 0};
+  auto cle = p.sauver("Léa", numero, s);
+  ASSERT_TRUE(cle);
+  EXPECT_EQ(*cle, "000");
+  EXPECT_EQ(numero, 1);
+  // Saving after the next level replaces the entry.
+  s.niveau = 1;
+  s.score = 2500;
+  ASSERT_TRUE(p.sauver("Léa", numero, s));
+  ASSERT_EQ(p.lister("Léa").size(), 1u);
+  EXPECT_EQ(p.charger("Léa", "000")->score, 2500);
+  // A player with 000 and 002 saves a new game as 001.
+  int32_t autre = 0, troisieme = 0;
+  ASSERT_TRUE(p.sauver("Léa", autre, s));
+  ASSERT_TRUE(p.sauver("Léa", troisieme, s));
+  ASSERT_TRUE(p.supprimerChoisie("Léa", "001"));
+  int32_t quatrieme = 0;
+  EXPECT_EQ(*p.sauver("Léa", quatrieme, s), "001");
+  EXPECT_EQ(quatrieme, 4);
+  // An entry of the same game under another player (a name with a separator, escaped) goes too.
+  const std::string autreJoueur = sousCle(CLE_PARTIES, "Max/Zoé") + "\\000";
+  ASSERT_TRUE(reg.ecrireBinaire(autreJoueur, "Numero", octetsEntier(4)));
+  ASSERT_EQ(p.lister("Max/Zoé").size(), 1u);
+  EXPECT_EQ(p.joueurs(), (std::vector<std::string>{"Léa", "Max/Zoé"}));
+  ASSERT_TRUE(p.supprimer(4));
+  EXPECT_TRUE(p.lister("Max/Zoé").empty());
+  EXPECT_EQ(p.lister("Léa").size(), 2u);
+  ASSERT_TRUE(p.supprimerToutes());
+  EXPECT_EQ(p.nouveauNumero(), 1);
+  EXPECT_FALSE(p.sauver("", numero, s));
+}
+
+TEST(Registre, DatesAffichees) {
+  EXPECT_EQ(texteDate(0), "");
+  EXPECT_EQ(texteDate(commun::versDateDelphi({2024, 3, 9, 14, 5, 0, 0})), "09/03/2024 14:05");
+  EXPECT_EQ(texteDate(1e300), "");
+  EXPECT_EQ(dateDesOctets(std::string("1234567")), std::nullopt);
+}
+
+TEST(Parties, CompteurEtEntreesAbimees) {
+  commun::Registre reg;
+  Parties p(reg);
+  ASSERT_TRUE(reg.ecrireBinaire(CLE_PARTIES, "Numero", "\x05\x00"));  // two bytes only
+  EXPECT_EQ(p.nouveauNumero(), 1);
+  EXPECT_EQ(p.nouveauNumero(), 2);
+  const std::string k = std::string(CLE_PARTIES) + "\\Léa\\000";
+  ASSERT_TRUE(reg.ecrireChaine(k, "Serie", "s"));
+  ASSERT_TRUE(reg.ecrireChaine(k, "Niveau", "douze"));
+  EXPECT_EQ(p.charger("Léa", "000"), std::nullopt);
+  EXPECT_EQ(p.charger("Léa", "999"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvlw
