@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace commun {
 namespace {
@@ -26,17 +28,46 @@ const QList<Substitution>& substitutions() {
   return liste;
 }
 
+QString& nomAfficheStocke() {
+  static QString nom;
+  return nom;
+}
+
+bool& traductionsChargees() {
+  static bool chargees = false;
+  return chargees;
+}
+
 }  // namespace
 
-void preparerApplication(QApplication& app, const QString& programme) {
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+void preparerApplication(QApplication& app, const QString& programme, const QString& nomAffiche) {
+  const QLocale francais(QLocale::French, QLocale::France);
+  QLocale::setDefault(francais);
+  // Qt's dialogs (file, colour, font) and standard buttons speak the player's language too. Without
+  // the translation files they stay in English, which is no reason to refuse to start.
+  if (!traductionsChargees()) {
+    auto* qt = new QTranslator(&app);
+    if (qt->load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(qt))
+      traductionsChargees() = true;
+    else
+      delete qt;
+  }
   app.setApplicationName(programme);
-  app.setApplicationDisplayName(programme);
+  // No display name: Qt would append it to every window title, where only the caption belongs.
+  nomAfficheStocke() = nomAffiche.isEmpty() ? programme : nomAffiche;
   app.setOrganizationName(QStringLiteral("Qrtz"));
   for (const auto& s : substitutions()) QFont::insertSubstitutions(QString::fromLatin1(s.windows), s.ici);
   QFont police(QStringLiteral("Tahoma"), 9);
   app.setFont(police);
 }
+
+QString nomAffiche() {
+  return nomAfficheStocke().isEmpty() ? QCoreApplication::applicationName() : nomAfficheStocke();
+}
+
+bool traductionsQtChargees() { return traductionsChargees(); }
 
 QString familleSubstituee(const QString& familleWindows) {
   for (const auto& s : substitutions())
