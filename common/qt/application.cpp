@@ -33,6 +33,22 @@ QString& nomAfficheStocke() {
   return nom;
 }
 
+// Texts that Qt 6 moved to new contexts and that the distribution's French catalogue does not
+// have yet: without them the file dialog's type column reads "Folder".
+class ComplementTraductions : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* contexte, const char* source, const char*, int) const override {
+    if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0) return {};
+    static const char* const textes[][2] = {
+        {"Folder", "Dossier"}, {"File Folder", "Dossier"}, {"Drive", "Lecteur"}, {"File", "Fichier"}};
+    for (const auto& t : textes)
+      if (qstrcmp(source, t[0]) == 0) return QString::fromUtf8(t[1]);
+    return {};
+  }
+};
+
 bool& traductionsChargees() {
   static bool chargees = false;
   return chargees;
@@ -49,10 +65,12 @@ void preparerApplication(QApplication& app, const QString& programme, const QStr
     auto* qt = new QTranslator(&app);
     if (qt->load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(qt))
+        QCoreApplication::installTranslator(qt)) {
       traductionsChargees() = true;
-    else
+      QCoreApplication::installTranslator(new ComplementTraductions(&app));
+    } else {
       delete qt;
+    }
   }
   app.setApplicationName(programme);
   // No display name: Qt would append it to every window title, where only the caption belongs.

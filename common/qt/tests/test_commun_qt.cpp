@@ -68,6 +68,7 @@ class TestCommunQt : public QObject {
              QStringLiteral("Annuler"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:").remove(QLatin1Char('&')),
              QStringLiteral("Nom de fichier :"));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Dossier"));
   }
 
   void nomAfficheHorsDesTitres() {
