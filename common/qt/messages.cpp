@@ -44,15 +44,26 @@ QString typographieFrancaise(const QString& texte) {
   return t;
 }
 
-// Qt wraps anything wider than about 500 pixels, which cut command syntaxes and questions in two:
-// the text keeps the width of its longest line that fits `largeurMax`, so only longer lines wrap.
-int largeurSansCoupure(const QString& texte, const QFontMetrics& mesure, int largeurMax) {
-  int largeur = 0;
-  for (const QString& ligne : texte.split(QLatin1Char('\n'))) {
-    const int l = mesure.horizontalAdvance(ligne);
-    if (l <= largeurMax) largeur = std::max(largeur, l);
+// Qt wraps anything wider than about 500 pixels, which cut command syntaxes and questions in two.
+// A line that fits `largeurMax` is made unbreakable (no-break spaces, a word joiner after each
+// hyphen): the box then widens to it, and only longer lines wrap.
+QString lignesEntieres(const QString& texte, const QFontMetrics& mesure, int largeurMax) {
+  QStringList lignes = texte.split(QLatin1Char('\n'));
+  for (QString& ligne : lignes) {
+    if (mesure.horizontalAdvance(ligne) > largeurMax) continue;
+    ligne.replace(QLatin1Char(' '), ESPACE_INSECABLE);
+    ligne.replace(QLatin1Char('-'), QStringLiteral("-") + QChar(0x2060));
   }
-  return largeur;
+  return lignes.join(QLatin1Char('\n'));
+}
+
+// The widest line kept whole: below Qt's own limit for a box on this screen, where it would cut
+// the text anywhere, with room for the icon and the margins.
+int largeurLigneEntiere(const QWidget* parent) {
+  const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const int largeurEcran = ecran ? ecran->availableGeometry().width() : 1024;
+  const int limiteQt = largeurEcran <= 1024 ? largeurEcran : std::min(largeurEcran - 480, 1000);
+  return std::min({largeurEcran - 200, 800, limiteQt - 120});
 }
 
 Reponse montrer(QWidget* parent, TypeMessage type, TypeMessage icone, const QString& texte,
@@ -62,15 +73,10 @@ Reponse montrer(QWidget* parent, TypeMessage type, TypeMessage icone, const QStr
   QMessageBox boite(iconeQt(icone), titreOuDefaut(titre), QString(), boutons, parent);
   // Messages quote names and paths from outside: never read them as rich text.
   boite.setTextFormat(Qt::PlainText);
-  const QString affiche = typographieFrancaise(texte);
-  boite.setText(affiche);
-  if (auto* libelle = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-    const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const int largeurEcran = ecran ? ecran->availableGeometry().width() : 1024;
-    const int largeur = largeurSansCoupure(affiche, libelle->fontMetrics(), qMin(largeurEcran - 200, 800));
-    // A couple of pixels over the text's own advance, so that rounding never wraps its last word.
-    if (largeur > 0) libelle->setMinimumWidth(largeur + 4);
-  }
+  const QLabel* libelle = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  boite.setText(lignesEntieres(typographieFrancaise(texte),
+                               libelle ? libelle->fontMetrics() : boite.fontMetrics(),
+                               largeurLigneEntiere(parent)));
   boite.setDefaultButton(defaut);
   if (boutons & QMessageBox::Yes) boite.button(QMessageBox::Yes)->setText(QObject::tr("&Oui"));
   if (boutons & QMessageBox::No) boite.button(QMessageBox::No)->setText(QObject::tr("&Non"));

@@ -119,11 +119,16 @@ class TestCommunQt : public QObject {
       QVERIFY(boite);
       icone = boite->icon();
       texte = boite->text();
+      const auto* libelle = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      hauteur = libelle->height();
+      largeur = libelle->width();
       boite->button(QMessageBox::Ok)->click();
     });
-    informer(nullptr, paragraphe.trimmed());
+    informer(nullptr, QStringLiteral("Court.\n") + paragraphe.trimmed());
     QCOMPARE(icone, QMessageBox::Information);
-    QCOMPARE(texte, paragraphe.trimmed());
+    QCOMPARE(texte, QStringLiteral("Court.\n") + paragraphe.trimmed());
+    QVERIFY2(hauteur >= 4 * interligne, qPrintable(QStringLiteral("%1 px").arg(hauteur)));
+    QVERIFY(largeur < 800);
   }
 
   void iconeInactiveEstEstompee() {
