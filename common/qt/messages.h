@@ -12,16 +12,22 @@ enum class TypeMessage { Information, Avertissement, Erreur, Question };
 
 enum class Reponse { Ok, Oui, Non, Annuler };
 
-// Boxes are modal to `parent` (owner-less when null). The title defaults to the application's name.
+// Boxes are modal to `parent` (owner-less when null). The title defaults to the application's name
+// (commun::nomAffiche). A line that fits on the screen is never broken, and a French "?", "!", ":"
+// or ";" stays on the line of the word before it.
 void informer(QWidget* parent, const QString& texte, const QString& titre = {});
 void avertir(QWidget* parent, const QString& texte, const QString& titre = {});
 void signalerErreur(QWidget* parent, const QString& texte, const QString& titre = {});
-// Yes/No question, No being the default button; true for Yes.
-bool demanderOuiNon(QWidget* parent, const QString& texte, const QString& titre = {});
+// Yes/No question, No being the default button; true for Yes. `icone` is the picture of the box: a
+// question mark unless the caller's question is a warning (Avertissement) or other.
+bool demanderOuiNon(QWidget* parent, const QString& texte, const QString& titre = {},
+                    TypeMessage icone = TypeMessage::Question);
 // Yes/No/Cancel question, Cancel by default (closing the box is Cancel).
-Reponse demanderOuiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre = {});
+Reponse demanderOuiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre = {},
+                              TypeMessage icone = TypeMessage::Question);
 
-// While set, boxes are not shown: the function receives them and gives the answer (tests).
+// While set, boxes are not shown: the function receives them and gives the answer (tests). The type
+// is the kind of box (Question for every Yes/No box, whatever its picture).
 using Intercepteur = std::function<Reponse(TypeMessage, const QString& texte, const QString& titre)>;
 void intercepterMessages(Intercepteur intercepteur);
 

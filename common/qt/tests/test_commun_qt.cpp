@@ -1,18 +1,23 @@
 // Window-layer services on the offscreen platform, in a throw-away HOME.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/chemins.h"
 #include "qt/aide.h"
 #include "qt/application.h"
 #include "qt/association.h"
+#include "qt/icones.h"
 #include "qt/impression.h"
 #include "qt/messages.h"
 #include "qt/progression.h"
@@ -20,11 +25,30 @@
 
 using namespace commun;
 
+namespace {
+
+// Titles of the boxes sent while it lives.
+struct MessagesVus {
+  QStringList titres;
+  MessagesVus() {
+    intercepterMessages([this](TypeMessage, const QString&, const QString& titre) {
+      titres << titre;
+      return Reponse::Ok;
+    });
+  }
+  ~MessagesVus() { intercepterMessages({}); }
+};
+
+}  // namespace
+
 class TestCommunQt : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { preparerApplication(*qobject_cast<QApplication*>(qApp), QStringLiteral("Essai")); }
+  void initTestCase() {
+    preparerApplication(*qobject_cast<QApplication*>(qApp), QStringLiteral("Essai"),
+                        QStringLiteral("L'essai"));
+  }
 
   void demarrage() {
     QCOMPARE(QLocale().language(), QLocale::French);
@@ -35,6 +59,86 @@ class TestCommunQt : public QObject {
                 .contains(QStringLiteral("Liberation Serif"), Qt::CaseInsensitive));
     QFont f(QStringLiteral("Courier New"));
     QCOMPARE(QFontInfo(f).family(), QStringLiteral("Liberation Mono"));
+  }
+
+  void qtParleFrancais() {
+    QVERIFY2(traductionsQtChargees(), "paquet qt6-translations-l10n absent ?");
+    QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+             QStringLiteral("Annuler"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:").remove(QLatin1Char('&')),
+             QStringLiteral("Nom de fichier :"));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Dossier"));
+  }
+
+  void nomAfficheHorsDesTitres() {
+    // Qt appends a display name to every window title: only the message boxes get it.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Essai"));
+    QCOMPARE(nomAffiche(), QStringLiteral("L'essai"));
+    MessagesVus vus;
+    informer(nullptr, QStringLiteral("bonjour"));
+    QCOMPARE(vus.titres, QStringList{QStringLiteral("L'essai")});
+  }
+
+  // A box really shown: its picture, and lines kept whole when they fit the screen.
+  void boiteMontree() {
+    const QString syntaxe = QStringLiteral(
+        "Syntaxe : ESSAI Plaque1 Plaque2 Plaque3 Plaque4 Plaque5 Plaque6 Resultat Plaque7 Plaque8");
+    const QString question =
+        QStringLiteral(
+            "Ceci remettra tout à zéro.\nÊtes-vous sûr(e) de vouloir REMETTRE À ZÉRO TOUS LES "
+            "PARAMÈTRES ?\n") +
+        syntaxe;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QString texte;
+    int hauteur = 0, interligne = 0, largeur = 0, largeurSyntaxe = 0;
+    QTimer::singleShot(0, [&] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      icone = boite->icon();
+      texte = boite->text();
+      const auto* libelle = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      hauteur = libelle->height();
+      largeur = libelle->width();
+      interligne = libelle->fontMetrics().lineSpacing();
+      largeurSyntaxe = libelle->fontMetrics().horizontalAdvance(syntaxe);
+      boite->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!demanderOuiNon(nullptr, question, QStringLiteral("Confirmation"), TypeMessage::Avertissement));
+    QCOMPARE(icone, QMessageBox::Warning);
+    QVERIFY(texte.contains(QStringLiteral("PARAMÈTRES\u00A0?")));
+    QVERIFY2(largeurSyntaxe > 500, "la ligne doit dépasser la largeur où Qt coupe d'ordinaire");
+    QVERIFY(largeur >= largeurSyntaxe);
+    QVERIFY2(hauteur < 4 * interligne, qPrintable(QStringLiteral("%1 px pour 3 lignes").arg(hauteur)));
+
+    // A paragraph longer than the screen still wraps, at its spaces.
+    QString paragraphe;
+    for (int i = 0; i < 60; ++i) paragraphe += QStringLiteral("mot%1 ").arg(i);
+    QTimer::singleShot(0, [&] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      icone = boite->icon();
+      texte = boite->text();
+      const auto* libelle = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      hauteur = libelle->height();
+      largeur = libelle->width();
+      boite->button(QMessageBox::Ok)->click();
+    });
+    informer(nullptr, QStringLiteral("Court.\n") + paragraphe.trimmed());
+    QCOMPARE(icone, QMessageBox::Information);
+    QCOMPARE(texte, QStringLiteral("Court.\n") + paragraphe.trimmed());
+    QVERIFY2(hauteur >= 4 * interligne, qPrintable(QStringLiteral("%1 px").arg(hauteur)));
+    QVERIFY(largeur < 800);
+  }
+
+  void iconeInactiveEstEstompee() {
+    QPixmap gris(20, 20);
+    gris.fill(QColor(120, 120, 120));
+    const QIcon icone = iconeOutil(gris);
+    const QImage actif = icone.pixmap(20, 20, QIcon::Normal).toImage();
+    const QImage inactif = icone.pixmap(20, 20, QIcon::Disabled).toImage();
+    QCOMPARE(qAlpha(actif.pixel(10, 10)), 255);
+    QVERIFY(qAlpha(inactif.pixel(10, 10)) < 128);
   }
 
   void boitesInterceptees() {

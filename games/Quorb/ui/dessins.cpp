@@ -110,6 +110,18 @@ QIcon iconeDe(int face, bool garde) {
   return icone;
 }
 
+QIcon iconeDeRepos(int face) {
+  QPixmap pm = toile();
+  if (face >= 1 && face <= 6) {
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Paler than a rolling die's dimmed face, so the bar reads as waiting rather than rolling.
+    peindreDe(p, QRectF(1, 1, COTE - 2, COTE - 2), face, QColor(228, 228, 228), QColor(150, 150, 150),
+              QColor(160, 160, 160));
+  }
+  return QIcon(pm);
+}
+
 QPixmap imageFeuille(int indice) {
   QPixmap pm = toile();
   QPainter p(&pm);

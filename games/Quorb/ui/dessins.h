@@ -13,6 +13,10 @@ QPixmap imageDe(int face, bool garde, bool actif);
 // Both sets in one icon, so the button shows the right one by itself when it is enabled or disabled.
 QIcon iconeDe(int face, bool garde);
 
+// A die at rest, before the first game and after the last turn: face 1..6 greyed out, the same
+// whether its button is enabled or not.
+QIcon iconeDeRepos(int face);
+
 // 32 by 32 picture of a sheet entry by its name index (0..17).
 QPixmap imageFeuille(int indiceNom);
 

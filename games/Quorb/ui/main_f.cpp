@@ -68,6 +68,7 @@ TFormMain::TFormMain(commun::Aleatoire& alea, const std::filesystem::path& fichi
   for (int face = 0; face <= 6; ++face)
     for (int garde = 0; garde < 2; ++garde)
       icones_[static_cast<size_t>(face)][static_cast<size_t>(garde)] = iconeDe(face, garde == 1);
+  for (int i = 0; i < NB_DES; ++i) iconesRepos_[static_cast<size_t>(i)] = iconeDeRepos(i + 1);
 
   Afficher();
   // The sheet and the bar fill the client area; the status line takes its share of it.
@@ -317,7 +318,7 @@ void TFormMain::appliquerCouleurTexte(int i) {
         break;
       case EtatCombinaison::Proposee:
         fond = couleurs::marine;
-        texte = couleurs::bleu;
+        texte = couleurs::bleuClair;
         break;
       case EtatCombinaison::Gardee:
         fond = couleurs::sarcelle;
@@ -342,7 +343,9 @@ void TFormMain::afficherDes() {
     const De& d = partie_->des()[static_cast<size_t>(i)];
     QToolButton* b = boutonsDes_[static_cast<size_t>(i)];
     const int face = d.valeur >= 0 && d.valeur <= 6 ? d.valeur : 0;
-    b->setIcon(icones_[static_cast<size_t>(face)][d.garde ? 1 : 0]);
+    // A die without a face (no game yet, or the game over) still shows a die, greyed out.
+    b->setIcon(face == 0 ? iconesRepos_[static_cast<size_t>(i)]
+                         : icones_[static_cast<size_t>(face)][d.garde ? 1 : 0]);
     b->setEnabled(d.actif);
     b->setChecked(d.garde);
   }

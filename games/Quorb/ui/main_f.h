@@ -71,6 +71,8 @@ class TFormMain : public QMainWindow {
   std::array<QToolButton*, NB_DES> boutonsDes_{};
   // Die pictures by face (0 none) and held state.
   std::array<std::array<QIcon, 2>, 7> icones_;
+  // The five dice at rest, showing faces 1 to 5 greyed out.
+  std::array<QIcon, NB_DES> iconesRepos_;
   QAction* actionSuite_ = nullptr;
   QAction* menuItemSuite_ = nullptr;
   QLabel* statut_ = nullptr;

@@ -42,7 +42,8 @@ QKeySequence toucheCombinaison(int code);
 namespace couleurs {
 inline const QColor noir{0, 0, 0};
 inline const QColor marine{0, 0, 128};
-inline const QColor bleu{0, 0, 255};
+// The offered scores' blue, lightened in the same hue: pure blue on navy is hard to read.
+inline const QColor bleuClair{120, 120, 255};
 inline const QColor sarcelle{0, 128, 128};
 inline const QColor cyan{0, 255, 255};
 inline const QColor rouge{255, 0, 0};

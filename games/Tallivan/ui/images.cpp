@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "qt/icones.h"
+
 namespace tallivan {
 
 namespace {
@@ -66,6 +68,39 @@ QPixmap fleche(bool gauche, bool butee) {
   return p;
 }
 
+// The computer of the statistics columns: a screen on its foot.
+QPixmap ordinateur() {
+  QPixmap p = vide(24, 24);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QPen(QColor(40, 40, 40), 1));
+  g.setBrush(QColor(200, 200, 190));
+  g.drawRoundedRect(QRectF(2.5, 2.5, 19, 14), 1.5, 1.5);
+  g.setBrush(QColor(40, 110, 200));
+  g.drawRect(QRectF(5, 5, 14, 9));
+  g.setBrush(QColor(200, 200, 190));
+  g.drawRect(QRectF(10, 16.5, 4, 3));
+  g.drawRoundedRect(QRectF(5.5, 19.5, 13, 3), 1, 1);
+  return p;
+}
+
+// The human of the statistics columns: head and shoulders.
+QPixmap humain() {
+  QPixmap p = vide(24, 24);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QPen(QColor(60, 30, 10), 1));
+  g.setBrush(QColor(40, 150, 70));
+  QPainterPath buste;
+  buste.moveTo(3, 23);
+  buste.cubicTo(3, 14, 21, 14, 21, 23);
+  buste.closeSubpath();
+  g.drawPath(buste);
+  g.setBrush(QColor(250, 205, 160));
+  g.drawEllipse(QRectF(7, 2, 10, 11));
+  return p;
+}
+
 }  // namespace
 
 int imagePlaque(int64_t valeur) {
@@ -116,22 +151,27 @@ const QPixmap& Images::chiffre(int valeurChiffre) const {
   return chiffres_[valeurChiffre < 0 || valeurChiffre > 9 ? 0 : valeurChiffre];
 }
 
-QIcon Images::icone(const QString& nom) {
-  if (nom == QLatin1String("premiere")) return QIcon(fleche(true, true));
-  if (nom == QLatin1String("precedente")) return QIcon(fleche(true, false));
-  if (nom == QLatin1String("suivante")) return QIcon(fleche(false, false));
-  if (nom == QLatin1String("derniere")) return QIcon(fleche(false, true));
+QIcon Images::icone(const QString& nom) { return commun::iconeOutil(image(nom)); }
+
+QPixmap Images::image(const QString& nom) {
+  if (nom == QLatin1String("premiere")) return fleche(true, true);
+  if (nom == QLatin1String("precedente")) return fleche(true, false);
+  if (nom == QLatin1String("suivante")) return fleche(false, false);
+  if (nom == QLatin1String("derniere")) return fleche(false, true);
+  if (nom == QLatin1String("ordinateur")) return ordinateur();
+  if (nom == QLatin1String("humain")) return humain();
   QPixmap p = vide(20, 20);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
   QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   if (nom == QLatin1String("calcul")) {
-    g.setBrush(QColor(120, 120, 120));
+    g.setPen(QColor(30, 40, 60));
+    g.setBrush(QColor(70, 90, 130));
     g.drawRoundedRect(QRectF(2, 1, 16, 18), 2, 2);
-    g.setBrush(QColor(190, 230, 190));
+    g.setBrush(QColor(150, 240, 150));
     g.drawRect(QRectF(4, 3, 12, 5));
-    g.setBrush(Qt::white);
+    g.setBrush(QColor(255, 220, 120));
     for (int l = 0; l < 2; ++l)
       for (int c = 0; c < 3; ++c) g.drawRect(QRectF(4 + c * 4.3, 10 + l * 4.3, 3, 3));
   } else if (nom == QLatin1String("info")) {
@@ -151,7 +191,7 @@ QIcon Images::icone(const QString& nom) {
       g.drawRect(QRectF(2 + i * 6, 18 - hauteurs[i], 5, hauteurs[i]));
     }
   }
-  return QIcon(p);
+  return p;
 }
 
 }  // namespace tallivan

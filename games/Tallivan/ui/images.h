@@ -20,7 +20,10 @@ class Images {
   const QPixmap& chiffre(int valeurChiffre) const;
   // A tile of any value (a computed number or a value beyond the pool).
   static QPixmap plaque(int64_t valeur, int taille = 32);
+  // Tool bar and column pictures: "premiere", "precedente", "suivante", "derniere", "calcul",
+  // "info", "stats", "ordinateur", "humain". The icon fades plainly when its button is disabled.
   static QIcon icone(const QString& nom);
+  static QPixmap image(const QString& nom);
 
  private:
   Images();

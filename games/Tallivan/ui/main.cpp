@@ -10,8 +10,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  commun::preparerApplication(app, QStringLiteral("Tallivan"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Le tallivan"));
+  commun::preparerApplication(app, QStringLiteral("Tallivan"), QStringLiteral("Le tallivan"));
   QApplication::setWindowIcon(QIcon(tallivan::Images::plaque(100, 64)));
   commun::AleatoireDefaut alea;
   commun::HorlogeSysteme horloge;

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -33,6 +34,7 @@ constexpr int HAUTEUR_STATUT = 20;
 constexpr int Y_BUT = 36;
 constexpr int Y_BANDE = 72;
 constexpr int HAUTEUR_BANDE = 34;
+constexpr int ECART_ANNEXES = 8;
 const QColor MARRON(128, 0, 0);
 }  // namespace
 
@@ -195,6 +197,25 @@ QPoint TfrmMain::positionAnnexe() const {
   return QPoint(frameGeometry().left() + 325, frameGeometry().top());
 }
 
+void TfrmMain::placerAnnexe(QWidget* fenetre, const QWidget* autre) const {
+  fenetre->adjustSize();
+  QPoint position = positionAnnexe();
+  const QScreen* ecran = screen();
+  if (autre && autre->isVisible() && ecran) {
+    // The information and statistics windows side by side, so that neither hides the other: right
+    // of the one already open, else left of the main window, else as far right as the screen goes.
+    const QRect zone = ecran->availableGeometry();
+    const QRect occupe = autre->frameGeometry();
+    const int largeur = fenetre->frameGeometry().width();
+    position = QPoint(occupe.right() + 1 + ECART_ANNEXES, occupe.top());
+    if (position.x() + largeur - 1 > zone.right()) {
+      const int aGauche = frameGeometry().left() - ECART_ANNEXES - largeur;
+      position.setX(aGauche >= zone.left() ? aGauche : std::max(zone.left(), zone.right() + 1 - largeur));
+    }
+  }
+  fenetre->move(position);
+}
+
 void TfrmMain::repeindre() { surface_->update(); }
 
 void TfrmMain::peindre(QPainter& g) {
@@ -280,6 +301,8 @@ void TfrmMain::Reinitialiser() {
   bitBtnDrnSol_->setEnabled(false);
   activerResolution(false);
   fermerInfo();
+  // The last problem's result would read as this one's.
+  panneaux_[0]->clear();
   panneaux_[1]->clear();
   repeindre();
 }
@@ -437,7 +460,7 @@ void TfrmMain::SpeedButtonInfoClick() {
   if (speedButtonInfo_->isChecked()) {
     if (!info_) {
       info_ = new TfrmInfoSolutions(partie_.etat, partie_.ordre_solutions, this);
-      info_->move(positionAnnexe());
+      placerAnnexe(info_, stats_);
       info_->show();
     }
   } else if (info_) {
@@ -450,7 +473,7 @@ void TfrmMain::SpeedButtonStatsClick() {
   if (speedButtonStats_->isChecked()) {
     if (!stats_) {
       stats_ = new TfrmStatistiques(ini_.chemin(), this);
-      stats_->move(positionAnnexe());
+      placerAnnexe(stats_, info_);
       stats_->show();
     }
   } else if (stats_) {

@@ -82,6 +82,8 @@ class TfrmMain : public QMainWindow {
   void majNavigation();
   void repeindre();
   QPoint positionAnnexe() const;
+  // Moves a side window to its place, beside `autre` when that one is open.
+  void placerAnnexe(QWidget* fenetre, const QWidget* autre) const;
 
   commun::Aleatoire& alea_;
   const commun::Horloge& horloge_;

@@ -2,6 +2,7 @@
 // window stays responsive and the main window's solutions are left as they were.
 #include "ui/sltscpt_f.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +77,22 @@ TfrmSolutionsTousComptes::TfrmSolutionsTousComptes(const std::array<int64_t, NB_
   tableGrille_->setFixedWidth(42 + 6 * 46 + 22);
   tableGrille_->setMinimumHeight(300);
   v->addWidget(tableGrille_);
+  // The grid's top-left cell is the table view's corner button: its text is laid on it.
+  if (auto* coin = tableGrille_->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    coinGrille_ = new QLabel(coin);
+    coinGrille_->setObjectName(QStringLiteral("CoinGrille"));
+    coinGrille_->setFont(mono);
+    coinGrille_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* disposition = new QHBoxLayout(coin);
+    disposition->setContentsMargins(2, 0, 0, 0);
+    disposition->addWidget(coinGrille_);
+  }
+  // The headers are there before the first search; the counts come with it.
+  {
+    GrilleCibles entetes;
+    entetes.remplirParCible(*std::make_unique<table_toutes_cibles>());
+    afficherEntetes(entetes);
+  }
 
   statut_ = new QLabel(this);
   statut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -116,7 +133,7 @@ void TfrmSolutionsTousComptes::ButtonRechercherClick() {
           this,
           QStringLiteral(
               "La recherche prend plusieurs minutes.\nÊtes-vous sûr de vouloir lancer la recherche ?"),
-          QStringLiteral("Avertissement")))
+          QStringLiteral("Avertissement"), commun::TypeMessage::Avertissement))
     return;
   rechercher_->setEnabled(false);
   exporter_->setEnabled(false);
@@ -164,19 +181,31 @@ void TfrmSolutionsTousComptes::finRecherche() {
   emit rechercheTerminee();
 }
 
-void TfrmSolutionsTousComptes::afficherGrille() {
+void TfrmSolutionsTousComptes::afficherEntetes(const GrilleCibles& grille) {
   QStringList entetes, lignes;
-  for (int c = 1; c <= 6; ++c) entetes << QString::fromStdString(grille_.cellule(c, 0));
+  for (int c = 1; c <= 6; ++c) entetes << QString::fromStdString(grille.cellule(c, 0));
+  for (int r = 1; r < NB_RANGEES_GRILLE; ++r) lignes << QString::fromStdString(grille.cellule(0, r));
   tableGrille_->setHorizontalHeaderLabels(entetes);
+  tableGrille_->setVerticalHeaderLabels(lignes);
+  if (coinGrille_) coinGrille_->setText(QString::fromStdString(grille.cellule(0, 0)));
+}
+
+QString TfrmSolutionsTousComptes::texteEntete(int colonne, int rangee) const {
+  if (colonne == 0 && rangee == 0) return coinGrille_ ? coinGrille_->text() : QString();
+  const QTableWidgetItem* item = colonne == 0 ? tableGrille_->verticalHeaderItem(rangee - 1)
+                                              : tableGrille_->horizontalHeaderItem(colonne - 1);
+  return item ? item->text() : QString();
+}
+
+void TfrmSolutionsTousComptes::afficherGrille() {
+  afficherEntetes(grille_);
   for (int r = 1; r < NB_RANGEES_GRILLE; ++r) {
-    lignes << QString::fromStdString(grille_.cellule(0, r));
     for (int c = 1; c <= 6; ++c) {
       auto* item = new QTableWidgetItem(QString::fromStdString(grille_.cellule(c, r)));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       tableGrille_->setItem(r - 1, c - 1, item);
     }
   }
-  tableGrille_->setVerticalHeaderLabels(lignes);
 }
 
 void TfrmSolutionsTousComptes::RadioGroupTriClick() {

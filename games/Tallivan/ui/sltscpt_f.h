@@ -39,6 +39,9 @@ class TfrmSolutionsTousComptes : public QDialog, public commun::Progression {
   QPushButton* boutonExporter() const { return exporter_; }
   QPushButton* boutonRechercher() const { return rechercher_; }
   QProgressBar* barre() const { return barre_; }
+  // The text shown in a header cell of the grid: row 0 (column headers), column 0 (row headers),
+  // (0, 0) the corner.
+  QString texteEntete(int colonne, int rangee) const;
 
  public slots:
   void ButtonRechercherClick();
@@ -56,6 +59,7 @@ class TfrmSolutionsTousComptes : public QDialog, public commun::Progression {
   void etape(const std::string& texte, int minimum, int maximum) override;
   void avancer(int position) override;
   bool arreter() override;
+  void afficherEntetes(const GrilleCibles& grille);
   void afficherGrille();
   void finRecherche();
   void arreterRecherche();
@@ -79,6 +83,7 @@ class TfrmSolutionsTousComptes : public QDialog, public commun::Progression {
   QProgressBar* barre_ = nullptr;
   QTableWidget* tableGrille_ = nullptr;
   QLabel* statut_ = nullptr;
+  QLabel* coinGrille_ = nullptr;
 };
 
 }  // namespace tallivan

@@ -16,13 +16,18 @@ TfrmStatistiques::TfrmStatistiques(const std::filesystem::path& fichierIni, QWid
     : FenetreAnnexe(parent) {
   setWindowTitle(QStringLiteral("Statistiques"));
   auto* v = new QVBoxLayout(this);
+  // The two columns are headed by pictures of the computer and of the player.
   auto colonnes = [this](QGridLayout* g) {
-    auto* m = new QLabel(QStringLiteral("<b>M</b>"), this);
-    auto* h = new QLabel(QStringLiteral("<b>H</b>"), this);
+    auto* m = new QLabel(this);
+    auto* h = new QLabel(this);
+    m->setObjectName(QStringLiteral("ImageOrdinateur"));
+    h->setObjectName(QStringLiteral("ImageHumain"));
+    m->setPixmap(Images::image(QStringLiteral("ordinateur")));
+    h->setPixmap(Images::image(QStringLiteral("humain")));
     m->setToolTip(QStringLiteral("L'ordinateur"));
     h->setToolTip(QStringLiteral("Vous"));
-    m->setAlignment(Qt::AlignRight);
-    h->setAlignment(Qt::AlignRight);
+    m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(m, 0, 1);
     g->addWidget(h, 0, 2);
   };

@@ -108,6 +108,7 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
 
   auto* grille = new QGridLayout;
   grille->setVerticalSpacing(1);
+  grille->setHorizontalSpacing(4);
   grille->addWidget(new QLabel(QStringLiteral(" Fonctions de calculs (unité : min-max) "), this), 0, 0);
   grille->addWidget(new QLabel(QStringLiteral(" Degré "), this), 0, 1, Qt::AlignCenter);
   for (int p = 1; p <= NB_PIONS; ++p)
@@ -131,7 +132,8 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
       const int i = 6 * (r - 1) + p;
       auto* e = new QLineEdit(QStringLiteral("0"), this);
       e->setObjectName(QStringLiteral("Edit%1").arg(i, 2, 10, QChar('0')));
-      e->setFixedWidth(78);
+      // Seven digits show whole; longer numbers scroll in the field.
+      e->setFixedWidth(64);
       e->setAlignment(Qt::AlignRight);
       e->installEventFilter(this);
       edits_[static_cast<size_t>(i)] = e;
@@ -150,6 +152,8 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
         i == 1 ? QStringLiteral("RadioGroupPion")
                : (i == 2 ? QStringLiteral("RadioGroupDirection") : QStringLiteral("RadioGroupNbCases")));
     auto* colonne = new QVBoxLayout(boite);
+    colonne->setContentsMargins(6, 2, 6, 2);
+    colonne->setSpacing(0);
     auto* groupe = new QButtonGroup(this);
     const auto& items = MODES[static_cast<size_t>(i)];
     for (size_t m = 0; m < items.size(); ++m) {
@@ -167,6 +171,10 @@ TfrmHeuristiques::TfrmHeuristiques(TPartie& partie, QWidget* parent) : QDialog(p
   labelAvertissement_ = new QLabel(
       QStringLiteral("Dans la partie en cours, cette équipe n'est pas contrôlée par un automate."), this);
   labelAvertissement_->setObjectName(QStringLiteral("LabelAvertissement"));
+  // Its line is kept while it is hidden: the dialog does not jump from one team to the next.
+  QSizePolicy politique = labelAvertissement_->sizePolicy();
+  politique.setRetainSizeWhenHidden(true);
+  labelAvertissement_->setSizePolicy(politique);
   disposition->addWidget(labelAvertissement_);
 
   auto* boutons = new QHBoxLayout;
@@ -328,7 +336,7 @@ void TfrmHeuristiques::BitBtnRazClick() {
           this,
           QStringLiteral("Ceci remettra à zéro tous les paramètres de cette équipe.\n"
                          "Êtes-vous sûr(e) de vouloir REMETTRE À ZÉRO TOUS LES PARAMÈTRES ?"),
-          QStringLiteral("Confirmation")))
+          QStringLiteral("Confirmation"), commun::TypeMessage::Avertissement))
     return;
   THeuristiques zero;  // exponents 0 too: everything back to zero
   afficherControles(zero);

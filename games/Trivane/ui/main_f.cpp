@@ -96,17 +96,7 @@ TfrmPlateau::TfrmPlateau(commun::Aleatoire& alea, QWidget* parent)
   pal.setColor(QPalette::WindowText, Qt::white);
   centre->setPalette(pal);
 
-  const int largeurs[4] = {440, 80, 60, 50};
-  const char* textes[4] = {"Message", "Joueur", "Tour", "(--,--)"};
-  for (size_t i = 0; i < 4; ++i) {
-    panneaux_[i] = new QLabel(QString::fromUtf8(textes[i]), this);
-    panneaux_[i]->setObjectName(QStringLiteral("Panneau%1").arg(i));
-    panneaux_[i]->setMinimumWidth(largeurs[i]);
-    if (i > 0) panneaux_[i]->setAlignment(Qt::AlignCenter);
-    // A long message is cut at the panel's edge rather than widening the window.
-    if (i == 0) panneaux_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(panneaux_[i], i == 0 ? 1 : 0);
-  }
+  creerBarreEtat();
   creerMenus();
 
   timerClignotement_ = new QTimer(this);
@@ -133,7 +123,44 @@ TfrmPlateau::~TfrmPlateau() {
   zone_ = nullptr;
 }
 
+void TfrmPlateau::creerBarreEtat() {
+  // Each panel in its own sunken frame, so that two texts never read as one. The message takes
+  // all the width the three small panels leave and two lines: the instruction to a human team
+  // and the description of a computer move are read whole, never cut.
+  const int largeurs[4] = {440, 80, 60, 50};
+  const char* textes[4] = {"Message", "Joueur", "Tour", "(--,--)"};
+  statusBar()->setSizeGripEnabled(false);
+  for (size_t i = 0; i < 4; ++i) {
+    QLabel* l = new QLabel(QString::fromUtf8(textes[i]), this);
+    l->setObjectName(QStringLiteral("Panneau%1").arg(i));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setContentsMargins(3, 1, 3, 1);
+    const int hauteur = 2 * l->fontMetrics().lineSpacing() + 2 * l->frameWidth() + 2;
+    l->setFixedHeight(hauteur);
+    if (i == 0) {
+      l->setWordWrap(true);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      // Its text never widens the window: the window's width decides the panel's.
+      l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    } else {
+      // At least the width the texts they take need, whatever the font.
+      static const char* const plusLongs[4][3] = {
+          {}, {"Rouges", "Jaunes", "Bleus"}, {"Tour 888", "", ""}, {"Hors Jeu", "(11, 11)", "(--,--)"}};
+      int largeur = largeurs[i];
+      for (const char* t : plusLongs[i])
+        if (t)
+          largeur = std::max(
+              largeur, l->fontMetrics().horizontalAdvance(QString::fromUtf8(t)) + 12 + 2 * l->frameWidth());
+      l->setAlignment(Qt::AlignCenter);
+      l->setFixedWidth(largeur);
+    }
+    statusBar()->addWidget(l, i == 0 ? 1 : 0);
+    panneaux_[i] = l;
+  }
+}
+
 QWidget* TfrmPlateau::zonePlateau() const { return zone_; }
+QLabel* TfrmPlateau::panneauEtat(int i) const { return panneaux_[static_cast<size_t>(i)]; }
 QString TfrmPlateau::refus() const { return zone_->toolTip(); }
 
 void TfrmPlateau::creerMenus() {

@@ -42,6 +42,7 @@ class TfrmPlateau : public QMainWindow {
   QWidget* zonePlateau() const;
   QString refus() const;
   QString panneau(int i) const { return panneaux_[static_cast<size_t>(i)]->text(); }
+  QLabel* panneauEtat(int i) const;
 
   // Starts a game that the caller has set up (the new-game dialog's result), dropping any computer
   // move in waiting.
@@ -67,6 +68,7 @@ class TfrmPlateau : public QMainWindow {
 
  private:
   void creerMenus();
+  void creerBarreEtat();
   void creerPanneauInformations(QWidget* parent);
   void AppliquerAffichage(int mot);
   void DessinerCase(QPainter& p, int ligne, int colonne);

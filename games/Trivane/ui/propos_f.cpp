@@ -19,17 +19,22 @@ namespace trivane {
 namespace {
 
 const char* const CREDIT = "Conception et programmation : l'atelier Qrtz";
+const QColor COULEUR_LIEN(150, 215, 255);
+// Below the three pawns of the logo, across the box.
+const QRect LIGNE_CREDIT(14, 96, 370, 18);
 
-QLabel* lien(const QString& texte, const char* nom, QWidget* parent, QPoint position) {
+QLabel* lien(const QString& texte, const char* nom, const QString& bulle, QWidget* parent, QPoint position) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(QString::fromLatin1(nom));
   QFont f = l->font();
   f.setUnderline(true);
   l->setFont(f);
   l->setCursor(Qt::PointingHandCursor);
+  // A link's colour, light enough to read on the dark teal.
   QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, Qt::white);
+  pal.setColor(QPalette::WindowText, COULEUR_LIEN);
   l->setPalette(pal);
+  l->setToolTip(bulle);
   l->move(position);
   l->adjustSize();
   return l;
@@ -60,8 +65,10 @@ TfrmAPropos::TfrmAPropos(QWidget* parent) : QDialog(parent) {
   version->setPalette(pal);
   version->move(196, 58);
 
-  labelEMail_ = lien(adresseEMail(), "LabelEMail", this, QPoint(150, 104));
-  labelSiteWeb_ = lien(adresseSiteWeb(), "LabelSiteWeb", this, QPoint(150, 124));
+  labelEMail_ =
+      lien(adresseEMail(), "LabelEMail", QStringLiteral("Écrire à l'auteur"), this, QPoint(150, 118));
+  labelSiteWeb_ =
+      lien(adresseSiteWeb(), "LabelSiteWeb", QStringLiteral("Ouvrir la page du jeu"), this, QPoint(150, 137));
   labelEMail_->installEventFilter(this);
   labelSiteWeb_->installEventFilter(this);
 
@@ -100,15 +107,17 @@ void TfrmAPropos::paintEvent(QPaintEvent*) {
   p.drawText(QRect(152, 12, 240, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Trivane"));
   p.setPen(couleurEquipe(3));
   p.drawText(QRect(150, 10, 240, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Trivane"));
+  // The credit line twice: green over lime, one pixel apart. In bold strokes the lime reads as a
+  // relief along the letters rather than as a blur.
   QFont texte = font();
-  texte.setPixelSize(12);
+  texte.setPixelSize(13);
+  texte.setBold(true);
+  texte.setHintingPreference(QFont::PreferFullHinting);
   p.setFont(texte);
-  // The credit line twice: green over lime, one pixel apart.
-  const QRect credit(14, 80, 380, 18);
   p.setPen(QColor(0x00, 0xFF, 0x00));
-  p.drawText(credit.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(CREDIT));
+  p.drawText(LIGNE_CREDIT.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(CREDIT));
   p.setPen(QColor(0x00, 0x80, 0x00));
-  p.drawText(credit, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(CREDIT));
+  p.drawText(LIGNE_CREDIT, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(CREDIT));
 }
 
 bool TfrmAPropos::eventFilter(QObject* objet, QEvent* e) {

@@ -43,6 +43,11 @@ class TestQuorb : public QObject {
     return f.findChild<QToolButton*>(QStringLiteral("ToolButtonDe%1").arg(n));
   }
   static QColor fond(QLabel* l) { return l->palette().color(QPalette::Window); }
+  // The die button shows a die (a picture with something drawn at its centre).
+  static bool montreUnDe(QToolButton* b) {
+    const QImage i = b->icon().pixmap(32, 32, b->isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+    return !i.isNull() && qAlpha(i.pixel(16, 16)) > 0;
+  }
   static QColor texte(QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
   std::unique_ptr<QTemporaryDir> dossier_;
@@ -85,6 +90,7 @@ void TestQuorb::partieEntiereAuClavierEtALaSouris() {
   QCOMPARE(f->size().height() - f->menuBar()->height(), 457);
   QCOMPARE(statut(*f), QStringLiteral("Pour jouer, choisir \"Partie | Nouvelle\" ou [F12]."));
   QVERIFY(!de(*f, 1)->isEnabled());
+  for (int n = 1; n <= 5; ++n) QVERIFY(montreUnDe(de(*f, n)));
 
   QTest::keyClick(f.get(), Qt::Key_F12);
   QCOMPARE(statut(*f), QStringLiteral("Lancer n°1 : [F8] pour arrêter les dés."));
@@ -174,6 +180,7 @@ void TestQuorb::partieEntiereAuClavierEtALaSouris() {
   QTest::keyClick(f.get(), Qt::Key_G);
   QCOMPARE(statut(*f), QStringLiteral("FIN de JEU. Appuyer sur [F12] pour rejouer."));
   for (int n = 1; n <= 5; ++n) QVERIFY(!de(*f, n)->isEnabled() && !de(*f, n)->isChecked());
+  for (int n = 1; n <= 5; ++n) QVERIFY(montreUnDe(de(*f, n)));
   QVERIFY(messages_->recus().empty());
 
   const Scores sheet{3, 6, 9, 12, 15, 18, 25, 23, 17, 50, 26, 30, 0};
@@ -195,7 +202,9 @@ void TestQuorb::cinqDesGardesPuisCategorieBarree() {
   // The fifth hold goes straight to the choice.
   QCOMPARE(statut(*f), QStringLiteral("Cliquer sur le score de la combinaison à choisir."));
   QCOMPARE(label(*f, "Quorb")->text(), QStringLiteral("50"));
-  QCOMPARE(texte(label(*f, "Quorb")), QColor(0, 0, 255));
+  // Offered in blue, light enough to read on the navy ground.
+  QCOMPARE(texte(label(*f, "Quorb")).hue(), QColor(0, 0, 255).hue());
+  QVERIFY(texte(label(*f, "Quorb")).lightness() - fond(label(*f, "Quorb")).lightness() > 100);
   QCOMPARE(label(*f, "Full")->text(), QStringLiteral("0"));
   QCOMPARE(fond(label(*f, "Full")), QColor(Qt::black));
   QVERIFY(!f->findChild<QAction*>("ActionSuite")->isEnabled());

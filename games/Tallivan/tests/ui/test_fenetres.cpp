@@ -2,9 +2,11 @@
 // the player's calculation, a random draw, the all-targets window and the side windows.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -128,6 +130,55 @@ class TestFenetres : public QObject {
              QStringLiteral("Erreur dans les paramètres de la ligne de commande"));
     QVERIFY(f->jeu().etat.solutions.empty());
     QVERIFY(!f->isVisible());
+  }
+
+  void nouveauProblemeEffaceLeResultatPrecedent() {
+    auto f = fenetre();
+    QVERIFY(f->lireLigneCommande({"25", "50", "75", "100", "3", "6", "952"}));
+    QVERIFY(f->textePanneau(0).contains(QStringLiteral("calculs en")));
+    QString pendantLaSaisie = QStringLiteral("non vu");
+    surDialogue<TfrmPaveNumerique>([&](TfrmPaveNumerique* pave) {
+      pendantLaSaisie = f->textePanneau(0);
+      pave->close();
+    });
+    f->action("RubriqueComptePropose")->trigger();
+    QCOMPARE(pendantLaSaisie, QString());
+    QCOMPARE(f->textePanneau(0), QString());
+
+    QVERIFY(f->lireLigneCommande({"25", "50", "75", "100", "3", "6", "952"}));
+    f->action("RubriqueCompteTireAuSort")->trigger();
+    QCOMPARE(f->textePanneau(0), QString());
+    QCOMPARE(f->textePanneau(1), QString());
+    f->timerAnimation()->stop();
+  }
+
+  void fenetresAnnexesCoteACote() {
+    auto f = fenetre();
+    QVERIFY(f->lireLigneCommande({"25", "50", "75", "100", "3", "6", "952"}));
+    f->action("SpeedButtonStats")->trigger();
+    f->action("SpeedButtonInfo")->trigger();
+    QVERIFY(f->fenetreStats() && f->fenetreInfo());
+    QVERIFY(QTest::qWaitForWindowExposed(f->fenetreInfo()));
+    QVERIFY(f->fenetreInfo()->x() > f->fenetreStats()->x());
+    f->action("SpeedButtonInfo")->trigger();
+    f->action("SpeedButtonStats")->trigger();
+    // With no room on the right of the screen, the second one opens left of the main window.
+    const QRect ecran = f->screen()->availableGeometry();
+    f->move(ecran.right() - f->frameGeometry().width() - 20, ecran.top());
+    f->action("SpeedButtonStats")->trigger();
+    f->action("SpeedButtonInfo")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(f->fenetreInfo()));
+    QVERIFY(!f->fenetreStats()->frameGeometry().intersects(f->fenetreInfo()->frameGeometry()));
+    QVERIFY(!f->frameGeometry().intersects(f->fenetreInfo()->frameGeometry()));
+    QVERIFY(ecran.contains(f->fenetreInfo()->frameGeometry()));
+    // The columns of the statistics are headed by pictures, not letters.
+    for (const char* nom : {"ImageOrdinateur", "ImageHumain"}) {
+      const auto* image = f->fenetreStats()->findChild<QLabel*>(QString::fromLatin1(nom));
+      QVERIFY(image);
+      QVERIFY(!image->pixmap().isNull());
+    }
+    f->action("SpeedButtonInfo")->trigger();
+    f->action("SpeedButtonStats")->trigger();
   }
 
   void tirageProposeCalculDuJoueurPuisResolution() {
@@ -254,12 +305,19 @@ class TestFenetres : public QObject {
     surDialogue<TfrmSolutionsTousComptes>([&](TfrmSolutionsTousComptes* d) {
       vu = true;
       QVERIFY(!d->boutonExporter()->isEnabled());
+      // The headers are there before the first search.
+      QCOMPARE(d->texteEntete(0, 0), QStringLiteral(" C\\P"));
+      QCOMPARE(d->texteEntete(1, 0), QStringLiteral(" Tot"));
+      QCOMPARE(d->texteEntete(6, 0), QStringLiteral(" 6 p."));
+      QCOMPARE(d->texteEntete(0, 1), QStringLiteral(" Tot"));
+      QCOMPARE(d->texteEntete(0, 900), QStringLiteral(" 999"));
       d->StringGridClick(4);
       QCOMPARE(d->texteStatut(), QString());
       QTest::mouseClick(d->boutonRechercher(), Qt::LeftButton);
       QCOMPARE(messages_->dernier().titre, QStringLiteral("Avertissement"));
       QTRY_VERIFY_WITH_TIMEOUT(!d->rechercheEnCours() && d->boutonExporter()->isEnabled(), 20000);
       QCOMPARE(d->grille().cellule(0, 1), std::string(" Tot"));
+      QCOMPARE(d->texteEntete(0, 0), QStringLiteral(" C\\P"));
       auto* radio = d->findChildren<QRadioButton*>().at(1);
       radio->setChecked(true);
       QVERIFY(d->grille().parNombre());

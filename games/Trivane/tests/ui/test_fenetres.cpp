@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -35,6 +37,14 @@ namespace {
 
 QPoint centre(int l, int c) { return ancreCase(l, c) + QPoint(9, 16); }
 
+// The whole text of a panel is drawn inside it: wrapped to its width, no taller than it.
+bool texteTientDans(const QLabel* l) {
+  const QRect r = l->contentsRect();
+  const QRect besoin = l->fontMetrics().boundingRect(QRect(0, 0, r.width(), 10000),
+                                                     Qt::TextWordWrap | l->alignment(), l->text());
+  return besoin.width() <= r.width() && besoin.height() <= r.height();
+}
+
 }  // namespace
 
 class TestTrivane : public QObject {
@@ -48,12 +58,14 @@ class TestTrivane : public QObject {
   void survolEtCriteres();
   void equipeBloqueePasseAvecUnMessage();
   void tourDeLAutomateEnDeuxTemps();
+  void barreDEtatLueEntiere();
   void courseEntreAutomatesJusquALaFin();
   void nouvellePartieAnnuleLeCoupEnAttente();
   void dialogueNouvellePartie();
   void heuristiquesSaisieDesCoefficients();
   void heuristiquesFichiersRecopieEtRemiseAZero();
   void heuristiquesApprouveesOuAnnulees();
+  void heuristiquesTiennentSurUnPetitEcran();
   void optionsDAffichage();
   void aProposEtLegende();
 
@@ -218,6 +230,52 @@ void TestTrivane::tourDeLAutomateEnDeuxTemps() {
   QVERIFY(!f->timerAutomate()->isActive());
   QCOMPARE(f->panneau(0),
            QStringLiteral("C'est au tour des ROUGES de jouer. Cliquez sur le pion à déplacer."));
+}
+
+void TestTrivane::barreDEtatLueEntiere() {
+  auto f = ouvrir();
+  QVERIFY(f->statusBar()->isVisible());
+  auto panneauxSepares = [&] {
+    for (int i = 0; i < 4; ++i) {
+      const QRect g = f->panneauEtat(i)->geometry();
+      if (!f->statusBar()->rect().contains(g)) return false;
+      for (int j = i + 1; j < 4; ++j)
+        if (g.intersects(f->panneauEtat(j)->geometry())) return false;
+    }
+    return true;
+  };
+  auto verifier = [&](const char* quand) {
+    for (int i = 0; i < 4; ++i)
+      QVERIFY2(texteTientDans(f->panneauEtat(i)),
+               qPrintable(QStringLiteral("%1 : « %2 » coupé").arg(quand, f->panneau(i))));
+    QVERIFY2(panneauxSepares(), quand);
+  };
+  verifier("accueil");
+
+  // A computer move as announced, at the window's default size.
+  commun::AleatoireScripte depart{1};
+  TPartie nouvelle(depart);
+  nouvelle.DemarrerPartie();
+  nouvelle.joueur(2).EstAutomate = true;
+  f->commencerPartie(nouvelle);
+  f->TimerAutomateTimer();
+  QVERIFY(f->panneau(0).startsWith(QStringLiteral("Les ROUGES jouent le pion n°")));
+  verifier("coup annoncé");
+  // The longest a move can read: two-digit rows and columns, the longest direction.
+  f->panneauEtat(0)->setText(
+      QStringLiteral("Les ROUGES jouent le pion n°6 (10,11) en (11, 11) : 3 case(s), Nord-Ouest (10h)."));
+  verifier("coup le plus long");
+
+  // A human team's longest instruction, and the other panels' longest texts.
+  commencer(*f, 2, {false, false, false, false});
+  cliquer(*f, 8, 3);
+  QVERIFY(f->panneau(0).endsWith(QStringLiteral("pour annuler le déplacement.")));
+  verifier("pion choisi");
+  f->panneauEtat(0)->setText(f->panneau(0).replace(QStringLiteral("BLEUS"), QStringLiteral("ROUGES")));
+  QTest::mouseMove(f->zonePlateau(), QPoint(20, 20));
+  QCOMPARE(f->panneau(3), QStringLiteral("Hors Jeu"));
+  f->panneauEtat(2)->setText(QStringLiteral("Tour 188"));
+  verifier("joueur humain");
 }
 
 void TestTrivane::courseEntreAutomatesJusquALaFin() {
@@ -479,6 +537,42 @@ void TestTrivane::heuristiquesApprouveesOuAnnulees() {
   f->commencerPartie(partie);
   f->TimerAutomateTimer();
   QCOMPARE(f->partie().plateau().PionSelectionne, 4);
+}
+
+void TestTrivane::heuristiquesTiennentSurUnPetitEcran() {
+  commun::AleatoireScripte depart{0};
+  TPartie partie(depart);
+  partie.DemarrerPartie();
+  partie.joueur(1).EstAutomate = true;
+  TfrmHeuristiques h(partie);
+  h.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&h));
+  // Room on a 1024 x 768 screen for a title bar and borders.
+  QVERIFY2(h.width() <= 1024 - 40 && h.height() <= 768 - 60,
+           qPrintable(QStringLiteral("%1 x %2").arg(h.width()).arg(h.height())));
+  QVERIFY(!h.labelAvertissement()->isVisibleTo(&h));
+  const QSize taille = h.size();
+  const QSize minimum = h.minimumSizeHint();
+  h.onglets()->setCurrentIndex(1);  // a human team: the warning shows
+  QVERIFY(h.labelAvertissement()->isVisibleTo(&h));
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(h.size(), taille);
+  QCOMPARE(h.minimumSizeHint(), minimum);
+
+  // The reset asks with a warning sign (a real box, answered No).
+  messages_.reset();
+  QMessageBox::Icon icone = QMessageBox::NoIcon;
+  QTimer::singleShot(0, this, [&] {
+    if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      icone = boite->icon();
+      boite->button(QMessageBox::No)->click();
+    }
+  });
+  h.edit(1)->setText(QStringLiteral("5"));
+  h.editNom()->setFocus();
+  h.BitBtnRazClick();
+  QCOMPARE(icone, QMessageBox::Warning);
+  QCOMPARE(h.edit(1)->text(), QStringLiteral("5"));
 }
 
 void TestTrivane::optionsDAffichage() {
