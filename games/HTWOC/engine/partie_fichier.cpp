@@ -326,7 +326,7 @@ std::string Partie::texteExport() const {
   const Plateau& P = e_.plateau;
   const int n = e_.nbJoueurs;
   std::string s;
-  const std::string fichier = fichier_.empty() ? cp(tx.exportMinga) : fichier_.string();
+  const std::string fichier = cp(fichier_.empty() ? std::string(tx.exportMinga) : fichier_.string());
   s += remplir(cp(tx.exportEntete), {fichier});
   const std::string oui = cp(tx.oui), non = cp(tx.non);
   for (int j = 0; j < n; ++j) {
