@@ -29,7 +29,10 @@ class Dialogues {
   // the player chooses his dice.
   virtual void lancerDes(int joueur, int& de1, int& de2) = 0;
   // The entry of a password; nullopt when the player cancels. The engine never shows, logs or
-  // keeps what was typed beyond checking it.
+  // keeps what was typed beyond checking it. Cancel never locks the game: at the start of a turn it
+  // stops the loop with the game waiting at the start of that player's turn (it can then be saved,
+  // closed or continued); for a transaction it counts as a refusal; while defining passwords at a
+  // new game it turns the option off. Computer players are never asked for a password.
   virtual std::optional<std::string> saisirMotDePasse(int joueur, ModeMotDePasse mode) = 0;
   // A price proposal from `joueur`, a multiple of 50; 0 when cancelled.
   virtual int demanderPrix(int joueur, int defaut, const std::string& objet) = 0;

@@ -45,14 +45,6 @@ std::string Partie::nomProprietaire(int proprietaire) const {
 // New game and loop
 
 void Partie::NouvellePartie(int nbJoueurs) {
-  const Options options = e_.options;
-  const Cartes cartes = e_.cartes;
-  std::array<std::string, 4> nomsGares, nomsComp, nomsTaxes;
-  std::array<std::string, NB_RUES + 1> nomsRues;
-  for (int r = 0; r <= NB_RUES; ++r) nomsRues[static_cast<size_t>(r)] = e_.plateau.nomRue(r);
-  for (int g = 0; g < 4; ++g) nomsGares[static_cast<size_t>(g)] = e_.plateau.nomGare(g);
-  for (int g = 0; g < 2; ++g) nomsComp[static_cast<size_t>(g)] = e_.plateau.nomCompagnie(g);
-  for (int g = 0; g < 2; ++g) nomsTaxes[static_cast<size_t>(g)] = e_.plateau.nomTaxe(g);
   boucle_ = false;
   debutHorloge_.reset();
   pause_.reset();
@@ -64,8 +56,6 @@ void Partie::NouvellePartie(int nbJoueurs) {
   e_.nbJoueurs = std::clamp(nbJoueurs, 2, NB_JOUEURS_MAX);
   e_.courant = 0;
   e_.compteurPlaces = e_.nbJoueurs;
-  e_.options = options;
-  e_.cartes = cartes;
   e_.plateau.Reinitialise();
   e_.cartes.Reinitialise();
   for (Joueur& j : e_.joueurs) j.Reinitialise();
@@ -101,7 +91,13 @@ EtatBoucle Partie::pasDeBoucle() {
     if (!e_.rejoue) PasseAuJoueurSuivant();
   }
   if (!joueur(e_.courant).enFaillite) {
+    const int chargements = chargements_;
     TourDeJeu();
+    if (chargements_ != chargements) {
+      // A game was loaded from the end-of-turn operations: it waits at the start of its own turn.
+      e_.interruption = 1;
+      return EtatBoucle::Interrompue;
+    }
     if (e_.interruption != 0 && !e_.tourTermine) return EtatBoucle::Interrompue;  // turn not begun
   } else {
     e_.rejoue = false;
@@ -231,18 +227,19 @@ void Partie::TourDeJeu() {
     }
   }
   e_.rejoue = e_.plateau.de1 == e_.plateau.de2 && !e_.envoyeEnPrison && !J.enFaillite;
+  // From here a save records this player as the one who played last.
+  e_.tourTermine = true;
   if (J.automate && e_.options.interruption && boucle_) {
     e_.interruption = 1;
   } else if (dialogues_.operationsFinTour(j) == FinDeTour::Interruption) {
     e_.interruption = 1;
   }
-  e_.tourTermine = true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Moves and landing
 
-void Partie::deplacer(int j, int cible, int direction, bool versPrison) {
+void Partie::deplacer(int j, int cible, int direction, bool versPrison, int diviseur) {
   Joueur& J = joueur(j);
   J.departDeplacement = J.caseActuelle;
   J.cibleDeplacement = cible;
@@ -253,7 +250,7 @@ void Partie::deplacer(int j, int cible, int direction, bool versPrison) {
   } else {
     J.pas = direction;
     J.arrets[static_cast<size_t>(cible)] += 1;
-    intervalle = e_.options.delai() / 8;
+    intervalle = e_.options.delai() / diviseur;
   }
   dialogues_.deplacementPion(j, J.departDeplacement, cible, J.pas, intervalle);
   if (J.pas == 0) return;

@@ -103,7 +103,9 @@ class Partie {
   void ArriveeCase();
   void VenteEncheres(int c);
   void AppliqueCarte(int paquet);
-  void deplacer(int j, int cible, int direction, bool versPrison);
+  // A pawn move of `direction` squares per tick (the whole way at once to prison); `diviseur` paces
+  // the window's animation: the message delay divided by it per square.
+  void deplacer(int j, int cible, int direction, bool versPrison, int diviseur = 8);
   int32_t Hypotheque(int c, int j);  // 0 done, 1 refused
   void AjouteConstruction(int c);
   void VendConstruction(int c, int j);
@@ -140,6 +142,8 @@ class Partie {
   bool liquiderPropriete(int c, int j);
   // Purchase from another player at a proposed price (the owner answers).
   bool acheterPropriete(int acheteur, int c, int32_t prix);
+  // Purchase of a jail card from `vendeur` (his deck 0 card first).
+  bool acheterCarteSortie(int acheteur, int vendeur, int32_t prix);
 
   // --- Files ---
   // Saved game: the bytes, and the reading into a fresh state that replaces this one on success.
@@ -200,6 +204,7 @@ class Partie {
   SourceSel& sel_;
   EtatJeu e_;
   bool boucle_ = false;
+  int chargements_ = 0;
   std::optional<double> debutHorloge_;
   std::optional<double> pause_;
   std::filesystem::path fichier_;

@@ -203,6 +203,23 @@ bool Partie::acheterPropriete(int acheteur, int c, int32_t prix) {
   return true;
 }
 
+bool Partie::acheterCarteSortie(int acheteur, int vendeur, int32_t prix) {
+  Joueur& A = joueur(acheteur);
+  Joueur& V = joueur(vendeur);
+  if (acheteur == vendeur || V.cartesSortie == 0 || V.enFaillite || prix <= 0) return false;
+  if (!transactionAcceptee(vendeur, acheteur, prix, remplir(t().propositionCarte, {prix}), false, -1))
+    return false;
+  if (!Debite(acheteur, prix, vendeur + 1)) {
+    annoncer(t().achatAnnule2, t().achatAnnule2.texte, Style::Exclamation);
+    return false;
+  }
+  const int carte = V.cartesSortie == 2 ? 2 : 1;
+  V.cartesSortie &= ~carte;
+  A.cartesSortie |= carte;
+  Credite(vendeur, prix - A.produitLiquidation);
+  return true;
+}
+
 void Partie::leverHypothequesAutomate() {
   const int j = e_.courant;
   Joueur& J = joueur(j);

@@ -67,7 +67,7 @@ void Partie::effetCarte(int paquet, int carte) {
   const int j = e_.courant;
   Joueur& J = joueur(j);
   auto avancer = [&](int cible) {
-    deplacer(j, cible, +1, false);
+    deplacer(j, cible, +1, false, 40);
     ArriveeCase();
   };
   switch (carte) {
@@ -130,7 +130,7 @@ void Partie::effetCarte(int paquet, int carte) {
       recevoirCarte(j, 10000);
       break;
     case 12:
-      deplacer(j, 1, -1, false);
+      deplacer(j, 1, -1, false, 40);
       ArriveeCase();
       break;
     case 13:

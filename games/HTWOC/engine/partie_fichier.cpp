@@ -154,22 +154,23 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
   e.envoyeEnPrison = L.drapeau();
   e.rejoue = L.drapeau();
   e.nbFaillites = L.mot(0, n - 1);
-  o.son = L.mot(0, 1);
+  // Options keep whatever the settings file gave; the rules read them as flags and bits.
+  o.son = L.mot(-32768, 32767);
   e.compteurPlaces = L.mot(0, n);
-  o.avecEncheres = L.mot(0, 1);
-  o.motsDePasse = L.mot(0, 1);
-  o.achatsSiToutVendu = L.mot(0, 3);
-  o.achatsPrmTour = L.mot(0, 1);
-  o.interruption = L.mot(0, 1);
-  o.delaiInfo = L.mot(0, 30000);
-  o.infoAutomate = L.mot(0, 1);
-  o.creditPG = L.mot(0, 31);
-  o.salaireDouble = L.mot(0, 1);
-  o.dmdAchAuto = L.mot(0, 8);
+  o.avecEncheres = L.mot(-32768, 32767);
+  o.motsDePasse = L.mot(-32768, 32767);
+  o.achatsSiToutVendu = L.mot(-32768, 32767);
+  o.achatsPrmTour = L.mot(-32768, 32767);
+  o.interruption = L.mot(-32768, 32767);
+  o.delaiInfo = L.mot(0, 32767);
+  o.infoAutomate = L.mot(-32768, 32767);
+  o.creditPG = L.mot(-32768, 32767);
+  o.salaireDouble = L.mot(-32768, 32767);
+  o.dmdAchAuto = L.mot(0, 32767);
   for (auto& ligne : o.coefAV)
     for (int32_t& v : ligne) {
       v = L.lng();
-      if (v < 0 || v > 999) L.ok = false;
+      if (v < -1000 || v > 1000) L.ok = false;
     }
   Plateau& P = e.plateau;
   std::string nom;
@@ -243,7 +244,7 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
     (void)L.mot(0, 32767);  // houses and hotels: counted on the board
     (void)L.mot(0, 32767);
     J.casesParcourues = L.mot(-32768, 32767);
-    for (int& v : J.arrets) v = L.mot(0, 32767);
+    for (int& v : J.arrets) v = L.mot(-32768, 32767);
     for (size_t k = 0; k < J.demandesPropriete.size(); ++k) J.demandesPropriete[k] = L.drapeau();
     for (size_t k = 0; k < J.demandesCarte.size(); ++k) J.demandesCarte[k] = L.drapeau();
     for (size_t k = 0; k < J.demandesCase.size(); ++k) J.demandesCase[k] = L.drapeau();
@@ -274,6 +275,7 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
   e.tourTermine = false;
   e.interruption = 0;
   e_ = std::move(e);
+  chargements_ += 1;
   boucle_ = false;
   debutHorloge_.reset();
   pause_.reset();

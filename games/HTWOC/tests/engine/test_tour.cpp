@@ -171,6 +171,40 @@ TEST_F(Tour, ReprendreApresInterruptionPasseAuSuivant) {
   EXPECT_EQ(partie.joueur(1).caseActuelle, 5);
 }
 
+TEST_F(Tour, SauvegardeEtChargementDepuisLaFinDeTour) {
+  std::string sauvee;
+  dialogues.surFinDeTour = [&](int) { sauvee = partie.octetsPartie(); };
+  dialogues.des = {{1, 2}};
+  partie.demarrerBoucle();
+  ASSERT_EQ(partie.pasDeBoucle(), EtatBoucle::Continue);
+  // Saved at the end of player 0's turn: read back, the turn is player 1's.
+  ASSERT_TRUE(partie.chargerOctets(sauvee));
+  EXPECT_EQ(partie.etat().courant, 1);
+  // Loading from the end-of-turn operations stops the loop on the loaded game's turn.
+  dialogues.surFinDeTour = [&](int) { ASSERT_TRUE(partie.chargerOctets(sauvee)); };
+  dialogues.des = {{2, 3}};
+  partie.demarrerBoucle();
+  EXPECT_EQ(partie.pasDeBoucle(), EtatBoucle::Interrompue);
+  EXPECT_EQ(partie.etat().courant, 1);
+  EXPECT_EQ(partie.joueur(1).caseActuelle, 0);
+  dialogues.surFinDeTour = nullptr;
+  partie.demarrerBoucle();
+  dialogues.des = {{2, 3}};
+  EXPECT_EQ(partie.pasDeBoucle(), EtatBoucle::Continue);
+  EXPECT_EQ(partie.joueur(1).caseActuelle, 5);
+  EXPECT_EQ(partie.etat().courant, 2);
+}
+
+TEST_F(Tour, AchatDUneCarteDeSortieEntreHumains) {
+  partie.joueur(1).cartesSortie = 3;
+  dialogues.reponses = {Reponse::Oui};
+  EXPECT_TRUE(partie.acheterCarteSortie(0, 1, 4000));
+  EXPECT_EQ(partie.joueur(0).cartesSortie, 1);
+  EXPECT_EQ(partie.joueur(1).cartesSortie, 2);
+  EXPECT_EQ(partie.joueur(1).especes, 154000);
+  EXPECT_TRUE(dialogues.aMontre("\nJugaire 2,\naccèptes lo prètz de F4000."));
+}
+
 TEST_F(Tour, HorlogeDesJoueurs) {
   horloge.tick = 1000;
   partie.demarrerBoucle();
