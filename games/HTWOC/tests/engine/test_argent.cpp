@@ -117,6 +117,43 @@ TEST_F(Argent, VenteDeCarteDuPaquet0EnPremier) {
   EXPECT_EQ(j.especes, 5000);
 }
 
+TEST_F(Argent, HypothequeEtLevee) {
+  struct Cas {
+    int constructions;
+    bool hypotheque;
+    int32_t refus;
+    int32_t especes;
+  };
+  for (Cas c : {Cas{0, false, 0, 153000}, Cas{1, false, 1, 150000}, Cas{0, true, 1, 150000}}) {
+    partie.NouvellePartie(3);
+    donner(1, 0, c.constructions, c.hypotheque);
+    donner(3, 0, c.constructions);
+    EXPECT_EQ(partie.Hypotheque(1, 0), c.refus);
+    EXPECT_EQ(partie.joueur(0).especes, c.especes);
+    EXPECT_EQ(partie.plateau()[1].hypotheque, c.hypotheque || c.refus == 0);
+  }
+  // Lifting costs 55 % of the price.
+  EXPECT_TRUE(partie.leverHypotheque(1, 0));
+  EXPECT_EQ(partie.joueur(0).especes, 150000 - 3300);
+  EXPECT_FALSE(partie.leverHypotheque(1, 0));
+}
+
+TEST_F(Argent, ConstructionReguliereParUnHumain) {
+  donner(6, 0, 1);
+  donner(8, 0, 1);
+  donner(9, 0, 0);
+  using M = Partie::ModeOperation;
+  EXPECT_FALSE(partie.operationPossible(M::Construction, 6, 0));
+  EXPECT_TRUE(partie.operationPossible(M::Construction, 9, 0));
+  EXPECT_TRUE(partie.operationPossible(M::VenteConstruction, 6, 0));
+  EXPECT_FALSE(partie.operationPossible(M::VenteConstruction, 9, 0));
+  EXPECT_FALSE(partie.construire(6, 0));
+  EXPECT_TRUE(partie.construire(9, 0));
+  EXPECT_EQ(partie.plateau()[9].constructions, 1);
+  EXPECT_EQ(partie.joueur(0).especes, 145000);
+  EXPECT_TRUE(dialogues.aMontre("\nLo noveu fit es de F4000."));
+}
+
 class Cartes_ : public PartieEssai {
  protected:
   // Puts `carte` at the top of its deck.
