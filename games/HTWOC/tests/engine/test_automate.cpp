@@ -147,6 +147,9 @@ TEST_P(StockLimite, UneSeuleMaisonEnStock) {
   partie.joueur(0).especes = 1000000;
   partie.OperationsFinTourAutomate();
   EXPECT_EQ(p[37].constructions + p[39].constructions, GetParam().maisonsAjoutees);
+  const bool francais = GetParam().edition == Edition::Francais;
+  EXPECT_TRUE(dialogues.aMontre(francais ? "\nLe nouveau loyer est de F" : "\nLo noveu fit es de F"));
+  EXPECT_EQ(dialogues.messages.front().titre, francais ? "Automate" : "Automata");
 }
 
 INSTANTIATE_TEST_SUITE_P(Automate, StockLimite,
