@@ -145,6 +145,11 @@ class Partie {
   // Purchase of a jail card from `vendeur` (his deck 0 card first).
   bool acheterCarteSortie(int acheteur, int vendeur, int32_t prix);
 
+  // --- One-line text form of a position (tests, benchmarks, bug reports) ---
+  std::string texte() const;
+  // Replaces the game by the position described, checked as a saved game is; unchanged on failure.
+  commun::Resultat chargerTexte(std::string_view ligne);
+
   // --- Files ---
   // Saved game: the bytes, and the reading into a fresh state that replaces this one on success.
   std::string octetsPartie();

@@ -110,6 +110,27 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
   EXPECT_EQ(francaise.plateau().nomRue(1), "Rota de Turin");  // the file's names replace the edition's
 }
 
+TEST_F(Sauvegarde, FormeTexteDUnePosition) {
+  jouer(40);
+  const std::string ligne = partie.texte();
+  Partie autre(Edition::Occitan, dialogues, alea, horloge, sel);
+  ASSERT_TRUE(autre.chargerTexte(ligne)) << ligne;
+  EXPECT_EQ(autre.texte(), ligne);
+  ASSERT_TRUE(
+      autre.chargerTexte("3 1 0 2500 | 1000,5,0,1,0,1 2000,10,1,0,0,0 0,0,0,0,1,1 | 6:1b2 8:1 9:1 39:2m"));
+  EXPECT_EQ(autre.plateau()[6].constructions, 2);
+  EXPECT_TRUE(autre.plateau()[39].hypotheque);
+  EXPECT_EQ(autre.joueur(0).cartesSortie, 1);
+  EXPECT_EQ(autre.etat().courant, 1);
+  const std::string avant = autre.texte();
+  for (const char* faux :
+       {"", "7 0 0 0 |", "2 0 0 0 | 1,0,0,0,0,0 | 1:1", "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 0:1",
+        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 1:1b1",  // a house on an incomplete group
+        "2 0 0 0 | 1,10,1,0,0,0 2,10,1,0,0,0 |"})     // two in prison
+    EXPECT_FALSE(autre.chargerTexte(faux)) << faux;
+  EXPECT_EQ(autre.texte(), avant);
+}
+
 struct Degat {
   const char* nom;
   size_t position;
