@@ -506,7 +506,16 @@ void Partie::RecordsFinDePartie(int j) {
   const Joueur& J = joueur(j);
   if (J.automate || fichierRecords_.empty()) return;
   Records records;
-  if (!records.ChargeRecords(fichierRecords_, edition_)) return;
+  if (auto r = records.ChargeRecords(fichierRecords_, edition_); !r) {
+    // The game goes on; only this player's results are not recorded.
+    Message echec;
+    echec.titre = t().titreChargement;
+    echec.texte = "\n" + r.erreur();
+    echec.aide = 255;
+    echec.style = Style::Exclamation;
+    dialogues_.message(echec);
+    return;
+  }
   const int32_t biens = nature(J, e_.plateau);
   std::array<int32_t, NB_CATEGORIES> v{};
   v[RICHESSE] = J.especes + biens;

@@ -90,6 +90,7 @@ TEST_F(RecordsFinDePartie, HumainsSeulement) {
   std::filesystem::create_directory(autre.chemin() / Records::NOM_FICHIER);
   partie.definirFichierRecords(autre.chemin() / Records::NOM_FICHIER);
   partie.RecordsFinDePartie(2);
+  EXPECT_TRUE(dialogues.aMontre("\nError pendent lo cargament."));
 }
 
 }  // namespace
