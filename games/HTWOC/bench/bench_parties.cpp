@@ -1,0 +1,41 @@
+// Soak of the turn engine: seeded all-computer games with a turn cap, invariants checked after every
+// turn (cash, prison, the Occitan stock, save -> load -> save identical).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "fixtures/parties_automates.h"
+
+using namespace htwoc;
+using namespace htwoc::essai;
+
+namespace {
+
+constexpr int NB_PARTIES = 1000;
+constexpr int PLAFOND = 1000;
+
+void parties(benchmark::State& state, Edition edition, bool limitees) {
+  BilanParties bilan;
+  double secondes = 0;
+  for (auto _ : state) {
+    bilan = {};
+    const auto debut = std::chrono::steady_clock::now();
+    for (uint32_t graine = 1; graine <= NB_PARTIES; ++graine)
+      jouerPartie(edition, limitees, graine, PLAFOND, bilan);
+    secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  }
+  state.counters["ms_par_partie"] = secondes * 1000.0 / NB_PARTIES;
+  state.counters["tours"] = static_cast<double>(bilan.tours);
+  state.counters["plafonnees"] = bilan.plafonnees;
+  state.counters["violations"] = bilan.violations;
+  if (bilan.violations) state.SkipWithError(bilan.premiereViolation.c_str());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(parties, occitan_libre, Edition::Occitan, false)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(parties, occitan_limite, Edition::Occitan, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(parties, francais_libre, Edition::Francais, false)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(parties, francais_limite, Edition::Francais, true)->Unit(benchmark::kSecond)->Iterations(1);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,219 @@
+// The game: board, players, decks, options and the turn engine, driven through `Dialogues`.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "core/resultat.h"
+#include "engine/cartes.h"
+#include "engine/dialogues.h"
+#include "engine/joueur.h"
+#include "engine/plateau.h"
+#include "engine/records.h"
+#include "engine/textes.h"
+
+namespace htwoc {
+
+// Options of the rules; all but `svgAuto` travel in saved games.
+struct Options {
+  int son = 1;
+  int motsDePasse = 0;
+  int avecEncheres = 1;
+  int achatsSiToutVendu = 1;  // bit 0 exchanges only once all is sold; bit 1 limited buildings
+  int achatsPrmTour = 0;
+  int interruption = 0;  // stop after each computer turn
+  int delaiInfo = 2000;
+  int infoAutomate = 1;
+  int creditPG = 0;
+  int salaireDouble = 0;
+  int dmdAchAuto = 8;
+  int svgAuto = 0;
+  std::array<std::array<int32_t, 5>, 2> coefAV{{{25, 10, 5, 2, 1}, {25, 10, 5, 2, 1}}};
+
+  bool constructionsLimitees() const { return (achatsSiToutVendu & 2) != 0; }
+  int delai() const { return delaiInfo ? delaiInfo : 2000; }
+};
+
+// Everything a saved game restores, plus the state of the loop.
+struct EtatJeu {
+  Options options;
+  Plateau plateau;
+  std::array<Joueur, NB_JOUEURS_MAX> joueurs;
+  Cartes cartes;
+  int nbJoueurs = 2;
+  int courant = 0;
+  bool rejoue = false;
+  int nbFaillites = 0;
+  bool envoyeEnPrison = false;
+  int compteurPlaces = 2;
+  int dernierGroupeAchete = 0;
+  int interruption = 0;  // 0 none, 1 the user stopped the loop
+  // The current player's turn is over and the turn has not passed yet (after an interruption).
+  bool tourTermine = false;
+
+  explicit EtatJeu(Edition edition);
+};
+
+enum class EtatBoucle { Continue, Interrompue, Terminee };
+
+class Partie {
+ public:
+  Partie(Edition edition, Dialogues& dialogues, commun::Aleatoire& alea, commun::Horloge& horloge,
+         SourceSel& sel);
+
+  Edition edition() const { return edition_; }
+  const Textes& t() const { return textes(edition_); }
+  EtatJeu& etat() { return e_; }
+  const EtatJeu& etat() const { return e_; }
+  Plateau& plateau() { return e_.plateau; }
+  const Plateau& plateau() const { return e_.plateau; }
+  Joueur& joueur(int j) { return e_.joueurs[static_cast<size_t>(j)]; }
+  const Joueur& joueur(int j) const { return e_.joueurs[static_cast<size_t>(j)]; }
+  Options& options() { return e_.options; }
+
+  // Records file; empty path: no records kept.
+  void definirFichierRecords(std::filesystem::path chemin) { fichierRecords_ = std::move(chemin); }
+
+  // --- Set-up ---
+  // The new-game reset for `nbJoueurs` players (passwords defined when the option is on).
+  void NouvellePartie(int nbJoueurs);
+  void MelangeCartes() { e_.cartes.MelangeCartes(alea_); }
+
+  // --- The loop ---
+  void BouclePartie();
+  // One turn (with the passage to the next player); what the loop runs.
+  EtatBoucle pasDeBoucle();
+  void demarrerBoucle();
+  void arreterBoucle();
+  bool boucleEnCours() const { return boucle_; }
+  bool partieTerminee() const { return e_.nbJoueurs - 1 <= e_.nbFaillites; }
+  // The user's interruption (the board window's command).
+  void interrompre() { e_.interruption = 1; }
+
+  // --- Rules (public for the windows and the tests) ---
+  bool Debite(int j, int32_t montant, int creancier);
+  void Credite(int j, int32_t montant) { joueur(j).especes += montant; }
+  void Faillite(int j);
+  void AllerPrison();
+  void ArriveeCase();
+  void VenteEncheres(int c);
+  void AppliqueCarte(int paquet);
+  // A pawn move of `direction` squares per tick (the whole way at once to prison); `diviseur` paces
+  // the window's animation: the message delay divided by it per square.
+  void deplacer(int j, int cible, int direction, bool versPrison, int diviseur = 8);
+  int32_t Hypotheque(int c, int j);  // 0 done, 1 refused
+  void AjouteConstruction(int c);
+  void VendConstruction(int c, int j);
+  void PasseAuJoueurSuivant();
+  bool DefinitMotDePasse(int j);
+  bool ControleMotDePasse(int j, bool silencieux, const std::string& proposition = {});
+
+  // Computer decisions.
+  bool RisqueFaible(int j) const;
+  int32_t PrixCarteSortie(int j) const;
+  bool DecisionAchat(int j, int c) const;
+  int32_t PrixAutomate(int j, int c, int autre, int mode) const;
+  bool AccepteVente(int vendeur, int c, int acheteur, int32_t offre);
+  bool AccepteVenteCarte(int vendeur, int32_t offre);
+  bool DemandeAutorisee(int demandeur, int cible, int genre, int c) const;
+  void AchatsParticuliersAutomate();
+  void OperationsFinTourAutomate();
+
+  // Operations a human carries out from the property dialogs. Each answers whether it was done.
+  enum class ModeOperation {
+    Consultation,
+    Construction,
+    Achat,
+    Hypotheque,
+    LeveeHypotheque,
+    VenteConstruction,
+    Liquidation
+  };
+  bool operationPossible(ModeOperation mode, int c, int j) const;
+  bool construire(int c, int j);
+  bool leverHypotheque(int c, int j);
+  bool hypothequer(int c, int j);
+  bool vendreConstruction(int c, int j);
+  bool liquiderPropriete(int c, int j);
+  // Purchase from another player at a proposed price (the owner answers).
+  bool acheterPropriete(int acheteur, int c, int32_t prix);
+  // Purchase of a jail card from `vendeur` (his deck 0 card first).
+  bool acheterCarteSortie(int acheteur, int vendeur, int32_t prix);
+
+  // --- One-line text form of a position (tests, benchmarks, bug reports) ---
+  std::string texte() const;
+  // Replaces the game by the position described, checked as a saved game is; unchanged on failure.
+  commun::Resultat chargerTexte(std::string_view ligne);
+
+  // --- Files ---
+  // Saved game: the bytes, and the reading into a fresh state that replaces this one on success.
+  std::string octetsPartie();
+  commun::Resultat chargerOctets(std::string_view octets);
+  commun::Resultat SauvePartie(const std::filesystem::path& chemin);
+  commun::Resultat ChargePartie(const std::filesystem::path& chemin);
+  const std::filesystem::path& fichierPartie() const { return fichier_; }
+  void definirFichierPartie(std::filesystem::path chemin) { fichier_ = std::move(chemin); }
+  // Text export: its contents (cp1252) and its file beside the game ("HTW.TXT" in `dossierParDefaut`
+  // when the game has no file). Answers the path written.
+  std::string texteExport() const;
+  commun::ResultatDe<std::filesystem::path> ConvertitTexte(const std::filesystem::path& dossierParDefaut);
+  static std::filesystem::path nomExport(const std::filesystem::path& partie);
+
+  // Play time text "%3d:%02d" of a player and of the game, the running turn included.
+  std::string TempsJoueur(int j) const;
+  std::string TempsDeJeu() const;
+
+  // --- Records ---
+  void RecordsFinDePartie(int j);
+
+ private:
+  Reponse annoncer(const Annonce& a, std::string texte, Style style = Style::Information, int caseJeu = -1,
+                   std::string titre = {});
+  Reponse annoncerAuto(int j, const Annonce& a, std::string texte, int caseJeu = -1);
+  bool question(const Annonce& a, std::string texte, std::string titre = {});
+  void TourDeJeu();
+  void lancerDes();
+  void PayeCaution();
+  void UtiliseCarte(bool obligatoire);
+  void rendreCarteSortie(int j, int paquet);
+  bool Liquidations(int j);
+  bool liquidationsAutomate(int j);
+  bool couvert(int j) const;
+  void rapportLiquidation(int j);
+  void effetCarte(int paquet, int carte);
+  void payerCarte(int j, int32_t montant);
+  void recevoirCarte(int j, int32_t montant);
+  void reparations(int32_t parMaison, int32_t parHotel);
+  void construireAutomate();
+  void leverHypothequesAutomate();
+  void acheterCartesAutomate();
+  void acheterProprietesAutomate();
+  bool transactionAcceptee(int vendeur, int acheteur, int32_t prix, const std::string& proposition,
+                           bool parAutomate, int c);
+  enum class Saisie { Acceptee, Refusee, Annulee };
+  Saisie controlerSaisie(int j);
+  double maintenant() const;
+  double tempsEnCours() const;
+  std::string nomProprietaire(int proprietaire) const;
+  int dernierJoueurEcrit() const;
+
+  Edition edition_;
+  Dialogues& dialogues_;
+  commun::Aleatoire& alea_;
+  commun::Horloge& horloge_;
+  SourceSel& sel_;
+  EtatJeu e_;
+  bool boucle_ = false;
+  int chargements_ = 0;
+  std::optional<double> debutHorloge_;
+  std::optional<double> pause_;
+  std::filesystem::path fichier_;
+  std::filesystem::path fichierRecords_;
+};
+
+}  // namespace htwoc

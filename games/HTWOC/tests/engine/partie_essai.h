@@ -1,0 +1,39 @@
+// A game with scripted dialogues, dice and salts, and helpers to lay out a board.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "engine/partie.h"
+#include "fixtures/dialogues_essai.h"
+
+namespace htwoc::essai {
+
+class PartieEssai : public ::testing::Test {
+ protected:
+  explicit PartieEssai(Edition edition = Edition::Occitan) : partie(edition, dialogues, alea, horloge, sel) {
+    partie.NouvellePartie(3);
+    for (int j = 0; j < 3; ++j) partie.joueur(j).peutAcheter = true;
+  }
+
+  // Gives square c to player j (arrival places included).
+  void donner(int c, int j, int constructions = 0, bool hypotheque = false) {
+    Plateau& p = partie.plateau();
+    p.MajArrivees(c, p[c].proprietaire, j + 1);
+    p[c].proprietaire = j + 1;
+    p[c].constructions = constructions;
+    p[c].hypotheque = hypotheque;
+  }
+  void automates() {
+    for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.joueur(j).automate = true;
+  }
+
+  DialoguesEssai dialogues;
+  commun::AleatoireScripte alea;
+  commun::HorlogeFixe horloge;
+  SelFixe sel;
+  Partie partie;
+};
+
+}  // namespace htwoc::essai

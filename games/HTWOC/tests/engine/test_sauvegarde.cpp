@@ -1,0 +1,224 @@
+// The saved game ".htw": layout, round trip, the turn after loading, damaged files, text export.
+#include <gtest/gtest.h>
+
+#include "core/ecriture_atomique.h"
+#include "core/fichier_binaire.h"
+#include "engine/conversion.h"
+#include "engine/partie.h"
+#include "fixtures/dialogues_essai.h"
+#include "test/dossier_temporaire.h"
+
+using namespace htwoc;
+using namespace htwoc::essai;
+
+namespace {
+
+class Sauvegarde : public ::testing::Test {
+ protected:
+  Sauvegarde() : partie(Edition::Occitan, dialogues, alea, horloge, sel) {
+    dialogues.garder = false;
+    partie.NouvellePartie(4);
+    for (int j = 0; j < 4; ++j) partie.joueur(j).automate = true;
+  }
+  // A game some turns in.
+  void jouer(int tours) {
+    partie.demarrerBoucle();
+    for (int i = 0; i < tours && partie.pasDeBoucle() == EtatBoucle::Continue; ++i) {
+    }
+  }
+  static int16_t mot(const std::string& o, size_t position) {
+    commun::LecteurBinaire r(o);
+    r.aller(position);
+    return r.i16();
+  }
+
+  DialoguesEssai dialogues;
+  commun::AleatoireDefaut alea{1234};
+  commun::HorlogeFixe horloge;
+  SelFixe sel;
+  Partie partie;
+};
+
+TEST_F(Sauvegarde, TailleEtPositions) {
+  jouer(30);
+  partie.joueur(2).nom = "Bèrta";
+  const std::string o = partie.octetsPartie();
+  ASSERT_EQ(o.size(), 1736u + 4 * 724u);
+  EXPECT_EQ(o.substr(0, 4), std::string("HTW\0", 4));
+  EXPECT_EQ(mot(o, 4), 4);
+  EXPECT_EQ(o.substr(80 + 40, 13), "Rota de Turin");  // street names from offset 80, entry 1 second
+  EXPECT_EQ(mot(o, 1736), 0);                         // player 0's number
+  EXPECT_EQ(mot(o, 1736 + 2 * 724), 2);
+  EXPECT_EQ(o.substr(1736 + 2 * 724 + 4, 6), std::string("B\xE8rta\0", 6));  // cp1252 name
+  commun::LecteurBinaire r(o);
+  r.aller(1736 + 724 + 66);
+  EXPECT_EQ(r.i32(), partie.joueur(1).especes);
+  r.aller(1736 + 724 + 70);
+  EXPECT_EQ(r.i32(), nature(partie.joueur(1), partie.plateau()));
+}
+
+TEST_F(Sauvegarde, AllerRetourIdentique) {
+  for (int tours : {0, 7, 40, 120}) {
+    jouer(tours);
+    const std::string o = partie.octetsPartie();
+    const int courant = partie.etat().courant;
+    ASSERT_TRUE(partie.chargerOctets(o)) << tours;
+    EXPECT_EQ(partie.etat().courant, courant);
+    EXPECT_EQ(partie.octetsPartie(), o) << tours;
+  }
+}
+
+TEST_F(Sauvegarde, PartieSauveeAvantLePremierCoup) {
+  partie.etat().courant = 2;  // the player chosen to start
+  const std::string o = partie.octetsPartie();
+  EXPECT_EQ(mot(o, 6), 1);
+  Partie autre(Edition::Francais, dialogues, alea, horloge, sel);
+  ASSERT_TRUE(autre.chargerOctets(o));
+  EXPECT_EQ(autre.etat().courant, 2);
+}
+
+TEST_F(Sauvegarde, ApresChargementLeTourPasseSaufSiRejoue) {
+  std::string o = partie.octetsPartie();
+  auto ecrireMot = [&](size_t pos, int16_t v) {
+    o[pos] = static_cast<char>(v & 0xFF);
+    o[pos + 1] = static_cast<char>((v >> 8) & 0xFF);
+  };
+  ecrireMot(6, 1);  // player 1 played last
+  ASSERT_TRUE(partie.chargerOctets(o));
+  EXPECT_EQ(partie.etat().courant, 2);
+  ecrireMot(12, 1);  // ... and replays
+  ASSERT_TRUE(partie.chargerOctets(o));
+  EXPECT_EQ(partie.etat().courant, 1);
+}
+
+TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
+  partie.joueur(1).casesParcourues = -3;
+  partie.plateau().nomRue(22) = "Passejada nòva";
+  partie.plateau().nomRue(5) = "Carriera nòva";
+  const std::string o = partie.octetsPartie();
+  Partie autre(Edition::Occitan, dialogues, alea, horloge, sel);
+  ASSERT_TRUE(autre.chargerOctets(o));
+  EXPECT_EQ(autre.joueur(1).casesParcourues, -3);
+  EXPECT_EQ(autre.plateau().nomRue(22), "Passejada nòva");
+  EXPECT_EQ(autre.plateau().nomRue(5), "Carriera nòva");
+  // A file whose slot 0 is blank (older files) leaves street 22's name as it is.
+  std::string ancien = o;
+  std::fill(ancien.begin() + 80, ancien.begin() + 120, '\0');
+  Partie francaise(Edition::Francais, dialogues, alea, horloge, sel);
+  ASSERT_TRUE(francaise.chargerOctets(ancien));
+  EXPECT_EQ(francaise.plateau().nomRue(22), "Rue de la Paix");
+  EXPECT_EQ(francaise.plateau().nomRue(1), "Rota de Turin");  // the file's names replace the edition's
+}
+
+TEST_F(Sauvegarde, FormeTexteDUnePosition) {
+  jouer(40);
+  const std::string ligne = partie.texte();
+  Partie autre(Edition::Occitan, dialogues, alea, horloge, sel);
+  ASSERT_TRUE(autre.chargerTexte(ligne)) << ligne;
+  EXPECT_EQ(autre.texte(), ligne);
+  ASSERT_TRUE(
+      autre.chargerTexte("3 1 0 2500 | 1000,5,0,1,0,1 2000,10,1,0,0,0 0,0,0,0,1,1 | 6:1b2 8:1 9:1 39:2m"));
+  EXPECT_EQ(autre.plateau()[6].constructions, 2);
+  EXPECT_TRUE(autre.plateau()[39].hypotheque);
+  EXPECT_EQ(autre.joueur(0).cartesSortie, 1);
+  EXPECT_EQ(autre.etat().courant, 1);
+  const std::string avant = autre.texte();
+  for (const char* faux :
+       {"", "7 0 0 0 |", "2 0 0 0 | 1,0,0,0,0,0 | 1:1", "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 0:1",
+        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 1:1b1",  // a house on an incomplete group
+        "2 0 0 0 | 1,10,1,0,0,0 2,10,1,0,0,0 |"})     // two in prison
+    EXPECT_FALSE(autre.chargerTexte(faux)) << faux;
+  EXPECT_EQ(autre.texte(), avant);
+}
+
+struct Degat {
+  const char* nom;
+  size_t position;
+  std::string octets;
+};
+
+TEST_F(Sauvegarde, FichiersEndommagesRefusesSansRienChanger) {
+  jouer(25);
+  const std::string bon = partie.octetsPartie();
+  const int n = partie.etat().nbJoueurs;
+  const size_t j0 = 1736;
+  const std::vector<Degat> degats = {
+      {"magie", 0, "HTX"},
+      {"nombreDeJoueurs", 4, std::string("\x07\x00", 2)},
+      {"joueurPrecedent", 6, std::string("\x04\x00", 2)},
+      {"proprietaireInconnu", 1288, std::string("\x05\x00", 2)},
+      {"coinAchete", 1288, std::string("\x01\x00", 2)},
+      {"maisonSurUneGare", 1288 + 5 * 6 + 4, std::string("\x01\x00", 2)},
+      {"cartesPasUnePermutation", 1660, std::string("\x01\x00", 2)},
+      {"nomDeRueSansFin", 120, std::string(40, 'x')},
+      {"nomDeJoueurSansFin", j0 + 4, std::string(17, 'y')},
+      {"numeroDeJoueur", j0 + 724, std::string("\x03\x00", 2)},
+      {"caseDuPion", j0 + 38, std::string("\x28\x00", 2)},
+      {"especesNegatives", j0 + 66, std::string("\xFF\xFF\xFF\xFF", 4)},
+      {"tempsPasUnNombre", j0 + 526, std::string("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8)},
+      {"coefficientEnorme", 40, std::string("\xFF\xFF\x00\x00", 4)},
+  };
+  const std::string avant = partie.octetsPartie();
+  for (const Degat& d : degats) {
+    std::string o = bon;
+    o.replace(d.position, d.octets.size(), d.octets);
+    auto r = partie.chargerOctets(o);
+    EXPECT_FALSE(r) << d.nom;
+    EXPECT_EQ(r.erreur(), "Format dau fichier erroneu.") << d.nom;
+    EXPECT_EQ(partie.octetsPartie(), avant) << d.nom;
+  }
+  EXPECT_FALSE(partie.chargerOctets(bon.substr(0, bon.size() - 1)));
+  EXPECT_FALSE(partie.chargerOctets(bon + "z"));
+  // Two players in prison at once.
+  std::string deux = bon;
+  deux[j0 + 52] = 1;
+  deux[j0 + 724 + 52] = 1;
+  EXPECT_FALSE(partie.chargerOctets(deux));
+  EXPECT_EQ(partie.etat().nbJoueurs, n);
+}
+
+TEST_F(Sauvegarde, FichiersSurDisqueEtConversion) {
+  commun::test::DossierTemporaire dossier;
+  jouer(20);
+  const auto chemin = dossier.chemin() / "ma.partida" / "jòc.v2.htw";
+  std::filesystem::create_directories(chemin.parent_path());
+  ASSERT_TRUE(partie.SauvePartie(chemin));
+  EXPECT_EQ(std::filesystem::file_size(chemin), 1736u + 4 * 724u);
+  EXPECT_EQ(Partie::nomExport(chemin), chemin.parent_path() / "jòc.v2.TXT");
+  EXPECT_EQ(Partie::nomExport(dossier.chemin() / "a.b" / "partida"),
+            dossier.chemin() / "a.b" / "partida.TXT");
+  EXPECT_EQ(Partie::nomExport(dossier.chemin() / ".htw"), dossier.chemin() / ".htw.TXT");
+
+  auto arg = argumentConversion("*" + chemin.string());
+  ASSERT_TRUE(arg.has_value());
+  EXPECT_FALSE(argumentConversion(chemin.string()).has_value());
+  auto sortie = convertirEnTexte(*arg, Edition::Occitan);
+  ASSERT_TRUE(sortie) << sortie.erreur();
+  auto texte = commun::lireFichier(*sortie);
+  ASSERT_TRUE(texte);
+  EXPECT_EQ(texte->rfind("Darrier fichier dub\xE8rt : ", 0), 0u);
+  EXPECT_NE(texte->find("v2.htw\n"), std::string::npos);
+  EXPECT_NE(texte->find("Statuts dei proprietats"), std::string::npos);
+  EXPECT_NE(texte->find("Proporcion sobrenquant crompaire      2.0  1.5  1.2  1.1"), std::string::npos);
+  EXPECT_NE(texte->find("2.0 segondas"), std::string::npos);
+
+  EXPECT_FALSE(convertirEnTexte(dossier.chemin() / "absent.htw", Edition::Occitan));
+  auto refus = partie.ChargePartie(dossier.chemin() / "absent.htw");
+  EXPECT_EQ(refus.erreur(), "Impossible de durbir lo fichier.");
+}
+
+TEST_F(Sauvegarde, ExportSansFichierEtSansMotDePasse) {
+  commun::test::DossierTemporaire dossier;
+  partie.joueur(0).motDePasse.definir("sicret", sel);
+  partie.joueur(0).automate = false;
+  auto sortie = partie.ConvertitTexte(dossier.chemin());
+  ASSERT_TRUE(sortie);
+  EXPECT_EQ(*sortie, dossier.chemin() / "HTW.TXT");
+  const std::string texte = *commun::lireFichier(*sortie);
+  EXPECT_EQ(texte.rfind("Darrier fichier dub\xE8rt : minga\n", 0), 0u);
+  EXPECT_EQ(texte.find("sicret"), std::string::npos);
+  EXPECT_NE(texte.find("1 Jugaire 1         Non   150000  150000  Non     0    0  blau       0      0\n"),
+            std::string::npos);
+}
+
+}  // namespace
