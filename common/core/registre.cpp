@@ -25,6 +25,23 @@ std::string coder(std::string_view s, std::string_view speciaux) {
   return r;
 }
 
+// The settings file trims the blanks around a section name or a value: those at either end are encoded
+// too, so that "Bob " stays "Bob " and never becomes "Bob".
+std::string coderBords(std::string_view s, std::string_view speciaux) {
+  const std::string c = coder(s, speciaux);
+  size_t debut = 0, fin = c.size();
+  while (debut < fin && c[debut] == ' ') ++debut;
+  while (fin > debut && c[fin - 1] == ' ') --fin;
+  std::string r;
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (c[i] == ' ' && (i < debut || i >= fin))
+      r += "%20";
+    else
+      r += c[i];
+  }
+  return r;
+}
+
 std::string decoder(std::string_view s) {
   std::string r;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -56,7 +73,7 @@ std::string normaliser(std::string_view cle) {
     }
     debut = fin + 1;
   }
-  return coder(r, "[]=;");
+  return coderBords(r, "[]=;");
 }
 
 std::string nomValeur(std::string_view nom) { return coder(nom, "[]=;\\ "); }
@@ -70,12 +87,18 @@ bool commencePar(std::string_view s, std::string_view prefixe) {
 
 Registre::Registre(std::filesystem::path fichier) : ini_(std::move(fichier)), surDisque_(true) {}
 
+Registre Registre::depuisOctets(std::string_view octets) {
+  Registre r;
+  r.ini_.depuisOctets(octets);
+  return r;
+}
+
 Registre Registre::pourProgramme(std::string_view programme) {
   return Registre(dossierConfiguration(programme) / "registre.ini");
 }
 
 std::string Registre::segment(std::string_view nom) {
-  std::string r = coder(nom, "\\/");
+  std::string r = coderBords(nom, "\\/");
   if (r.find_first_not_of('.') == std::string::npos) r = coder(r, ".");
   return r;
 }
@@ -133,7 +156,7 @@ Resultat Registre::ecrire(std::string_view cle, std::string_view nom, std::strin
 }
 
 Resultat Registre::ecrireChaine(std::string_view cle, std::string_view nom, std::string_view valeur) {
-  return ecrire(cle, nom, "s:" + coder(valeur, ""));
+  return ecrire(cle, nom, "s:" + coderBords(valeur, ""));
 }
 
 Resultat Registre::ecrireEntier(std::string_view cle, std::string_view nom, int32_t valeur) {

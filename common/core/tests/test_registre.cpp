@@ -43,3 +43,22 @@ TEST(Registre, NomsDeJoueurNeSortentPasDeLeurCle) {
   EXPECT_FALSE(r.cleExiste("Software"));
   EXPECT_EQ(r.sousCles("").size(), 1u);
 }
+
+TEST(Registre, BlancsAuxBordsGardesApresRechargement) {
+  const test::DossierTemporaire dossier("registre");
+  const fs::path f = dossier / "registre.ini";
+  const char* noms[] = {"Bob", "Bob ", " Bob", "  ", " "};
+  {
+    Registre r(f);
+    for (const char* nom : noms) {
+      ASSERT_TRUE(r.ecrireChaine("Jeu\\" + Registre::segment(nom), "Nom", nom)) << nom;
+      ASSERT_TRUE(r.ecrireChaine("Jeu", nom, std::string(nom) + " ")) << nom;
+    }
+  }
+  Registre r(f);
+  EXPECT_EQ(r.sousCles("Jeu").size(), std::size(noms));
+  for (const char* nom : noms) {
+    EXPECT_EQ(r.lireChaine("Jeu\\" + Registre::segment(nom), "Nom"), nom) << '"' << nom << '"';
+    EXPECT_EQ(r.lireChaine("Jeu", nom), std::string(nom) + " ") << '"' << nom << '"';
+  }
+}
