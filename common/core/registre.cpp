@@ -76,7 +76,14 @@ std::string normaliser(std::string_view cle) {
   return coderBords(r, "[]=;");
 }
 
-std::string nomValeur(std::string_view nom) { return coder(nom, "[]=;\\ "); }
+// The empty name (a key's default value) would leave a line without a key: a lone "%" stands for it.
+// A leading "#" would make the line a comment.
+std::string nomValeur(std::string_view nom) {
+  if (nom.empty()) return "%";
+  std::string r = coder(nom, "[]=;\\ ");
+  if (r.front() == '#') r.replace(0, 1, "%23");
+  return r;
+}
 
 bool commencePar(std::string_view s, std::string_view prefixe) {
   return s.size() >= prefixe.size() &&
@@ -98,6 +105,8 @@ Registre Registre::pourProgramme(std::string_view programme) {
 }
 
 std::string Registre::segment(std::string_view nom) {
+  // An empty segment would be dropped and name the parent key: a lone "%", which no other name gives.
+  if (nom.empty()) return "%";
   std::string r = coderBords(nom, "\\/");
   if (r.find_first_not_of('.') == std::string::npos) r = coder(r, ".");
   return r;
@@ -133,7 +142,7 @@ std::vector<std::string> Registre::sousCles(std::string_view cle) const {
 
 std::vector<std::string> Registre::valeurs(std::string_view cle) const {
   std::vector<std::string> r;
-  for (const auto& n : ini_.lireCles(normaliser(cle))) r.push_back(decoder(n));
+  for (const auto& n : ini_.lireCles(normaliser(cle))) r.push_back(n == "%" ? std::string() : decoder(n));
   return r;
 }
 

@@ -27,7 +27,8 @@ class Registre {
   std::string versOctets() const { return ini_.versOctets(); }
 
   // Turns any text (a player's name...) into one key segment: "\", "/", "%", blanks at either end
-  // and a name made only of dots are percent-encoded, so the result can never name another key.
+  // and a name made only of dots are percent-encoded, and an empty name is "%", so the result can
+  // never name another key.
   static std::string segment(std::string_view nom);
 
   bool cleExiste(std::string_view cle) const;

@@ -47,7 +47,7 @@ TEST(Registre, NomsDeJoueurNeSortentPasDeLeurCle) {
 TEST(Registre, BlancsAuxBordsGardesApresRechargement) {
   const test::DossierTemporaire dossier("registre");
   const fs::path f = dossier / "registre.ini";
-  const char* noms[] = {"Bob", "Bob ", " Bob", "  ", " "};
+  const char* noms[] = {"Bob", "Bob ", " Bob", "  ", " ", "", "#1", ";x"};
   {
     Registre r(f);
     for (const char* nom : noms) {
