@@ -37,7 +37,7 @@ std::string encoderUrl(std::string_view texte, std::string_view garder) {
   for (unsigned char c : texte) {
     const bool libre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                        c == '-' || c == '_' || c == '.' || c == '~' ||
-                       garder.find(static_cast<char>(c)) != std::string_view::npos;
+                       (c != '%' && garder.find(static_cast<char>(c)) != std::string_view::npos);
     if (libre) {
       r += static_cast<char>(c);
     } else {

@@ -142,7 +142,12 @@ std::vector<std::string> Registre::sousCles(std::string_view cle) const {
 
 std::vector<std::string> Registre::valeurs(std::string_view cle) const {
   std::vector<std::string> r;
-  for (const auto& n : ini_.lireCles(normaliser(cle))) r.push_back(n == "%" ? std::string() : decoder(n));
+  // A name the store would not have written (edited by hand: raw accents, control characters) could not
+  // be read by its decoded form: it is not listed.
+  for (const auto& n : ini_.lireCles(normaliser(cle))) {
+    const std::string nom = n == "%" ? std::string() : decoder(n);
+    if (comparerSansCasseCp1252(nomValeur(nom), utf8VersCp1252(n)) == 0) r.push_back(nom);
+  }
   return r;
 }
 

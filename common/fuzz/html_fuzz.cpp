@@ -46,7 +46,7 @@ bool decoderUrl(std::string_view s, std::string_view garder, std::string& r) {
       if (i + 2 >= s.size() || chiffre(s[i + 1]) < 0 || chiffre(s[i + 2]) < 0) return false;
       r += static_cast<char>(chiffre(s[i + 1]) * 16 + chiffre(s[i + 2]));
       i += 2;
-    } else if (sur(s[i]) || garder.find(s[i]) != std::string_view::npos) {
+    } else if (sur(s[i]) || (s[i] != '%' && garder.find(s[i]) != std::string_view::npos)) {
       r += s[i];
     } else {
       return false;

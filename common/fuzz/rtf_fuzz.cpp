@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t style = entree.octet();
   commun::TexteStyle texte;
   const std::string utf8 = commun::encoderUtf8(commun::decoderUtf8(entree.reste()));
-  texte.ajouter(
-      utf8, {static_cast<uint32_t>(style) * 0x010203u, (style & 1) != 0, (style & 2) != 0, (style & 4) != 0});
+  texte.ajouter(utf8, {(static_cast<uint32_t>(style) * 0x010203u) & 0xFFFFFF, (style & 1) != 0,
+                       (style & 2) != 0, (style & 4) != 0});
   const auto relu = commun::lireRtf(commun::ecrireRtf(texte, "Arial", 1 + style % 72));
   verifier(relu.ok() && *relu == texte, "tout texte écrit se relit tel quel");
   return 0;

@@ -53,6 +53,7 @@ TEST(Html, EchappementEtAdresses) {
   EXPECT_EQ(echapperHtml("<b>\"Zoé\" & 'moi'</b>"), "&lt;b&gt;&quot;Zoé&quot; &amp; &#39;moi&#39;&lt;/b&gt;");
   EXPECT_EQ(encoderUrl("été à/x?y=1"), "%C3%A9t%C3%A9%20%C3%A0%2Fx%3Fy%3D1");
   EXPECT_EQ(urlFichier("/tmp/Mes parties/a#1.html"), "file:///tmp/Mes%20parties/a%231.html");
+  EXPECT_EQ(encoderUrl("100%/x", "%/"), "100%25/x");
   EXPECT_EQ(urlFichier(""), "");
   EXPECT_EQ(urlFichier("/tmp/../tmp/./x y"), "file:///tmp/x%20y");
 }

@@ -62,3 +62,10 @@ TEST(Registre, BlancsAuxBordsGardesApresRechargement) {
     EXPECT_EQ(r.lireChaine("Jeu", nom), std::string(nom) + " ") << '"' << nom << '"';
   }
 }
+
+TEST(Registre, NomsEcritsALaMainNonListes) {
+  // Raw control characters or accents: no name reads them, so none is listed.
+  const Registre r = Registre::depuisOctets("[Jeu]\r\nA%20b=i:1\r\n25\rx=i:2\r\n\xE9t\xE9=i:3\r\n%=i:4\r\n");
+  EXPECT_EQ(r.valeurs("Jeu"), (std::vector<std::string>{"A b", ""}));
+  EXPECT_EQ(r.lireEntier("Jeu", ""), 4);
+}
