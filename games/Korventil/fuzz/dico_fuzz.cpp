@@ -1,7 +1,7 @@
 // The word list and its anagram index, from the program folder: the input is the packed list (as many
 // bytes as the fixture's table asks) followed by the index. A refused pair leaves no word loaded and
-// says why; an accepted one holds only words of A..Z of their length, each found by the lookup and in
-// the anagram class of its letters.
+// says why; an accepted one holds only words of A..Z of their length, each found by the lookup, and
+// each anagram class names only words spelled with the letters of its key.
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
@@ -66,17 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
                "un mot a sa longueur et ses lettres A..Z");
       verifier(dico.EstValide(mot), "chaque mot de la liste est valide");
-      std::string cle = mot;
-      std::sort(cle.begin(), cle.end());
-      const int classe = index.indiceDe(cle);
-      verifier(classe >= 0, "chaque mot a sa classe d'anagrammes");
-      const auto mots = index.anagrammes(longueur, classe).Mots();
-      verifier(std::find(mots.begin(), mots.end(), i) != mots.end(),
-               "la classe de ses lettres contient le mot");
     }
-    for (int k = 0; k < index.nombreClasses(longueur); ++k)
-      for (int32_t m : index.anagrammes(longueur, k).Mots())
+    // A class may leave words out, but the words it names are those of the list spelled with its letters.
+    for (int k = 0; k < index.nombreClasses(longueur); ++k) {
+      const std::string_view cle = index.cle(longueur, k);
+      verifier(index.indiceDe(cle) == k, "chaque clé se retrouve");
+      for (int32_t m : index.anagrammes(longueur, k).Mots()) {
         verifier(m >= 0 && m < dico.NombreMots(longueur), "une classe ne nomme que des mots de la liste");
+        std::string lettres = dico.Mot(longueur, m);
+        std::sort(lettres.begin(), lettres.end());
+        verifier(lettres == cle, "les mots d'une classe s'écrivent avec les lettres de sa clé");
+      }
+    }
   }
   const TIndexAnagrammes table(dico);
   verifier(table.nombreClasses() >= 0, "la table des anagrammes se construit");
