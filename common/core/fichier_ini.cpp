@@ -1,6 +1,8 @@
 #include "fichier_ini.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -138,17 +140,15 @@ int FichierIni::lireEntier(std::string_view section, std::string_view cle, int d
     base = 16;
     t.remove_prefix(2);
   }
-  if (t.empty()) return defaut;
-  long long n = 0;
+  // Unsigned parsing: a second sign ("--5", "0x-5") is not a number.
+  uint64_t n = 0;
   auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n, base);
-  if (ec != std::errc() || p != t.data() + t.size()) return defaut;
-  if (negatif) n = -n;
-  if (n < INT32_MIN || n > INT32_MAX) {
-    // Hex texts of 32 bits stand for negative values, as Delphi reads them.
-    if (base == 16 && !negatif && n <= 0xFFFFFFFFLL) return static_cast<int>(static_cast<uint32_t>(n));
-    return defaut;
-  }
-  return static_cast<int>(n);
+  if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return defaut;
+  if (negatif) return n <= uint64_t{1} << 31 ? static_cast<int>(-static_cast<int64_t>(n)) : defaut;
+  if (n <= INT32_MAX) return static_cast<int>(n);
+  // Hex texts of 32 bits stand for negative values, as Delphi reads them.
+  if (base == 16 && n <= 0xFFFFFFFFu) return static_cast<int>(static_cast<uint32_t>(n));
+  return defaut;
 }
 
 bool FichierIni::lireBooleen(std::string_view section, std::string_view cle, bool defaut) const {
@@ -164,7 +164,8 @@ double FichierIni::lireReel(std::string_view section, std::string_view cle, doub
   if (v.empty()) return defaut;
   double d = 0;
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-  if (ec != std::errc() || p != v.data() + v.size()) return defaut;
+  // "nan" and "inf" are no setting's value.
+  if (ec != std::errc() || p != v.data() + v.size() || !std::isfinite(d)) return defaut;
   return d;
 }
 

@@ -1,12 +1,28 @@
 #include "format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 namespace commun {
 
-int64_t arrondiPair(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+namespace {
+
+// A real as an integer without undefined behaviour: NaN gives 0, values beyond the 64-bit range its
+// nearest end.
+int64_t entierBorne(double v) {
+  if (std::isnan(v)) return 0;
+  // 2^63 is exact in a double; every double below it converts.
+  constexpr double LIMITE = 9223372036854775808.0;
+  if (v >= LIMITE) return INT64_MAX;
+  if (v < -LIMITE) return INT64_MIN;
+  return static_cast<int64_t>(v);
+}
+
+}  // namespace
+
+int64_t arrondiPair(double v) { return entierBorne(std::nearbyint(v)); }
 
 std::string reelFr(double v, int decimales) {
   char t[512];
@@ -107,7 +123,7 @@ std::string formater(std::string_view modele, std::initializer_list<Arg> args, b
       if (auto v = std::get_if<int64_t>(&a->v))
         n = *v;
       else if (auto x = std::get_if<double>(&a->v))
-        n = static_cast<long long>(*x);
+        n = entierBorne(*x);
       const char* longueur = "ll";
       const char t2 = type == 'i' ? 'd' : type;
       std::snprintf(t.data(), t.size(), (directive + longueur + t2).c_str(), n);

@@ -1,6 +1,7 @@
 #include "html.h"
 
 #include <cstdio>
+#include <system_error>
 
 namespace commun {
 
@@ -36,7 +37,7 @@ std::string encoderUrl(std::string_view texte, std::string_view garder) {
   for (unsigned char c : texte) {
     const bool libre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                        c == '-' || c == '_' || c == '.' || c == '~' ||
-                       garder.find(static_cast<char>(c)) != std::string_view::npos;
+                       (c != '%' && garder.find(static_cast<char>(c)) != std::string_view::npos);
     if (libre) {
       r += static_cast<char>(c);
     } else {
@@ -49,8 +50,12 @@ std::string encoderUrl(std::string_view texte, std::string_view garder) {
 }
 
 std::string urlFichier(const std::filesystem::path& chemin) {
-  const std::filesystem::path absolu = std::filesystem::absolute(chemin).lexically_normal();
-  return "file://" + encoderUrl(absolu.string(), "/");
+  // An empty path has no address; nor has any when the current folder cannot be known.
+  if (chemin.empty()) return {};
+  std::error_code ec;
+  const std::filesystem::path absolu = std::filesystem::absolute(chemin, ec);
+  if (ec) return {};
+  return "file://" + encoderUrl(absolu.lexically_normal().string(), "/");
 }
 
 }  // namespace commun

@@ -25,6 +25,23 @@ std::string coder(std::string_view s, std::string_view speciaux) {
   return r;
 }
 
+// The settings file trims the blanks around a section name or a value: those at either end are encoded
+// too, so that "Bob " stays "Bob " and never becomes "Bob".
+std::string coderBords(std::string_view s, std::string_view speciaux) {
+  const std::string c = coder(s, speciaux);
+  size_t debut = 0, fin = c.size();
+  while (debut < fin && c[debut] == ' ') ++debut;
+  while (fin > debut && c[fin - 1] == ' ') --fin;
+  std::string r;
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (c[i] == ' ' && (i < debut || i >= fin))
+      r += "%20";
+    else
+      r += c[i];
+  }
+  return r;
+}
+
 std::string decoder(std::string_view s) {
   std::string r;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -56,10 +73,17 @@ std::string normaliser(std::string_view cle) {
     }
     debut = fin + 1;
   }
-  return coder(r, "[]=;");
+  return coderBords(r, "[]=;");
 }
 
-std::string nomValeur(std::string_view nom) { return coder(nom, "[]=;\\ "); }
+// The empty name (a key's default value) would leave a line without a key: a lone "%" stands for it.
+// A leading "#" would make the line a comment.
+std::string nomValeur(std::string_view nom) {
+  if (nom.empty()) return "%";
+  std::string r = coder(nom, "[]=;\\ ");
+  if (r.front() == '#') r.replace(0, 1, "%23");
+  return r;
+}
 
 bool commencePar(std::string_view s, std::string_view prefixe) {
   return s.size() >= prefixe.size() &&
@@ -70,12 +94,20 @@ bool commencePar(std::string_view s, std::string_view prefixe) {
 
 Registre::Registre(std::filesystem::path fichier) : ini_(std::move(fichier)), surDisque_(true) {}
 
+Registre Registre::depuisOctets(std::string_view octets) {
+  Registre r;
+  r.ini_.depuisOctets(octets);
+  return r;
+}
+
 Registre Registre::pourProgramme(std::string_view programme) {
   return Registre(dossierConfiguration(programme) / "registre.ini");
 }
 
 std::string Registre::segment(std::string_view nom) {
-  std::string r = coder(nom, "\\/");
+  // An empty segment would be dropped and name the parent key: a lone "%", which no other name gives.
+  if (nom.empty()) return "%";
+  std::string r = coderBords(nom, "\\/");
   if (r.find_first_not_of('.') == std::string::npos) r = coder(r, ".");
   return r;
 }
@@ -110,7 +142,12 @@ std::vector<std::string> Registre::sousCles(std::string_view cle) const {
 
 std::vector<std::string> Registre::valeurs(std::string_view cle) const {
   std::vector<std::string> r;
-  for (const auto& n : ini_.lireCles(normaliser(cle))) r.push_back(decoder(n));
+  // A name the store would not have written (edited by hand: raw accents, control characters) could not
+  // be read by its decoded form: it is not listed.
+  for (const auto& n : ini_.lireCles(normaliser(cle))) {
+    const std::string nom = n == "%" ? std::string() : decoder(n);
+    if (comparerSansCasseCp1252(nomValeur(nom), utf8VersCp1252(n)) == 0) r.push_back(nom);
+  }
   return r;
 }
 
@@ -133,7 +170,7 @@ Resultat Registre::ecrire(std::string_view cle, std::string_view nom, std::strin
 }
 
 Resultat Registre::ecrireChaine(std::string_view cle, std::string_view nom, std::string_view valeur) {
-  return ecrire(cle, nom, "s:" + coder(valeur, ""));
+  return ecrire(cle, nom, "s:" + coderBords(valeur, ""));
 }
 
 Resultat Registre::ecrireEntier(std::string_view cle, std::string_view nom, int32_t valeur) {

@@ -22,8 +22,13 @@ class Registre {
   // The store of a program: <config folder>/registre.ini.
   static Registre pourProgramme(std::string_view programme);
 
-  // Turns any text (a player's name...) into one key segment: "\", "/", "%" and a name made only of
-  // dots are percent-encoded, so the result can never name another key.
+  // A store in memory holding what `octets` (the file's bytes) hold, and those bytes back.
+  static Registre depuisOctets(std::string_view octets);
+  std::string versOctets() const { return ini_.versOctets(); }
+
+  // Turns any text (a player's name...) into one key segment: "\", "/", "%", blanks at either end
+  // and a name made only of dots are percent-encoded, and an empty name is "%", so the result can
+  // never name another key.
   static std::string segment(std::string_view nom);
 
   bool cleExiste(std::string_view cle) const;

@@ -24,6 +24,11 @@ std::string TexteStyle::textePlat() const {
 
 namespace {
 
+// \uN takes a signed 16-bit N; one '?' follows for readers that do not know it (\uc1).
+void ajouterUnicode(std::string& r, char32_t p) {
+  r += "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(p))) + "?";
+}
+
 void ecrireCaracteres(std::string& r, std::string_view utf8) {
   for (char32_t p : decoderUtf8(utf8)) {
     if (p == '\n') {
@@ -45,12 +50,17 @@ void ecrireCaracteres(std::string& r, std::string_view utf8) {
     }
     std::string u;
     ajouterUtf8(u, p);
-    if (representableCp1252(u)) {
-      char t[8];
+    char t[8];
+    if (p < 0x20 || representableCp1252(u)) {
+      // Control characters too, so that every character of the text reads back.
       std::snprintf(t, sizeof t, "\\'%02x", static_cast<unsigned char>(utf8VersCp1252(u)[0]));
       r += t;
-    } else if (p < 0x10000 && p >= 0x20) {
-      r += "\\u" + std::to_string(static_cast<int16_t>(p)) + "?";
+    } else if (p < 0x10000) {
+      ajouterUnicode(r, p);
+    } else {
+      // Outside the basic plane: a surrogate pair, as rich-text controls write it.
+      ajouterUnicode(r, 0xD800 + ((p - 0x10000) >> 10));
+      ajouterUnicode(r, 0xDC00 + ((p - 0x10000) & 0x3FF));
     }
   }
 }
@@ -124,6 +134,7 @@ class Lecteur {
         continue;
       }
       if (c == '}') {
+        finirSurrogat();
         if (pile_.back().tableCouleurs) finirCouleur(true);
         pile_.pop_back();
         ++i;
@@ -156,16 +167,38 @@ class Lecteur {
   }
 
  private:
-  void texte(const std::string& octetsCp) {
-    const Etat& e = pile_.back();
-    if (e.ignorer || e.tableCouleurs) return;
-    resultat_.ajouter(cp1252VersUtf8(octetsCp), e.style);
-  }
+  void texte(const std::string& octetsCp) { texteUtf8(cp1252VersUtf8(octetsCp)); }
 
   void texteUtf8(const std::string& utf8) {
+    finirSurrogat();
     const Etat& e = pile_.back();
     if (e.ignorer || e.tableCouleurs) return;
     resultat_.ajouter(utf8, e.style);
+  }
+
+  // One \uN: a high surrogate waits for the low one that completes the character; a surrogate
+  // without its other half is a replacement character.
+  void unicode(char32_t p) {
+    if (p >= 0xDC00 && p <= 0xDFFF && hautEnAttente_ != 0) {
+      const char32_t point = 0x10000 + ((hautEnAttente_ - 0xD800) << 10) + (p - 0xDC00);
+      hautEnAttente_ = 0;
+      std::string u;
+      ajouterUtf8(u, point);
+      texteUtf8(u);
+    } else if (p >= 0xD800 && p <= 0xDBFF) {
+      finirSurrogat();
+      hautEnAttente_ = p;
+    } else {
+      std::string u;
+      ajouterUtf8(u, (p >= 0xD800 && p <= 0xDFFF) ? char32_t{0xFFFD} : p);
+      texteUtf8(u);
+    }
+  }
+
+  void finirSurrogat() {
+    if (hautEnAttente_ == 0) return;
+    hautEnAttente_ = 0;
+    texteUtf8("\uFFFD");
   }
 
   void finirCouleur(bool fin) {
@@ -272,10 +305,8 @@ class Lecteur {
     } else if (mot == "uc") {
       e.sautUnicode = static_cast<int>(std::clamp(param, 0L, 8L));
     } else if (mot == "u") {
-      long p = param < 0 ? param + 65536 : param;
-      std::string u;
-      ajouterUtf8(u, static_cast<char32_t>(std::clamp(p, 1L, 0xFFFFL)));
-      texteUtf8(u);
+      const long p = param < 0 ? param + 65536 : param;
+      unicode(static_cast<char32_t>(std::clamp(p, 1L, 0xFFFFL)));
       sautRestant = e.sautUnicode;
     } else if (mot == "emdash") {
       texteUtf8("\u2014");
@@ -299,6 +330,7 @@ class Lecteur {
   std::vector<uint32_t> couleurs_;
   uint32_t r_ = 0, g_ = 0, b_ = 0;
   bool couleurEnCours_ = false;
+  char32_t hautEnAttente_ = 0;  // high surrogate of a \u pair, until its low half
   TexteStyle resultat_;
 };
 

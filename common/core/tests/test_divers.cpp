@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include "core/aleatoire.h"
 #include "core/chemins.h"
 #include "core/dateheure.h"
@@ -12,6 +17,15 @@ TEST(Format, ArrondiAuPair) {
   const std::pair<double, int64_t> cas[] = {{0.5, 0},    {1.5, 2},    {2.5, 2},  {3.5, 4}, {-2.5, -2},
                                             {2.4999, 2}, {2.5001, 3}, {-0.5, 0}, {7.0, 7}};
   for (auto [v, attendu] : cas) EXPECT_EQ(arrondiPair(v), attendu) << v;
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, int64_t> bornes[] = {{std::nan(""), 0},
+                                               {inf, INT64_MAX},
+                                               {-inf, INT64_MIN},
+                                               {1e300, INT64_MAX},
+                                               {-1e300, INT64_MIN},
+                                               {9223372036854775808.0, INT64_MAX},
+                                               {-9223372036854775808.0, INT64_MIN}};
+  for (auto [v, attendu] : bornes) EXPECT_EQ(arrondiPair(v), attendu) << v;
 }
 
 TEST(Format, NombresALaFrancaise) {
@@ -29,12 +43,19 @@ TEST(Format, FormaterNePrendJamaisLArgumentPourUnFormat) {
   EXPECT_EQ(formater("%s et %s", {"un"}), "un et ");
   EXPECT_EQ(formater("%x/%X", {255, 255}), "ff/FF");
   EXPECT_EQ(formater("fin %", {}), "fin %");
+  // A real for an integer directive: truncated, NaN as 0, beyond the range at its end.
+  EXPECT_EQ(
+      formater("%d|%d|%d|%d|%x", {2.9, std::nan(""), 1e300, -std::numeric_limits<double>::infinity(), 1e19}),
+      "2|0|9223372036854775807|-9223372036854775808|7fffffffffffffff");
 }
 
 TEST(Html, EchappementEtAdresses) {
   EXPECT_EQ(echapperHtml("<b>\"Zoé\" & 'moi'</b>"), "&lt;b&gt;&quot;Zoé&quot; &amp; &#39;moi&#39;&lt;/b&gt;");
   EXPECT_EQ(encoderUrl("été à/x?y=1"), "%C3%A9t%C3%A9%20%C3%A0%2Fx%3Fy%3D1");
   EXPECT_EQ(urlFichier("/tmp/Mes parties/a#1.html"), "file:///tmp/Mes%20parties/a%231.html");
+  EXPECT_EQ(encoderUrl("100%/x", "%/"), "100%25/x");
+  EXPECT_EQ(urlFichier(""), "");
+  EXPECT_EQ(urlFichier("/tmp/../tmp/./x y"), "file:///tmp/x%20y");
 }
 
 TEST(Aleatoire, DefautReproductibleEtBorne) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "core/ecriture_atomique.h"
 #include "core/fichier_ini.h"
@@ -31,6 +33,42 @@ TEST(FichierIni, EntiersAvecDefaut) {
   EXPECT_EQ(ini.lireEntier("Absente", "A", 5), 5);
   EXPECT_TRUE(ini.lireBooleen("S", "A", false));
   EXPECT_FALSE(ini.lireBooleen("S", "Absente", false));
+}
+
+TEST(FichierIni, UnSeulSignePuisDesChiffres) {
+  const std::pair<const char*, int> cas[] = {{"--9223372036854775808", 5},
+                                             {"--5", 5},
+                                             {"+-5", 5},
+                                             {"-+5", 5},
+                                             {"0x-5", 5},
+                                             {"$-1", 5},
+                                             {"$+1", 5},
+                                             {"- 5", 5},
+                                             {"+7", 7},
+                                             {"-2147483648", INT32_MIN},
+                                             {"-2147483649", 5},
+                                             {"2147483648", 5},
+                                             {"0xFFFFFFFF", -1},
+                                             {"-$1F", -31},
+                                             {"$100000000", 5},
+                                             {"0x", 5},
+                                             {"$", 5}};
+  for (const auto& [texte, attendu] : cas) {
+    FichierIni ini;
+    ini.depuisOctets(std::string("[S]\nV=") + texte + "\n");
+    EXPECT_EQ(ini.lireEntier("S", "V", 5), attendu) << texte;
+  }
+}
+
+TEST(FichierIni, ReelsFinisSeulement) {
+  const std::pair<const char*, double> cas[] = {{"nan", 0.5},  {"-nan", 0.5},     {"inf", 0.5},
+                                                {"-inf", 0.5}, {"infinity", 0.5}, {"1e999", 0.5},
+                                                {"-1,5", -1.5}};
+  for (const auto& [texte, attendu] : cas) {
+    FichierIni ini;
+    ini.depuisOctets(std::string("[S]\nV=") + texte + "\n");
+    EXPECT_EQ(ini.lireReel("S", "V", 0.5), attendu) << texte;
+  }
 }
 
 TEST(FichierIni, LignesInconnuesEtCommentairesSurvivent) {

@@ -43,3 +43,29 @@ TEST(Registre, NomsDeJoueurNeSortentPasDeLeurCle) {
   EXPECT_FALSE(r.cleExiste("Software"));
   EXPECT_EQ(r.sousCles("").size(), 1u);
 }
+
+TEST(Registre, BlancsAuxBordsGardesApresRechargement) {
+  const test::DossierTemporaire dossier("registre");
+  const fs::path f = dossier / "registre.ini";
+  const char* noms[] = {"Bob", "Bob ", " Bob", "  ", " ", "", "#1", ";x"};
+  {
+    Registre r(f);
+    for (const char* nom : noms) {
+      ASSERT_TRUE(r.ecrireChaine("Jeu\\" + Registre::segment(nom), "Nom", nom)) << nom;
+      ASSERT_TRUE(r.ecrireChaine("Jeu", nom, std::string(nom) + " ")) << nom;
+    }
+  }
+  Registre r(f);
+  EXPECT_EQ(r.sousCles("Jeu").size(), std::size(noms));
+  for (const char* nom : noms) {
+    EXPECT_EQ(r.lireChaine("Jeu\\" + Registre::segment(nom), "Nom"), nom) << '"' << nom << '"';
+    EXPECT_EQ(r.lireChaine("Jeu", nom), std::string(nom) + " ") << '"' << nom << '"';
+  }
+}
+
+TEST(Registre, NomsEcritsALaMainNonListes) {
+  // Raw control characters or accents: no name reads them, so none is listed.
+  const Registre r = Registre::depuisOctets("[Jeu]\r\nA%20b=i:1\r\n25\rx=i:2\r\n\xE9t\xE9=i:3\r\n%=i:4\r\n");
+  EXPECT_EQ(r.valeurs("Jeu"), (std::vector<std::string>{"A b", ""}));
+  EXPECT_EQ(r.lireEntier("Jeu", ""), 4);
+}

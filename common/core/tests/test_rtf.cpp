@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/rtf.h"
 
 using namespace commun;
@@ -30,6 +33,30 @@ TEST(Rtf, LitLeRtfDUnControleDeTexteRiche) {
   ASSERT_GE(t->segments().size(), 3u);
   EXPECT_EQ(t->segments()[1].texte, "BLÉ");
   EXPECT_EQ(t->segments()[1].style, (StyleTexte{0x0000FF, true, false, false}));
+}
+
+TEST(Rtf, CaracteresHorsDuPlanDeBase) {
+  // A surrogate pair is one character; a surrogate without its other half is U+FFFD.
+  const std::pair<const char*, const char*> cas[] = {
+      {"\\u-10179?\\u-8704?", "😀"},
+      {"\\u55357?\\u56832?", "😀"},
+      {"a\\u-10179?b", "a\uFFFDb"},
+      {"a\\u-8704?b", "a\uFFFDb"},
+      {"\\u-10179?\\u-10179?\\u-8704?", "\uFFFD😀"},
+      {"\\u-10179?", "\uFFFD"},
+  };
+  for (const auto& [corps, attendu] : cas) {
+    const auto t = lireRtf(std::string("{\\rtf1\\ansi\\uc1 ") + corps + "}");
+    ASSERT_TRUE(t) << corps;
+    EXPECT_EQ(t->textePlat(), attendu) << corps;
+  }
+  TexteStyle t;
+  t.ajouter("Bravo 😀 𝄞 fin\x01\r", {0x112233, false, false, false});
+  const std::string rtf = ecrireRtf(t);
+  EXPECT_NE(rtf.find("\\u-10179?\\u-8704?"), std::string::npos) << rtf;
+  const auto relu = lireRtf(rtf);
+  ASSERT_TRUE(relu) << relu.erreur();
+  EXPECT_EQ(*relu, t);
 }
 
 TEST(Rtf, RefuseCeQuiNEstPasDuRtf) {

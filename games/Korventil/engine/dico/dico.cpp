@@ -159,6 +159,18 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
     if (progression && (g % pas == 0 || g == dernier)) progression->avancer(g);
   }
   if (groupes < groupesComplets) lettres_.back() = 'E';
+  // The lookup is a binary search: a list out of order would refuse some of its own words.
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
+    const char* base = lettres_.data() + debuts_[n];
+    for (int i = 1; i < NombreMots(n); ++i) {
+      if (std::memcmp(base + static_cast<size_t>(n) * (i - 1), base + static_cast<size_t>(n) * i, n) > 0) {
+        chargement_ = commun::Resultat::Echec(messageEndommage(
+            fichier,
+            commun::formater("le mot n° %d de %d lettres n'est pas dans l'ordre alphabétique", {i, n})));
+        return false;
+      }
+    }
+  }
   return true;
 }
 

@@ -93,6 +93,21 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
       liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
     }
     trier(liste, longueur);
+    // A class naming a word of other letters would make the search offer a word the rack cannot spell.
+    for (size_t c = 0; c + 1 < liste.debuts.size(); ++c) {
+      const std::string_view cle = std::string_view(liste.cles).substr(c * longueur, longueur);
+      for (int32_t k = liste.debuts[c]; k < liste.debuts[c + 1]; ++k) {
+        std::string lettres(dico.motVue(longueur, liste.mots[static_cast<size_t>(k)]));
+        std::sort(lettres.begin(), lettres.end());
+        if (lettres != cle) {
+          chargement_ = commun::Resultat::Echec(messageEndommage(
+              fichier,
+              commun::formater("la classe %s renvoie au mot %s, fait d'autres lettres",
+                               {std::string(cle), dico.Mot(longueur, liste.mots[static_cast<size_t>(k)])})));
+          return false;
+        }
+      }
+    }
     if (progression) progression->avancer(longueur);
   }
   if (reste() != 0) {

@@ -51,7 +51,8 @@ void TPartie::NouvellePartie(commun::FichierIni& ini) {
 int32_t TPartie::NumeroPartie(commun::FichierIni& ini, bool avancer) {
   const int32_t numero = ini.lireEntier("Compteur", "ProchainNumero", 1);
   if (avancer) {
-    ini.ecrireEntier("Compteur", "ProchainNumero", numero + 1);
+    // After the largest number the counter starts again at 1.
+    ini.ecrireEntier("Compteur", "ProchainNumero", numero == INT32_MAX ? 1 : numero + 1);
     // A counter that did not reach the disk only risks a repeated number; the game goes on.
     if (!ini.chemin().empty()) (void)ini.enregistrer();
   }

@@ -65,14 +65,21 @@ TEST(DicoChargement, DerniereLettreImpliciteOuDansLeFichier) {
   struct Cas {
     std::string liste;
     const char* dernierMot;
+    std::string index = indexEssai();
   };
   const Cas cas[] = {
       {emballer("AHAIASAIMERMARIERAMI"), "RAMIE"},   // one letter short: the final E is supplied
       {emballer("AHAIASAIMERMARIERAMIE"), "RAMIE"},  // every letter, last group padded
-      {emballer("AHAIASAIMERMARIERAMIS"), "RAMIS"},
+      {emballer("AHAIASAIMERMARIERAMIS"), "RAMIS",
+       IndexEssai()
+           .classes({{"AH", {0}}, {"AI", {1}}, {"AS", {2}}})
+           .vides(2)
+           .classes({{"AEIMR", {0, 1}}, {"AIMRS", {2}}})
+           .vides(10)
+           .octets()},
   };
   for (const auto& c : cas) {
-    FichiersEssai fichiers(c.liste);
+    FichiersEssai fichiers(c.liste, c.index);
     const TDico dico(korventil::Edition::francaise(), TABLE_ESSAI, fichiers.dossier.chemin());
     ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
     EXPECT_EQ(dico.Mot(5, 2), c.dernierMot);
@@ -129,6 +136,7 @@ TEST(DicoChargement, ListeEndommageeRefusee) {
       {"deux groupes de trop", juste + std::string(6, '\0'), "octets"},
       {"groupe FF FF FF", juste.substr(0, 9) + "\xFF\xFF\xFF", "groupe n° 3"},
       {"groupe de 26^5", "\xA0\x4B\xB5" + juste.substr(3), "groupe n° 0"},
+      {"mots dans le désordre", emballer("AIAHASAIMERMARIERAMI"), "mot n° 1 de 2 lettres"},
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(c.liste);
@@ -166,6 +174,7 @@ TEST(DicoChargement, IndexEndommageRefuse) {
       {"clé hors lettres", avecDeux({{"A\xC9", {0}}}), "clé"},
       {"compte trop grand", avecDeux({{"AH", {0}}}, 2), ""},
       {"octets en trop", indexEssai() + '\0', "après les mots de 15 lettres"},
+      {"mot d'autres lettres", avecDeux({{"AH", {0}}, {"AI", {2}}}), "la classe AI renvoie au mot AS"},
   };
   for (const auto& c : cas) {
     FichiersEssai fichiers(emballer(LETTRES_ESSAI), c.index);

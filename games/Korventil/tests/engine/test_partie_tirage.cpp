@@ -1,6 +1,8 @@
 // Tiles, the draw, the draw rule, the forced joker and the rack after a placement.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "partie_essai.h"
 
 namespace korventil {
@@ -64,6 +66,18 @@ TEST(Tirage, LePremierTiragePrendLesSeptPremieresPositions) {
   EXPECT_EQ(ini.lireEntier("Compteur", "ProchainNumero", 0), 2);
   p.partie.NouvellePartie(ini);
   EXPECT_EQ(p.partie.NumPartie, 2);
+}
+
+TEST(Tirage, LeCompteurDeParties) {
+  // Read value, the game's number, the value written for the next game.
+  const std::tuple<const char*, int32_t, int32_t> cas[] = {
+      {"", 1, 2}, {"41", 41, 42}, {"2147483647", 2147483647, 1}, {"abc", 1, 2}};
+  for (const auto& [lu, numero, suivant] : cas) {
+    commun::FichierIni ini;
+    ini.depuisOctets(std::string("[Compteur]\r\nProchainNumero=") + lu + "\r\n");
+    EXPECT_EQ(TPartie::NumeroPartie(ini, true), numero) << lu;
+    EXPECT_EQ(ini.lireEntier("Compteur", "ProchainNumero", 0), suivant) << lu;
+  }
 }
 
 TEST(Tirage, LesJetonsGardesRestentEtLesPlacesVidesSeRemplissent) {
