@@ -104,7 +104,12 @@ void Partie::echangerOrdre() {
   for (int essais = 0; j == i && essais < 64; ++essais) j = alea_.Random(NB_JOUEURS);
   if (j == i) j = (i + 1) % NB_JOUEURS;
   std::swap(plateau_.ordre[i], plateau_.ordre[j]);
+}
+
+bool Partie::commencerMelangeOrdre() {
+  if (ordreMelange_) return false;
   ordreMelange_ = true;
+  return true;
 }
 
 void Partie::fixerOrdre() {

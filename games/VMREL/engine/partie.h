@@ -66,7 +66,9 @@ class Partie {
   // One throw of one player. False, doing nothing, before the first game or once nobody is left.
   bool lancer();
 
-  // The about box's shuffle of the play order: one swap per tick, then the seats follow the order.
+  // The about box's shuffle of the play order, once in the program's life: true the first time
+  // (the box then swaps two positions per tick), and the seats follow the order when it closes.
+  bool commencerMelangeOrdre();
   void echangerOrdre();
   void fixerOrdre();
   bool ordreMelange() const { return ordreMelange_; }

@@ -219,11 +219,12 @@ TEST_F(JoueursTest, ChoixDesParis) {
 
 TEST_F(JoueursTest, MelangeDeLOrdre) {
   nouvelle({0, 1});
-  alea = {2, 2, 2, 4};  // equal positions are drawn again
+  EXPECT_TRUE(partie.commencerMelangeOrdre());
+  EXPECT_FALSE(partie.commencerMelangeOrdre());  // only the first showing shuffles
+  alea = {2, 2, 2, 4};                           // equal positions are drawn again
   partie.echangerOrdre();
   EXPECT_EQ(partie.plateau().ordre[2], 4);
   EXPECT_EQ(partie.plateau().ordre[4], 2);
-  EXPECT_TRUE(partie.ordreMelange());
   partie.echangerOrdre();  // a generator stuck on one value still ends
   partie.fixerOrdre();
   for (int i = 0; i < NB_JOUEURS; ++i) EXPECT_EQ(partie.plateau().place[partie.plateau().ordre[i]], i);
