@@ -74,12 +74,12 @@ const std::array<TypeCase, NB_EVENEMENTS>& Evenements() {
 
 const std::array<bool, 100> EstPremier = construirePremiers();
 
-int ValeurEvenement(int e, int d1, int d2) {
+int ValeurEvenement(int evenement, int d1, int d2) {
   const int grand = std::max(d1, d2), petit = std::min(d1, d2);
   const auto pair = [](int d) { return d % 2 == 0; };
   const auto premier = [](int n) { return n >= 0 && n < 100 && EstPremier[n]; };
-  if (e >= 0 && e <= 9) return (d1 == e) + (d2 == e);
-  switch (e) {
+  if (evenement >= 0 && evenement <= 9) return (d1 == evenement) + (d2 == evenement);
+  switch (evenement) {
     case 10:
       return d1 + d2;
     case 11:

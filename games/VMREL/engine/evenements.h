@@ -47,7 +47,7 @@ const std::array<TypeCase, NB_EVENEMENTS>& Evenements();
 // Flags of the primes below 100.
 extern const std::array<bool, 100> EstPremier;
 
-// The value of event `e` for the dice; 0 for any e outside 0..25.
-int ValeurEvenement(int e, int d1, int d2);
+// The value of an event (0..25) for the dice; 0 for any other index.
+int ValeurEvenement(int evenement, int d1, int d2);
 
 }  // namespace vmrel

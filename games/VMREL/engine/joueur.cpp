@@ -2,29 +2,29 @@
 
 namespace vmrel {
 
-void InitialiserJoueur(FicheJoueur& j, int indice) {
-  j = FicheJoueur{};
-  j.nom = "Joueur " + std::to_string(indice + 1);
-  j.indice = indice;
-  j.historique[0] = UNITES_DEPART / 1000;
+void InitialiserJoueur(FicheJoueur& fiche, int indice) {
+  fiche = FicheJoueur{};
+  fiche.nom = "Joueur " + std::to_string(indice + 1);
+  fiche.indice = indice;
+  fiche.historique[0] = UNITES_DEPART / 1000;
 }
 
-void ReinitialiserJoueur(FicheJoueur& j) {
-  j.argent = {};
-  viderCellulesCumul(j);
-  j.historique.fill(0);
-  j.historique[0] = UNITES_DEPART / 1000;
-  j.colonne = j.ligne = -1;
+void ReinitialiserJoueur(FicheJoueur& fiche) {
+  fiche.argent = {};
+  viderCellulesCumul(fiche);
+  fiche.historique.fill(0);
+  fiche.historique[0] = UNITES_DEPART / 1000;
+  fiche.colonne = fiche.ligne = -1;
 }
 
-void AjouterBilan(FicheJoueur& j, const score& montant, int categorie) {
+void AjouterBilan(FicheJoueur& fiche, const score& montant, int categorie) {
   if (categorie < 0 || categorie >= NB_CELLULES) return;
-  AjouterMontant(j.cellulesTour[CelluleBilan[categorie]], montant);
-  AjouterMontant(j.cellulesCumul[CelluleBilan[categorie]], montant);
+  AjouterMontant(fiche.cellulesTour[CelluleBilan[categorie]], montant);
+  AjouterMontant(fiche.cellulesCumul[CelluleBilan[categorie]], montant);
 }
 
-void viderCellulesTour(FicheJoueur& j) { j.cellulesTour.fill(score{}); }
-void viderCellulesCumul(FicheJoueur& j) { j.cellulesCumul.fill(score{}); }
+void viderCellulesTour(FicheJoueur& fiche) { fiche.cellulesTour.fill(score{}); }
+void viderCellulesCumul(FicheJoueur& fiche) { fiche.cellulesCumul.fill(score{}); }
 
 std::string nomLimite(std::string_view nom) {
   size_t octets = 0;

@@ -50,13 +50,13 @@ struct FicheJoueur {
   bool surPlateau() const { return colonne >= 0 && ligne >= 0; }
 };
 
-void InitialiserJoueur(FicheJoueur& j, int indice);
+void InitialiserJoueur(FicheJoueur& fiche, int indice);
 // The start of a new game: money and cumulated cells cleared, history restarted, off the board.
-void ReinitialiserJoueur(FicheJoueur& j);
+void ReinitialiserJoueur(FicheJoueur& fiche);
 // Books `montant` under `categorie` in the turn and cumulated cells; other categories are ignored.
-void AjouterBilan(FicheJoueur& j, const score& montant, int categorie);
-void viderCellulesTour(FicheJoueur& j);
-void viderCellulesCumul(FicheJoueur& j);
+void AjouterBilan(FicheJoueur& fiche, const score& montant, int categorie);
+void viderCellulesTour(FicheJoueur& fiche);
+void viderCellulesCumul(FicheJoueur& fiche);
 
 // A name as the record keeps it: at most 16 characters (UTF-8 sequences kept whole).
 std::string nomLimite(std::string_view nom);

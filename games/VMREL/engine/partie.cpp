@@ -202,7 +202,7 @@ void Partie::deplacer(bool rejoue) {
   j.ligne = ligne;
 }
 
-void Partie::acheterLancer(Case& c) {
+void Partie::acheterLancer(Case& caseLancer) {
   FicheJoueur& j = joueurs_[courant_];
   const score prix = prixAchatLancer();
   bool demander = true;
@@ -211,14 +211,14 @@ void Partie::acheterLancer(Case& c) {
   bool achete;
   if (demander) {
     achete = dialogues_.demanderAchat(j.nom + ",\nvoulez-vous acheter la case de type " +
-                                      std::string(nomGenre(GenreCase::Lancer)) + "\n\n" + c.type->nom +
-                                      "\n\npour " + texteMontantCourt(prix) + " ?");
+                                      std::string(nomGenre(GenreCase::Lancer)) + "\n\n" +
+                                      caseLancer.type->nom + "\n\npour " + texteMontantCourt(prix) + " ?");
   } else {
     achete = !estInferieur(j.argent, prix);
   }
   if (!achete) return;
   // Bought even when he cannot pay: the debit then puts him out, and the square stays his.
-  c.proprietaire = courant_ + 1;
+  caseLancer.proprietaire = courant_ + 1;
   DebiterJoueur(courant_, prix);
   AjouterBilan(j, prix, AchatLancer);
 }

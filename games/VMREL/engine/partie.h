@@ -120,7 +120,7 @@ class Partie {
  private:
   void tirerDes();
   void deplacer(bool rejoue);
-  void acheterLancer(Case& c);
+  void acheterLancer(Case& caseLancer);
   void choisirParis();
   void avancerTour();
 

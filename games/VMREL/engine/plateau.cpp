@@ -200,34 +200,34 @@ std::pair<int, int> CaseCible(int colonne, int ligne, int code, int d1, int d2) 
   return {(colonne + v[0] * d1 + v[1] * d2 + COTE) % COTE, (ligne + v[2] * d1 + v[3] * d2 + COTE) % COTE};
 }
 
-MontantAtterrissage MontantCase(const PlateauJeu& plateau, const Case& c) {
+MontantAtterrissage MontantCase(const PlateauJeu& plateau, const Case& caseJeu) {
   MontantAtterrissage m;
-  if (!c.type) return m;
-  const GenreCase g = c.genre();
+  if (!caseJeu.type) return m;
+  const GenreCase g = caseJeu.genre();
   if (g != GenreCase::Chute && g != GenreCase::Fortune && g != GenreCase::Cagnotte) return m;
-  m.quantite = ValeurEvenementCase(plateau, *c.type);
-  m.valeur = g == GenreCase::Cagnotte ? c.cagnotte : c.type->prix();
+  m.quantite = ValeurEvenementCase(plateau, *caseJeu.type);
+  m.valeur = g == GenreCase::Cagnotte ? caseJeu.cagnotte : caseJeu.type->prix();
   m.total = m.valeur;
   MultiplierMontant(m.total, m.quantite);
   if (g == GenreCase::Cagnotte) {
-    m.diviseur = DiviseurCagnotte(c.type->id);
+    m.diviseur = DiviseurCagnotte(caseJeu.type->id);
     DiviserMontant(m.total, m.diviseur);
   }
   return m;
 }
 
-std::optional<std::string> descriptionCase(const Case& c) {
-  if (!c.type) return std::nullopt;
-  switch (c.genre()) {
+std::optional<std::string> descriptionCase(const Case& caseJeu) {
+  if (!caseJeu.type) return std::nullopt;
+  switch (caseJeu.genre()) {
     case GenreCase::Relance:
     case GenreCase::BisRepetita:
     case GenreCase::ChoixDeplacement:
-      return c.type->nom;
+      return caseJeu.type->nom;
     default:
       break;
   }
-  const score& s = c.genre() == GenreCase::Cagnotte ? c.cagnotte : c.type->prix();
-  return c.type->nom + " (" + texteMontantCourt(s) + ")";
+  const score& s = caseJeu.genre() == GenreCase::Cagnotte ? caseJeu.cagnotte : caseJeu.type->prix();
+  return caseJeu.type->nom + " (" + texteMontantCourt(s) + ")";
 }
 
 std::string PlateauJeu::texte() const {

@@ -100,10 +100,10 @@ struct MontantAtterrissage {
 
 // The amount of a landing on a Chute, Cagnotte or Fortune square for the board's dice (zero for
 // the other kinds).
-MontantAtterrissage MontantCase(const PlateauJeu& plateau, const Case& c);
+MontantAtterrissage MontantCase(const PlateauJeu& plateau, const Case& caseJeu);
 
 // "%s (%lu,%02lu)" with the type's name and its price (its pot for a Cagnotte), the name alone for
 // Relance, Bis repetita and Choix de direction; nothing for a square without type.
-std::optional<std::string> descriptionCase(const Case& c);
+std::optional<std::string> descriptionCase(const Case& caseJeu);
 
 }  // namespace vmrel

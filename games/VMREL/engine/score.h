@@ -19,23 +19,23 @@ struct score {
 inline constexpr uint32_t UNITES_MAX = 4294967295u;
 
 score montant(uint32_t unites, uint32_t centimes);
-void definirMontant(score& a, uint32_t unites, uint32_t centimes);
-void AjouterMontant(score& a, const score& b);
-void ajouterMontant(score& a, uint32_t unites, uint32_t centimes);
-// False, with `a` unchanged, when `b` is larger than `a`.
-bool RetirerMontant(score& a, const score& b);
-// n <= 0 gives zero.
-void MultiplierMontant(score& a, int n);
-// Truncating division; n < 1 leaves `a` unchanged (there is no amount to give).
-void DiviserMontant(score& a, int n);
-bool estNul(const score& a);
-// `a` strictly smaller than the pair, units compared first.
-bool estInferieur(const score& a, uint32_t unites, uint32_t centimes);
-bool estInferieur(const score& a, const score& b);
+void definirMontant(score& somme, uint32_t unites, uint32_t centimes);
+void AjouterMontant(score& somme, const score& ajout);
+void ajouterMontant(score& somme, uint32_t unites, uint32_t centimes);
+// False, with `solde` unchanged, when `retrait` is larger than `solde`.
+bool RetirerMontant(score& solde, const score& retrait);
+// A factor of 0 or less gives zero.
+void MultiplierMontant(score& somme, int facteur);
+// Truncating division; a divisor below 1 leaves `somme` unchanged (there is no amount to give).
+void DiviserMontant(score& somme, int diviseur);
+bool estNul(const score& somme);
+// `somme` strictly smaller than the pair, units compared first.
+bool estInferieur(const score& somme, uint32_t unites, uint32_t centimes);
+bool estInferieur(const score& somme, const score& autre);
 
 // "%10lu,%02lu": units right-aligned on ten characters, as every report shows them.
-std::string texteMontant(const score& a);
+std::string texteMontant(const score& somme);
 // "%lu,%02lu": the short form of status bars and questions.
-std::string texteMontantCourt(const score& a);
+std::string texteMontantCourt(const score& somme);
 
 }  // namespace vmrel
