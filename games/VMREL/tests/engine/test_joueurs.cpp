@@ -199,9 +199,10 @@ TEST_F(JoueursTest, ChoixDesParis) {
   EXPECT_EQ(propose.evenements.count(), 2u);
   EXPECT_EQ(propose.cibles.count(), 2u);
   EXPECT_EQ(partie.pari(10, 0, 1).compte, 0);
-  EXPECT_EQ(Partie::coutParis(2, 2), montant(557837, 28));
+  ASSERT_TRUE(partie.parier(propose));  // renewed as they stand, the out target included
+  EXPECT_EQ(partie.joueur(0).cellulesTour[6], montant(1115674, 56));
+  EXPECT_TRUE(partie.pari(10, 0, 2).actif);
 
-  partie.joueurModifiable(2).present = false;
   ChoixParis seul;
   seul.evenements.set(0);
   seul.cibles.set(4);  // neither present nor bet on before
