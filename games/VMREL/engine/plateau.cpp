@@ -194,6 +194,12 @@ int ValeurEvenementCase(const PlateauJeu& plateau, const TypeCase& type) {
   return type.evenement < 0 ? 0 : ValeurEvenement(type.evenement, plateau.d1, plateau.d2);
 }
 
+int codeDeplacement(int directionPremier, int directionSecond) {
+  if (directionPremier < 0 || directionPremier > 3 || directionSecond < 0 || directionSecond > 3) return -1;
+  if (directionPremier % 2 == directionSecond % 2) return -1;
+  return 2 * directionPremier + ((directionPremier - directionSecond + 4) % 4 - 1) / 2;
+}
+
 std::pair<int, int> CaseCible(int colonne, int ligne, int code, int d1, int d2) {
   if (code < 0 || code >= NB_CODES_DEPLACEMENT) return {colonne, ligne};
   const auto& v = VecteurDirection[code];

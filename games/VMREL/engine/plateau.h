@@ -85,6 +85,19 @@ inline constexpr std::array<std::array<int, 4>, NB_CODES_DEPLACEMENT> VecteurDir
     {-1, 0, 0, -1},
 }};
 
+// Directions a die can be given in the direction dialog.
+enum DirectionDe : int {
+  AucuneDirection = -1,
+  VersLeHaut = 0,
+  VersLaDroite = 1,
+  VersLeBas = 2,
+  VersLaGauche = 3
+};
+
+// The move code whose first and second die go the two given directions (0 up .. 3 left, on two
+// different axes); -1 when either is missing or both lie on one axis.
+int codeDeplacement(int directionPremier, int directionSecond);
+
 // The square reached from (colonne, ligne) by the dice under move code `code`; a code outside 0..7
 // moves nothing.
 std::pair<int, int> CaseCible(int colonne, int ligne, int code, int d1, int d2);

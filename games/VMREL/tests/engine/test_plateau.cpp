@@ -91,6 +91,32 @@ TEST(Plateau, CaseCible) {
         << "code " << c.code;
 }
 
+TEST(Plateau, CodeDeplacementDesDeuxDirections) {
+  // Column and row steps of up, right, down, left.
+  const int pas[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  int codesVus = 0;
+  for (int premier = 0; premier < 4; ++premier)
+    for (int second = 0; second < 4; ++second) {
+      const int code = codeDeplacement(premier, second);
+      if (premier % 2 == second % 2) {
+        EXPECT_EQ(code, -1) << premier << " " << second;
+        continue;
+      }
+      ASSERT_GE(code, 0);
+      ASSERT_LT(code, NB_CODES_DEPLACEMENT);
+      codesVus |= 1 << code;
+      const auto& v = VecteurDirection[code];
+      EXPECT_EQ(v[0], pas[premier][0]) << premier << " " << second;
+      EXPECT_EQ(v[2], pas[premier][1]) << premier << " " << second;
+      EXPECT_EQ(v[1], pas[second][0]) << premier << " " << second;
+      EXPECT_EQ(v[3], pas[second][1]) << premier << " " << second;
+    }
+  EXPECT_EQ(codesVus, 0xff);
+  EXPECT_EQ(codeDeplacement(VersLeHaut, VersLaDroite), 1);
+  EXPECT_EQ(codeDeplacement(VersLaGauche, VersLeHaut), 7);
+  EXPECT_EQ(codeDeplacement(AucuneDirection, VersLeHaut), -1);
+}
+
 TEST(Plateau, ValeurEtMontantDUneCase) {
   PlateauJeu p;
   Case c;
