@@ -10,6 +10,7 @@
 
 #include "engine/plateau.h"
 #include "ui/aide_contexte.h"
+#include "ui/images.h"
 
 namespace vmrel {
 
@@ -53,6 +54,7 @@ TfrmChoixDirection::TfrmChoixDirection(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmChoixDirection"));
   setWindowTitle(QStringLiteral("Choix de la direction"));
+  setStyleSheet(STYLE_BOUTON_ENFONCE);
   auto* pile = new QVBoxLayout(this);
   auto* texte =
       new QLabel(QStringLiteral("Associez à chaque dé une direction : le chiffre indiqué par chaque dé "

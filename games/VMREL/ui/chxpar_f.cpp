@@ -59,6 +59,7 @@ TfrmChoixParis::TfrmChoixParis(const Partie& partie, const ChoixParis& propose, 
       propose_(propose) {
   setObjectName(QStringLiteral("frmChoixParis"));
   setWindowTitle(QStringLiteral("Choix des Paris"));
+  setStyleSheet(STYLE_BOUTON_ENFONCE);
   auto* pile = new QVBoxLayout(this);
   pile->addWidget(creerEvenements());
   pile->addWidget(creerJoueurs());

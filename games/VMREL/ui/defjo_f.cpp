@@ -22,6 +22,7 @@ TfrmDefinitionJoueurs::TfrmDefinitionJoueurs(const DefinitionJoueurs& actuelle, 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), actuelle_(actuelle) {
   setObjectName(QStringLiteral("frmDefinitionJoueurs"));
   setWindowTitle(QStringLiteral("Définition des joueurs"));
+  setStyleSheet(STYLE_BOUTON_ENFONCE);
   auto* pile = new QVBoxLayout(this);
   auto* grille = new QGridLayout;
   grille->addWidget(new QLabel(QStringLiteral("Pion"), this), 0, 1);
@@ -75,7 +76,7 @@ TfrmDefinitionJoueurs::TfrmDefinitionJoueurs(const DefinitionJoueurs& actuelle, 
   infos->addWidget(new QLabel(QStringLiteral("Nombre de joueurs :"), this), 0, 0);
   nombreLabel_ = new QLabel(this);
   nombreLabel_->setObjectName(QStringLiteral("LabelNombreJoueurs"));
-  infos->addWidget(nombreLabel_, 0, 1);
+  infos->addWidget(nombreLabel_, 0, 1, 1, 2);
   infos->addWidget(new QLabel(QStringLiteral("Nombre de tours :"), this), 1, 0);
   tours_ = new QSpinBox(this);
   tours_->setObjectName(QStringLiteral("CSpinEditNbTours"));
@@ -87,7 +88,7 @@ TfrmDefinitionJoueurs::TfrmDefinitionJoueurs(const DefinitionJoueurs& actuelle, 
   infos->addWidget(new QLabel(QStringLiteral("Prix case Lancer :"), this), 2, 0);
   prix_ = new QLabel(QStringLiteral("-"), this);
   prix_->setObjectName(QStringLiteral("LabelPrixLancer"));
-  infos->addWidget(prix_, 2, 1);
+  infos->addWidget(prix_, 2, 1, 1, 2);
   infos->setColumnStretch(2, 1);
   pile->addLayout(infos);
 

@@ -81,9 +81,12 @@ void GrillePlateau::dessinerCase(QPainter& g, int colonne, int ligne) const {
     g.drawPixmap(r.topLeft() + QPoint(8, 8), imagePlateau(IMAGE_PION_1 + p));
   }
   if (cadre_ == QPoint(colonne, ligne)) {
-    g.setPen(Qt::white);
+    // Two white pixels lined with black, so that it shows on every square and image.
     g.setBrush(Qt::NoBrush);
-    g.drawRect(r.adjusted(0, 0, -1, -1));
+    g.setPen(QPen(Qt::white, 2));
+    g.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+    g.setPen(QPen(Qt::black, 1));
+    g.drawRect(r.adjusted(2, 2, -3, -3));
   }
 }
 

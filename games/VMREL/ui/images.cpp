@@ -198,9 +198,9 @@ QPixmap imageCalculee(int indice) {
     case 37:
       return evenement(special, QStringLiteral("I I"), {});
     case 38:
-      return evenement(special, QStringLiteral("Mm"), QStringLiteral("premier"));
+      return evenement(special, QStringLiteral("Mm"), QStringLiteral("prem."));
     case 39:
-      return evenement(special, QStringLiteral("mM"), QStringLiteral("premier"));
+      return evenement(special, QStringLiteral("mM"), QStringLiteral("prem."));
     case 40:
       return relance();
     case 41:

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 
 namespace vmrel {
 
@@ -32,5 +33,9 @@ const QPixmap& imageChiffre(int indice);
 // A pawn centred in a 24 x 24 picture (player definition).
 QPixmap pionCentre(int joueur);
 QIcon iconeProgramme();
+
+// Makes a pressed check button plain to see.
+inline const QString STYLE_BOUTON_ENFONCE = QStringLiteral(
+    "QToolButton:checked { background: #ffd84a; border: 2px solid #a06000; border-radius: 3px; }");
 
 }  // namespace vmrel

@@ -1,6 +1,7 @@
 #include "ui/plt_f.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -51,17 +52,26 @@ TfrmPlateau::TfrmPlateau(commun::Aleatoire& alea, bool aProposAuDemarrage, QWidg
   pile->addWidget(grille_);
   setCentralWidget(centre);
 
+  // The description of a square and "Tour de <name>" both need the window's width: the square
+  // takes the first line of the status bar, the turn and the player the second.
   statusBar()->setSizeGripEnabled(false);
+  auto* barre = new QWidget(this);
+  auto* lignes = new QGridLayout(barre);
+  lignes->setContentsMargins(0, 0, 0, 0);
+  lignes->setSpacing(2);
   const char* initiaux[3] = {"", "Tour", "Joueur"};
   for (int i = 0; i < 3; ++i) {
-    panneaux_[i] = new QLabel(QString::fromUtf8(initiaux[i]), this);
+    panneaux_[i] = new QLabel(QString::fromUtf8(initiaux[i]), barre);
     panneaux_[i]->setObjectName(QStringLiteral("Panneau%1").arg(i));
     panneaux_[i]->setFrameShape(QFrame::StyledPanel);
     panneaux_[i]->setFrameShadow(QFrame::Sunken);
-    statusBar()->addWidget(panneaux_[i], i == 0 ? 1 : 0);
   }
-  panneaux_[1]->setMinimumWidth(60);
-  panneaux_[2]->setMinimumWidth(60);
+  lignes->addWidget(panneaux_[0], 0, 0, 1, 2);
+  lignes->addWidget(panneaux_[1], 1, 0);
+  lignes->addWidget(panneaux_[2], 1, 1);
+  lignes->setColumnStretch(1, 1);
+  panneaux_[1]->setMinimumWidth(80);
+  statusBar()->addWidget(barre, 1);
 
   creerMenus();
   installerAideContextuelle(this, AidePlateau);
