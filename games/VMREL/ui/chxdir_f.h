@@ -27,6 +27,8 @@ class TfrmChoixDirection : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // Escape does not skip the step: the throw needs its answer.
+  void reject() override {}
 
  private:
   std::array<std::array<QToolButton*, 4>, 2> boutons_{};

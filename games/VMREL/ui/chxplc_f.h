@@ -27,6 +27,10 @@ class TfrmChoixPlacement : public QDialog {
   void RadioGroupChxClick(int code);
   void ButtonChxClick();
 
+ protected:
+  // Escape does not skip the step: the throw needs its answer.
+  void reject() override {}
+
  private:
   int colonne_;
   int ligne_;

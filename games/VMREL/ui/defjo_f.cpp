@@ -120,6 +120,7 @@ void TfrmDefinitionJoueurs::ToolButtonClick(int joueur) {
   if (present) {
     automates_[joueur]->setChecked(actuelle_.automates[joueur]);
     noms_[joueur]->setFocus();
+    noms_[joueur]->selectAll();
     ++nombre_;
   } else {
     --nombre_;

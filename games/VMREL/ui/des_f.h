@@ -37,6 +37,8 @@ class TfrmDes : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // Escape does not skip the step: the throw needs its answer.
+  void reject() override {}
 
  private:
   void montrerDe(int de, int valeur);
