@@ -1,0 +1,117 @@
+#include "ui/apropos_f.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "engine/partie.h"
+#include "qt/messages.h"
+#include "qt/shell.h"
+#include "ui/images.h"
+
+namespace vmrel {
+
+namespace {
+
+// A label that reacts to clicks like a link.
+class LabelLien : public QLabel {
+ public:
+  LabelLien(const QString& texte, const QString& bulle, std::function<void()> action, QWidget* parent)
+      : QLabel(texte, parent), action_(std::move(action)) {
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(bulle);
+    setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent*) override { action_(); }
+
+ private:
+  std::function<void()> action_;
+};
+
+void ouvrir(QWidget* parent, const QString& cible) {
+  if (const commun::Resultat r = commun::ouvrirDocument(cible); !r)
+    commun::avertir(parent, QString::fromStdString(r.erreur()));
+}
+
+}  // namespace
+
+const QString TfrmAPropos::ADRESSE_WEB = QStringLiteral("https://vimarel.example.org/");
+const QString TfrmAPropos::ADRESSE_COURRIEL = QStringLiteral("auteur@vimarel.example.org");
+
+TfrmAPropos::TfrmAPropos(Partie& partie, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), partie_(partie) {
+  setObjectName(QStringLiteral("frmAPropos"));
+  setWindowTitle(QStringLiteral("À propos..."));
+  auto* pile = new QVBoxLayout(this);
+  auto* haut = new QHBoxLayout;
+  auto* icone = new QLabel(this);
+  icone->setPixmap(iconeProgramme().pixmap(64, 64));
+  haut->addWidget(icone);
+  auto* titres = new QVBoxLayout;
+  auto* titre = new QLabel(QStringLiteral("Vimarel"), this);
+  QFont grand = titre->font();
+  grand.setPointSize(24);
+  grand.setBold(true);
+  titre->setFont(grand);
+  titres->addWidget(titre);
+  titres->addWidget(new QLabel(QStringLiteral("préversion 0.91"), this));
+  haut->addLayout(titres);
+  haut->addStretch();
+  pile->addLayout(haut);
+  pile->addWidget(new QLabel(QStringLiteral("Création et programmation Anselme Merjolet"), this));
+  auto* web = new LabelLien(
+      ADRESSE_WEB, QStringLiteral("Connexion sur le site officiel de Vimarel"), [this] { LabelURLClick(); },
+      this);
+  web->setObjectName(QStringLiteral("LabelURL"));
+  pile->addWidget(web);
+  auto* courriel = new LabelLien(
+      ADRESSE_COURRIEL, QStringLiteral("Pour envoyer un courrier électronique"),
+      [this] { LabelEMailClick(); }, this);
+  courriel->setObjectName(QStringLiteral("LabelEMail"));
+  pile->addWidget(courriel);
+  auto* bouton = new QPushButton(QStringLiteral("Alea jacta est..."), this);
+  bouton->setObjectName(QStringLiteral("Button"));
+  bouton->setToolTip(QStringLiteral("« Le sort en est jeté »"));
+  bouton->setDefault(true);
+  connect(bouton, &QPushButton::clicked, this, &TfrmAPropos::ButtonClick);
+  pile->addWidget(bouton, 0, Qt::AlignCenter);
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer"));
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, &TfrmAPropos::TimerTimer);
+}
+
+void TfrmAPropos::showEvent(QShowEvent* e) {
+  if (partie_.commencerMelangeOrdre()) timer_->start();
+  QDialog::showEvent(e);
+}
+
+void TfrmAPropos::TimerTimer() { partie_.echangerOrdre(); }
+
+void TfrmAPropos::ButtonClick() {
+  timer_->stop();
+  partie_.fixerOrdre();
+  accept();
+}
+
+// Escape or the close box end the shuffle the same way.
+void TfrmAPropos::reject() {
+  timer_->stop();
+  partie_.fixerOrdre();
+  QDialog::reject();
+}
+
+void TfrmAPropos::LabelURLClick() { ouvrir(this, ADRESSE_WEB); }
+
+void TfrmAPropos::LabelEMailClick() {
+  ouvrir(this, QStringLiteral("mailto:") + ADRESSE_COURRIEL + QStringLiteral("?subject=Vimarel"));
+}
+
+}  // namespace vmrel

@@ -1,0 +1,38 @@
+// The about box; its first showing in the program's life shuffles the play order until the player
+// closes it.
+#pragma once
+
+#include <QDialog>
+
+class QTimer;
+
+namespace vmrel {
+
+class Partie;
+
+class TfrmAPropos : public QDialog {
+  Q_OBJECT
+ public:
+  static const QString ADRESSE_WEB;
+  static const QString ADRESSE_COURRIEL;
+
+  TfrmAPropos(Partie& partie, QWidget* parent = nullptr);
+
+  QTimer* timer() const { return timer_; }
+
+ public slots:
+  void TimerTimer();
+  void ButtonClick();
+  void LabelURLClick();
+  void LabelEMailClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void reject() override;
+
+ private:
+  Partie& partie_;
+  QTimer* timer_ = nullptr;
+};
+
+}  // namespace vmrel
