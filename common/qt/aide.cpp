@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "core/chemins.h"
 #include "messages.h"
@@ -9,7 +10,7 @@
 
 namespace commun {
 
-bool ouvrirAide(QWidget* parent, const QString& page) {
+bool ouvrirAide(QWidget* parent, const QString& page, const QString& ancre) {
   const QString dossier = QString::fromStdString((dossierProgramme() / "html").string());
   const QString chemin = QDir(dossier).filePath(page);
   if (page.contains(QLatin1String("..")) || !QFileInfo(chemin).isFile()) {
@@ -18,7 +19,13 @@ bool ouvrirAide(QWidget* parent, const QString& page) {
              QStringLiteral("Aide"));
     return false;
   }
-  if (const Resultat ouvert = ouvrirDocument(chemin); !ouvert) {
+  QString adresse = chemin;
+  if (!ancre.isEmpty()) {
+    QUrl url = QUrl::fromLocalFile(chemin);
+    url.setFragment(ancre);
+    adresse = url.toString();
+  }
+  if (const Resultat ouvert = ouvrirDocument(adresse); !ouvert) {
     avertir(parent, QString::fromStdString(ouvert.erreur()), QStringLiteral("Aide"));
     return false;
   }

@@ -187,10 +187,18 @@ class TestCommunQt : public QObject {
     QVERIFY(texte.contains(QStringLiteral("aide n'est pas disponible")));
     QDir(d.path()).mkdir(QStringLiteral("html"));
     QFile(d.filePath(QStringLiteral("html/index.html"))).open(QIODevice::WriteOnly);
-    bool ouvert = false;
-    intercepterOuvertures([&](const QUrl&) { return ouvert = true; });
+    QUrl ouverte;
+    intercepterOuvertures([&](const QUrl& url) {
+      ouverte = url;
+      return true;
+    });
     QVERIFY(ouvrirAide(nullptr));
-    QVERIFY(ouvert);
+    QVERIFY(ouverte.isLocalFile());
+    QVERIFY(ouverte.fragment().isEmpty());
+    // A help context opens the same page at its anchor.
+    QVERIFY(ouvrirAide(nullptr, QStringLiteral("index.html"), QStringLiteral("contexte-3")));
+    QCOMPARE(ouverte.fragment(), QStringLiteral("contexte-3"));
+    QVERIFY(ouverte.path().endsWith(QStringLiteral("/html/index.html")));
     intercepterOuvertures({});
     intercepterMessages({});
     definirDossierProgramme({});
