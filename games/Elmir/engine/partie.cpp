@@ -194,7 +194,11 @@ void Partie::egaliserDemiTours() {
 void Partie::ChangerAction(int8_t action) { jeu_.action = action; }
 
 void Partie::DemarrerChrono() {
-  if (jeu_.action == ACTION_PLACEMENT) return;
+  // No clock while placing: it would stop at its next tick anyway.
+  if (jeu_.action == ACTION_PLACEMENT) {
+    chronoActif_ = false;
+    return;
+  }
   jeu_.msRestantes = static_cast<uint32_t>(jeu_.msParTour);
   chronoActif_ = true;
 }
