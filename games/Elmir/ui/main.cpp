@@ -1,5 +1,6 @@
 // Elmir: start-up of the two-team hockey game.
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "qt/application.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
   if (const commun::Resultat r = commun::enregistrerTypeFichier(type); !r)
     commun::signalerErreur(&fenetre, QString::fromStdString(r.erreur()), QStringLiteral("Elmir"));
   fenetre.show();
+  if (const QScreen* ecran = fenetre.screen())
+    fenetre.move(ecran->availableGeometry().center() - fenetre.rect().center());
   const QStringList arguments = app.arguments().mid(1);
   QTimer::singleShot(0, &fenetre, [&fenetre, arguments] { fenetre.demarrer(arguments); });
   return app.exec();

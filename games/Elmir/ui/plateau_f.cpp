@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenuBar>
@@ -32,7 +33,9 @@ const QString FILTRE = QStringLiteral("Parties d'Elmir (*.pls);;Tous fichiers (*
 GrillePlateau::GrillePlateau(const Partie& partie, QWidget* parent) : QWidget(parent), partie_(partie) {
   setToolTip(QStringLiteral("Plateau de jeu"));
   setStatusTip(QStringLiteral("Plateau de jeu"));
-  setFixedSize(sizeHint());
+  // The grey fill shows wherever the window is wider than the cells.
+  setFixedHeight(sizeHint().height());
+  setMinimumWidth(sizeHint().width());
 }
 
 QSize GrillePlateau::sizeHint() const { return {NB_COLONNES * PAS + 1, NB_LIGNES * PAS + 1}; }
@@ -42,7 +45,7 @@ void GrillePlateau::paintEvent(QPaintEvent*) {
   g.fillRect(rect(), QColor(192, 192, 192));
   g.setPen(QColor(128, 128, 128));
   for (int c = 0; c <= NB_COLONNES; ++c) g.drawLine(c * PAS, 0, c * PAS, height());
-  for (int r = 0; r <= NB_LIGNES; ++r) g.drawLine(0, r * PAS, width(), r * PAS);
+  for (int r = 0; r <= NB_LIGNES; ++r) g.drawLine(0, r * PAS, NB_COLONNES * PAS, r * PAS);
   const jeu& j = partie_.etat();
   for (int c = 0; c < NB_COLONNES; ++c) {
     for (int r = 0; r < NB_LIGNES; ++r) {
@@ -57,6 +60,7 @@ void GrillePlateau::paintEvent(QPaintEvent*) {
 
 void GrillePlateau::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
+  if (p.x() < 0 || p.y() < 0) return;
   const int col = p.x() / PAS, ligne = p.y() / PAS;
   if (surPlateau(col, ligne)) emit doubleClicCase(col, ligne);
 }
@@ -94,25 +98,34 @@ TFormPlateau::TFormPlateau(QWidget* parent) : QMainWindow(parent) {
   haut->setSpacing(0);
   grille_ = new GrillePlateau(partie_, centre);
   jauge_ = new JaugeOccupation(centre);
-  haut->addWidget(grille_);
+  haut->addWidget(grille_, 1);
   haut->addWidget(jauge_);
   colonne->addLayout(haut);
 
   StatusBarMsg_ = new QStatusBar(centre);
   StatusBarMsg_->setSizeGripEnabled(false);
+  StatusBarMsg_->setFixedHeight(StatusBarMsg_->fontMetrics().height() + 6);
   colonne->addWidget(StatusBarMsg_);
-  auto* StatusBarPlateau = new QStatusBar(centre);
-  StatusBarPlateau->setSizeGripEnabled(false);
+  // The six panels side by side, each as wide as its longest text, the sequence taking the rest.
+  auto* StatusBarPlateau = new QWidget(centre);
   StatusBarPlateau->setToolTip(QStringLiteral("Score, tour, action, séquence, joueur et temps"));
   StatusBarPlateau->setStatusTip(StatusBarPlateau->toolTip());
-  const std::array<int, 6> largeurs{100, 36, 75, 82, 48, 32};
+  auto* rangee = new QHBoxLayout(StatusBarPlateau);
+  rangee->setContentsMargins(0, 1, 0, 1);
+  rangee->setSpacing(1);
+  QFont police = StatusBarPlateau->font();
+  police.setPointSizeF(police.pointSizeF() * 0.8);
+  const QFontMetrics mesure(police);
+  const std::array<const char*, 6> plusLongs{"Bleus 10-10 Rouges", "60/60",  "Déplacement",
+                                             "Pion à déplacer",    "Rouges", "1:30"};
   for (size_t i = 0; i < panneaux_.size(); ++i) {
     panneaux_[i] = new QLabel(StatusBarPlateau);
-    panneaux_[i]->setMinimumWidth(largeurs[i]);
+    panneaux_[i]->setFont(police);
     panneaux_[i]->setFrameShape(QFrame::Panel);
     panneaux_[i]->setFrameShadow(QFrame::Sunken);
+    panneaux_[i]->setMinimumWidth(mesure.horizontalAdvance(QString::fromUtf8(plusLongs[i])) + 10);
     panneaux_[i]->setAlignment(i == 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    StatusBarPlateau->addWidget(panneaux_[i], i == 3 ? 1 : 0);
+    rangee->addWidget(panneaux_[i], i == 3 ? 1 : 0);
   }
   colonne->addWidget(StatusBarPlateau);
   setCentralWidget(centre);

@@ -87,7 +87,8 @@ void TestElmir::etatAuDemarrage() {
   QCOMPARE(f.jauge()->maximum(), 100);
   QCOMPARE(f.jauge()->progression(), 50);
   QCOMPARE(f.jauge()->width(), 7);
-  QCOMPARE(f.grille()->size(), QSize(NB_COLONNES * 41 + 1, NB_LIGNES * 41 + 1));
+  QCOMPARE(f.grille()->height(), NB_LIGNES * 41 + 1);
+  QVERIFY(f.grille()->width() >= NB_COLONNES * 41 + 1);
   QVERIFY(!f.chronoEnMarche());
   for (const char* texte :
        {"&Nouvelle", "&Ouvrir", "&Enregistrer", "Enregistrer &sous...", "&Quitter", "&Paramètres de jeu",
