@@ -18,6 +18,7 @@
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
 #include "ui/apropos_f.h"
+#include "ui/dessins.h"
 #include "ui/feuille_f.h"
 #include "ui/parametres_f.h"
 #include "ui/plateau_f.h"
@@ -90,6 +91,22 @@ void TestElmir::etatAuDemarrage() {
   QCOMPARE(f.grille()->height(), NB_LIGNES * 41 + 1);
   QVERIFY(f.grille()->width() >= NB_COLONNES * 41 + 1);
   QVERIFY(!f.chronoEnMarche());
+  QCOMPARE(f.grille()->cursor().pixmap().cacheKey(), curseurAction(ACTION_PLACEMENT).pixmap().cacheKey());
+  QVERIFY(curseurAction(ACTION_TIR).pixmap().cacheKey() !=
+          curseurAction(ACTION_PLACEMENT).pixmap().cacheKey());
+  if (!qEnvironmentVariableIsEmpty("ELMIR_CAPTURES")) {
+    // The four cursors side by side on the board's grey.
+    QWidget planche;
+    planche.setFixedSize(4 * 48, 48);
+    planche.setAutoFillBackground(true);
+    planche.setPalette(QPalette(QColor(192, 192, 192)));
+    for (int a = 1; a <= 4; ++a) {
+      auto* l = new QLabel(&planche);
+      l->setPixmap(curseurAction(a).pixmap());
+      l->setGeometry((a - 1) * 48 + 8, 8, 32, 32);
+    }
+    capturer(planche, "curseurs");
+  }
   for (const char* texte :
        {"&Nouvelle", "&Ouvrir", "&Enregistrer", "Enregistrer &sous...", "&Quitter", "&Paramètres de jeu",
         "&Feuille de match", "&Passer l'action", "&Passer son tour", "&Aide contextuelle", "&A propos..."})
