@@ -167,6 +167,7 @@ Issue Partie::tirer(int col, int ligne) {
 
 void Partie::marquerBut(Issue& issue) {
   issue.but = jeu_.but;
+  issue.etatAuBut = jeu_;
   ++equipes_[static_cast<size_t>(jeu_.but - 1)].nbButs;
   egaliserDemiTours();
   if (jeu_.numTour >= jeu_.nbTours) {

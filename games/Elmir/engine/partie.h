@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ struct Issue {
   int equipeEcoulee = 0;
   bool finDeJeu = false;  // the game has just ended
   bool ignore = false;    // nothing to do at this moment (game over)
+  // After a goal: the board as the shot left it, before the new placement cleared it.
+  std::optional<jeu> etatAuBut = std::nullopt;
 
   bool accepte() const { return refus == Refus::Aucun && !ignore; }
 };

@@ -46,7 +46,7 @@ void GrillePlateau::paintEvent(QPaintEvent*) {
   g.setPen(QColor(128, 128, 128));
   for (int c = 0; c <= NB_COLONNES; ++c) g.drawLine(c * PAS, 0, c * PAS, height());
   for (int r = 0; r <= NB_LIGNES; ++r) g.drawLine(0, r * PAS, NB_COLONNES * PAS, r * PAS);
-  const jeu& j = partie_.etat();
+  const jeu& j = figee_ ? *figee_ : partie_.etat();
   for (int c = 0; c < NB_COLONNES; ++c) {
     for (int r = 0; r < NB_LIGNES; ++r) {
       const QPoint coin = coinCase(c, r);
@@ -211,9 +211,13 @@ void TFormPlateau::annoncer(const Issue& issue, int actionAvant) {
   if (issue.tempsEcoule)
     commun::avertir(this, QStringLiteral("Votre temps est écoulé !\nVous devez passer votre tour !"),
                     q(nomEquipe(issue.equipeEcoulee)));
-  if (issue.but != 0)
+  if (issue.but != 0) {
+    // The board stays as the shot left it while the goal is announced.
+    if (issue.etatAuBut) grille_->montrer(&*issue.etatAuBut);
     commun::avertir(this, QStringLiteral("But des %1 !!!").arg(q(nomEquipe(issue.but - 1))),
                     QStringLiteral("Tir"));
+    grille_->montrer(nullptr);
+  }
   if (issue.finDeJeu) commun::informer(this, QStringLiteral("Fin de jeu"), QStringLiteral("Elmir"));
 }
 

@@ -22,6 +22,11 @@ class GrillePlateau : public QWidget {
   static constexpr int PAS = 41;  // a 40-pixel cell and its grid line
 
   explicit GrillePlateau(const Partie& partie, QWidget* parent = nullptr);
+  // Shows this board instead of the game's while set (the goal being announced).
+  void montrer(const jeu* figee) {
+    figee_ = figee;
+    update();
+  }
   QSize sizeHint() const override;
   // Top-left corner of a cell's inside.
   static QPoint coinCase(int col, int ligne) { return {col * PAS + 1, ligne * PAS + 1}; }
@@ -35,6 +40,7 @@ class GrillePlateau : public QWidget {
 
  private:
   const Partie& partie_;
+  const jeu* figee_ = nullptr;
 };
 
 // The vertical occupation gauge: blue above, red from the bottom for the Rouges' share.

@@ -103,6 +103,10 @@ TEST(Deroulement, UnButRelanceLePlacementParLEquipeQuiLEncaisse) {
     const Issue i = p.jouer(4, 5);
     ASSERT_EQ(i.but, equipe == 'B' ? 1 : 2);
     EXPECT_FALSE(i.finDeJeu);
+    // The board as the shot left it, for the announcement: the shooter on the puck's cell.
+    ASSERT_TRUE(i.etatAuBut);
+    EXPECT_EQ(i.etatAuBut->caseA(4, equipe == 'B' ? 8 : 2), equipe == 'B' ? CASE_BLEUS : CASE_ROUGES);
+    EXPECT_EQ(i.etatAuBut->caseA(4, 5), CASE_VIDE);
     EXPECT_EQ(p.etat().numTour, 2);
     EXPECT_EQ(p.etat().equipe, equipe == 'B' ? ROUGES : BLEUS);
     EXPECT_EQ(p.etat().action, ACTION_PLACEMENT);

@@ -14,6 +14,7 @@
 #include "core/chemins.h"
 #include "core/ecriture_atomique.h"
 #include "engine/partie.h"
+#include "qt/messages.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
@@ -281,9 +282,24 @@ void TestElmir::butMarqueALaSouris() {
   f.definirNomOuverture(fichier("but.pls"));
   f.RubriqueOuvrirClick();
   QCOMPARE(f.panneau(2), QStringLiteral("Tir"));
+  // While the goal is announced the board shows the shooter on the puck's cell (4, 8).
+  const QPoint centreBut = GrillePlateau::coinCase(4, 8) + QPoint(20, 20);
+  QStringList annonces;
+  QColor pendantLAnnonce;
+  messages_.reset();
+  commun::intercepterMessages([&](commun::TypeMessage, const QString& texte, const QString& titre) {
+    annonces << titre + QLatin1Char('|') + texte;
+    pendantLAnnonce = f.grille()->grab().toImage().pixelColor(centreBut);
+    capturer(*f.grille(), "annonce_but");
+    return commun::Reponse::Ok;
+  });
   cliquer(f, 4, 5);
-  QCOMPARE(messages_->dernier().texte, QStringLiteral("But des Bleus !!!"));
-  QCOMPARE(messages_->dernier().titre, QStringLiteral("Tir"));
+  commun::intercepterMessages(nullptr);
+  messages_ = std::make_unique<commun::test::MessagesInterceptes>();
+  QCOMPARE(annonces, QStringList{QStringLiteral("Tir|But des Bleus !!!")});
+  QVERIFY2(pendantLAnnonce.blue() > pendantLAnnonce.red() + 60, qPrintable(pendantLAnnonce.name()));
+  const QColor apres = f.grille()->grab().toImage().pixelColor(centreBut);
+  QCOMPARE(apres.blue(), apres.red());  // the grey of an empty cell
   QCOMPARE(f.panneau(0), QStringLiteral("Bleus 1-0 Rouges"));
   QCOMPARE(f.panneau(1), QStringLiteral("2/40"));
   QCOMPARE(f.panneau(2), QStringLiteral("Placement"));
