@@ -330,6 +330,12 @@ commun::Resultat Partie::charger(std::string_view octets) {
   if (!l.ok()) return commun::Resultat::Echec(ERREUR_DONNEES);
   if (!nouveau.defaut().empty() || !equipes[0].valide() || !equipes[1].valide())
     return commun::Resultat::Echec(ERREUR_DONNEES);
+  // A placement phase that could never end: the team on turn has no placement left, or both have
+  // placed them all (the phase ends at once when they have).
+  if (nouveau.action == ACTION_PLACEMENT &&
+      (equipes[static_cast<size_t>(nouveau.equipe)].nbPionsPlaces >= NB_PLACEMENTS ||
+       (equipes[0].nbPionsPlaces >= nouveau.nbPions && equipes[1].nbPionsPlaces >= nouveau.nbPions)))
+    return commun::Resultat::Echec(ERREUR_DONNEES);
   jeu_ = nouveau;
   equipes_ = equipes;
   RafraichirChrono();

@@ -119,6 +119,7 @@ TEST(Fichier, ValeursHorsLimitesRefuseesSansToucherLaPartie) {
       {"placement", 145, 9, false},       {"tir", 145 + 119 * 80 + 76, 11, false},
       {"nbButs", 9745 + 4, -1, false},    {"nbPionsPlaces", 9761 + 8, 8, false},
       {"occupation", 9761 + 12, -3, false},
+      {"équipe au placement sans pion à placer", 9745 + 8, 7, false},
   };
   // clang-format on
   Partie partie;
@@ -137,6 +138,13 @@ TEST(Fichier, ValeursHorsLimitesRefuseesSansToucherLaPartie) {
     EXPECT_EQ(partie.octets(), avant) << d.nom;
   }
   EXPECT_TRUE(partie.chronoActif());
+
+  // Both teams done placing, yet still placing.
+  std::string o = sain;
+  poserEntier(o, 9745 + 8, 6);
+  poserEntier(o, 9761 + 8, 6);
+  EXPECT_FALSE(partie.charger(o));
+  EXPECT_EQ(partie.octets(), avant);
 }
 
 TEST(Fichier, FichierTropCourtRefuse) {
