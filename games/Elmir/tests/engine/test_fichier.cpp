@@ -1,0 +1,170 @@
+// The ".pls" saved game: size and offsets, round trip, damaged and short files refused.
+#include <gtest/gtest.h>
+
+#include "core/ecriture_atomique.h"
+#include "partie_essai.h"
+#include "test/dossier_temporaire.h"
+
+namespace elmir {
+namespace {
+
+int32_t entierA(const std::string& o, size_t pos) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(o[pos + static_cast<size_t>(i)]);
+  return static_cast<int32_t>(v);
+}
+
+void poserEntier(std::string& o, size_t pos, int32_t valeur) {
+  for (size_t i = 0; i < 4; ++i)
+    o[pos + i] = static_cast<char>((static_cast<uint32_t>(valeur) >> (8 * i)) & 0xFF);
+}
+
+TEST(Fichier, NouvellePartieEnregistreeAussitot) {
+  const std::string o = Partie().octets();
+  ASSERT_EQ(o.size(), TAILLE_FICHIER);
+  EXPECT_EQ(entierA(o, 0), 6);
+  EXPECT_EQ(entierA(o, 4), 40);
+  EXPECT_EQ(entierA(o, 8), 1);
+  EXPECT_EQ(entierA(o, 12), 0);
+  EXPECT_EQ(entierA(o, 16), -1);
+  EXPECT_EQ(entierA(o, 20), -1);
+  EXPECT_EQ(entierA(o, 24), 4);
+  EXPECT_EQ(entierA(o, 28), 5);
+  EXPECT_EQ(entierA(o, 32), 0);
+  EXPECT_EQ(o[36], 0);
+  EXPECT_EQ(entierA(o, 37), 0);
+  EXPECT_EQ(entierA(o, 41), 60000);
+  EXPECT_EQ(o[45], 1);
+  for (size_t i = 0; i < 99; ++i) EXPECT_EQ(static_cast<uint8_t>(o[46 + i]), i == 49 ? 0 : 0xFF) << i;
+  EXPECT_EQ(o.substr(145, 9600), std::string(9600, '\xFF'));
+  EXPECT_EQ(o.substr(9745), std::string(32, '\0'));
+}
+
+TEST(Fichier, PositionsDesChampsApresQuelquesCoups) {
+  Partie p;
+  ASSERT_TRUE(p.jouer(3, 2).accepte());
+  ASSERT_TRUE(p.jouer(5, 8).accepte());
+  const std::string o = p.octets();
+  EXPECT_EQ(static_cast<int8_t>(o[46 + 3 * 11 + 2]), CASE_BLEUS);
+  EXPECT_EQ(static_cast<int8_t>(o[46 + 5 * 11 + 8]), CASE_ROUGES);
+  // Turn 1: Bleus' record 0 then Rouges' record 1, first placement of each.
+  EXPECT_EQ(entierA(o, 145), 3);
+  EXPECT_EQ(entierA(o, 149), 2);
+  EXPECT_EQ(entierA(o, 145 + 80), 5);
+  EXPECT_EQ(entierA(o, 145 + 84), 8);
+  // Teams: nbDemiTours then nbPionsPlaces at +8.
+  EXPECT_EQ(entierA(o, 9745), 1);
+  EXPECT_EQ(entierA(o, 9745 + 8), 1);
+  EXPECT_EQ(entierA(o, 9761 + 8), 1);
+}
+
+TEST(Fichier, AllerRetourSurDisqueAvecLeTempsRestant) {
+  commun::test::DossierTemporaire dossier("elmir");
+  Partie p;
+  ASSERT_TRUE(p.definirParametres(7, 60, 90000));
+  essai::placerTout(p);
+  ASSERT_TRUE(p.jouer(0, 4).accepte());
+  for (int i = 0; i < 12; ++i) (void)p.tic();
+  const auto chemin = dossier / "match.pls";
+  ASSERT_TRUE(p.enregistrerFichier(chemin));
+  EXPECT_EQ(std::filesystem::file_size(chemin), TAILLE_FICHIER);
+
+  Partie q;
+  ASSERT_TRUE(q.chargerFichier(chemin));
+  EXPECT_EQ(q.octets(), p.octets());
+  EXPECT_EQ(q.etat().msRestantes, 90000u - 12 * 200);
+  EXPECT_EQ(q.etat().action, ACTION_DESTINATION);
+  EXPECT_TRUE(q.chronoActif());
+  EXPECT_EQ(q.texte(), p.texte());
+
+  // A longer file loads its first record.
+  ASSERT_TRUE(commun::ecrireFichierAtomique(chemin, p.octets() + "reste"));
+  Partie r;
+  ASSERT_TRUE(r.chargerFichier(chemin));
+  EXPECT_EQ(r.octets(), p.octets());
+}
+
+TEST(Fichier, FichierAbsentOuImpossibleACreer) {
+  commun::test::DossierTemporaire dossier("elmir");
+  Partie p;
+  const auto lu = p.chargerFichier(dossier / "absent.pls");
+  EXPECT_EQ(lu.erreur(), "Impossible d'ouvrir le fichier");
+  std::filesystem::create_directory(dossier / "dossier.pls");
+  EXPECT_EQ(p.chargerFichier(dossier / "dossier.pls").erreur(), "Impossible d'ouvrir le fichier");
+  EXPECT_EQ(p.enregistrerFichier(dossier / "dossier.pls").erreur(), "Impossible de créer le fichier");
+}
+
+struct Dommage {
+  const char* nom;
+  size_t position;
+  int32_t valeur;
+  bool octet;  // a one-byte field
+};
+
+TEST(Fichier, ValeursHorsLimitesRefuseesSansToucherLaPartie) {
+  // clang-format off
+  const Dommage dommages[] = {
+      {"nbPions", 0, 8, false},           {"nbPions", 0, 4, false},
+      {"nbTours", 4, 30, false},          {"numTour", 8, 0, false},
+      {"numTour", 8, 61, false},          {"but", 12, 3, false},
+      {"colPionDeplace", 16, 9, false},   {"lignePionDeplace", 20, 11, false},
+      {"colPalet", 24, 100, false},       {"lignePalet", 28, -5, false},
+      {"colPalet hors de sa case", 24, 3, false},
+      {"finDeJeu", 32, 2, false},         {"equipe", 36, 2, true},
+      {"msRestantes", 37, 60001, false},  {"msParTour", 41, 45000, false},
+      {"action", 45, 0, true},            {"action", 45, 5, true},
+      {"case", 46, 3, true},              {"case", 46, -2, true},
+      {"deuxième palet", 46, 0, true},
+      {"destination sans pion choisi", 45, 3, true},
+      {"placement", 145, 9, false},       {"tir", 145 + 119 * 80 + 76, 11, false},
+      {"nbButs", 9745 + 4, -1, false},    {"nbPionsPlaces", 9761 + 8, 8, false},
+      {"occupation", 9761 + 12, -3, false},
+      {"équipe au placement sans pion à placer", 9745 + 8, 7, false},
+  };
+  // clang-format on
+  Partie partie;
+  essai::placerTout(partie);
+  const std::string avant = partie.octets();
+  const std::string sain = Partie().octets();
+  for (const Dommage& d : dommages) {
+    std::string o = sain;
+    if (d.octet)
+      o[d.position] = static_cast<char>(d.valeur);
+    else
+      poserEntier(o, d.position, d.valeur);
+    const auto r = partie.charger(o);
+    EXPECT_FALSE(r) << d.nom;
+    EXPECT_EQ(r.erreur(), "Erreur de données dans le fichier") << d.nom;
+    EXPECT_EQ(partie.octets(), avant) << d.nom;
+  }
+  EXPECT_TRUE(partie.chronoActif());
+
+  // Both teams done placing, yet still placing.
+  std::string o = sain;
+  poserEntier(o, 9745 + 8, 6);
+  poserEntier(o, 9761 + 8, 6);
+  EXPECT_FALSE(partie.charger(o));
+  EXPECT_EQ(partie.octets(), avant);
+}
+
+TEST(Fichier, FichierTropCourtRefuse) {
+  Partie p;
+  essai::placerTout(p);
+  const std::string avant = p.octets();
+  for (size_t taille : {size_t{0}, size_t{45}, TAILLE_FICHIER - 1}) {
+    EXPECT_EQ(p.charger(Partie().octets().substr(0, taille)).erreur(), "Erreur de données dans le fichier");
+    EXPECT_EQ(p.octets(), avant);
+  }
+}
+
+TEST(Fichier, UnePartieFinieSeRechargeFinie) {
+  Partie p;
+  std::string o = p.octets();
+  poserEntier(o, 32, 1);
+  ASSERT_TRUE(p.charger(o));
+  EXPECT_TRUE(p.jouer(2, 2).ignore);
+  EXPECT_FALSE(p.chronoActif());
+}
+
+}  // namespace
+}  // namespace elmir
