@@ -104,6 +104,11 @@ Registre Registre::pourProgramme(std::string_view programme) {
   return Registre(dossierConfiguration(programme) / "registre.ini");
 }
 
+std::string Registre::nomDuSegment(std::string_view segment) {
+  if (segment == "%") return {};
+  return decoder(segment);
+}
+
 std::string Registre::segment(std::string_view nom) {
   // An empty segment would be dropped and name the parent key: a lone "%", which no other name gives.
   if (nom.empty()) return "%";

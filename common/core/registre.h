@@ -30,6 +30,8 @@ class Registre {
   // and a name made only of dots are percent-encoded, and an empty name is "%", so the result can
   // never name another key.
   static std::string segment(std::string_view nom);
+  // The name a segment made by `segment` stands for (listing players, saved games...).
+  static std::string nomDuSegment(std::string_view segment);
 
   bool cleExiste(std::string_view cle) const;
   std::vector<std::string> sousCles(std::string_view cle) const;  // direct children, as stored

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "core/registre.h"
 #include "test/dossier_temporaire.h"
@@ -37,6 +38,7 @@ TEST(Registre, NomsDeJoueurNeSortentPasDeLeurCle) {
     const std::string cle = std::string("Jeu\\Joueurs\\") + Registre::segment(nom);
     ASSERT_TRUE(r.ecrireEntier(cle, "Score", 7)) << nom;
     EXPECT_EQ(Registre::segment(nom).find('\\'), std::string::npos) << nom;
+    EXPECT_EQ(Registre::nomDuSegment(Registre::segment(nom)), nom);
     EXPECT_EQ(r.lireEntier(cle, "Score"), 7) << nom;
   }
   EXPECT_EQ(r.sousCles("Jeu\\Joueurs").size(), std::size(noms));
@@ -57,6 +59,10 @@ TEST(Registre, BlancsAuxBordsGardesApresRechargement) {
   }
   Registre r(f);
   EXPECT_EQ(r.sousCles("Jeu").size(), std::size(noms));
+  // Listing the keys gives back every name as it was written.
+  std::set<std::string> relus;
+  for (const std::string& segment : r.sousCles("Jeu")) relus.insert(Registre::nomDuSegment(segment));
+  EXPECT_EQ(relus, std::set<std::string>(std::begin(noms), std::end(noms)));
   for (const char* nom : noms) {
     EXPECT_EQ(r.lireChaine("Jeu\\" + Registre::segment(nom), "Nom"), nom) << '"' << nom << '"';
     EXPECT_EQ(r.lireChaine("Jeu", nom), std::string(nom) + " ") << '"' << nom << '"';

@@ -75,7 +75,7 @@ std::optional<PartieSauvee> Parties::charger(const std::string& joueur, const st
 
 std::vector<std::string> Parties::joueurs() const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(CLE_PARTIES)) r.push_back(nomDuSegment(s));
+  for (const std::string& s : registre_.sousCles(CLE_PARTIES)) r.push_back(commun::Registre::nomDuSegment(s));
   return r;
 }
 

@@ -126,7 +126,7 @@ commun::Resultat Records::effacerTous() {
 
 std::vector<std::string> Records::series() const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(CLE_RECORDS)) r.push_back(nomDuSegment(s));
+  for (const std::string& s : registre_.sousCles(CLE_RECORDS)) r.push_back(commun::Registre::nomDuSegment(s));
   std::sort(r.begin(), r.end());
   return r;
 }
@@ -134,7 +134,7 @@ std::vector<std::string> Records::series() const {
 std::vector<std::string> Records::niveaux(const std::string& serie) const {
   std::vector<std::string> r;
   for (const std::string& s : registre_.sousCles(sousCle(CLE_RECORDS, serie))) {
-    const std::string nom = nomDuSegment(s);
+    const std::string nom = commun::Registre::nomDuSegment(s);
     if (!estTablePartie(nom)) r.push_back(nom);
   }
   std::sort(r.begin(), r.end());

@@ -17,23 +17,6 @@ std::string sousCle(std::string_view parent, std::string_view segment) {
   return r;
 }
 
-std::string nomDuSegment(std::string_view s) {
-  std::string r;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size()) {
-      unsigned v = 0;
-      auto [p, ec] = std::from_chars(s.data() + i + 1, s.data() + i + 3, v, 16);
-      if (ec == std::errc() && p == s.data() + i + 3) {
-        r += static_cast<char>(v);
-        i += 2;
-        continue;
-      }
-    }
-    r += s[i];
-  }
-  return r;
-}
-
 std::string octetsDate(double date) {
   uint64_t bits;
   std::memcpy(&bits, &date, sizeof bits);

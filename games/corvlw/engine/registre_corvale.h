@@ -15,8 +15,6 @@ inline constexpr const char* CLE_PARTIES = "Software\\Qrtz\\Le Corvale\\Parties"
 
 // Key path joined with "\"; `segment` is escaped so a name can never reach another key.
 std::string sousCle(std::string_view parent, std::string_view segment);
-// The name a stored segment stands for (the escape undone).
-std::string nomDuSegment(std::string_view segment);
 
 // 8-byte IEEE date and 4-byte integer values, little-endian; a value of another size reads as none.
 std::string octetsDate(double date);
