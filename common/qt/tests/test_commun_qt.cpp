@@ -19,6 +19,7 @@
 #include "qt/association.h"
 #include "qt/icones.h"
 #include "qt/impression.h"
+#include "qt/lien.h"
 #include "qt/messages.h"
 #include "qt/progression.h"
 #include "qt/shell.h"
@@ -173,6 +174,17 @@ class TestCommunQt : public QObject {
     intercepterOuvertures({});
     QCOMPARE(ouverts.size(), 2);
     QCOMPARE(ouverts[0].toLocalFile(), rapport);
+  }
+
+  void lienSuitUnClicGauche() {
+    int suivis = 0;
+    LienCliquable lien(QStringLiteral("https://qrtz.example"), [&] { ++suivis; });
+    lien.resize(lien.sizeHint());
+    QTest::mouseClick(&lien, Qt::RightButton);
+    QCOMPARE(suivis, 0);
+    QTest::mouseClick(&lien, Qt::LeftButton);
+    QCOMPARE(suivis, 1);
+    QCOMPARE(lien.textFormat(), Qt::PlainText);
   }
 
   void aideAbsenteLeDit() {

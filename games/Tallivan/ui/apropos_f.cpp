@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "qt/lien.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/images.h"
@@ -29,23 +30,6 @@ const char16_t TEXTE_BROUILLE[] = {
     0x0075, 0x0070, 0x0076, 0x0075, 0x0066, 0x0074, 0x0021, 0x006D, 0x0066, 0x0074, 0x0021, 0x0074, 0x0070,
     0x006D, 0x0076, 0x0075, 0x006A, 0x0070, 0x006F, 0x0074, 0x0021, 0x0065, 0x0066, 0x0021, 0x006D, 0x0028,
     0x0070, 0x0073, 0x0065, 0x006A, 0x006F, 0x0062, 0x0075, 0x0066, 0x0076, 0x0073, 0x002F, 0};
-
-// A label that reacts to clicks like a link.
-class LabelLien : public QLabel {
- public:
-  LabelLien(const QString& texte, std::function<void()> action, QWidget* parent)
-      : QLabel(texte, parent), action_(std::move(action)) {
-    setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    setTextFormat(Qt::PlainText);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent*) override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
 
 QPixmap imageApropos() {
   QPixmap p(104, 48);
@@ -85,10 +69,10 @@ TfrmAPropos::TfrmAPropos(QWidget* parent)
   label_->setMinimumWidth(300);
   label_->setTextFormat(Qt::PlainText);
   v->addWidget(label_);
-  auto* url = new LabelLien(
+  auto* url = new commun::LienCliquable(
       ADRESSE_WEB, [this] { LabelURLClick(); }, this);
   url->setObjectName(QStringLiteral("LabelURL"));
-  auto* courriel = new LabelLien(
+  auto* courriel = new commun::LienCliquable(
       ADRESSE_COURRIEL, [this] { LabelEmailClick(); }, this);
   courriel->setObjectName(QStringLiteral("LabelEmail"));
   v->addWidget(url);

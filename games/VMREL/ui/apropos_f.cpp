@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/partie.h"
+#include "qt/lien.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/images.h"
@@ -15,24 +16,6 @@
 namespace vmrel {
 
 namespace {
-
-// A label that reacts to clicks like a link.
-class LabelLien : public QLabel {
- public:
-  LabelLien(const QString& texte, const QString& bulle, std::function<void()> action, QWidget* parent)
-      : QLabel(texte, parent), action_(std::move(action)) {
-    setCursor(Qt::PointingHandCursor);
-    setToolTip(bulle);
-    setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    setTextFormat(Qt::PlainText);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent*) override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
 
 void ouvrir(QWidget* parent, const QString& cible) {
   if (const commun::Resultat r = commun::ouvrirDocument(cible); !r)
@@ -65,14 +48,12 @@ TfrmAPropos::TfrmAPropos(Partie& partie, QWidget* parent)
   haut->addStretch();
   pile->addLayout(haut);
   pile->addWidget(new QLabel(QStringLiteral("Création et programmation Anselme Merjolet"), this));
-  auto* web = new LabelLien(
-      ADRESSE_WEB, QStringLiteral("Connexion sur le site officiel de Vimarel"), [this] { LabelURLClick(); },
-      this);
+  auto* web = new commun::LienCliquable(ADRESSE_WEB, [this] { LabelURLClick(); }, this);
+  web->setToolTip(QStringLiteral("Connexion sur le site officiel de Vimarel"));
   web->setObjectName(QStringLiteral("LabelURL"));
   pile->addWidget(web);
-  auto* courriel = new LabelLien(
-      ADRESSE_COURRIEL, QStringLiteral("Pour envoyer un courrier électronique"),
-      [this] { LabelEMailClick(); }, this);
+  auto* courriel = new commun::LienCliquable(ADRESSE_COURRIEL, [this] { LabelEMailClick(); }, this);
+  courriel->setToolTip(QStringLiteral("Pour envoyer un courrier électronique"));
   courriel->setObjectName(QStringLiteral("LabelEMail"));
   pile->addWidget(courriel);
   auto* bouton = new QPushButton(QStringLiteral("Alea jacta est..."), this);
