@@ -381,32 +381,15 @@ QImage dessinerSquelette() {
   image.fill(Qt::black);
   QPainter peintre(&image);
   peintre.setPen(Qt::white);
-  // Planes 1 to 3 and the corner edges running to the far plane.
-  const std::array<std::array<int, 2>, 3> plans = {{{3, 1}, {5, 3}, {6, 6}}};
-  for (const auto& [i, j] : plans) {
-    const int a = TABLE_X[static_cast<size_t>(i)];
-    const int b = TABLE_Y[static_cast<size_t>(j)];
-    peintre.drawRect(a, b, 200 - 2 * a, 200 - 2 * b);
+  peintre.setBrush(Qt::NoBrush);
+  // The outline of every face the corridor can show, with nothing standing straight ahead.
+  for (const Face& face : FACES) {
+    std::array<QPoint, 4> points;
+    for (size_t k = 0; k < 4; ++k)
+      points[k] = QPoint(TABLE_X[static_cast<size_t>(face.coins[k].i)],
+                         TABLE_Y[static_cast<size_t>(face.coins[k].j)]);
+    peintre.drawPolygon(points.data(), 4);
   }
-  peintre.drawLine(0, 0, 84, 84);
-  peintre.drawLine(200, 0, 116, 84);
-  peintre.drawLine(0, 200, 84, 116);
-  peintre.drawLine(200, 200, 116, 116);
-  // Lane edges on the ceiling and the floor, from the view's edge to the far plane.
-  const std::array<int, 6> loin = {17, 51, 84, 116, 149, 183};
-  const std::array<int, 6> pres = {0, 20, 73, 127, 180, 200};
-  for (size_t k = 0; k < loin.size(); ++k) {
-    peintre.drawLine(pres[k], 73, loin[k], 84);
-    peintre.drawLine(pres[k], 127, loin[k], 116);
-  }
-  peintre.drawLine(0, 13, 25, 25);
-  peintre.drawLine(200, 13, 175, 25);
-  peintre.drawLine(0, 187, 25, 175);
-  peintre.drawLine(200, 187, 175, 175);
-  peintre.drawLine(20, 73, 25, 25);
-  peintre.drawLine(180, 73, 175, 25);
-  peintre.drawLine(20, 127, 25, 175);
-  peintre.drawLine(180, 127, 175, 175);
   return image;
 }
 
