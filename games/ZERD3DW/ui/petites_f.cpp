@@ -1,0 +1,81 @@
+// The about box, which closes itself after three seconds, and the skeleton window.
+#include "ui/petites_f.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "qt/application.h"
+#include "ui/dessin.h"
+
+namespace zerd3dw {
+
+namespace {
+
+void centrer(QWidget* w) {
+  if (const QScreen* ecran = w->screen()) w->move(ecran->availableGeometry().center() - w->rect().center());
+}
+
+}  // namespace
+
+TFormPropos::TFormPropos(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral("À propos de Zerdan 3D"));
+  setFixedSize(206, 80);
+  timer_ = new QTimer(this);
+  timer_->setInterval(3000);
+  timer_->setSingleShot(true);
+  connect(timer_, &QTimer::timeout, this, &TFormPropos::TimerTimer);
+  centrer(this);
+}
+
+void TFormPropos::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  timer_->start();
+}
+
+void TFormPropos::TimerTimer() {
+  close();
+  emit fermee();
+}
+
+void TFormPropos::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  p.drawImage(QRect(8, 8, 64, 64), dessinerSquelette());
+  QFont titre(commun::familleSubstituee(QStringLiteral("Comic Sans MS")));
+  titre.setPixelSize(22);
+  titre.setBold(true);
+  p.setFont(titre);
+  p.setPen(QColor(128, 0, 128));
+  p.drawText(QRect(82, 10, 124, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zerdan 3D"));
+  p.setPen(QColor(255, 0, 255));
+  p.drawText(QRect(80, 8, 124, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zerdan 3D"));
+  QFont petit;
+  petit.setPixelSize(10);
+  p.setFont(petit);
+  p.setPen(QColor(0, 255, 0));
+  p.drawText(QRect(150, 0, 54, 11), Qt::AlignRight | Qt::AlignTop, QStringLiteral("v1.2.1"));
+  p.setPen(QColor(0, 255, 255));
+  p.drawText(QRect(78, 40, 126, 38), Qt::AlignCenter | Qt::TextWordWrap,
+             QStringLiteral("Duel de traînées lumineuses sur deux étages"));
+}
+
+TFormSquelette::TFormSquelette(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setWindowTitle(QStringLiteral("Squelette"));
+  resize(201, 201);
+  centrer(this);
+}
+
+void TFormSquelette::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  emit cachee();
+}
+
+void TFormSquelette::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(rect(), dessinerSquelette());
+}
+
+}  // namespace zerd3dw
