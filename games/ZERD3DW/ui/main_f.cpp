@@ -13,7 +13,6 @@
 #include <array>
 #include <functional>
 
-#include "qt/aide.h"
 #include "qt/messages.h"
 #include "ui/dessin.h"
 #include "ui/parametres_f.h"
@@ -118,7 +117,6 @@ void TFormMain::creerMenus() {
   rubriqueContinuer_ = rubrique(QStringLiteral("&Continuer [Espace]"), &TFormMain::RubriqueContinuerClick);
   rubriqueContinuer_->setEnabled(false);
   rubrique(QStringLiteral("À &propos...[F1]"), &TFormMain::RubriqueAProposClick);
-  rubrique(QStringLiteral("A&ide"), &TFormMain::RubriqueAideClick);
   QAction* quitter = menuBar()->addAction(QStringLiteral("&Quitter [Alt+F4]"));
   connect(quitter, &QAction::triggered, this, &QWidget::close);
 
@@ -277,6 +275,5 @@ void TFormMain::RubriqueAProposClick() {
 
 void TFormMain::RubriqueSqueletteClick() { formSquelette_->setVisible(rubriqueSquelette_->isChecked()); }
 
-void TFormMain::RubriqueAideClick() { commun::ouvrirAide(this, QStringLiteral("zerd3dw.html")); }
 
 }  // namespace zerd3dw

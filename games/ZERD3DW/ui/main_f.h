@@ -41,7 +41,6 @@ class TFormMain : public QMainWindow {
   void RubriqueContinuerClick();
   void RubriqueAProposClick();
   void RubriqueSqueletteClick();
-  void RubriqueAideClick();
   // Steering: rider 0 or 1; action 1 right, 2 left, 3 floor.
   void Piloter(int coureur, int action);
   void TimerTimer();
