@@ -14,6 +14,7 @@
 
 #include "core/format.h"
 #include "engine/registre_corvale.h"
+#include "qt/messages.h"
 
 namespace corvlw {
 
@@ -46,6 +47,7 @@ TfrmParties::TfrmParties(Parties& parties, QWidget* parent)
   StringGridParties->verticalHeader()->setDefaultSectionSize(20);
   StringGridParties->setMinimumSize(410, 240);
   StringGridParties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGridParties->horizontalHeader()->setStretchLastSection(true);
   connect(StringGridParties, &QTableWidget::cellDoubleClicked, this, [this] {
     appliquer();
     accept();
@@ -143,22 +145,24 @@ void TfrmParties::appliquer() {
   ButtonAppliquer->setEnabled(false);
   ButtonAnnuler->setEnabled(false);
   const std::string joueur = joueurChoisi().toStdString();
+  commun::Resultat r;
   switch (RadioGroupTypeSuppression->checkedId()) {
     case 1:
-      (void)parties_.supprimerChoisie(joueur, cleChoisie().toStdString());
+      r = parties_.supprimerChoisie(joueur, cleChoisie().toStdString());
       afficher_parties();
       break;
     case 2:
-      (void)parties_.supprimerJoueur(joueur);
+      r = parties_.supprimerJoueur(joueur);
       remplirJoueurs({});
       break;
     case 3:
-      (void)parties_.supprimerToutes();
+      r = parties_.supprimerToutes();
       remplirJoueurs({});
       break;
     default:
       break;
   }
+  if (!r) commun::signalerErreur(this, QString::fromStdString(r.erreur()));
   RadioGroupTypeSuppression->button(0)->setChecked(true);
 }
 

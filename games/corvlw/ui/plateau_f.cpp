@@ -158,6 +158,7 @@ void TfrmPlateau::creerMenus() {
   // The editor's cell commands; their keys are handled by the grid (see toucheEditeur).
   menuEditeur_->addSeparator();
   auto* cellule = menuEditeur_->addMenu(QStringLiteral("&Case sélectionnée"));
+  popupEditeur_ = cellule;
   cellule->setObjectName(QStringLiteral("PopupMenuEditeur"));
   connect(action(cellule, "RubriquePoserMur", QStringLiteral("Poser un mur\tEntrée")), &QAction::triggered,
           this, &TfrmPlateau::RubriquePoserMurClick);
@@ -182,6 +183,10 @@ void TfrmPlateau::creerMenus() {
   connect(rubPoserRetirerBete_, &QAction::triggered, this, &TfrmPlateau::RubriquePoserRetirerBeteClick);
   connect(rubOrienterG_, &QAction::triggered, this, [this] { RubriqueOrienterBeteClick(false); });
   connect(rubOrienterD_, &QAction::triggered, this, [this] { RubriqueOrienterBeteClick(true); });
+
+  creerPopupJeu();
+  grille_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grille_, &QWidget::customContextMenuRequested, this, &TfrmPlateau::menuContextuel);
 
   auto* options = menuBar()->addMenu(QStringLiteral("&Options"));
   connect(action(options, "RubriqueCommandes", QStringLiteral("Commandes au cla&vier..."),
@@ -267,6 +272,35 @@ void TfrmPlateau::creerMenus() {
     else if (mode_ == MODE_EDITEUR && rubInterrompreNiveau_->isEnabled())
       rubInterrompreNiveau_->trigger();
   });
+}
+
+void TfrmPlateau::creerPopupJeu() {
+  popupJeu_ = new QMenu(this);
+  popupJeu_->setObjectName(QStringLiteral("PopupMenuJeu"));
+  popupJeu_->addAction(QStringLiteral("Menu Action"))->setEnabled(false);
+  static const char* const DIRECTIONS[4] = {"&Nord", "&Est", "&Sud", "&Ouest"};
+  static const char* const PORTES[4] = {"Actionner la porte en &Haut", "Actionner la porte à &Droite",
+                                        "Actionner la porte en &Bas", "Actionner la porte à &Gauche"};
+  for (int d = NORD; d <= OUEST; ++d) {
+    popupJeu_->addSeparator();
+    connect(popupJeu_->addAction(QString::fromUtf8(DIRECTIONS[d - 1])), &QAction::triggered, this, [this, d] {
+      niveau& n = nav_.courant();
+      if (jeuEnCours_ && deplacerCurseur(n, d)) {
+        grille_->selectionner(n.curseur_x, n.curseur_y);
+        grille_->rafraichirChangees();
+      }
+    });
+    connect(popupJeu_->addAction(QString::fromUtf8(PORTES[d - 1])), &QAction::triggered, this, [this, d] {
+      if (jeuEnCours_) demanderPorte(nav_.courant(), d);
+    });
+  }
+}
+
+void TfrmPlateau::menuContextuel(const QPoint& position) {
+  if (jeuEnCours_)
+    popupJeu_->popup(grille_->mapToGlobal(position));
+  else if (mode_ == MODE_EDITEUR && !jouant())
+    popupEditeur_->popup(grille_->mapToGlobal(position));
 }
 
 void TfrmPlateau::creerPanneau() {

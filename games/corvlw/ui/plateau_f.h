@@ -129,6 +129,8 @@ class TfrmPlateau : public QMainWindow, private Dialogues {
   bool toucheJeu(QKeyEvent* e);
   bool toucheEditeur(QKeyEvent* e);
   void caseChangee(bool souris);
+  void menuContextuel(const QPoint& position);
+  void creerPopupJeu();
   void majRubriqueBete();
   void appliquerVue();
   void ajusterTaille();
@@ -173,6 +175,8 @@ class TfrmPlateau : public QMainWindow, private Dialogues {
          *labelTemps_ = nullptr, *labelReste_ = nullptr, *labelEffet_ = nullptr;
 
   QMenu *menuPartie_ = nullptr, *menuEditeur_ = nullptr, *menuAffEditeur_ = nullptr;
+  // The grid's popup menus: the cell commands in the editor, the play commands while playing.
+  QMenu *popupEditeur_ = nullptr, *popupJeu_ = nullptr;
   QAction *rubNouvelle_ = nullptr, *rubOuvrir_ = nullptr, *rubChangerSerie_ = nullptr,
           *rubInterrompre_ = nullptr;
   QAction *rubNouveauNiveau_ = nullptr, *rubOuvrirNiveau_ = nullptr, *rubPrecedent_ = nullptr,

@@ -99,6 +99,7 @@ TfrmRecords::TfrmRecords(Records& records, QWidget* parent)
   StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid->horizontalHeader()->setStretchLastSection(true);
   QFont police(QStringLiteral("Courier New"));
   police.setStyleHint(QFont::Monospace);
   StringGrid->setFont(police);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "ui/diplome_f.h"
 #include "ui/grille.h"
 #include "ui/nomjoueur_f.h"
+#include "ui/parties_f.h"
 #include "ui/plateau_f.h"
 #include "ui/prmniveau_f.h"
 #include "ui/records_f.h"
@@ -44,6 +46,8 @@ class TestCorvale : public QObject {
   void cleanup();
   void niveauGagneAuClavierPuisRecordAffiche();
   void pauseEtReprise();
+  void partieSauveeReprise();
+  void serieReussieDiplomeEtNom();
   void editeurPoseRefusEnregistreRouvreTeste();
   void parametresDuNiveauDansLeursBornes();
   void decompteEtDiplome();
@@ -67,6 +71,7 @@ class TestCorvale : public QObject {
   commun::HorlogeFixe horloge_;
   commun::Registre registre_;
   QString nomTape_ = QStringLiteral("Berger");
+  bool nomDansRecords_ = true;
   QStringList fenetresVues_;
 };
 
@@ -81,6 +86,7 @@ void TestCorvale::init() {
   registre_ = commun::Registre();
   horloge_.date = {2026, 12, 17, 10, 30, 0, 0};
   fenetresVues_.clear();
+  nomDansRecords_ = true;
 }
 
 void TestCorvale::cleanup() {
@@ -99,7 +105,8 @@ std::unique_ptr<TfrmPlateau> TestCorvale::ouvrir() {
       QVERIFY(score->ButtonVu->isEnabled());
       score->ButtonVu->click();
     } else if (auto* records = qobject_cast<TfrmRecords*>(&d)) {
-      if (records->nouveauEnAttente() && !records->EditNom->isReadOnly()) records->EditNom->setText(nomTape_);
+      if (records->nouveauEnAttente() && !records->EditNom->isReadOnly() && nomDansRecords_)
+        records->EditNom->setText(nomTape_);
       records->ButtonOk->click();
     } else if (auto* nom = qobject_cast<TfrmNomJoueur*>(&d)) {
       nom->EditNomJoueur->setText(nomTape_);
@@ -352,6 +359,72 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours);
   QCOMPARE(f->niveauCourant().betes[0].x, 5);
   QVERIFY(rubrique(*f, "RubriqueJeu")->isEnabled());
+}
+
+void TestCorvale::partieSauveeReprise() {
+  auto f = ouvrir();
+  f->demarrer({}, false);
+  rubrique(*f, "RubriqueNouvelle")->trigger();
+  jouer(*f, essai::SERIES_LIVREES[0].solution);
+  for (int i = 0; i < 2000 && f->niveauCourant().numero == 0; ++i) f->TimerJeuTimer();
+  QCOMPARE(f->niveauCourant().numero, 1);
+  const int total = f->niveauCourant().score_total;
+  // Stopped: level 000 again, the saved game stays.
+  rubrique(*f, "RubriqueNouvelle")->trigger();
+  QVERIFY(!f->partie().enCours());
+  QCOMPARE(f->niveauCourant().numero, 0);
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Une porte à fermer"));
+
+  f->definirPilote([this](QDialog& d) {
+    auto* p = qobject_cast<TfrmParties*>(&d);
+    QVERIFY(p);
+    p->ComboBoxNom->setCurrentIndex(p->ComboBoxNom->findText(nomTape_));
+    QCOMPARE(p->StringGridParties->item(0, 1)->text(), QStringLiteral("débutant"));
+    QCOMPARE(p->StringGridParties->item(0, 2)->text(), QStringLiteral("000"));
+    p->StringGridParties->selectRow(0);
+    capturer(d, QStringLiteral("parties"));
+    p->ButtonOk->click();
+  });
+  rubrique(*f, "RubriqueOuvrir")->trigger();
+  // Taken up at the next level, paused, with its score.
+  QCOMPARE(f->niveauCourant().numero, 1);
+  QVERIFY(f->partie().enCours());
+  QVERIFY(!f->JeuEnCours());
+  QCOMPARE(f->niveauCourant().score_total, total);
+  QCOMPARE(rubrique(*f, "RubriqueInterrompre")->text(), QStringLiteral("&Continuer\tF5"));
+  QVERIFY(!rubrique(*f, "RubriqueChangerSerie")->isEnabled());
+  rubrique(*f, "RubriqueInterrompre")->trigger();
+  QVERIFY(f->JeuEnCours());
+  messages_->repondre(commun::Reponse::Oui);
+}
+
+void TestCorvale::serieReussieDiplomeEtNom() {
+  // A series of one level.
+  const fs::path mini = dossier_->chemin() / "mini" / "mini.000.cvn";
+  fs::create_directories(mini.parent_path());
+  fs::copy_file(dossier_->chemin() / "prog" / "débutant.000.cvn", mini);
+  auto f = ouvrir();
+  f->demarrer({}, false);
+  f->definirChoixFichier(
+      [&](bool, bool premier) { return premier ? QString::fromStdString(mini.string()) : QString(); });
+  rubrique(*f, "RubriqueChangerSerie")->trigger();
+  QCOMPARE(f->navigation().serie(), std::string("mini"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale"));
+  // No name typed in the records: the name dialog asks for it.
+  nomDansRecords_ = false;
+  nomTape_ = QStringLiteral("Lou");
+  rubrique(*f, "RubriqueNouvelle")->trigger();
+  jouer(*f, essai::SERIES_LIVREES[0].solution);
+  for (int i = 0; i < 2000 && f->partie().enCours(); ++i) f->TimerJeuTimer();
+  QCOMPARE(fenetresVues_,
+           (QStringList{"frmScore", "frmRecords", "frmRecords", "frmNomJoueur", "frmDiplome"}));
+  QVERIFY(messages_->dernier().texte.startsWith(QStringLiteral("Il n'y a plus de niveau !")));
+  QCOMPARE(f->niveauCourant().numero, 0);
+  QCOMPARE(f->niveauCourant().score_total, 0);
+  QCOMPARE(rubrique(*f, "RubriqueNouvelle")->text(), QStringLiteral("&Nouvelle"));
+  QVERIFY(rubrique(*f, "RubriqueEditeur")->isEnabled());
+  // The won game leaves no saved entry.
+  QVERIFY(Parties(registre_).lister("Lou").empty());
 }
 
 void TestCorvale::parametresDuNiveauDansLeursBornes() {
