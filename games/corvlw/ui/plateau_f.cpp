@@ -115,7 +115,8 @@ QAction* TfrmPlateau::action(QMenu* menu, const char* nom, const QString& texte,
 void TfrmPlateau::creerMenus() {
   menuPartie_ = menuBar()->addMenu(QStringLiteral("&Partie"));
   menuPartie_->setObjectName(QStringLiteral("MenuPartie"));
-  rubNouvelle_ = action(menuPartie_, "RubriqueNouvelle", QStringLiteral("&Nouvelle"), QStringLiteral("F4"));
+  rubNouvelle_ =
+      action(menuPartie_, "RubriqueNouvelle", QStringLiteral("Nouvelle &Partie"), QStringLiteral("F4"));
   rubOuvrir_ = action(menuPartie_, "RubriqueOuvrir", QStringLiteral("&Ouvrir"), QStringLiteral("F3"));
   rubChangerSerie_ = action(menuPartie_, "RubriqueChangerSerie", QStringLiteral("&Changer de série"),
                             QStringLiteral("Ctrl+F4"));

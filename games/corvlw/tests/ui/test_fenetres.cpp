@@ -46,6 +46,7 @@ class TestCorvale : public QObject {
   void cleanup();
   void niveauGagneAuClavierPuisRecordAffiche();
   void pauseEtReprise();
+  void niveauDeLaLigneDeCommande();
   void partieSauveeReprise();
   void serieReussieDiplomeEtNom();
   void editeurPoseRefusEnregistreRouvreTeste();
@@ -361,6 +362,23 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QVERIFY(rubrique(*f, "RubriqueJeu")->isEnabled());
 }
 
+void TestCorvale::niveauDeLaLigneDeCommande() {
+  auto f = ouvrir();
+  const fs::path troisieme = dossier_->chemin() / "prog" / "débutant.003.cvn";
+  f->demarrer(QString::fromStdString(troisieme.string()), false);
+  QCOMPARE(f->niveauCourant().numero, 3);
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Le déclencheur bleu"));
+  // The grid-lines option is toggled once.
+  QVERIFY(!rubrique(*f, "RubriqueQuadrillage")->isChecked());
+  QCOMPARE(messages_->nombre(), 0);
+
+  auto g = ouvrir();
+  g->demarrer(QStringLiteral("/nulle/part.cvn"), false);
+  QCOMPARE(messages_->dernier().texte, QStringLiteral("Le fichier \"/nulle/part.cvn\" est introuvable !"));
+  QCOMPARE(messages_->dernier().type, commun::TypeMessage::Erreur);
+  QCOMPARE(g->niveauCourant().numero, 0);
+}
+
 void TestCorvale::partieSauveeReprise() {
   auto f = ouvrir();
   f->demarrer({}, false);
@@ -486,6 +504,11 @@ void TestCorvale::decompteEtDiplome() {
   QVERIFY(!score.ButtonVu->isEnabled());
   score.show();
   QVERIFY(score.TimerDefil->isActive());
+  // The count accelerates by a millisecond a tick.
+  QCOMPARE(score.TimerDefil->interval(), 100);
+  for (int i = 0; i < 3; ++i) emit score.TimerDefil->timeout({});
+  QCOMPARE(score.TimerDefil->interval(), 97);
+  QCOMPARE(score.LabelScNiv->text(), QStringLiteral("003000"));
   score.finirDecompte();
   QCOMPARE(score.LabelScNiv->text(), QStringLiteral("008600"));
   QCOMPARE(score.LabelScore->text(), QStringLiteral("009600"));
