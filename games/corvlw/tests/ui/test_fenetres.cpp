@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -28,6 +29,7 @@
 #include "ui/apropos_f.h"
 #include "ui/diplome_f.h"
 #include "ui/grille.h"
+#include "ui/images_cases.h"
 #include "ui/nomjoueur_f.h"
 #include "ui/parties_f.h"
 #include "ui/plateau_f.h"
@@ -47,6 +49,7 @@ class TestCorvale : public QObject {
   void niveauGagneAuClavierPuisRecordAffiche();
   void pauseEtReprise();
   void niveauDeLaLigneDeCommande();
+  void niveauxPrecedentEtSuivantDansLEditeur();
   void partieSauveeReprise();
   void serieReussieDiplomeEtNom();
   void editeurPoseRefusEnregistreRouvreTeste();
@@ -379,6 +382,26 @@ void TestCorvale::niveauDeLaLigneDeCommande() {
   QCOMPARE(g->niveauCourant().numero, 0);
 }
 
+void TestCorvale::niveauxPrecedentEtSuivantDansLEditeur() {
+  auto f = ouvrir();
+  f->demarrer({}, false);
+  rubrique(*f, "RubriqueEditeur")->trigger();
+  QVERIFY(!rubrique(*f, "RubriqueNouvelle")->isEnabled());
+  rubrique(*f, "RubriqueOuvrirNiveauPrecedent")->trigger();
+  QCOMPARE(messages_->dernier().texte, QStringLiteral("Il n'y a pas de niveau précédant le niveau 0."));
+  rubrique(*f, "RubriqueOuvrirNiveauSuivant")->trigger();
+  rubrique(*f, "RubriqueOuvrirNiveauSuivant")->trigger();
+  QCOMPARE(f->niveauCourant().numero, 2);
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Une seule suffit"));
+  rubrique(*f, "RubriqueOuvrirNiveauPrecedent")->trigger();
+  QCOMPARE(f->niveauCourant().numero, 1);
+  // Game mode always shows level 000 of the series.
+  rubrique(*f, "RubriqueJeu")->trigger();
+  QCOMPARE(f->ModeCourant(), MODE_JEU);
+  QCOMPARE(f->niveauCourant().numero, 0);
+  QVERIFY(!f->grille()->quadrillage());
+}
+
 void TestCorvale::partieSauveeReprise() {
   auto f = ouvrir();
   f->demarrer({}, false);
@@ -618,6 +641,17 @@ void TestCorvale::troisThemesDessines() {
       for (int x = 0; x < image.width(); x += 3) couleurs.insert(image.pixel(x, y));
     QVERIFY2(couleurs.size() > 8, qPrintable(QString::number(numero)));
     capturer(*f, QStringLiteral("theme_%1").arg(numero / 10));
+  }
+  // The sheet of every picture, for the eye.
+  if (!qEnvironmentVariableIsEmpty("CORVLW_CAPTURES")) {
+    QPixmap planche(IMAGES_PAR_THEME * 18, NB_THEMES * 18);
+    planche.fill(Qt::black);
+    QPainter p(&planche);
+    for (int i = 0; i < NB_THEMES * IMAGES_PAR_THEME; ++i)
+      p.drawPixmap((i % IMAGES_PAR_THEME) * 18 + 1, (i / IMAGES_PAR_THEME) * 18 + 1, imageCase(i));
+    p.end();
+    planche.scaled(planche.size() * 2)
+        .save(qEnvironmentVariable("CORVLW_CAPTURES") + QStringLiteral("/planche.png"));
   }
   // The theme follows the level number: level 12 theme 1, level 35 theme 0.
   f->niveauCourant().numero = 12;
