@@ -267,6 +267,8 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   f->definirPilote([](QDialog& d) {
     auto* prm = qobject_cast<TfrmPrmNiveau*>(&d);
     QVERIFY(prm);
+    d.show();
+    capturer(d, QStringLiteral("parametres"));
     QVERIFY(prm->CheckBoxBordure->isEnabled());
     prm->CheckBoxBordure->setChecked(true);
     // A level without slots shows the control's minimum.
@@ -620,6 +622,7 @@ void TestCorvale::petitesFenetres() {
 
   TfrmNomJoueur nom;
   nom.show();
+  capturer(nom, QStringLiteral("nom"));
   nom.reject();
   QVERIFY(nom.isVisible());
   QVERIFY(!nom.ButtonVu->isEnabled());
