@@ -1,0 +1,154 @@
+// The main window: the level editor's commands.
+#include <QDialog>
+
+#include "engine/editeur.h"
+#include "engine/fichier_niveau.h"
+#include "ui/grille.h"
+#include "ui/plateau_f.h"
+#include "ui/prmniveau_f.h"
+
+namespace corvlw {
+
+void TfrmPlateau::celluleEditee(const commun::Resultat& r) {
+  signaler(r);
+  // Wall and door pictures depend on their neighbours: every changed picture is repainted.
+  grille_->rafraichirChangees();
+  majRubriqueBete();
+}
+
+void TfrmPlateau::RubriquePoserMurClick() {
+  celluleEditee(poserMur(nav_.courant(), grille_->colonne(), grille_->ligne()));
+}
+
+void TfrmPlateau::RubriqueLibererEspaceClick() {
+  celluleEditee(libererEspace(nav_.courant(), grille_->colonne(), grille_->ligne()));
+}
+
+void TfrmPlateau::RubriquePoserPorteClick(bool fermee) {
+  celluleEditee(poserPorte(nav_.courant(), grille_->colonne(), grille_->ligne(), fermee));
+}
+
+void TfrmPlateau::RubriquePoserDeclencheurClick(bool rouge) {
+  celluleEditee(poserDeclencheur(nav_.courant(), grille_->colonne(), grille_->ligne(), rouge));
+}
+
+void TfrmPlateau::RubriquePoserRetirerBeteClick() {
+  celluleEditee(poserRetirerBete(nav_.courant(), grille_->colonne(), grille_->ligne()));
+}
+
+void TfrmPlateau::RubriqueOrienterBeteClick(bool aDroite) {
+  orienterBete(nav_.courant(), grille_->colonne(), grille_->ligne(), aDroite);
+  grille_->rafraichirChangees();
+}
+
+void TfrmPlateau::RubriqueNouveauNiveauClick() {
+  if (jouant()) {
+    LancerJeu(false);
+    nav_.courant().niveau_en_cours = 0;
+  }
+  menusTestArrete();
+  grille_->definirNiveau(nullptr);
+  nav_.nouveau();
+  niveauRemplace();
+  prmNiveau_->preparer(nav_.courant(), nav_.serie(), true);
+  if (executer(*prmNiveau_) != QDialog::Accepted) return;
+  std::string serie;
+  prmNiveau_->appliquer(nav_.courant(), serie);
+  nav_.definirSerie(serie);
+  if (prmNiveau_->bordureDemandee()) ajouterBordure(nav_.courant());
+  grille_->toutRedessiner();
+  AfficherScores(SC_TOUT);
+}
+
+void TfrmPlateau::RubriqueParametresNiveauClick() {
+  if (jeuEnCours_) LancerJeu(false);
+  prmNiveau_->preparer(nav_.courant(), nav_.serie(), false);
+  if (executer(*prmNiveau_) == QDialog::Accepted) {
+    std::string serie;
+    prmNiveau_->appliquer(nav_.courant(), serie);
+    nav_.definirSerie(serie);
+    AfficherScores(SC_TOUT);
+  }
+  grille_->toutRedessiner();
+}
+
+void TfrmPlateau::RubriqueOuvrirNiveauClick() {
+  const QString choisi = choisirFichier(false, false);
+  if (!choisi.isEmpty()) ouvrirFichier(std::filesystem::path(choisi.toStdString()));
+}
+
+void TfrmPlateau::RubriqueOuvrirNiveauPrecedentClick() {
+  const commun::Resultat r = nav_.ouvrirPrecedent();
+  if (!r) {
+    signaler(r);
+    return;
+  }
+  niveauRemplace();
+  AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);
+}
+
+void TfrmPlateau::RubriqueOuvrirNiveauSuivantClick() {
+  const commun::Resultat r = nav_.ouvrirSuivant();
+  if (!r) {
+    signaler(r);
+    return;
+  }
+  niveauRemplace();
+  AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);
+}
+
+void TfrmPlateau::RubriqueEnregistrerNiveauClick() {
+  const niveau& n = nav_.courant();
+  if (!case_libre(n, n.depart_x, n.depart_y)) {
+    AfficherMessage(
+        QStringLiteral("Vous devez laisser le curseur sur une case libre (position initiale du niveau)."),
+        MSG_AVERTISSEMENT);
+    return;
+  }
+  const QString choisi = choisirFichier(true, false);
+  if (choisi.isEmpty()) return;
+  AfficherMessage(QStringLiteral("Enregistrement en cours..."), MSG_INFO);
+  const commun::Resultat r = nav_.enregistrer(std::filesystem::path(choisi.toStdString()), *this);
+  if (!r) {
+    signaler(r, MSG_ERREUR);
+    return;
+  }
+  AfficherScores(SC_SERIE);
+  AfficherMessage(QStringLiteral("Enregistrement terminé."), MSG_INFO);
+}
+
+void TfrmPlateau::RubriqueTesterNiveauClick() {
+  niveau& n = nav_.courant();
+  const bool demarrage = !jeuEnCours_ && !n.niveau_en_cours;
+  if (demarrage) {
+    if (nav_.chemin().empty()) {
+      AfficherMessage(QStringLiteral("Vous devez enregistrer le niveau avant de le tester."),
+                      MSG_AVERTISSEMENT);
+      return;
+    }
+    if (!case_libre(n, n.depart_x, n.depart_y)) {
+      AfficherMessage(
+          QStringLiteral("Vous devez laisser le curseur sur une case libre (position initiale du niveau)."),
+          MSG_AVERTISSEMENT);
+      return;
+    }
+    rubEditeur_->setEnabled(false);
+    rubJeu_->setEnabled(false);
+    n.score_total = 0;
+    n.score_niveau = 0;
+    rubTester_->setText(QStringLiteral("&Arrêter le niveau"));
+    LancerJeu(true);
+    return;
+  }
+  LancerJeu(false);
+  n.niveau_en_cours = 0;
+  menusTestArrete();
+  // Stopping throws the state of play away: the level as saved comes back.
+  const commun::Resultat r = nav_.ouvrirNiveauCourant();
+  niveauRemplace();
+  signaler(r, MSG_ERREUR);
+}
+
+void TfrmPlateau::RubriqueInterrompreNiveauClick() { LancerJeu(!jeuEnCours_); }
+
+}  // namespace corvlw
