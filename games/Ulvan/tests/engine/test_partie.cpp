@@ -1,5 +1,6 @@
 // Moves, harvests, the flow of turns and rounds, and the ranking.
 #include "engine/partie/classement.h"
+#include "engine/partie/texte_position.h"
 #include "partie_essai.h"
 
 namespace ulvan::test {
@@ -146,6 +147,21 @@ TEST_F(Deroulement, ClassementEtEgalites) {
   EXPECT_EQ(cl.ordre, (std::array<int, 6>{1, 0, 2, 4, 3, 5}));
   EXPECT_EQ(cl.jetons[3], 8);
   EXPECT_EQ(texteTemps(754.9), "12:34");
+}
+
+TEST_F(Deroulement, FormeTexteDUnePosition) {
+  commencer(3, 4);
+  mettre(0, 0, 'E', 1, 3);
+  mettre(7, 14, 'K', 3, 0);
+  const auto texte = textePosition(partie.etat());
+  EXPECT_EQ(texte, "3 0 4 0 | 0,0:E3/1 7,14:K0/3");
+  auto relue = lirePosition(texte, EtatPartie{});
+  ASSERT_TRUE(relue) << relue.erreur();
+  EXPECT_EQ(textePosition(*relue), texte);
+  EXPECT_EQ(relue->grille.casesLibres, NB_CASES - 2);
+  for (const char* faux : {"", "4 0 0 0 |", "2 0 0 0 | 0,8:A1/1", "2 0 0 0 | 1,1:a1/1", "2 0 0 0 | 1,1:A1/3",
+                           "2 0 0 0 | 1,1:A1/1 1,1:B1/1", "2 0 0 0 | 1,1:A1/1x"})
+    EXPECT_FALSE(lirePosition(faux, EtatPartie{})) << faux;
 }
 
 }  // namespace
