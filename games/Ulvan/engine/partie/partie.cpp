@@ -230,6 +230,11 @@ void Partie::verifierRecords(const std::string& mot, int score, int pris, int le
   const auto d = horloge_.maintenant();
   const auto date =
       commun::formater("%02d/%02d/%04d %02d:%02d", {d.jour, d.mois, d.annee, d.heure, d.minute});
+  // A store that cannot be read is reported as such, before any write is tried.
+  if (auto lus = records_.lire(); !lus) {
+    obs_->erreur("Une erreur s'est produite lors de l'accès aux records", lus.erreur());
+    return;
+  }
   auto bits = records_.verifier(etat_.courant().nom, mot, score, pris, lettres, date);
   if (!bits)
     obs_->erreur("Une erreur s'est produite lors de l'enregistrement des records", bits.erreur());

@@ -30,7 +30,9 @@ struct ObservateurEssai : Observateur {
   std::vector<std::string> pauses;
   std::vector<int> records;
   void pauseJournal(const std::string& ligne) override { pauses.push_back(ligne); }
+  std::vector<std::string> erreurs;
   void recordsBattus(int bits) override { records.push_back(bits); }
+  void erreur(const std::string& titre, const std::string&) override { erreurs.push_back(titre); }
 };
 
 // Answers every question with `reponse` and remembers them.

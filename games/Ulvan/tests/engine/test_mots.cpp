@@ -30,6 +30,17 @@ TEST_F(Mots, GainPerteEtCaptureDansUneMemeEvaluation) {
             (std::vector<int>{RECORD_MOT | RECORD_SCORE | RECORD_POINTS_PRIS | RECORD_LETTRES_PRISES}));
 }
 
+TEST_F(Mots, DesRecordsIllisiblesNEmpechentPasLeCoup) {
+  commencer();
+  ASSERT_TRUE(registre.ecrireChaine(Records::cle(1), "Record", "beaucoup"));
+  mettre(0, 0, 'E', 1, 1);
+  partie.poserLettre(1, 0, 'T');
+  ASSERT_TRUE(partie.evaluerMots(1, 0));
+  EXPECT_EQ(partie.etat().joueur(0).points, 2);
+  EXPECT_EQ(obs.erreurs, (std::vector<std::string>{"Une erreur s'est produite lors de l'accès aux records"}));
+  EXPECT_TRUE(obs.records.empty());
+}
+
 TEST_F(Mots, LaSimulationNeFaitQueCompter) {
   commencer();
   mettre(6, 7, 'A', 1, 1);
