@@ -155,6 +155,10 @@ commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPar
 
 commun::Resultat enregistrerPartie(const Partie& partie, const std::filesystem::path& chemin) {
   if (chemin.empty()) return echec("Aucun fichier choisi.");
+  std::error_code code;
+  const auto dossier = chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
+  if (!std::filesystem::is_directory(dossier, code) || std::filesystem::is_directory(chemin, code))
+    return echec("Impossible d'écrire dans le fichier destination.");
   if (!commun::ecrireFichierAtomique(chemin, ecrirePartie(partie.etat())))
     return echec("Erreur d'écriture dans le fichier destination.");
   return {};

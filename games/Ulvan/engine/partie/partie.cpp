@@ -68,7 +68,8 @@ void Partie::remplacer(const EtatPartie& etat) {
 
 EtatTour Partie::etatTour() const {
   if (terminee_) return EtatTour::Terminee;
-  return etat_.courant().automate ? EtatTour::AutomateEnAttente : EtatTour::Humain;
+  if (!etat_.courant().automate) return EtatTour::Humain;
+  return etat_.grille.chronoActif ? EtatTour::AutomatePret : EtatTour::AutomateEnAttente;
 }
 
 void Partie::demarrerChrono() {

@@ -29,7 +29,8 @@ struct ReglageJoueur {
 enum class EtatTour {
   Terminee,          // the game is over
   Humain,            // a human plays through the window's requests
-  AutomateEnAttente  // a computer plays when the window says so (its pause, or Continue)
+  AutomatePret,      // a computer whose clock already runs plays at once (new game, final round, Continue)
+  AutomateEnAttente  // a computer plays once the window's pause is over or the user continues
 };
 
 class Partie {

@@ -32,7 +32,10 @@ TEST_F(Automate, PremierTourSansLaLettreDuSommetPrecedent) {
   partie.nouvellePartie();
   // Both draw position 0 ('A') first: the second player draws again, then takes position 14+1 ('B').
   alea = commun::AleatoireScripte{0, 0, 15};
+  EXPECT_EQ(partie.etatTour(), EtatTour::AutomatePret);  // the new game started its clock
   partie.jouerTourAutomate();
+  EXPECT_EQ(partie.etatTour(), EtatTour::AutomateEnAttente);  // the next one waits for its pause
+  partie.continuer();
   EXPECT_EQ(partie.grille().at(0, 0).lettre, 'A');
   partie.jouerTourAutomate();
   EXPECT_EQ(partie.grille().at(14, 14).lettre, 'B');

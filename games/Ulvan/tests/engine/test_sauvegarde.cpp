@@ -99,6 +99,8 @@ TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {
   const bool echoue =
       commun::test::executerSousLimiteDeTaille(100, [&] { return !enregistrerPartie(partie, chemin); });
   EXPECT_TRUE(echoue);
+  EXPECT_EQ(enregistrerPartie(partie, dossier.chemin() / "absent" / "p.zv²").erreur(),
+            "Impossible d'écrire dans le fichier destination.");
   EXPECT_EQ(*commun::lireFichier(chemin), *premier);
 
   EXPECT_EQ(cheminJournal(chemin).filename().string(), "partie.zv².txt");
