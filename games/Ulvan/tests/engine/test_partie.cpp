@@ -3,6 +3,8 @@
 #include "engine/partie/texte_position.h"
 #include "partie_essai.h"
 
+#include <tuple>
+
 namespace ulvan::test {
 namespace {
 
@@ -103,6 +105,27 @@ TEST_F(Deroulement, TousPassentPuisFinale) {
   EXPECT_EQ(partie.grille().casesLibres, NB_CASES);
   EXPECT_EQ(partie.journal(), (std::vector<std::string>{"Tour n°0", "", "BLEU: Joueur 2"}));
   EXPECT_FALSE(partie.terminee());
+}
+
+TEST_F(Deroulement, DemiFinaleDesTroisPremiers) {
+  partie.configurer(6, {});
+  partie.nouvellePartie();
+  partie.etatModifiable().tour = 5;
+  partie.etatModifiable().joueur(4).points = 3;
+  partie.etatModifiable().joueur(2).points = 2;
+  dlg.reponse = true;
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(partie.passer());
+  EXPECT_EQ(dlg.questions.back(), "Voulez-vous faire la ½ finale ?");
+  const auto& e = partie.etat();
+  ASSERT_EQ(e.nbJoueurs, 3);
+  const std::vector<std::tuple<std::string, int, int>> attendus = {
+      {"Joueur 5", 0, 0}, {"Joueur 3", 14, 7}, {"Joueur 1", 7, 14}};
+  for (int p = 0; p < 3; ++p) {
+    const auto& j = e.joueur(p);
+    EXPECT_EQ(std::tuple(j.nom, j.ligneSommet, j.colonneSommet), attendus[static_cast<size_t>(p)]);
+    EXPECT_EQ(j.points, 0);
+    EXPECT_EQ(j.totalMain, 26);
+  }
 }
 
 TEST_F(Deroulement, UnPassageIsoleNeTerminePas) {
