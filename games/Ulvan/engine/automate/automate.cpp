@@ -1,0 +1,213 @@
+// The computer player's turn.
+#include "engine/automate/automate.h"
+
+#include <vector>
+
+#include "engine/partie/partie.h"
+
+namespace ulvan {
+
+namespace {
+
+struct Candidat {
+  int lettre = 0;
+  int ligne = 0, colonne = 0;                // destination
+  int ligneSource = -1, colonneSource = -1;  // token moves only
+  int distance = 0;
+  bool jeton() const { return ligneSource >= 0; }
+};
+
+// Best counters so far: P+ + P-, L-, value sum, P-.
+struct Compteurs {
+  int total = 0, lettres = 0, valeurs = 0, pris = 0;
+};
+
+class Recherche {
+ public:
+  Recherche(Partie& partie, commun::Aleatoire& alea, commun::Progression* progression)
+      : partie_(partie),
+        etat_(partie.etatModifiable()),
+        g_(etat_.grille),
+        alea_(alea),
+        progression_(progression) {
+    candidats_.reserve(CANDIDATS_MAX);
+  }
+
+  void premierTour();
+  void recolter();
+  void placements();
+  void deplacements();
+  void jouer();
+
+ private:
+  // The simulation just found a word: the candidate is kept when it is at least as good as the best.
+  void retenir(const Candidat& candidat);
+  void avancer(PhaseRecherche phase, int k) {
+    if (!progression_) return;
+    if (k == 1) progression_->etape(texteRecherche(phase, 0), 0, NB_CASES);
+    progression_->avancer(k);
+  }
+
+  Partie& partie_;
+  EtatPartie& etat_;
+  Grille& g_;
+  commun::Aleatoire& alea_;
+  commun::Progression* progression_;
+  std::vector<Candidat> candidats_;
+  Compteurs meilleurs_;
+};
+
+void Recherche::premierTour() {
+  const auto& joueur = etat_.courant();
+  if (g_.at(joueur.ligneSommet, joueur.colonneSommet).proprietaire != 0) return;
+  const auto& table = tableDepart();
+  auto permise = [&](int lettre) { return joueur.compte(lettre) > 0 && !partie_.lettreDejaAuSommet(lettre); };
+  int lettre = 0;
+  // A damaged saved game can leave a hand without a permitted letter: the draw is bounded so as
+  // never to spin, and then the first permitted letter of the table is taken.
+  for (int essai = 0; essai < 1000 && lettre == 0; ++essai) {
+    const int x = table[static_cast<size_t>(alea_.Random(static_cast<int>(table.size())))];
+    if (permise(x)) lettre = x;
+  }
+  for (size_t i = 0; i < table.size() && lettre == 0; ++i)
+    if (permise(table[i])) lettre = table[i];
+  if (lettre != 0) candidats_.push_back({lettre, joueur.ligneSommet, joueur.colonneSommet});
+}
+
+void Recherche::recolter() {
+  const int proprietaire = etat_.joueurCourant + 1;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = Grille::colonneMin(r); c <= Grille::colonneMax(r); ++c)
+      if (g_.casePleine(r, c, proprietaire)) partie_.gagnerLettre(r, c);
+}
+
+void Recherche::retenir(const Candidat& candidat) {
+  const Compteurs vus = {g_.pointsGagnes + g_.pointsPris, g_.lettresPrises, g_.sommeValeurs, g_.pointsPris};
+  const std::array<int, 4> a = {vus.total, vus.lettres, vus.valeurs, vus.pris};
+  const std::array<int, 4> b = {meilleurs_.total, meilleurs_.lettres, meilleurs_.valeurs, meilleurs_.pris};
+  if (a > b) {
+    candidats_.clear();
+    candidats_.push_back(candidat);
+    meilleurs_ = vus;
+  } else if (a == b && candidats_.size() < CANDIDATS_MAX) {
+    // Ties beyond the list's bound are dropped.
+    candidats_.push_back(candidat);
+  }
+}
+
+void Recherche::placements() {
+  const int proprietaire = etat_.joueurCourant + 1;
+  auto& joueur = etat_.courant();
+  int k = 1;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = Grille::colonneMin(r); c <= Grille::colonneMax(r); ++c) {
+      auto& cg = g_.at(r, c);
+      bool voisin = false;
+      if (cg.proprietaire == 0)
+        for (size_t i = 0; i < NB_DIRECTIONS && !voisin; ++i) {
+          const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
+          voisin = Grille::surPlateau(rv, cv) && g_.at(rv, cv).proprietaire == proprietaire;
+        }
+      if (voisin)
+        for (int lettre = 'A'; lettre <= 'Z'; ++lettre) {
+          if (joueur.compte(lettre) <= 0) continue;
+          cg.lettre = lettre;
+          cg.proprietaire = proprietaire;
+          if (partie_.evaluerMots(r, c)) retenir({lettre, r, c});
+          cg.lettre = 0;
+          cg.proprietaire = 0;
+        }
+      avancer(PhaseRecherche::Placement, k++);
+    }
+}
+
+void Recherche::deplacements() {
+  const int proprietaire = etat_.joueurCourant + 1;
+  int k = 1;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = Grille::colonneMin(r); c <= Grille::colonneMax(r); ++c) {
+      auto& destination = g_.at(r, c);
+      if (destination.proprietaire == 0 && !g_.estIsolee(r, c)) {
+        g_.preparerChemins(r, c);
+        // Every cell's length is asked in turn, owned or not: the remembered lengths, and so the
+        // moves found, depend on this order.
+        for (int rs = 0; rs < TAILLE; ++rs)
+          for (int cs = Grille::colonneMin(rs); cs <= Grille::colonneMax(rs); ++cs) {
+            const int d = g_.distanceDeplacement(rs, cs);
+            auto& source = g_.at(rs, cs);
+            if (source.proprietaire != proprietaire || d <= 0 || source.poids < d) continue;
+            const int lettre = source.lettre;
+            source.lettre = 0;
+            source.proprietaire = 0;
+            destination.lettre = lettre;
+            destination.proprietaire = proprietaire;
+            if (partie_.evaluerMots(r, c)) retenir({lettre, r, c, rs, cs, d});
+            destination.lettre = 0;
+            destination.proprietaire = 0;
+            source.lettre = lettre;
+            source.proprietaire = proprietaire;
+          }
+        g_.cheminEnCours = false;
+      }
+      avancer(PhaseRecherche::Deplacement, k++);
+    }
+}
+
+void Recherche::jouer() {
+  g_.simulation = false;
+  if (candidats_.empty()) {
+    ++g_.passes;
+    return;
+  }
+  const int n = static_cast<int>(candidats_.size());
+  const auto& choisi = candidats_[static_cast<size_t>(n > 1 ? alea_.Random(n) : 0)];
+  if (choisi.jeton()) {
+    partie_.deplacerJeton(choisi.ligneSource, choisi.colonneSource, choisi.ligne, choisi.colonne,
+                          choisi.distance);
+  } else {
+    etat_.courant().retirerLettreMain(choisi.lettre);
+    partie_.poserLettre(choisi.ligne, choisi.colonne, choisi.lettre);
+  }
+  if (etat_.tour != 0) partie_.evaluerMots(choisi.ligne, choisi.colonne);
+}
+
+}  // namespace
+
+const std::array<char, 114>& tableDepart() {
+  static const std::array<char, 114> table = [] {
+    static constexpr std::array<int, 26> NOMBRES = {15, 1, 4, 4, 12, 2, 1, 4,  11, 1, 1, 4, 4,
+                                                    5,  8, 2, 0, 5,  6, 3, 14, 4,  1, 1, 1, 0};
+    std::array<char, 114> t{};
+    size_t i = 0;
+    for (size_t l = 0; l < 26; ++l)
+      for (int k = 0; k < NOMBRES[l]; ++k) t[i++] = static_cast<char>('A' + l);
+    return t;
+  }();
+  return table;
+}
+
+std::string texteRecherche(PhaseRecherche phase, int k) {
+  std::string texte = phase == PhaseRecherche::Placement ? "Recherche d'un placement (lettre+case) "
+                                                         : "Recherche d'un déplacement (case+jeton) ";
+  texte.append(static_cast<size_t>(k), '|');
+  for (int i = k; i < NB_CASES; ++i) texte += "·";
+  return texte;
+}
+
+void jouerAutomate(Partie& partie, commun::Aleatoire& alea, commun::Progression* progression) {
+  commun::FinDeProgression fin(progression);
+  partie.demarrerChrono();
+  const auto& etat = partie.etat();
+  Recherche recherche(partie, alea, progression);
+  partie.grille().simulation = true;
+  if (etat.tour == 0) {
+    recherche.premierTour();
+  } else {
+    recherche.recolter();
+    recherche.placements();
+    if (etat.tour > 1 && etat.courant().deplacements) recherche.deplacements();
+  }
+  recherche.jouer();
+}
+
+}  // namespace ulvan

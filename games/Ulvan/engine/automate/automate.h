@@ -1,0 +1,28 @@
+// The computer player's turn: harvests, every placement and token move tried in simulation, the best
+// ones kept and one of them drawn.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/aleatoire.h"
+#include "core/progression.h"
+
+namespace ulvan {
+
+class Partie;
+
+inline constexpr int CANDIDATS_MAX = 225;
+
+// The 114 first-round draws (never 'Q' nor 'Z'), in letter order.
+const std::array<char, 114>& tableDepart();
+
+// Status text of a search phase after k of the 169 cells.
+enum class PhaseRecherche { Placement, Deplacement };
+std::string texteRecherche(PhaseRecherche phase, int k);
+
+// Plays the current player's move (or counts its pass); the caller passes the turn on. The progress
+// gets one step per phase and an advance per board cell (1..169).
+void jouerAutomate(Partie& partie, commun::Aleatoire& alea, commun::Progression* progression);
+
+}  // namespace ulvan

@@ -1,0 +1,212 @@
+// Saved games and the game log file.
+#include "engine/fichiers/sauvegarde.h"
+
+#include <cmath>
+
+#include "core/ecriture_atomique.h"
+#include "core/fichier_binaire.h"
+#include "core/texte.h"
+#include "engine/partie/partie.h"
+
+namespace ulvan {
+
+namespace {
+
+constexpr int POIDS_MAX = 1 << 24;  // far above any count a game can reach
+constexpr int POINTS_MAX = 1 << 30;
+
+std::string nomCp1252(const std::string& nom) {
+  auto octets = commun::utf8VersCp1252(nom);
+  if (octets.size() > TAILLE_NOM) octets.resize(TAILLE_NOM);
+  return octets;
+}
+
+void ecrireJoueur(commun::EcrivainBinaire& e, const Joueur& j) {
+  auto nom = nomCp1252(j.nom);
+  nom.resize(TAILLE_NOM + 1, '\0');
+  e.octets(nom);
+  e.i32(j.ligneSommet);
+  e.i32(j.colonneSommet);
+  e.i32(j.totalMain);
+  for (auto n : j.lettresMain) e.i32(n);
+  e.u8(j.automate ? 1 : 0);
+  e.u8(j.deplacements ? 1 : 0);
+  e.i32(j.points);
+  e.i32(j.tailleMax);
+  e.f64(j.temps);
+}
+
+commun::Resultat echec(const std::string& raison) { return commun::Resultat::Echec(raison); }
+
+commun::Resultat lireJoueur(commun::LecteurBinaire& l, Joueur& j, int indice) {
+  const auto champ = l.octets(TAILLE_NOM + 1);
+  const auto numero = std::to_string(indice + 1);
+  if (!l.ok()) return echec("fichier tronqué");
+  const auto fin = champ.find('\0');
+  const std::string nomOctets = champ.substr(0, fin);
+  // Bytes after the name must be zeros, and the name must read back as it was written.
+  if (fin > TAILLE_NOM || champ.find_first_not_of('\0', fin) != std::string::npos ||
+      commun::utf8VersCp1252(commun::cp1252VersUtf8(nomOctets)) != nomOctets)
+    return echec("nom du joueur " + numero + " invalide");
+  j.nom = commun::cp1252VersUtf8(nomOctets);
+  j.ligneSommet = l.i32();
+  j.colonneSommet = l.i32();
+  j.totalMain = l.i32();
+  int64_t somme = 0;
+  for (auto& n : j.lettresMain) {
+    n = l.i32();
+    if (n < 0 || n > NB_CASES + 26) return echec("main du joueur " + numero + " invalide");
+    somme += n;
+  }
+  const auto automate = l.u8(), deplacements = l.u8();
+  j.points = l.i32();
+  j.tailleMax = l.i32();
+  j.temps = l.f64();
+  if (!l.ok()) return echec("fichier tronqué");
+  if (somme != j.totalMain) return echec("main du joueur " + numero + " incohérente");
+  bool sommetConnu = false;
+  for (const auto& s : SOMMETS)
+    sommetConnu = sommetConnu || (s.ligne == j.ligneSommet && s.colonne == j.colonneSommet);
+  if (!sommetConnu) return echec("sommet du joueur " + numero + " invalide");
+  if (automate > 1 || deplacements > 1) return echec("réglages du joueur " + numero + " invalides");
+  j.automate = automate == 1;
+  j.deplacements = deplacements == 1;
+  if (j.points < 0 || j.points > POINTS_MAX) return echec("score du joueur " + numero + " invalide");
+  if (j.tailleMax < TAILLE_MAX_MIN || j.tailleMax > TAILLE_MAX_MAX)
+    return echec("longueur de mot du joueur " + numero + " invalide");
+  if (!std::isfinite(j.temps) || j.temps < 0) return echec("temps du joueur " + numero + " invalide");
+  return {};
+}
+
+commun::Resultat lireGrille(commun::LecteurBinaire& l, EtatPartie& etat) {
+  auto& g = etat.grille;
+  int vides = 0;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = 0; c < TAILLE; ++c) {
+      auto& cg = g.at(r, c);
+      cg.visite = l.i32();
+      cg.distance = l.i32();
+      cg.lettre = l.i32();
+      cg.poids = l.i32();
+      cg.proprietaire = l.i32();
+      if (!l.ok()) return echec("fichier tronqué");
+      // The path fields are kept as they stand; they are recomputed before any use.
+      const bool surPlateau = Grille::surPlateau(r, c);
+      const bool vide = cg.proprietaire == 0;
+      if (vide ? (cg.lettre != 0 || cg.poids != 0)
+               : (!surPlateau || cg.proprietaire > etat.nbJoueurs || cg.lettre < 'A' || cg.lettre > 'Z' ||
+                  cg.poids < 0 || cg.poids > POIDS_MAX) ||
+                     cg.proprietaire < 0)
+        return echec("case (" + std::to_string(r) + "," + std::to_string(c) + ") invalide");
+      if (surPlateau && vide) ++vides;
+    }
+  g.casesLibres = l.i32();
+  g.passes = l.i32();
+  if (!l.ok()) return echec("fichier tronqué");
+  if (g.casesLibres != vides) return echec("nombre de cases libres incohérent");
+  if (g.passes < 0 || g.passes > etat.nbJoueurs) return echec("nombre de passes invalide");
+  return {};
+}
+
+}  // namespace
+
+std::string ecrirePartie(const EtatPartie& etat) {
+  commun::EcrivainBinaire e;
+  e.i32(etat.nbJoueurs);
+  e.i32(etat.joueurCourant);
+  e.i32(etat.tour);
+  for (int i = 0; i < etat.nbJoueurs; ++i) ecrireJoueur(e, etat.joueur(i));
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = 0; c < TAILLE; ++c) {
+      const auto& cg = etat.grille.at(r, c);
+      e.i32(cg.visite);
+      e.i32(cg.distance);
+      e.i32(cg.lettre);
+      e.i32(cg.poids);
+      e.i32(cg.proprietaire);
+    }
+  e.i32(etat.grille.casesLibres);
+  e.i32(etat.grille.passes);
+  return e.prendre();
+}
+
+commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPartie& base) {
+  commun::LecteurBinaire l(octets);
+  EtatPartie etat = base;
+  etat.nbJoueurs = l.i32();
+  if (!l.ok()) return echec("fichier tronqué");
+  if (etat.nbJoueurs != 2 && etat.nbJoueurs != 3 && etat.nbJoueurs != 6)
+    return echec("nombre de joueurs invalide");
+  if (octets.size() != tailleFichierPartie(etat.nbJoueurs))
+    return echec("taille de fichier incorrecte pour " + std::to_string(etat.nbJoueurs) + " joueurs");
+  etat.joueurCourant = l.i32();
+  etat.tour = l.i32();
+  if (etat.joueurCourant < 0 || etat.joueurCourant >= etat.nbJoueurs) return echec("joueur courant invalide");
+  if (etat.tour < 0 || etat.tour > 1000000) return echec("numéro de tour invalide");
+  for (int i = 0; i < etat.nbJoueurs; ++i)
+    if (auto r = lireJoueur(l, etat.joueur(i), i); !r) return r;
+  if (auto r = lireGrille(l, etat); !r) return r;
+  // In the first round the current player's vertex is still free.
+  const auto& courant = etat.courant();
+  if (etat.tour == 0 && etat.grille.at(courant.ligneSommet, courant.colonneSommet).proprietaire != 0)
+    return echec("sommet du joueur courant déjà occupé au premier tour");
+  return etat;
+}
+
+commun::Resultat enregistrerPartie(const Partie& partie, const std::filesystem::path& chemin) {
+  if (chemin.empty()) return echec("Aucun fichier choisi.");
+  std::error_code code;
+  const auto dossier = chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
+  if (!std::filesystem::is_directory(dossier, code) || std::filesystem::is_directory(chemin, code))
+    return echec("Impossible d'écrire dans le fichier destination.");
+  if (!commun::ecrireFichierAtomique(chemin, ecrirePartie(partie.etat())))
+    return echec("Erreur d'écriture dans le fichier destination.");
+  return {};
+}
+
+commun::Resultat chargerPartie(Partie& partie, const std::filesystem::path& chemin) {
+  if (chemin.empty()) return echec("Aucun fichier choisi.");
+  const std::string nom = chemin.string();
+  auto octets = commun::lireFichier(chemin, tailleFichierPartie(NB_JOUEURS_MAX));
+  std::error_code code;
+  if (!octets && !std::filesystem::is_regular_file(chemin, code))
+    return echec("Impossible de lire le fichier source " + nom + ".");
+  if (!octets) return echec("Erreur de lecture dans le fichier source " + nom + ".");
+  auto etat = lirePartie(*octets, partie.etat());
+  if (!etat) return echec("Erreur de lecture dans le fichier source " + nom + " (" + etat.erreur() + ").");
+  partie.remplacer(*etat);
+  return {};
+}
+
+std::filesystem::path cheminJournal(const std::filesystem::path& fichierPartie) {
+  auto chemin = fichierPartie;
+  chemin += ".txt";
+  return chemin;
+}
+
+commun::Resultat enregistrerJournal(const Partie& partie, const std::filesystem::path& chemin) {
+  return commun::ecrireFichierAtomique(chemin, commun::utf8VersCp1252(partie.texteJournal()));
+}
+
+commun::Resultat chargerJournal(Partie& partie, const std::filesystem::path& chemin) {
+  partie.viderJournal();
+  std::error_code code;
+  if (!std::filesystem::exists(chemin, code)) return {};
+  auto octets = commun::lireFichier(chemin, size_t{16} << 20);
+  if (!octets) return octets.resultat();
+  const auto texte = commun::cp1252VersUtf8(*octets);
+  std::vector<std::string> lignes;
+  size_t debut = 0;
+  while (debut < texte.size()) {
+    auto fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    auto ligne = texte.substr(debut, fin - debut);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    lignes.push_back(std::move(ligne));
+    debut = fin + 1;
+  }
+  partie.remplacerJournal(std::move(lignes));
+  return {};
+}
+
+}  // namespace ulvan

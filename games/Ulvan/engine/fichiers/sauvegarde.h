@@ -1,0 +1,45 @@
+// Saved games ".zv²": little-endian, no header, 4520 + 143 bytes per player; the game log kept beside
+// them in "<game file>.txt".
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/resultat.h"
+#include "engine/partie/etat_partie.h"
+
+namespace ulvan {
+
+class Partie;
+
+inline constexpr int TAILLE_ENREGISTREMENT_JOUEUR = 143;
+inline constexpr int TAILLE_FIXE_PARTIE = 4520;
+inline constexpr char MESSAGE_CHARGEMENT[] =
+    "Chargement de la partie terminée. Choisissez la rubrique \"Partie\" | \"Continuer\" ou appuyez sur "
+    "Alt+C "
+    "pour poursuivre le jeu.";
+inline constexpr char MESSAGE_ENREGISTREMENT[] = "Enregistrement effectué.";
+
+inline size_t tailleFichierPartie(int nbJoueurs) {
+  return static_cast<size_t>(TAILLE_FIXE_PARTIE + TAILLE_ENREGISTREMENT_JOUEUR * nbJoueurs);
+}
+
+std::string ecrirePartie(const EtatPartie& etat);
+// Reads a saved game over a copy of `base` (whose players beyond the file's keep their settings);
+// every count, index and code is checked, and nothing of `base` changes on failure.
+commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPartie& base);
+
+// Whole-file operations on a running game; messages as the status bar shows them. A failed load
+// leaves the running game untouched.
+commun::Resultat enregistrerPartie(const Partie& partie, const std::filesystem::path& chemin);
+commun::Resultat chargerPartie(Partie& partie, const std::filesystem::path& chemin);
+
+// The log file of a game file: its full name followed by ".txt".
+std::filesystem::path cheminJournal(const std::filesystem::path& fichierPartie);
+commun::Resultat enregistrerJournal(const Partie& partie, const std::filesystem::path& chemin);
+// Empties the log, then loads the file's lines when it exists.
+commun::Resultat chargerJournal(Partie& partie, const std::filesystem::path& chemin);
+
+}  // namespace ulvan

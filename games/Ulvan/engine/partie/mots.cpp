@@ -1,0 +1,117 @@
+// The words a letter makes along the three axes, and what each does to the cells it crosses.
+#include <algorithm>
+
+#include "core/format.h"
+#include "engine/partie/partie.h"
+
+namespace ulvan {
+
+namespace {
+enum { PLUS, MOINS, LETTRES };
+}
+
+bool Partie::evaluerMots(int r, int c) {
+  auto& g = etat_.grille;
+  const bool simulation = g.simulation;
+  const int longueurMax = simulation ? etat_.courant().tailleMax : 15;
+  const int mover = g.at(r, c).proprietaire;
+  if (simulation) {
+    g.pointsGagnes = g.pointsPris = g.lettresPrises = g.sommeValeurs = 0;
+  } else {
+    ajouterLigne("Mots            P+ P- L-");
+    ajouterLigne(LIGNE_TIRETS);
+  }
+  motsTrouves_ = 0;
+  int totaux[3] = {0, 0, 0};
+  std::string plusLong;
+  bool trouve = false;
+  auto occupee = [&](int rr, int cc) { return Grille::surPlateau(rr, cc) && g.at(rr, cc).proprietaire != 0; };
+  char avant[16], arriere[16];
+
+  for (size_t axe = 0; axe < 3; ++axe) {
+    const int dl = DLIGNE[axe], dc = DCOLONNE[axe];
+    int longueurs[15] = {};
+    int debut = 0, fin = 0;
+    while (debut - 1 >= 1 - longueurMax && occupee(r + (debut - 1) * dl, c + (debut - 1) * dc)) --debut;
+    while (fin + 1 <= longueurMax - 1 && occupee(r + (fin + 1) * dl, c + (fin + 1) * dc)) ++fin;
+    for (int s = debut; s <= std::min(fin - 1, 0); ++s) {
+      obs_->tempsModifie();
+      int minimum = std::max(2, 1 - s);
+      for (int t = debut; t < s; ++t) minimum = std::max(minimum, longueurs[t - debut] + 1 - (s - t));
+      for (int n = std::min(longueurMax, fin - s + 1); n >= minimum; --n) {
+        for (int k = 0; k < n; ++k) {
+          const char l = static_cast<char>(g.at(r + (s + k) * dl, c + (s + k) * dc).lettre);
+          avant[k] = l;
+          arriere[n - 1 - k] = l;
+        }
+        const char* lu = nullptr;
+        if (dico_.motExiste(avant, n))
+          lu = avant;
+        else if (dico_.motExiste(arriere, n))
+          lu = arriere;
+        if (!lu) continue;
+        trouve = true;
+        appliquerMot(r, c, dl, dc, {s, n}, std::string(lu, static_cast<size_t>(n)), mover, totaux, plusLong);
+        longueurs[s - debut] = n;
+        break;
+      }
+    }
+  }
+  if (simulation) {
+    g.pointsGagnes = totaux[PLUS];
+    g.pointsPris = totaux[MOINS];
+    g.lettresPrises = totaux[LETTRES];
+  } else if (trouve) {
+    ajouterLigne(
+        commun::formater("%1.1d mot(s)        %2.2d %2.2d %2.2d",
+                         {motsTrouves_, totaux[PLUS] + totaux[MOINS], totaux[MOINS], totaux[LETTRES]}));
+    ajouterLigne(LIGNE_TIRETS);
+    verifierRecords(plusLong, totaux[PLUS] + totaux[MOINS], totaux[MOINS], totaux[LETTRES]);
+  }
+  return trouve;
+}
+
+void Partie::appliquerMot(int r, int c, int dl, int dc, const Mot& mot, const std::string& lu, int mover,
+                          int totaux[3], std::string& plusLong) {
+  auto& g = etat_.grille;
+  const bool simulation = g.simulation;
+  const bool compterValeurs = simulation && etat_.tour > 1;
+  ++motsTrouves_;
+  int parMot[3] = {0, 0, 0};
+  for (int k = mot.debut; k < mot.debut + mot.longueur; ++k) {
+    const int rr = r + k * dl, cc = c + k * dc;
+    auto& cg = g.at(rr, cc);
+    if (!simulation) obs_->caseEnEvidence(rr, cc, k == 0 ? Evidence::CaseJouee : Evidence::Mot);
+    if (cg.poids != 0) {
+      const int j = cg.proprietaire == mover ? 1 : -1;
+      if (!simulation) {
+        cg.poids += j;
+        ajouterPoints(mover - 1, 1);
+      } else if (compterValeurs) {
+        g.sommeValeurs += Grille::valeur(cg.lettre);
+      }
+      ++parMot[j == 1 ? PLUS : MOINS];
+    } else {
+      ++parMot[PLUS];
+      if (cg.proprietaire != mover) ++parMot[LETTRES];
+      if (!simulation) {
+        cg.proprietaire = mover;
+        cg.poids = 1;
+        ajouterPoints(mover - 1, 1);
+      } else if (compterValeurs) {
+        g.sommeValeurs += Grille::valeur(cg.lettre);
+      }
+    }
+  }
+  for (int i = 0; i < 3; ++i) totaux[i] += parMot[i];
+  if (simulation) return;
+  montrerLigne(commun::formater("%-15s %2.2d %2.2d %2.2d",
+                                {lu, parMot[PLUS] + parMot[MOINS], parMot[MOINS], parMot[LETTRES]}));
+  if (lu.size() > plusLong.size()) plusLong = lu;
+  for (int k = mot.debut; k < mot.debut + mot.longueur; ++k) {
+    obs_->caseEnEvidence(r + k * dl, c + k * dc, Evidence::Normale);
+    obs_->caseModifiee(r + k * dl, c + k * dc);
+  }
+}
+
+}  // namespace ulvan

@@ -1,0 +1,246 @@
+// A game: set-up, clock, turns, end of game and final rounds, log.
+#include "engine/partie/partie.h"
+
+#include <algorithm>
+
+#include "core/format.h"
+#include "engine/automate/automate.h"
+#include "engine/partie/classement.h"
+
+namespace ulvan {
+
+Partie::Partie(const Dictionnaire& dico, commun::Aleatoire& alea, const commun::Horloge& horloge,
+               Records& records)
+    : dico_(dico), alea_(alea), horloge_(horloge), records_(records) {}
+
+void Partie::configurer(int nbJoueurs, const std::vector<ReglageJoueur>& reglages) {
+  etat_.nbJoueurs = nbJoueurs == 2 || nbJoueurs == 3 ? nbJoueurs : 6;
+  for (int i = 0; i < NB_JOUEURS_MAX; ++i) {
+    auto& j = etat_.joueur(i);
+    if (static_cast<size_t>(i) < reglages.size()) {
+      const auto& r = reglages[static_cast<size_t>(i)];
+      j.nom = r.nom;
+      j.automate = r.automate;
+      j.deplacements = r.deplacements;
+      j.tailleMax = std::clamp(r.tailleMax, TAILLE_MAX_MIN, TAILLE_MAX_MAX);
+    }
+    if (i < etat_.nbJoueurs) {
+      const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(i, etat_.nbJoueurs))];
+      j.fixerSommet(s.ligne, s.colonne);
+    }
+  }
+}
+
+void Partie::entete(bool tourAussi) {
+  if (tourAussi) {
+    ajouterLigne("");
+    ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+  }
+  ajouterLigne("");
+  ajouterLigne(commun::formater("%s: %s", {nomCouleur(etat_.joueurCourant + 1), etat_.courant().nom}));
+}
+
+void Partie::nouvellePartie() {
+  etat_.grille.reinitialiser();
+  for (auto& j : etat_.joueurs) j.initialiser(j.nom, j.automate, j.deplacements, j.tailleMax);
+  etat_.joueurCourant = 0;
+  etat_.tour = 0;
+  terminee_ = false;
+  lettrePortee_ = 0;
+  obs_->mainModifiee();
+  obs_->scoresModifies();
+  ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+  entete(false);
+  demarrerChrono();
+}
+
+void Partie::remplacer(const EtatPartie& etat) {
+  etat_ = etat;
+  etat_.grille.simulation = false;
+  etat_.grille.chronoActif = false;
+  etat_.grille.cheminEnCours = false;
+  etat_.grille.debutChrono = 0;
+  lettrePortee_ = 0;
+  terminee_ = false;
+  obs_->mainModifiee();
+  obs_->scoresModifies();
+}
+
+EtatTour Partie::etatTour() const {
+  if (terminee_) return EtatTour::Terminee;
+  if (!etat_.courant().automate) return EtatTour::Humain;
+  return etat_.grille.chronoActif ? EtatTour::AutomatePret : EtatTour::AutomateEnAttente;
+}
+
+void Partie::demarrerChrono() {
+  etat_.grille.debutChrono = horloge_.tickMs();
+  etat_.grille.chronoActif = true;
+}
+
+void Partie::arreterChrono() {
+  if (etat_.grille.chronoActif)
+    etat_.courant().temps += static_cast<double>(horloge_.tickMs() - etat_.grille.debutChrono) / 1000.0;
+  etat_.grille.debutChrono = 0;
+  etat_.grille.chronoActif = false;
+}
+
+double Partie::tempsCourant() const {
+  double t = etat_.courant().temps;
+  if (etat_.grille.chronoActif)
+    t += static_cast<double>(horloge_.tickMs() - etat_.grille.debutChrono) / 1000.0;
+  return t;
+}
+
+void Partie::continuer() {
+  if (terminee_) return;
+  demarrerChrono();
+  rendreLettrePortee();
+}
+
+void Partie::jouerTourAutomate(commun::Progression* progression) {
+  if (terminee_ || !etat_.courant().automate) return;
+  jouerAutomate(*this, alea_, progression);
+  joueurSuivant();
+}
+
+bool Partie::passer() {
+  if (terminee_ || etat_.tour == 0 || etat_.courant().automate) return false;
+  rendreLettrePortee();
+  ++etat_.grille.passes;
+  joueurSuivant();
+  return true;
+}
+
+void Partie::joueurSuivant() {
+  arreterChrono();
+  auto& g = etat_.grille;
+  if (g.casesLibres == 0) {
+    finDePartie();
+    return;
+  }
+  const bool dernier = etat_.joueurCourant + 1 >= etat_.nbJoueurs;
+  if (dernier && g.passes >= etat_.nbJoueurs) {
+    dlg_->informer("FIN DE JEU", "Tous les joueurs ont passé leur tour !");
+    finDePartie();
+    return;
+  }
+  if (dernier) ++etat_.tour;
+  etat_.joueurCourant = (etat_.joueurCourant + 1) % etat_.nbJoueurs;
+  if (etat_.joueurCourant == 0) {
+    g.passes = 0;
+    ajouterLigne("");
+    ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+    obs_->scoresModifies();
+  }
+  entete(false);
+  obs_->mainModifiee();
+  if (!etat_.courant().automate) demarrerChrono();
+  lettrePortee_ = 0;
+}
+
+void Partie::finDePartie() {
+  const int qualifies = nombreQualifies(etat_.nbJoueurs);
+  const auto classement = classerJoueurs(etat_);
+  ajouterLigne("");
+  ajouterLigne("****** FIN DE JEU ******");
+  ajouterLigne("");
+  ajouterLigne("JoueurQualifié Pts j. p.");
+  ajouterLigne(LIGNE_TIRETS);
+  for (int p = 0; p < qualifies; ++p) {
+    const int i = classement.ordre[static_cast<size_t>(p)];
+    const auto& j = etat_.joueur(i);
+    ajouterLigne(commun::formater("%-14s %3.3d %2.2d %2.2d",
+                                  {j.nom, j.points, classement.jetons[static_cast<size_t>(i)],
+                                   classement.pointsJetons[static_cast<size_t>(i)]}));
+  }
+  montrerLigne(LIGNE_TIRETS);
+  terminee_ = true;
+  if (dlg_->demander("Fin de jeu", "Voulez-vous sauvegarder le déroulement de la fin de partie ?"))
+    dlg_->sauvegarderJournal();
+  if (qualifies <= 1) return;
+  const char* question = qualifies == 3 ? "Voulez-vous faire la ½ finale ?" : "Voulez-vous faire la finale ?";
+  if (dlg_->demander("Fin de jeu", question)) lancerFinale(qualifies);
+}
+
+void Partie::lancerFinale(int qualifies) {
+  const auto classement = classerJoueurs(etat_);
+  std::vector<ReglageJoueur> copies;
+  for (int p = 0; p < qualifies; ++p) {
+    const auto& j = etat_.joueur(classement.ordre[static_cast<size_t>(p)]);
+    copies.push_back({j.nom, j.automate, j.deplacements, j.tailleMax});
+  }
+  etat_.grille.reinitialiser();
+  for (int p = 0; p < qualifies; ++p) {
+    auto& j = etat_.joueur(p);
+    const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(p, qualifies))];
+    j.fixerSommet(s.ligne, s.colonne);
+    const auto& c = copies[static_cast<size_t>(p)];
+    j.initialiser(c.nom, c.automate, c.deplacements, c.tailleMax);
+  }
+  etat_.nbJoueurs = qualifies;
+  etat_.joueurCourant = 0;
+  etat_.tour = 0;
+  terminee_ = false;
+  lettrePortee_ = 0;
+  viderJournal();
+  obs_->mainModifiee();
+  obs_->scoresModifies();
+  ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+  entete(false);
+  demarrerChrono();
+}
+
+void Partie::ajouterPoints(int indice, int n) {
+  etat_.joueur(indice).points += n;
+  if (n != 0) obs_->scoresModifies();
+}
+
+void Partie::ajouterLigne(const std::string& texte, bool vider) {
+  if (vider) journal_.clear();
+  journal_.push_back(texte);
+  obs_->journalModifie();
+}
+
+void Partie::montrerLigne(const std::string& texte, bool vider) {
+  ajouterLigne(texte, vider);
+  obs_->pauseJournal(texte);
+}
+
+void Partie::retirerLignes(int n) {
+  for (int i = 0; i < n && journal_.size() >= 2; ++i) journal_.erase(journal_.end() - 2);
+  obs_->journalModifie();
+}
+
+void Partie::viderJournal() {
+  journal_.clear();
+  obs_->journalModifie();
+}
+
+void Partie::remplacerJournal(std::vector<std::string> lignes) {
+  journal_ = std::move(lignes);
+  obs_->journalModifie();
+}
+
+std::string Partie::texteJournal() const {
+  std::string texte;
+  for (const auto& ligne : journal_) texte += ligne + "\r\n";
+  return texte;
+}
+
+void Partie::verifierRecords(const std::string& mot, int score, int pris, int lettres) {
+  const auto d = horloge_.maintenant();
+  const auto date =
+      commun::formater("%02d/%02d/%04d %02d:%02d", {d.jour, d.mois, d.annee, d.heure, d.minute});
+  // A store that cannot be read is reported as such, before any write is tried.
+  if (auto lus = records_.lire(); !lus) {
+    obs_->erreur("Une erreur s'est produite lors de l'accès aux records", lus.erreur());
+    return;
+  }
+  auto bits = records_.verifier(etat_.courant().nom, mot, score, pris, lettres, date);
+  if (!bits)
+    obs_->erreur("Une erreur s'est produite lors de l'enregistrement des records", bits.erreur());
+  else if (*bits != 0)
+    obs_->recordsBattus(*bits);
+}
+
+}  // namespace ulvan

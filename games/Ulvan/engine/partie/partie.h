@@ -1,0 +1,133 @@
+// A game of the hexagonal word game: its state, the words a letter makes, the moves, the flow of
+// turns and rounds, and the game log.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "core/progression.h"
+#include "core/resultat.h"
+#include "engine/dico/dictionnaire.h"
+#include "engine/partie/etat_partie.h"
+#include "engine/partie/observateur.h"
+#include "engine/records/records.h"
+
+namespace ulvan {
+
+inline constexpr char LIGNE_TIRETS[] = "------------------------";
+
+// Settings of a player as the players dialog leaves them.
+struct ReglageJoueur {
+  std::string nom;
+  bool automate = false;
+  bool deplacements = true;
+  int tailleMax = TAILLE_MAX_MIN;
+};
+
+enum class EtatTour {
+  Terminee,          // the game is over
+  Humain,            // a human plays through the window's requests
+  AutomatePret,      // a computer whose clock already runs plays at once (new game, final round, Continue)
+  AutomateEnAttente  // a computer plays once the window's pause is over or the user continues
+};
+
+class Partie {
+ public:
+  Partie(const Dictionnaire& dico, commun::Aleatoire& alea, const commun::Horloge& horloge, Records& records);
+
+  void definirObservateur(Observateur* observateur) { obs_ = observateur ? observateur : &silencieux_; }
+  void definirDialogues(Dialogues* dialogues) { dlg_ = dialogues ? dialogues : &sansDialogue_; }
+
+  // The players dialog: the number of players (vertices follow) and each player's settings.
+  void configurer(int nbJoueurs, const std::vector<ReglageJoueur>& reglages);
+  void nouvellePartie();
+
+  // --- state ---
+  const EtatPartie& etat() const { return etat_; }
+  EtatPartie& etatModifiable() { return etat_; }
+  const Grille& grille() const { return etat_.grille; }
+  Grille& grille() { return etat_.grille; }
+  const Joueur& joueurCourant() const { return etat_.courant(); }
+  EtatTour etatTour() const;
+  bool terminee() const { return terminee_; }
+  int lettrePortee() const { return lettrePortee_; }
+  const Dictionnaire& dico() const { return dico_; }
+  // Replaces the running game by a loaded one (already checked); the log is the caller's.
+  void remplacer(const EtatPartie& etat);
+
+  // --- flow ---
+  void demarrerChrono();
+  void arreterChrono();
+  // Seconds of the current player's time, the running clock included.
+  double tempsCourant() const;
+  // Continue: the clock restarts and a carried letter goes back to the hand.
+  void continuer();
+  // A computer's whole turn: its move, then the turn passes on.
+  void jouerTourAutomate(commun::Progression* progression = nullptr);
+  // A human passes (not in the first round); false when not allowed.
+  bool passer();
+  void joueurSuivant();
+  void finDePartie();
+  static int nombreQualifies(int nbJoueurs) { return (nbJoueurs >= 2) + (nbJoueurs >= 3) + (nbJoueurs >= 6); }
+
+  // --- a human's moves (false and nothing done when the rules refuse) ---
+  bool prendreLettre(int lettre);  // from the hand into the carried letter
+  void rendreLettrePortee();
+  // Places the carried letter; in the first round on the vertex and without words. A placement that
+  // makes no word is taken back and the letter stays carried.
+  bool poserLettrePortee(int r, int c);
+  bool deplacer(int rs, int cs, int rd, int cd);
+  bool recolter(int r, int c);
+  // Whether a letter may open the current player's first round.
+  bool premiereLettrePermise(int lettre) const;
+
+  // --- board operations of a move ---
+  void poserLettre(int r, int c, int lettre);
+  void annulerPose(int r, int c);
+  void deplacerJeton(int rs, int cs, int rd, int cd, int d);
+  bool deplacementFormeMot(int rs, int cs, int rd, int cd);
+  void gagnerLettre(int r, int c);
+  bool lettreDejaAuSommet(int lettre) const;
+  // Words through (r, c); in simulation only the board's four result counters change.
+  bool evaluerMots(int r, int c);
+  void ajouterPoints(int indice, int n);
+
+  // --- log ---
+  const std::vector<std::string>& journal() const { return journal_; }
+  void ajouterLigne(const std::string& texte, bool vider = false);
+  void montrerLigne(const std::string& texte, bool vider = false);
+  void retirerLignes(int n);
+  void viderJournal();
+  void remplacerJournal(std::vector<std::string> lignes);
+  std::string texteJournal() const;
+
+ private:
+  struct Mot {
+    int debut;
+    int longueur;
+  };
+  void appliquerMot(int r, int c, int dl, int dc, const Mot& mot, const std::string& lu, int mover,
+                    int totaux[3], std::string& plusLong);
+  void lancerFinale(int qualifies);
+  void entete(bool tourAussi);
+  void verifierRecords(const std::string& mot, int score, int pris, int lettres);
+
+  const Dictionnaire& dico_;
+  commun::Aleatoire& alea_;
+  const commun::Horloge& horloge_;
+  Records& records_;
+  Observateur silencieux_;
+  Dialogues sansDialogue_;
+  Observateur* obs_ = &silencieux_;
+  Dialogues* dlg_ = &sansDialogue_;
+
+  EtatPartie etat_;
+  std::vector<std::string> journal_;
+  int lettrePortee_ = 0;
+  bool terminee_ = true;
+  int motsTrouves_ = 0;
+};
+
+}  // namespace ulvan

@@ -1,0 +1,119 @@
+// Saved games: sizes, byte round trips, damaged files refused with the game unchanged, the log file.
+#include "core/ecriture_atomique.h"
+#include "engine/fichiers/sauvegarde.h"
+#include "partie_essai.h"
+#include "test/dossier_temporaire.h"
+
+namespace ulvan::test {
+namespace {
+
+using Sauvegarde = PartieEssai;
+
+TEST_F(Sauvegarde, TaillesEtAllerRetourOctetPourOctet) {
+  for (int n : {2, 3, 6}) {
+    commencer(n, 4);
+    mettre(5, 5, 'K', 2, 3);
+    mettre(14, 14, 'W', n, 1);
+    auto& e = partie.etatModifiable();
+    e.joueur(1).nom = "Huitcarx";  // eight characters: no terminator inside the name
+    e.joueur(0).nom = "Zoé";
+    e.joueur(0).temps = 12.25;
+    e.joueur(1).points = 17;
+    e.joueurCourant = n - 1;
+    e.grille.passes = 1;
+    const auto octets = ecrirePartie(e);
+    EXPECT_EQ(octets.size(), tailleFichierPartie(n));
+    auto relue = lirePartie(octets, EtatPartie{});
+    ASSERT_TRUE(relue) << relue.erreur();
+    EXPECT_EQ(ecrirePartie(*relue), octets);
+    EXPECT_EQ(relue->joueur(1).nom, "Huitcarx");
+    EXPECT_EQ(relue->joueur(0).nom, "Zoé");
+    EXPECT_EQ(relue->joueur(0).temps, 12.25);
+    EXPECT_EQ(relue->grille.at(5, 5), partie.grille().at(5, 5));
+    EXPECT_EQ(relue->grille.casesLibres, NB_CASES - 2);
+  }
+  EXPECT_EQ(tailleFichierPartie(2), 4806u);
+  EXPECT_EQ(tailleFichierPartie(3), 4949u);
+  EXPECT_EQ(tailleFichierPartie(6), 5378u);
+}
+
+TEST_F(Sauvegarde, FichiersEndommagesRefusesSansToucherLaPartie) {
+  commencer(3, 4);
+  mettre(5, 5, 'K', 2, 3);
+  const auto bon = ecrirePartie(partie.etat());
+  auto modifie = [&](size_t position, int32_t valeur) {
+    std::string o = bon;
+    for (int k = 0; k < 4; ++k)
+      o[position + static_cast<size_t>(k)] = static_cast<char>((valeur >> (8 * k)) & 0xFF);
+    return o;
+  };
+  const size_t grille = 12 + 143 * 3;
+  const size_t caseK = grille + 20 * (5 * 15 + 5);
+  const std::vector<std::pair<const char*, std::string>> cas = {
+      {"vide", ""},
+      {"tronqué", bon.substr(0, bon.size() - 1)},
+      {"trop long", bon + "x"},
+      {"5 joueurs", modifie(0, 5)},
+      {"joueur courant", modifie(4, 3)},
+      {"tour négatif", modifie(8, -1)},
+      {"sommet", modifie(12 + 9, 3)},
+      {"main incohérente", modifie(12 + 17, 25)},
+      {"taille max", modifie(12 + 131, 16)},
+      {"lettre", modifie(caseK + 8, 'a')},
+      {"propriétaire", modifie(caseK + 16, 4)},
+      {"hors plateau", modifie(grille + 20 * 8 + 16, 1)},
+      {"cases libres", modifie(grille + 4500, 169)},
+      {"passes", modifie(grille + 4504, 4)},
+  };
+  commun::test::DossierTemporaire dossier;
+  const auto chemin = dossier.chemin() / "partie.zv²";
+  commencer(2, 7);
+  const auto avant = ecrirePartie(partie.etat());
+  for (const auto& [nom, octets] : cas) {
+    EXPECT_FALSE(lirePartie(octets, EtatPartie{})) << nom;
+    ASSERT_TRUE(commun::ecrireFichierAtomique(chemin, octets));
+    auto r = chargerPartie(partie, chemin);
+    EXPECT_FALSE(r) << nom;
+    EXPECT_EQ(r.erreur().rfind("Erreur de lecture dans le fichier source " + chemin.string(), 0), 0u)
+        << r.erreur();
+    EXPECT_EQ(ecrirePartie(partie.etat()), avant) << nom;
+  }
+  EXPECT_EQ(chargerPartie(partie, dossier.chemin() / "absente.zv²").erreur(),
+            "Impossible de lire le fichier source " + (dossier.chemin() / "absente.zv²").string() + ".");
+  // The sound file loads.
+  ASSERT_TRUE(commun::ecrireFichierAtomique(chemin, bon));
+  ASSERT_TRUE(chargerPartie(partie, chemin));
+  EXPECT_EQ(partie.etat().nbJoueurs, 3);
+  EXPECT_EQ(ecrirePartie(partie.etat()), bon);
+}
+
+TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {
+  commencer(2, 3);
+  commun::test::DossierTemporaire dossier;
+  const auto chemin = dossier.chemin() / "partie.zv²";
+  ASSERT_TRUE(enregistrerPartie(partie, chemin));
+  const auto premier = commun::lireFichier(chemin);
+  ASSERT_TRUE(premier);
+  // A write that fails leaves the earlier file whole.
+  mettre(2, 2, 'E', 1, 1);
+  const bool echoue =
+      commun::test::executerSousLimiteDeTaille(100, [&] { return !enregistrerPartie(partie, chemin); });
+  EXPECT_TRUE(echoue);
+  EXPECT_EQ(enregistrerPartie(partie, dossier.chemin() / "absent" / "p.zv²").erreur(),
+            "Impossible d'écrire dans le fichier destination.");
+  EXPECT_EQ(*commun::lireFichier(chemin), *premier);
+
+  EXPECT_EQ(cheminJournal(chemin).filename().string(), "partie.zv².txt");
+  partie.ajouterLigne("Dépl.E (6,4)");
+  ASSERT_TRUE(enregistrerJournal(partie, cheminJournal(chemin)));
+  const auto lignes = partie.journal();
+  partie.viderJournal();
+  ASSERT_TRUE(chargerJournal(partie, cheminJournal(chemin)));
+  EXPECT_EQ(partie.journal(), lignes);
+  // A game without a log file empties the log.
+  ASSERT_TRUE(chargerJournal(partie, dossier.chemin() / "autre.zv².txt"));
+  EXPECT_TRUE(partie.journal().empty());
+}
+
+}  // namespace
+}  // namespace ulvan::test
