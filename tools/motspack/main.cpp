@@ -19,7 +19,7 @@ constexpr const char* Usage =
     "Usage : motspack --liste <liste de mots> --dossier <dossier du programme>\n"
     "                 --entete <table.h> --source <table.cpp> --espace <espace::de::noms> --nom "
     "<identifiant>\n"
-    "                 [--retouches <mots ajoutés (+MOT) et retirés (-MOT)>]\n";
+    "                 [--retouches <mots ajoutés (+MOT) et retirés (-MOT)>] [--index oui|non]\n";
 
 int echec(const std::string& message) {
   std::fprintf(stderr, "motspack : %s\n", message.c_str());
@@ -53,8 +53,11 @@ int main(int argc, char** argv) {
   }
   for (const char* requise : {"liste", "dossier", "entete", "source", "espace", "nom"})
     if (!options.count(requise)) return echec(std::string("l'option --") + requise + " manque.\n" + Usage);
-  if (options.size() != 6 + options.count("retouches"))
+  if (options.size() != 6 + options.count("retouches") + options.count("index"))
     return echec(std::string("option inconnue.\n") + Usage);
+  // Games that only check words need no anagram index beside their list.
+  const std::string index = options.count("index") ? options["index"] : "oui";
+  if (index != "oui" && index != "non") return echec("--index vaut oui ou non.\n" + std::string(Usage));
   if (!motspack::identifiantValide(options["espace"], true) ||
       !motspack::identifiantValide(options["nom"], false))
     return echec("--espace et --nom doivent être des identifiants C++.");
@@ -72,13 +75,13 @@ int main(int argc, char** argv) {
     for (const auto& r : sansEffet) std::printf("motspack : retouche sans effet : %s\n", r.c_str());
   }
 
-  std::string index;
-  if (!motspack::construireIndex(liste, index, erreur)) return echec(erreur);
+  std::string octetsIndex;
+  if (index == "oui" && !motspack::construireIndex(liste, octetsIndex, erreur)) return echec(erreur);
   const std::filesystem::path dossier = options["dossier"];
   const std::filesystem::path cheminEntete = options["entete"];
   const std::string origine = origineLisible(cheminListe);
   if (!ecrire(dossier / "L23456789ABCDEF", motspack::emballerLettres(liste.flux()), erreur) ||
-      !ecrire(dossier / "R23456789ABCDEF", index, erreur) ||
+      (index == "oui" && !ecrire(dossier / "R23456789ABCDEF", octetsIndex, erreur)) ||
       !ecrire(cheminEntete, motspack::entete(options["espace"], options["nom"], origine), erreur) ||
       !ecrire(options["source"],
               motspack::source(liste, options["espace"], options["nom"], cheminEntete.filename().string(),
