@@ -5,6 +5,7 @@
 #include "engine/fichier_brd.h"
 #include "partie_essai.h"
 #include "test/dossier_temporaire.h"
+#include "test/fixtures.h"
 
 using namespace ivrande;
 using ivrande::essai::PartieEssai;
@@ -113,5 +114,17 @@ TEST_F(FichierBrd, FichiersEndommagesRefuses) {
     EXPECT_FALSE(res.erreur().empty()) << k.nom;
     EXPECT_EQ(partie.texte(), avant) << k.nom;
     EXPECT_EQ(enregistrer_partie(partie), sain) << k.nom;
+  }
+}
+
+TEST_F(FichierBrd, GrainesDuCorpusLuesOuRefusees) {
+  const std::pair<const char*, bool> graines[] = {{"nouvelle_7.brd", true},       {"trois_camps_9.brd", true},
+                                                  {"ancienne_version.brd", true}, {"entamee_12.brd", true},
+                                                  {"treize_lettres.brd", false},  {"cote_13.brd", false},
+                                                  {"tronque.brd", false}};
+  for (const auto& [nom, sain] : graines) {
+    Partie p(essai::dicoEssai(), horloge);
+    const auto res = chargerFichier(commun::test::fixture(std::filesystem::path("fuzz/corpus/brd") / nom), p);
+    EXPECT_EQ(res.ok(), sain) << nom << " " << res.erreur();
   }
 }
