@@ -100,7 +100,8 @@ int plateau::casesDuCamp(int camp) const {
 void plateau::ajuster_echelles(int largeur, int hauteur) {
   const double w = largeur - 4, h = hauteur - 4;
   echelle_plateau = std::min(w / (1500.0 * cote + 250), h / ((2.0 * cote - 1) * 866));
-  echelle_legende = std::min(w / (1500.0 * COTE_LEGENDE + 250), h / (1732.0 * COTE_LEGENDE));
+  // The legend and the hand stand up to 9 columns out on each side: keep them inside the surface.
+  echelle_legende = std::min({w / (1500.0 * COTE_LEGENDE + 250), h / (1732.0 * COTE_LEGENDE), w / 14500.0});
   origine_x = largeur / 2;
   origine_y = hauteur / 2;
 }

@@ -19,7 +19,8 @@ void TFormDico::etape(const std::string& texte, int minimum, int maximum) {
 }
 
 void TFormDico::avancer(int position) {
-  definirPourcentage(static_cast<int>((static_cast<long long>(position) - minimum_) * 100 / (maximum_ - minimum_)));
+  definirPourcentage(
+      static_cast<int>((static_cast<long long>(position) - minimum_) * 100 / (maximum_ - minimum_)));
 }
 
 void TFormDico::conclure(const commun::Resultat& chargement) {
@@ -29,7 +30,8 @@ void TFormDico::conclure(const commun::Resultat& chargement) {
   }
   // A frame so that the player can move the window off the board.
   const bool visible = isVisible();
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   definirTexte(QString::fromStdString(chargement.erreur()));
   if (visible) show();
 }

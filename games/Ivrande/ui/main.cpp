@@ -17,14 +17,25 @@ int main(int argc, char* argv[]) {
   commun::preparerApplication(app, QStringLiteral("Ivrande"));
 
   ivrande::dictionnaire dico(ivrande::donnees::LETTRES_PAR_LONGUEUR);
-  ivrande::TFormDico formDico;
-  formDico.afficher();
-  const auto chargement = dico.charger(commun::dossierProgramme() / ivrande::dictionnaire::NOM_FICHIER, &formDico);
-  formDico.conclure(chargement);
+  auto* formDico = new ivrande::TFormDico;
+  formDico->afficher();
+  const auto chargement =
+      dico.charger(commun::dossierProgramme() / ivrande::dictionnaire::NOM_FICHIER, formDico);
+  formDico->conclure(chargement);
 
   commun::HorlogeSysteme horloge;
   ivrande::TFormMain fenetre(dico, horloge, commun::dossierUtilisateur("Ivrande"));
   fenetre.show();
+  if (chargement) {
+    delete formDico;
+  } else {
+    // Kept above the main window, which owns it from now on, in a corner off the board's centre.
+    formDico->setParent(&fenetre, formDico->windowFlags());
+    formDico->move(fenetre.geometry().topLeft() + QPoint(16, 48));
+    formDico->show();
+    formDico->raise();
+    fenetre.activateWindow();
+  }
 
   commun::TypeFichier type;
   type.programme = QStringLiteral("Ivrande");
@@ -34,10 +45,11 @@ int main(int argc, char* argv[]) {
   type.description = QStringLiteral("Partie d'Ivrande");
   type.executable = QCoreApplication::applicationFilePath();
   if (const auto res = commun::enregistrerTypeFichier(type); !res)
-    commun::signalerErreur(&fenetre,
-                           QStringLiteral("Impossible d'enregistrer le type des parties d'Ivrande (.brd).\n\n%1")
-                               .arg(QString::fromStdString(res.erreur())),
-                           QStringLiteral("Ivrande"));
+    commun::signalerErreur(
+        &fenetre,
+        QStringLiteral("Impossible d'enregistrer le type des parties d'Ivrande (.brd).\n\n%1")
+            .arg(QString::fromStdString(res.erreur())),
+        QStringLiteral("Ivrande"));
 
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1) {

@@ -46,7 +46,8 @@ QIcon iconeDirection(int direction) {
   const double dx = (DC[static_cast<size_t>(direction)] - DR[static_cast<size_t>(direction)]) * 750.0;
   const double dy = (DR[static_cast<size_t>(direction)] + DC[static_cast<size_t>(direction)]) * 433.0;
   const double n = std::hypot(dx, dy);
-  const QPointF centre(16, 16), bout(16 + 12 * dx / n, 16 + 12 * dy / n), queue(16 - 12 * dx / n, 16 - 12 * dy / n);
+  const QPointF centre(16, 16), bout(16 + 12 * dx / n, 16 + 12 * dy / n),
+      queue(16 - 12 * dx / n, 16 - 12 * dy / n);
   p.setPen(QPen(Qt::darkBlue, 3, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(queue, bout);
   const QPointF normal(-dy / n, dx / n), retour(-dx / n, -dy / n);
@@ -58,8 +59,8 @@ QIcon iconeDirection(int direction) {
 
 }  // namespace
 
-TFormMain::TFormMain(const dictionnaire& dico, const commun::Horloge& horloge, std::filesystem::path dossierReglages,
-                     QWidget* parent)
+TFormMain::TFormMain(const dictionnaire& dico, const commun::Horloge& horloge,
+                     std::filesystem::path dossierReglages, QWidget* parent)
     : QMainWindow(parent),
       partie_(dico, horloge),
       dossierReglages_(std::move(dossierReglages)),
@@ -152,22 +153,24 @@ void TFormMain::creerMenus() {
   ajouter(partie, QStringLiteral("Enregistrer &sous..."), "MenuItemEnregistrerSous",
           QKeySequence(Qt::SHIFT | Qt::Key_F2), &TFormMain::MenuItemEnregistrerSousClick);
   partie->addSeparator();
-  ajouter(partie, QStringLiteral("&Quitter"), "MenuItemQuitter", QKeySequence(Qt::ALT | Qt::Key_F4), &QWidget::close);
+  ajouter(partie, QStringLiteral("&Quitter"), "MenuItemQuitter", QKeySequence(Qt::ALT | Qt::Key_F4),
+          &QWidget::close);
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  ajouter(options, QStringLiteral("&Police..."), "MenuItemOptionsPolice", {}, &TFormMain::MenuItemOptionsPoliceClick);
+  ajouter(options, QStringLiteral("&Police..."), "MenuItemOptionsPolice", {},
+          &TFormMain::MenuItemOptionsPoliceClick);
   ajouter(options, QStringLiteral("&Couleur de fond..."), "MenuItemOptionsCouleurFond", {},
           &TFormMain::MenuItemOptionsCouleurFondClick);
   QMenu* action = menuBar()->addMenu(QStringLiteral("&Action"));
-  ajouter(action, QStringLiteral("&Passer son tour"), "MenuItemPasserSonTour", QKeySequence(Qt::CTRL | Qt::Key_P),
-          &TFormMain::MenuItemPasserSonTourClick);
+  ajouter(action, QStringLiteral("&Passer son tour"), "MenuItemPasserSonTour",
+          QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::MenuItemPasserSonTourClick);
   QMenu* aide = menuBar()->addMenu(QStringLiteral("&?"));
   ajouter(aide, QStringLiteral("&Règle du jeu et utilisation"), "MenuItemAide", QKeySequence(Qt::Key_F1),
           &TFormMain::MenuItemAideClick);
-  ajouter(aide, QStringLiteral("À &propos d'Ivrande"), "MenuItemAPropos", QKeySequence(Qt::SHIFT | Qt::Key_F1),
-          &TFormMain::MenuItemAProposClick);
+  ajouter(aide, QStringLiteral("À &propos d'Ivrande"), "MenuItemAPropos",
+          QKeySequence(Qt::SHIFT | Qt::Key_F1), &TFormMain::MenuItemAProposClick);
 
   popupPlacer_->setObjectName(QStringLiteral("PopupMenuPlacer"));
-  const std::pair<int, const char*> directions[] = {{6, "10h"}, {5, "  8h"}, {1, "  0h"},
+  const std::pair<int, const char*> directions[] = {{6, "10h"},  {5, "  8h"}, {1, "  0h"},
                                                     {4, "  6h"}, {2, "  2h"}, {3, "  4h"}};
   for (const auto& [d, texte] : directions) {
     QAction* a = popupPlacer_->addAction(iconeDirection(d), QString::fromLatin1(texte).trimmed());
@@ -344,7 +347,8 @@ bool TFormMain::confirmerAbandon(const QString& question) {
 
 void TFormMain::ouvrir(const std::filesystem::path& chemin) {
   if (partie_.motsEnAffichage()) return;
-  if (!confirmerAbandon(QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"))) return;
+  if (!confirmerAbandon(QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?")))
+    return;
   std::filesystem::path nom = chemin;
   if (nom.empty()) {
     const QString choisi = QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir une partie d'Ivrande"),
@@ -372,7 +376,8 @@ void TFormMain::ouvrir(const std::filesystem::path& chemin) {
   fichier_ = nom;
   partie_.journal().vider();
   const auto journal = partie_.journal().charger(Journal::cheminRtf(nom));
-  if (!journal) statusBar()->showMessage(QStringLiteral("Journal de la partie introuvable ou illisible."), 5000);
+  if (!journal)
+    statusBar()->showMessage(QStringLiteral("Journal de la partie introuvable ou illisible."), 5000);
   afficher();
 }
 
@@ -380,16 +385,17 @@ void TFormMain::enregistrer(bool sous, const std::filesystem::path& chemin) {
   if (!partie_.enCours() || partie_.motsEnAffichage()) return;
   std::filesystem::path nom = chemin.empty() ? fichier_ : chemin;
   if (chemin.empty() && (sous || nom.empty())) {
-    QString choisi = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la partie d'Ivrande sous..."),
-                                                  depuisChemin(fichier_), FILTRE);
+    QString choisi = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Enregistrer la partie d'Ivrande sous..."), depuisChemin(fichier_), FILTRE);
     if (choisi.isEmpty()) return;
     if (!choisi.contains(QLatin1Char('.'))) choisi += QStringLiteral(".brd");
     nom = choisi.toStdString();
   }
   const auto ecrit = enregistrerFichier(nom, partie_);
   if (!ecrit) {
-    commun::signalerErreur(this, QStringLiteral("Impossible de créer le fichier !\n\nFichier utilisé ? Chemin accessible ?"),
-                           QStringLiteral("Erreur à la création du fichier"));
+    commun::signalerErreur(
+        this, QStringLiteral("Impossible de créer le fichier !\n\nFichier utilisé ? Chemin accessible ?"),
+        QStringLiteral("Erreur à la création du fichier"));
     return;
   }
   fichier_ = nom;
@@ -424,16 +430,18 @@ void TFormMain::MenuItemOptionsCouleurFondClick() {
 void TFormMain::MenuItemAideClick() { commun::ouvrirAide(this, QStringLiteral("Ivrande.html")); }
 
 void TFormMain::MenuItemAProposClick() {
-  commun::informer(this,
-                   QStringLiteral("Ivrande\n\nJeu de mots en camps sur un plateau hexagonal, pour deux, trois ou six "
-                                  "camps.\n\nLa liste de mots est tirée du dictionnaire français de Debian "
-                                  "(hunspell-fr)."),
-                   QStringLiteral("À propos d'Ivrande"));
+  commun::informer(
+      this,
+      QStringLiteral("Ivrande\n\nJeu de mots en camps sur un plateau hexagonal, pour deux, trois ou six "
+                     "camps.\n\nLa liste de mots est tirée du dictionnaire français de Debian "
+                     "(hunspell-fr)."),
+      QStringLiteral("À propos d'Ivrande"));
 }
 
 void TFormMain::closeEvent(QCloseEvent* e) {
   if (partie_.enCours() &&
-      !commun::demanderOuiNon(this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter la partie en cours ?"),
+      !commun::demanderOuiNon(this,
+                              QStringLiteral("Êtes-vous sûr(e) de vouloir quitter la partie en cours ?"),
                               QStringLiteral("Confirmation"))) {
     e->ignore();
     return;

@@ -38,13 +38,14 @@ TFormParametres::TFormParametres(const plateau* actuel, QWidget* parent)
   setObjectName(QStringLiteral("FormParametres"));
   setWindowTitle(QStringLiteral("Paramètres"));
   auto* disposition = new QVBoxLayout(this);
-  disposition->addWidget(groupe(this, QStringLiteral(" Nombre de camps "), camps_, {"2", "3", "6"},
-                                "RadioGroupNbCamps",
-                                QStringLiteral("Nombre de camps dirigés par des joueurs et par l'ordinateur.")));
-  disposition->addWidget(groupe(this, QStringLiteral(" Nombre max. de lettres à placer "), maximum_,
-                                {"6", "7", "8", "9", "10", "11"}, "RadioGroupNbMaxLettresAPlacer",
-                                QStringLiteral("Nombre maximum de lettres à placer par camp et par tour sur le "
-                                               "plateau de jeu.")));
+  disposition->addWidget(
+      groupe(this, QStringLiteral(" Nombre de camps "), camps_, {"2", "3", "6"}, "RadioGroupNbCamps",
+             QStringLiteral("Nombre de camps dirigés par des joueurs et par l'ordinateur.")));
+  disposition->addWidget(
+      groupe(this, QStringLiteral(" Nombre max. de lettres à placer "), maximum_,
+             {"6", "7", "8", "9", "10", "11"}, "RadioGroupNbMaxLettresAPlacer",
+             QStringLiteral("Nombre maximum de lettres à placer par camp et par tour sur le "
+                            "plateau de jeu.")));
   auto* tailles = new QGroupBox(QStringLiteral(" Taille du plateau de jeu (hexagones de côté) "), this);
   auto* grille = new QGridLayout(tailles);
   for (int s = COTE_MIN; s <= COTE_MAX; ++s) {

@@ -77,7 +77,7 @@ void VuePlateau::dessinerHexagone(QPainter& painter, const hexagone& h, bool sur
   painter.drawText(QRect(x - rayon, y - rayon - rayon / 5, 2 * rayon, 2 * rayon), Qt::AlignCenter,
                    QString(QChar::fromLatin1(h.lettre)));
   QFont petite(commun::familleSubstituee(QStringLiteral("MS Sans Serif")));
-  petite.setPixelSize(std::max(7, static_cast<int>(std::lround(k * 300 * 2.0 * 0.25))));
+  petite.setPixelSize(std::max(9, static_cast<int>(std::lround(k * 300 * 2.0 * 0.25))));
   painter.setFont(petite);
   const int bas = poly.point(4).y();
   painter.drawText(QRect(x - rayon, bas - rayon, 2 * rayon, rayon - 1), Qt::AlignHCenter | Qt::AlignBottom,

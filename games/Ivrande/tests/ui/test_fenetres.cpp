@@ -151,7 +151,8 @@ void TestIvrande::placementRefuseEtFrappePendantLesMots() {
   taper(*f, "za");
   placer(*f, 0, 0, "4h");
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Placement incorrect"));
-  QCOMPARE(messages_->dernier().texte, QStringLiteral("Les lettres placées ne permettent pas de former un mot valide."));
+  QCOMPARE(messages_->dernier().texte,
+           QStringLiteral("Les lettres placées ne permettent pas de former un mot valide."));
   QCOMPARE(lettres(*f), QStringLiteral("ZA"));
   QCOMPARE(f->partie().plat().cellule(0, 0).camp, 1);
   QTest::keyClick(f.get(), Qt::Key_Backspace);
@@ -196,13 +197,15 @@ void TestIvrande::dialogueDesParametres() {
   d.show();
   d.findChild<QPushButton*>("ButtonVu")->click();
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Paramètre(s) incomplet(s)"));
-  QVERIFY(messages_->dernier().texte.contains(QStringLiteral(" - la taille du plateau de jeu\n - le nombre de camps\n"
-                                                             " - le nombre maximum de lettres à placer")));
+  QVERIFY(messages_->dernier().texte.contains(
+      QStringLiteral(" - la taille du plateau de jeu\n - le nombre de camps\n"
+                     " - le nombre maximum de lettres à placer")));
   d.findChild<QRadioButton*>("RadioButton8")->click();
   d.findChild<QRadioButton*>("RadioGroupNbMaxLettresAPlacer_3")->click();  // 9 letters
   QCOMPARE(d.cote(), 10);
   QVERIFY(d.findChild<QRadioButton*>("RadioButton10")->isChecked());
-  for (int s : {7, 8, 9}) QVERIFY(!d.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(s))->isEnabled());
+  for (int s : {7, 8, 9})
+    QVERIFY(!d.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(s))->isEnabled());
   d.findChild<QRadioButton*>("RadioGroupNbMaxLettresAPlacer_5")->click();  // 11 letters
   QCOMPARE(d.cote(), 12);
   QVERIFY(!d.findChild<QRadioButton*>("RadioButton11")->isEnabled());
@@ -227,7 +230,8 @@ void TestIvrande::listeAbsente() {
   f.commencer(7, 0, 6);
   taper(f, "mot");
   placer(f, 0, 0, "4h");
-  QCOMPARE(messages_->dernier().texte, QStringLiteral("Les lettres placées ne permettent pas de former un mot valide."));
+  QCOMPARE(messages_->dernier().texte,
+           QStringLiteral("Les lettres placées ne permettent pas de former un mot valide."));
   QVERIFY(fenetre.isVisible());
 }
 
