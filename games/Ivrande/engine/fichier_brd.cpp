@@ -10,6 +10,17 @@ namespace {
 
 constexpr int32_t VERSION_MIN = 1;
 constexpr size_t LETTRES_MAX = 12;  // the string and its terminating zero
+// Far beyond any game, low enough that the counts the game raises never overflow.
+constexpr int32_t COMPTE_MAX = 10000000;
+
+bool bilanPlausible(const bilan& b) {
+  auto dans = [](int32_t v) { return v >= -COMPTE_MAX && v <= COMPTE_MAX; };
+  if (!dans(b.points) || !dans(b.points_ajoutes)) return false;
+  for (const auto* t : {&b.points_pris, &b.lettres_prises, &b.points_perdus, &b.lettres_perdues})
+    for (int32_t v : *t)
+      if (!dans(v)) return false;
+  return true;
+}
 
 void ecrireBilan(commun::EcrivainBinaire& e, const bilan& b) {
   e.i32(b.points);
@@ -66,7 +77,8 @@ commun::Resultat verifierEntete(const plateau& p) {
   if (p.camp_courant > n || (p.en_cours && p.camp_courant == 0)) return echec("Camp courant invalide.");
   if (p.max_lettres < MAX_LETTRES_MIN || p.max_lettres > MAX_LETTRES_MAX || p.max_lettres >= p.cote)
     return echec("Nombre maximum de lettres invalide.");
-  if (p.tour < 0 || p.passes < 0 || p.passes > n) return echec("Tour de jeu invalide.");
+  if (p.tour < 0 || p.tour > COMPTE_MAX || p.passes < 0 || p.passes > n)
+    return echec("Tour de jeu invalide.");
   if (p.cases_libres < 0 || p.cases_libres > nombreCases(p.cote))
     return echec("Nombre de cases libres invalide.");
   return {};
@@ -81,7 +93,8 @@ commun::Resultat verifierCellules(const plateau& p) {
       if (h.ligne != r || h.colonne != c) return echec("Case mal placée.");
       if (h.camp > n || h.marque > 1) return echec("Case invalide.");
       if (h.lettre != 0 && !lettreValide(h.lettre)) return echec("Lettre invalide sur le plateau.");
-      if (h.nombre < 0 || h.tour < -1) return echec("Compte de case invalide.");
+      if (h.nombre < 0 || h.nombre > COMPTE_MAX || h.tour < -1 || h.tour > COMPTE_MAX)
+        return echec("Compte de case invalide.");
       if (!p.case_valide(r, c)) {
         if (h.camp || h.lettre || h.nombre || h.tour != -1 || h.marque)
           return echec("Case hors du plateau occupée.");
@@ -98,8 +111,11 @@ commun::Resultat verifierCamp(const joueur& j, int numero) {
   if (j.camp != numero) return echec("Camp invalide.");
   for (int i = 0; i < 26; ++i) {
     const hexagone& h = j.main[static_cast<size_t>(i)];
-    if (h.lettre != 'A' + i || h.nombre < 0 || h.nombre > 100000) return echec("Main d'un camp invalide.");
+    if (h.lettre != 'A' + i || h.nombre < 0 || h.nombre > COMPTE_MAX)
+      return echec("Main d'un camp invalide.");
   }
+  if (!bilanPlausible(j.bilan_tour) || !bilanPlausible(j.bilan_partie))
+    return echec("Scores d'un camp invalides.");
   return {};
 }
 

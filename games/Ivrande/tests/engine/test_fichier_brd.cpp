@@ -101,6 +101,8 @@ TEST_F(FichierBrd, FichiersEndommagesRefuses) {
       {"case mal numérotée", [&](std::string& o) { ecrireI32(o, cellules + 19, 5); }},
       {"octet de camp", [&](std::string& o) { o[camps] = 2; }},
       {"main négative", [&](std::string& o) { ecrireI32(o, camps + 1 + 12, -1); }},
+      {"score démesuré", [&](std::string& o) { ecrireI32(o, camps + 1 + 26 * 28 + 120, 0x7FFFFFFF); }},
+      {"compte de case démesuré", [&](std::string& o) { ecrireI32(o, cellules + 9, 0x7FFFFFFF); }},
       {"tronqué", [](std::string& o) { o.pop_back(); }},
       {"octet en trop", [](std::string& o) { o.push_back(0); }},
       {"vide", [](std::string& o) { o.clear(); }},
