@@ -440,21 +440,110 @@ void Partie::arreterHorlogePourEnregistrer() {
 std::string Partie::texte() const {
   if (!plateau_) return "-";
   const plateau& p = *plateau_;
-  std::string t = commun::formater("s%d c%d m%d k%d t%d l%d p%d ",
+  std::string t = commun::formater("s%d c%d m%d k%d t%d p%d e%d |",
                                    {p.cote, nombreDeCamps(), p.max_lettres, static_cast<int>(p.camp_courant),
-                                    p.tour, p.cases_libres, p.passes});
+                                    p.tour, p.passes, static_cast<int>(p.en_cours)});
   for (int r = 0; r < p.taille(); ++r) {
-    if (r) t += '/';
+    t += r ? '/' : ' ';
+    bool premiere = true;
     for (int c = 0; c < p.taille(); ++c) {
       if (!p.case_valide(r, c)) continue;
+      if (!premiere) t += ',';
+      premiere = false;
       const hexagone& h = p.cellule(r, c);
       if (h.lettre == 0)
         t += h.camp ? static_cast<char>('0' + h.camp) : '.';
       else
-        t += commun::formater("%s%d%d", {std::string(1, h.lettre), static_cast<int>(h.camp), h.nombre});
+        t += commun::formater("%s%d:%d@%d",
+                              {std::string(1, h.lettre), static_cast<int>(h.camp), h.nombre, h.tour});
     }
   }
   return t;
+}
+
+namespace {
+
+// Reads a decimal number at `i`; false when there is none or it is out of [min, max].
+bool lireNombre(std::string_view t, size_t& i, int min, int max, int& valeur) {
+  const size_t debut = i;
+  long long v = 0;
+  bool negatif = false;
+  if (i < t.size() && t[i] == '-') {
+    negatif = true;
+    ++i;
+  }
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - debut < 10) v = v * 10 + (t[i++] - '0');
+  if (i == debut + (negatif ? 1 : 0)) return false;
+  if (negatif) v = -v;
+  if (v < min || v > max) return false;
+  valeur = static_cast<int>(v);
+  return true;
+}
+
+bool attendre(std::string_view t, size_t& i, std::string_view mot) {
+  if (t.substr(i, mot.size()) != mot) return false;
+  i += mot.size();
+  return true;
+}
+
+}  // namespace
+
+commun::Resultat Partie::chargerTexte(std::string_view t) {
+  const auto faux = [] { return commun::Resultat::Echec("Position illisible."); };
+  size_t i = 0;
+  int cote = 0, camps = 0, max = 0, courant = 0, tour = 0, passes = 0, enCours = 0;
+  if (!attendre(t, i, "s") || !lireNombre(t, i, COTE_MIN, COTE_MAX, cote) || !attendre(t, i, " c") ||
+      !lireNombre(t, i, 2, 6, camps) || !attendre(t, i, " m") ||
+      !lireNombre(t, i, MAX_LETTRES_MIN, std::min(MAX_LETTRES_MAX, cote - 1), max) || !attendre(t, i, " k") ||
+      !lireNombre(t, i, 0, camps, courant) || !attendre(t, i, " t") || !lireNombre(t, i, 0, 1000000, tour) ||
+      !attendre(t, i, " p") || !lireNombre(t, i, 0, camps, passes) || !attendre(t, i, " e") ||
+      !lireNombre(t, i, 0, 1, enCours) || !attendre(t, i, " |"))
+    return faux();
+  if (camps == 4 || camps == 5) return faux();
+  const int option = camps == 2 ? 0 : camps == 3 ? 1 : 2;
+  auto p = std::make_unique<plateau>(cote, option, max);
+  for (int r = 0; r < p->taille(); ++r) {
+    if (!attendre(t, i, r ? "/" : " ")) return faux();
+    bool premiere = true;
+    for (int c = 0; c < p->taille(); ++c) {
+      if (!p->case_valide(r, c)) continue;
+      if (!premiere && !attendre(t, i, ",")) return faux();
+      premiere = false;
+      hexagone& h = p->cellule(r, c);
+      h.vider();
+      if (i >= t.size()) return faux();
+      const char x = t[i];
+      if (x == '.') {
+        ++i;
+      } else if (x >= '1' && x <= '0' + camps) {
+        h.camp = static_cast<uint8_t>(x - '0');
+        ++i;
+      } else if (x >= 'A' && x <= 'Z') {
+        ++i;
+        int camp = 0, nombre = 0, tourCase = 0;
+        if (!lireNombre(t, i, 0, camps, camp) || !attendre(t, i, ":") ||
+            !lireNombre(t, i, 0, 1000000, nombre) || !attendre(t, i, "@") ||
+            !lireNombre(t, i, 0, 1000000, tourCase))
+          return faux();
+        h.lettre = x;
+        h.camp = static_cast<uint8_t>(camp);
+        h.nombre = nombre;
+        h.tour = tourCase;
+        --p->cases_libres;
+      } else {
+        return faux();
+      }
+    }
+  }
+  if (i != t.size()) return faux();
+  p->camp_courant = static_cast<uint8_t>(courant);
+  p->tour = tour;
+  p->passes = passes;
+  p->en_cours = static_cast<uint8_t>(enCours);
+  std::array<joueur, 7> joueurs = joueurs_;
+  for (int k = 1; k <= camps; ++k) joueurs[static_cast<size_t>(k)].reinitialiser();
+  remplacer(std::move(p), joueurs, VERSION, {});
+  return {};
 }
 
 void Partie::remplacer(std::unique_ptr<plateau> p, const std::array<joueur, 7>& joueurs, int32_t version,

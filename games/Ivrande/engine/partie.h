@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/dateheure.h"
 #include "core/resultat.h"
@@ -76,8 +77,12 @@ class Partie {
   // Before a save: the running time goes into the camp's total and its clock restarts.
   void arreterHorlogePourEnregistrer();
 
-  // One-line text of the position (tests and bug reports).
+  // One-line text of the position (tests and bug reports): "s<side> c<camps> m<max> k<camp> t<round>
+  // p<passes> e<playing> |" then the rows, '/' between rows and ',' between cells; a cell is "." when
+  // empty, "<camp>" for an empty starting corner, "<letter><camp>:<count>@<round>" otherwise.
   std::string texte() const;
+  // Sets up that position with full hands and an empty log; a text that does not parse changes nothing.
+  commun::Resultat chargerTexte(std::string_view texte);
 
   // For the saved-game reader: takes a whole loaded state at once.
   void remplacer(std::unique_ptr<plateau> p, const std::array<joueur, 7>& joueurs, int32_t version,

@@ -3,6 +3,7 @@
 
 using namespace ivrande;
 using ivrande::essai::PartieEssai;
+namespace essai = ivrande::essai;
 
 namespace {
 
@@ -111,4 +112,19 @@ TEST_F(Tours, HorlogesDuCampQuiReflechit) {
   horloge.tick = 500000;  // the clock stopped with the accepted placement
   EXPECT_EQ(Partie::texteHorloge(partie.tempsCamp(1)), " 3:05");
   EXPECT_EQ(Partie::texteHorloge(100.0 * 60 / 86400 + 5.0 / 86400), "100:05");
+}
+
+TEST_F(Tours, TexteDePositionAllerRetour) {
+  jouer("MOT", 0, 0, 3);
+  const std::string t = partie.texte();
+  EXPECT_EQ(t.substr(0, 30), "s7 c2 m6 k2 t0 p0 e1 | M1:1@0,");
+  Partie copie(essai::dicoEssai(), horloge);
+  ASSERT_TRUE(copie.chargerTexte(t).ok());
+  EXPECT_EQ(copie.texte(), t);
+  EXPECT_EQ(copie.plat().cases_libres, partie.plat().cases_libres);
+  for (const std::string& faux :
+       {std::string("s6 c2"), t.substr(0, t.size() - 1), t + ",.", std::string("-")}) {
+    EXPECT_FALSE(copie.chargerTexte(faux).ok()) << faux;
+    EXPECT_EQ(copie.texte(), t);
+  }
 }
