@@ -1,6 +1,8 @@
 // The settings file: read with defaults, written back without losing other sections.
 #include "engine/options.h"
 
+#include <algorithm>
+
 #include "core/ecriture_atomique.h"
 #include "core/fichier_ini.h"
 
@@ -16,7 +18,9 @@ Options Options::depuisOctets(std::string_view octets) {
   Options o;
   o.police = ini.lireChaine(SECTION, "Police", o.police);
   // A font name is one short line; anything else is not ours.
-  if (o.police.empty() || o.police.size() > 64) o.police = Options{}.police;
+  const bool controle = std::any_of(o.police.begin(), o.police.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  if (o.police.empty() || o.police.size() > 64 || controle) o.police = Options{}.police;
   const int fond = ini.lireEntier(SECTION, "Fond", FOND_DEFAUT);
   o.fond = (fond >= 0 && fond <= 0xFFFFFF) ? fond : FOND_DEFAUT;
   return o;

@@ -46,9 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string ecrit = enregistrer_partie(partie);
   verifier(ecrit.size() == size, "une partie acceptée se réécrit à la même taille");
   const size_t n = partie.lettres().size() + 1;
-  for (size_t i = 0; i < size; ++i)
-    if (ecrit[i] != octets[i])
-      verifier(rembourrage(i, partie.version(), n, partie.plat().cote), "seul le rembourrage peut changer");
+  // The camp whose turn it is starts its turn afresh on opening: its turn counters are cleared.
+  const size_t t = static_cast<size_t>(partie.plat().taille());
+  const size_t camp = partie.version() > Partie::VERSION_SANS_TEMPS ? TAILLE_CAMP : TAILLE_CAMP_SANS_TEMPS;
+  const size_t bilanTour = 8 + n + TAILLE_ENTETE_PLATEAU + TAILLE_CELLULE * t * t +
+                           camp * static_cast<size_t>(partie.plat().camp_courant - 1) + 1 +
+                           26 * TAILLE_HEXAGONE;
+  for (size_t i = 0; i < size; ++i) {
+    if (ecrit[i] == octets[i]) continue;
+    const bool remis = partie.plat().camp_courant != 0 && i >= bilanTour && i < bilanTour + 120;
+    verifier(remis || rembourrage(i, partie.version(), n, partie.plat().cote),
+             "seuls le rembourrage et les compteurs du tour en cours peuvent changer");
+  }
   Partie relue(dico, horloge);
   verifier(charger_partie(ecrit, relue).ok() && enregistrer_partie(relue) == ecrit,
            "une partie réécrite se relit à l'identique");
