@@ -48,6 +48,7 @@ class TestIvrande : public QObject {
   void ouvertureRateeGardeLaPartie();
   void dialogueDesParametres();
   void listeAbsente();
+  void horlogesEtReglages();
 
  private:
   std::unique_ptr<TFormMain> ouvrir();
@@ -233,6 +234,28 @@ void TestIvrande::listeAbsente() {
   QCOMPARE(messages_->dernier().texte,
            QStringLiteral("Les lettres placées ne permettent pas de former un mot valide."));
   QVERIFY(fenetre.isVisible());
+}
+
+void TestIvrande::horlogesEtReglages() {
+  horloge_.tick = 0;
+  {
+    auto f = ouvrir();
+    f->commencer(7, 0, 6);
+    horloge_.tick = 185000;
+    f->TimerReflexionTimer();
+    QCOMPARE(f->findChild<QLabel*>("Horloge1")->text(), QStringLiteral(" 3:05"));
+    QCOMPARE(f->findChild<QLabel*>("Horloge2")->text(), QStringLiteral(" 0:00"));
+    // Quitting a game in progress asks first; "Non" keeps the window.
+    messages_->repondre(commun::Reponse::Non);
+    QVERIFY(!f->close());
+    QCOMPARE(messages_->dernier().texte,
+             QStringLiteral("Êtes-vous sûr(e) de vouloir quitter la partie en cours ?"));
+    QVERIFY(f->close());
+  }
+  // The settings are written when the window goes.
+  const Options lues = Options::lire(dossier_->filePath("Ivrande.ini").toStdString());
+  QCOMPARE(lues.fond, Options::FOND_DEFAUT);
+  QVERIFY(QFile::exists(dossier_->filePath("Ivrande.ini")));
 }
 
 QTEST_MAIN(TestIvrande)
