@@ -72,10 +72,6 @@ TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::A
   partie_.definirDialogues(this);
   records_.definirAfficheur(this);
   setWindowTitle(QStringLiteral("Korventil"));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  setPalette(palette);
 
   plateau_ = new ZonePlateau(partie_, this);
   setCentralWidget(plateau_);
