@@ -2,6 +2,7 @@
 // main window and its tool windows follow, the about box shows a second later, and a game file named
 // on the command line is opened once the list is there.
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/aleatoire.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
   commun::AleatoireDefaut alea;
   commun::HorlogeSysteme horloge;
   korventil::TFormMain fenetre(dico, dossier, alea, horloge);
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran && !fenetre.verifierEcran(ecran->size())) return 0;
   fenetre.show();
   const QStringList arguments = QCoreApplication::arguments();
   const QString fichier = arguments.size() > 1 ? arguments.at(1) : QString();

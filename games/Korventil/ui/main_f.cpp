@@ -286,6 +286,7 @@ void TFormMain::creerActions() {
                                 QStringLiteral("Mémorise les paramètres pour le prochain démarrage"));
   connect(ecrire, &QAction::triggered, this, [this] {
     executer([this] {
+      noterDimensions();
       const commun::Resultat r = controleur_.ecrireOptions();
       if (!r) message(r.erreur(), "Paramètres", IconeMessage::Erreur, BoutonsMessage::Ok);
     });
@@ -519,6 +520,7 @@ void TFormMain::closeEvent(QCloseEvent* evenement) {
     return;
   }
   if (controleur_.reglages.enregistrerEnQuittant) {
+    noterDimensions();
     const commun::Resultat r = controleur_.ecrireOptions();
     if (!r) message(r.erreur(), "Paramètres", IconeMessage::Erreur, BoutonsMessage::Ok);
   }
@@ -536,15 +538,31 @@ void TFormMain::showEvent(QShowEvent* evenement) {
 
 void TFormMain::placerFenetres() {
   const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const Reglages& r = controleur_.reglages;
+  // Sizes kept from the last run, when there are any; else the rest of the screen to the right.
+  if (r.largeurPrincipale != DIMENSION_CALCULEE && r.hauteurPrincipale != DIMENSION_CALCULEE)
+    resize(std::max(r.largeurPrincipale, COTE_MINIMAL), std::max(r.hauteurPrincipale, COTE_MINIMAL));
   const QRect cadre = frameGeometry();
   const int gauche = cadre.right() + 1;
-  const int largeur = std::max(300, std::min(ecran.right() - gauche, 560));
-  const int hauteurTirage = std::clamp(largeur / 10 + 2, 18, 80);
+  int largeur = std::max(300, std::min(ecran.right() - gauche, 560));
+  int hauteurTirage = std::clamp(largeur / 10 + 2, 18, 80);
+  if (r.largeurTirage != DIMENSION_CALCULEE && r.hauteurTirage != DIMENSION_CALCULEE) {
+    largeur = std::max(r.largeurTirage, 162);
+    hauteurTirage = std::max(r.hauteurTirage, 18);
+  }
   tirage_->setGeometry(gauche, cadre.top(), largeur, hauteurTirage);
   feuille_->setGeometry(gauche, cadre.top() + hauteurTirage + 30, largeur,
                         std::max(200, cadre.height() - hauteurTirage - 30));
   if (actionTirage_->isChecked()) tirage_->show();
   if (actionFeuille_->isChecked()) feuille_->show();
+}
+
+void TFormMain::noterDimensions() {
+  Reglages& r = controleur_.reglages;
+  r.largeurPrincipale = width();
+  r.hauteurPrincipale = height();
+  r.largeurTirage = tirage_->width();
+  r.hauteurTirage = tirage_->height();
 }
 
 // ---- Questions of the turn flow
@@ -738,6 +756,13 @@ void TFormMain::afficherAPropos() {
   TenueDelai tenue(controleur_);
   TFormAPropos boite(QString::fromLatin1(VERSION), QString::fromLatin1(SOUS_VERSION), this);
   boite.exec();
+}
+
+bool TFormMain::verifierEcran(const QSize& ecran) {
+  if (ecran.width() >= 800 && ecran.height() >= 600) return true;
+  message("Le mode d'affichage 800x600 est au minimum conseillé.", "Résolution", IconeMessage::Avertissement,
+          BoutonsMessage::Ok);
+  return false;
 }
 
 void TFormMain::verifierDemarrage(const QString& fichierDemande) {

@@ -54,6 +54,8 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   // The start-up check: the word list, then the game file named on the command line.
   void verifierDemarrage(const QString& fichierDemande);
   void afficherAPropos();
+  // A screen under 800 x 600 is refused with its message; false then, and the program ends.
+  bool verifierEcran(const QSize& ecran);
   // The square-entry key handling; true when the key was used.
   bool traiterTouche(QKeyEvent* evenement);
   // What runs a pop-up menu (tests answer it with an action).
@@ -90,6 +92,8 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void ticReflexion();
   void ticDemonstration();
   void placerFenetres();
+  // The window sizes the settings keep ([Dimensions]).
+  void noterDimensions();
   // Opens a report page just written, or says why it could not be.
   void ouvrirPage(const commun::Resultat& ecrite, const char* nom, const char* titre);
   void apercu(const TSolution* solution);

@@ -308,6 +308,17 @@ class TestMainF : public QObject {
     QVERIFY(p.fenetre->feuilleMatch()->texte().count(QLatin1Char('\n')) > 4);
   }
 
+  void ecranTropPetitRefuse() {
+    commun::test::MessagesInterceptes messages;
+    Programme p("kv_ecran");
+    QVERIFY(p.fenetre->verifierEcran(QSize(800, 600)));
+    QCOMPARE(messages.nombre(), 0);
+    QVERIFY(!p.fenetre->verifierEcran(QSize(799, 600)));
+    QCOMPARE(messages.dernier().texte,
+             QStringLiteral("Le mode d'affichage 800x600 est au minimum conseillé."));
+    QCOMPARE(messages.dernier().titre, QStringLiteral("Résolution"));
+  }
+
   void demonstrationJoueSeule() {
     commun::test::MessagesInterceptes messages(commun::Reponse::Non);
     Programme p("kv_demo");
