@@ -343,6 +343,7 @@ void TFormMain::creerActions() {
       actualiser();
     });
     affichage->addAction(action);
+    fenetre->installEventFilter(this);
   }
   affichage->addAction(creerOption("ActionAffichageNouveauxRecords", QStringLiteral("Nouveau&x records"),
                                    QKeySequence(QStringLiteral("Ctrl+X")),
@@ -526,6 +527,18 @@ void TFormMain::closeEvent(QCloseEvent* evenement) {
   }
   nvRecord_->hide();
   evenement->accept();
+}
+
+bool TFormMain::eventFilter(QObject* objet, QEvent* evenement) {
+  // A tool window closed by its own button unticks its display command.
+  if (evenement->type() == QEvent::Hide && isVisible()) {
+    if (objet == tirage_) actionTirage_->setChecked(false);
+    if (objet == feuille_) actionFeuille_->setChecked(false);
+  } else if (evenement->type() == QEvent::Show) {
+    if (objet == tirage_) actionTirage_->setChecked(true);
+    if (objet == feuille_) actionFeuille_->setChecked(true);
+  }
+  return QMainWindow::eventFilter(objet, evenement);
 }
 
 void TFormMain::showEvent(QShowEvent* evenement) {

@@ -81,6 +81,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void keyPressEvent(QKeyEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
   void showEvent(QShowEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void creerActions();

@@ -66,9 +66,13 @@ TFormPropositionPose::TFormPropositionPose(const TPartie& partie, const std::arr
   colonne_->setCurrentIndex(-1);
   ligne_->setCurrentIndex(-1);
   auto* position = new QHBoxLayout;
-  position->addWidget(new QLabel(QStringLiteral("&Colonne Départ :"), this));
+  auto* etiquetteColonne = new QLabel(QStringLiteral("&Colonne Départ :"), this);
+  etiquetteColonne->setBuddy(colonne_);
+  auto* etiquetteLigne = new QLabel(QStringLiteral("&Ligne Départ :"), this);
+  etiquetteLigne->setBuddy(ligne_);
+  position->addWidget(etiquetteColonne);
   position->addWidget(colonne_);
-  position->addWidget(new QLabel(QStringLiteral("&Ligne Départ :"), this));
+  position->addWidget(etiquetteLigne);
   position->addWidget(ligne_);
   grille->addLayout(position, 4, 0, 1, 2);
   proposer_ = new QPushButton(QStringLiteral("Afficher ma proposition"), this);

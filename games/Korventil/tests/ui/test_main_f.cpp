@@ -94,6 +94,13 @@ struct Programme {
   std::unique_ptr<TFormMain> fenetre;
 };
 
+// Saves a window's picture in the folder KORVENTIL_CAPTURES names, to look at it.
+void capturer(QWidget* w, const char* nom) {
+  const QString dossier = qEnvironmentVariable("KORVENTIL_CAPTURES");
+  if (!dossier.isEmpty())
+    w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
 int pixelsDeJetons(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
@@ -177,6 +184,8 @@ class TestMainF : public QObject {
     modales.repondre = [&](QWidget* w) {
       if (auto* s = qobject_cast<TFormSolutions*>(w)) {
         s->liste()->setCurrentRow(0);
+        capturer(s, "solutions");
+        capturer(p.fenetre.get(), "apercu");
         QTest::keyClick(s, Qt::Key_Return);
       } else if (auto* j = qobject_cast<TFormJoker*>(w)) {
         QTest::keyClick(j, Qt::Key_E);
@@ -308,6 +317,79 @@ class TestMainF : public QObject {
     QVERIFY(p.fenetre->feuilleMatch()->texte().count(QLatin1Char('\n')) > 4);
   }
 
+  void chevaletAuClavierEtALaSouris() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_chevalet");
+    p.action("ActionPartieNouvelle")->trigger();
+    TFormTirage* tirage = p.fenetre->tirage();
+    tirage->resize(520, 54);
+    tirage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tirage));
+    TControleur& c = p.fenetre->controleur();
+    const auto avant = c.selection;
+    const int s1 = slotNiemeJeton(avant, 1), s2 = slotNiemeJeton(avant, 2);
+    // Two digits swap two tiles.
+    p.taper(tirage, QStringLiteral("12"));
+    QCOMPARE(c.selection[s1], avant[s2]);
+    QCOMPARE(c.selection[s2], avant[s1]);
+    // A picked tile walks with the arrows; Home takes it to slot 1.
+    c.selection = avant;
+    p.taper(tirage, QStringLiteral("1"));
+    QCOMPARE(tirage->CaseActive, s1);
+    QTest::keyClick(tirage, Qt::Key_End);
+    QCOMPARE(c.selection[10], avant[s1]);
+    QCOMPARE(tirage->CaseActive, 10);
+    QTest::keyClick(tirage, Qt::Key_Home);
+    QCOMPARE(c.selection[1], avant[s1]);
+    p.taper(tirage, QStringLiteral("0"));
+    QCOMPARE(tirage->CaseActive, 0);
+    // A right drag selects a range; "*" then "0" clears it.
+    const int t = tirage->TailleJeton;
+    QTest::mousePress(tirage, Qt::RightButton, {}, QPoint(2 * t + 3, 5));
+    QTest::mouseRelease(tirage, Qt::RightButton, {}, QPoint(4 * t + 3, 5));
+    QCOMPARE(c.premier, 3);
+    QCOMPARE(c.dernier, 5);
+    p.taper(tirage, QStringLiteral("*0"));
+    QCOMPARE(c.premier, 0);
+    // A left double-click brings a tile to the front.
+    c.selection = avant;
+    QTest::mouseDClick(tirage, Qt::LeftButton, {}, QPoint((s2 - 1) * t + 3, 5));
+    QCOMPARE(c.selection[1], avant[s2]);
+    capturer(tirage, "chevalet");
+  }
+
+  void propositionComposeeAuClavier() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_proposition");
+    p.action("ActionPartieNouvelle")->trigger();
+    TControleur& c = p.fenetre->controleur();
+    TFormPropositionPose fenetre(p.fenetre->partie(), c.selection, 0, 0);
+    fenetre.show();
+    const QString reliquat = fenetre.reliquat();
+    QCOMPARE(reliquat.size(), 7);
+    // Letters not on the rack do nothing; the rack's letters compose, Backspace takes the last back.
+    QTest::keyClick(&fenetre, reliquat.at(0).toLatin1());
+    QTest::keyClick(&fenetre, reliquat.at(1).toLatin1());
+    QCOMPARE(fenetre.pose(), reliquat.left(2));
+    QTest::keyClick(&fenetre, Qt::Key_Backspace);
+    QCOMPARE(fenetre.pose(), reliquat.left(1));
+    QTest::keyClick(&fenetre, reliquat.at(1).toLatin1());
+    QTest::keyClick(&fenetre, Qt::Key_Return);
+    QVERIFY(fenetre.compositionFinie());
+    capturer(&fenetre, "proposition");
+    int colonne = -1;
+    uint8_t dernier = 0;
+    fenetre.valider = [&](int col, int, uint8_t, const std::array<uint8_t, 11>&, uint8_t d) {
+      colonne = col;
+      dernier = d;
+      return true;
+    };
+    fenetre.definirPosition(7, 7, 1);
+    QVERIFY(fenetre.placer());
+    QCOMPARE(colonne, 7);
+    QCOMPARE(dernier, 2);
+  }
+
   void ecranTropPetitRefuse() {
     commun::test::MessagesInterceptes messages;
     Programme p("kv_ecran");
@@ -336,6 +418,7 @@ class TestMainF : public QObject {
     TFormAPropos boite(QStringLiteral("1.0.0"), QStringLiteral(".1"));
     boite.Timer->setInterval(50);
     boite.Timer->start();
+    QTimer::singleShot(0, &boite, [&] { capturer(&boite, "apropos"); });
     QCOMPARE(boite.exec(), int(QDialog::Accepted));
     // A click on the web line opens it and keeps the box open; Space closes it.
     boite.show();
@@ -361,6 +444,8 @@ class TestMainF : public QObject {
     QTRY_VERIFY(fenetre.titreVisible() != titre);
     fenetre.AjouterLigne(QStringLiteral("Taille de mot formé (Top) : 8"));
     QCOMPARE(fenetre.DerniereLigneActive(), 1);
+    QTRY_VERIFY(fenetre.height() > 60);
+    capturer(&fenetre, "record");
     QTRY_VERIFY(ferme);
     QVERIFY(!fenetre.isVisible());
     QVERIFY(fenetre.Tic > 20);
