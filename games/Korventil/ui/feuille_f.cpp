@@ -1,5 +1,6 @@
 #include "ui/feuille_f.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -55,6 +56,11 @@ void TFormFeuilleMatch::actualiser() {
   }
   zone_->verticalScrollBar()->setValue(zone_->verticalScrollBar()->maximum());
   barre_->setText(QString::fromStdString(feuille_.texteStatut()));
+}
+
+void TFormFeuilleMatch::keyPressEvent(QKeyEvent* evenement) {
+  if (transmettreTouche && transmettreTouche(evenement)) return;
+  QWidget::keyPressEvent(evenement);
 }
 
 QString TFormFeuilleMatch::texte() const { return zone_->toPlainText(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QTextEdit;
@@ -20,6 +21,11 @@ class TFormFeuilleMatch : public QWidget {
   void actualiser();
   QString texte() const;
   QString statut() const;
+  // Keys the sheet does not use go to the main window (square entry) or the rack (digits, "*").
+  std::function<bool(QKeyEvent*)> transmettreTouche;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evenement) override;
 
  private:
   const TFeuilleMatch& feuille_;

@@ -107,6 +107,7 @@ TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::A
   tirage_->transmettreTouche = [this](QKeyEvent* e) { return traiterTouche(e); };
   feuille_ = new TFormFeuilleMatch(controleur_.feuille, this);
   feuille_->setWindowFlags(Qt::Tool);
+  feuille_->transmettreTouche = [this](QKeyEvent* e) { return transmettreTouche(e); };
   nvRecord_ = new TFormNvRecord(this);
   nvRecord_->surFermeture = [this] {
     // A page that cannot be rewritten now is rewritten with the next record.
@@ -503,16 +504,22 @@ bool TFormMain::traiterTouche(QKeyEvent* evenement) {
 }
 
 void TFormMain::keyPressEvent(QKeyEvent* evenement) {
-  if (traiterTouche(evenement)) return;
+  if (!transmettreTouche(evenement)) QMainWindow::keyPressEvent(evenement);
+}
+
+bool TFormMain::transmettreTouche(QKeyEvent* evenement) {
+  if (traiterTouche(evenement)) return true;
   const QString texte = evenement->text();
   if (texte.size() == 1 && tirage_->isVisible() &&
       ((texte.at(0) >= QLatin1Char('0') && texte.at(0) <= QLatin1Char('7')) ||
        texte.at(0) == QLatin1Char('*'))) {
     QKeyEvent copie(QEvent::KeyPress, evenement->key(), evenement->modifiers(), texte);
+    tirage_->activateWindow();
+    tirage_->setFocus();
     QApplication::sendEvent(tirage_, &copie);
-    return;
+    return true;
   }
-  QMainWindow::keyPressEvent(evenement);
+  return false;
 }
 
 void TFormMain::closeEvent(QCloseEvent* evenement) {

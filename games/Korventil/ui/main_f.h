@@ -58,6 +58,8 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   bool verifierEcran(const QSize& ecran);
   // The square-entry key handling; true when the key was used.
   bool traiterTouche(QKeyEvent* evenement);
+  // The square entry, then the rack's keys ("0"-"7", "*") handed to the rack; true when used.
+  bool transmettreTouche(QKeyEvent* evenement);
   // What runs a pop-up menu (tests answer it with an action).
   std::function<QAction*(QMenu*, const QPoint&)> executerMenu;
 

@@ -343,6 +343,12 @@ class TestMainF : public QObject {
     QCOMPARE(c.selection[1], avant[s1]);
     p.taper(tirage, QStringLiteral("0"));
     QCOMPARE(tirage->CaseActive, 0);
+    // The rack's keys typed in the main window or the sheet reach the rack.
+    c.selection = avant;
+    QTest::keyClicks(p.fenetre.get(), QStringLiteral("1"));
+    QCOMPARE(tirage->CaseActive, s1);
+    QTest::keyClicks(p.fenetre->feuilleMatch(), QStringLiteral("0"));
+    QCOMPARE(tirage->CaseActive, 0);
     // A right drag selects a range; "*" then "0" clears it.
     const int t = tirage->TailleJeton;
     QTest::mousePress(tirage, Qt::RightButton, {}, QPoint(2 * t + 3, 5));
