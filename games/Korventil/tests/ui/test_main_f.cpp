@@ -396,6 +396,29 @@ class TestMainF : public QObject {
     QCOMPARE(dernier, 2);
   }
 
+  void delaiTenuPendantLesBoites() {
+    Programme p("kv_delai");
+    QList<bool> tenues;
+    Modales modales;
+    modales.repondre = [&](QWidget* w) {
+      tenues << p.fenetre->controleur().delaiSuspendu();
+      if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        s->liste()->setCurrentRow(0);
+        QTest::keyClick(s, Qt::Key_Return);
+      }
+    };
+    p.action("ActionPartieNouvelle")->trigger();
+    commun::intercepterMessages([&](commun::TypeMessage, const QString&, const QString&) {
+      tenues << p.fenetre->controleur().delaiSuspendu();
+      return commun::Reponse::Oui;
+    });
+    p.action("ActionActionsPasserSonTour")->trigger();
+    commun::intercepterMessages(nullptr);
+    QVERIFY(!tenues.isEmpty());
+    QVERIFY(!tenues.contains(false));
+    QVERIFY(!p.fenetre->controleur().delaiSuspendu());
+  }
+
   void ecranTropPetitRefuse() {
     commun::test::MessagesInterceptes messages;
     Programme p("kv_ecran");
