@@ -2,13 +2,15 @@
 #include <QApplication>
 
 int executerTestJournalRecherche(int argc, char** argv);
+int executerTestMainF(int argc, char** argv);
 int executerTestPatience(int argc, char** argv);
 int executerTestPrmPose(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   int echecs = 0;
-  for (auto executer : {executerTestJournalRecherche, executerTestPatience, executerTestPrmPose})
+  for (auto executer :
+       {executerTestJournalRecherche, executerTestMainF, executerTestPatience, executerTestPrmPose})
     echecs += executer(argc, argv);
   return echecs == 0 ? 0 : 1;
 }

@@ -1,0 +1,489 @@
+// The main window and its tool windows: board sizes and hit test, a short game played through the
+// window's own actions and keys (keyboard coordinates, a refused word, a pass, the joker question, the
+// solutions list, save and reopen), the demonstration, the about box and the new-record pop-up, and a
+// picture of the end of a game.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "core/fichier_ini.h"
+#include "engine/flux/feuille_match.h"
+#include "test/dossier_temporaire.h"
+#include "test/messages_interceptes.h"
+#include "test/ouvertures_interceptees.h"
+#include "tests/engine/flux_essai.h"
+#include "ui/apropos_f.h"
+#include "ui/feuille_f.h"
+#include "ui/joker_f.h"
+#include "ui/main_f.h"
+#include "ui/nvrecord_f.h"
+#include "ui/proposition_f.h"
+#include "ui/solutions_f.h"
+#include "ui/tirage_f.h"
+#include "ui/zone_plateau.h"
+
+using namespace korventil;
+
+namespace {
+
+// Answers the modal windows that open while a step runs, as a player would.
+class Modales {
+ public:
+  std::function<void(QWidget*)> repondre;
+  QStringList vues;
+  Modales() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w == derniere_) return;
+      derniere_ = w;
+      vues << w->metaObject()->className();
+      if (repondre) repondre(w);
+      derniere_ = nullptr;
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+  QWidget* derniere_ = nullptr;
+};
+
+// Every word of two and three letters: almost any rack can be played until the bag runs out.
+std::vector<std::string> motsCourts() {
+  std::vector<std::string> mots = essai_flux::motsDeDeuxLettres();
+  for (const std::string& deux : essai_flux::motsDeDeuxLettres())
+    for (char c = 'A'; c <= 'Z'; ++c) mots.push_back(deux + c);
+  return mots;
+}
+
+// A window over those words, in a temporary folder.
+struct Programme {
+  explicit Programme(const char* nom) : dossier(nom), dico(TDico::depuisMots(motsCourts())) {
+    // A mixed bag, so that racks hold varied letters.
+    {
+      commun::FichierIni ini(dossier / "Korventil.ini");
+      std::vector<int> ordre;
+      for (int i = 1; i <= Edition::francaise().nombreJetons; ++i) ordre.push_back(i);
+      commun::AleatoireDefaut graine(1234);
+      commun::melanger(ordre, graine);
+      for (size_t i = 0; i < ordre.size(); ++i) ini.ecrireEntier("Sac", std::to_string(i + 1), ordre[i]);
+      (void)ini.enregistrer();
+    }
+    fenetre = std::make_unique<TFormMain>(dico, dossier.chemin(), alea, horloge);
+    horloge.date = commun::DateHeure{2026, 3, 14, 10, 30, 0, 0};
+  }
+  QAction* action(const char* nom) const { return fenetre->findChild<QAction*>(QString::fromLatin1(nom)); }
+  void taper(QWidget* w, const QString& touches) {
+    for (const QChar c : touches) QTest::keyClick(w, c.toLatin1());
+  }
+  // Selects the first two tiles of the rack with the keyboard.
+  void choisirDeux() { taper(fenetre->tirage(), QStringLiteral("*12")); }
+
+  commun::test::DossierTemporaire dossier;
+  TDico dico;
+  commun::AleatoireDefaut alea{77};
+  commun::HorlogeFixe horloge;
+  std::unique_ptr<TFormMain> fenetre;
+};
+
+// Saves a window's picture in the folder KORVENTIL_CAPTURES names, to look at it.
+void capturer(QWidget* w, const char* nom) {
+  const QString dossier = qEnvironmentVariable("KORVENTIL_CAPTURES");
+  if (!dossier.isEmpty())
+    w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
+int pixelsDeJetons(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(255, 255, 192)) ++n;
+  return n;
+}
+
+}  // namespace
+
+class TestMainF : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void taillesDuPlateau_data() {
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<int>("plateau");
+    QTest::addColumn<int>("cellule");
+    QTest::newRow("300x500") << 300 << 500 << 257 << 17;
+    QTest::newRow("minimum") << 244 << 244 << 212 << 14;
+    QTest::newRow("sous le minimum") << 100 << 150 << 167 << 11;
+    QTest::newRow("grande") << 800 << 600 << 557 << 37;
+  }
+  void taillesDuPlateau() {
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(int, plateau);
+    QFETCH(int, cellule);
+    const TaillesPlateau t = calculerTaillesPlateau(largeur, hauteur);
+    QCOMPARE(t.taillePlateau, plateau);
+    QCOMPARE(t.tailleCase, cellule);
+    QCOMPARE(t.largeurClient, plateau + 32);
+  }
+
+  void caseSousLaSouris() {
+    QCOMPARE(caseSousPixel(10, 17), 1);
+    QCOMPARE(caseSousPixel(18, 17), 1);
+    QCOMPARE(caseSousPixel(18 + 17, 17), 2);
+    QCOMPARE(caseSousPixel(2000, 17), 15);
+    // The rack: slot from a pixel, and the n-th tile from the left.
+    QCOMPARE(slotSousPixel(0, 50), 1);
+    QCOMPARE(slotSousPixel(999, 50), 10);
+    std::array<uint8_t, 11> s{0, 5, 6, 0, 0, 0, 7, 8, 0, 0, 0};
+    QCOMPARE(slotNiemeJeton(s, 3), 6);
+    std::array<uint8_t, 11> seul{0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0};
+    QCOMPARE(slotNiemeJeton(seul, 2), 10);
+    QCOMPARE(slotNiemeJeton(seul, 3), 0);
+  }
+
+  void clicSurLePlateauOuvreLeMenuDePlacement() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_clic");
+    p.fenetre->resize(600, 650);
+    p.fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.fenetre.get()));
+    QStringList menus;
+    p.fenetre->executerMenu = [&](QMenu* menu, const QPoint&) -> QAction* {
+      menus << menu->actions().first()->objectName();
+      return nullptr;
+    };
+    // No turn open: a click does nothing.
+    ZonePlateau* plateau = p.fenetre->plateau();
+    QTest::mouseClick(plateau, Qt::LeftButton, {}, plateau->coinCase(7, 7) + QPoint(3, 3));
+    QVERIFY(menus.isEmpty());
+    p.action("ActionPartieNouvelle")->trigger();
+    QTest::mouseClick(plateau, Qt::LeftButton, {}, plateau->coinCase(7, 7) + QPoint(3, 3));
+    QTest::mouseClick(plateau, Qt::RightButton, {}, plateau->coinCase(2, 4) + QPoint(3, 3));
+    QCOMPARE(menus, QStringList({"ActionPlacementHorizontal", "ActionTestPlacementHorizontal"}));
+    QCOMPARE(plateau->colonneCible(), 2);
+    QCOMPARE(plateau->ligneCible(), 4);
+    QCOMPARE(p.fenetre->texteCase(), QStringLiteral("E3"));
+  }
+
+  void partieCourteJoueeAuClavier() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    commun::test::OuverturesInterceptees ouvertures;
+    Modales modales;
+    Programme p("kv_partie");
+    const QString fichier = QString::fromStdString((p.dossier / "essai.kvt").string());
+    modales.repondre = [&](QWidget* w) {
+      if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        s->liste()->setCurrentRow(0);
+        capturer(s, "solutions");
+        capturer(p.fenetre.get(), "apercu");
+        QTest::keyClick(s, Qt::Key_Return);
+      } else if (auto* j = qobject_cast<TFormJoker*>(w)) {
+        QTest::keyClick(j, Qt::Key_E);
+      } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
+        d->selectFile(fichier);
+        QMetaObject::invokeMethod(d, "accept");
+      } else if (auto* d2 = qobject_cast<QDialog*>(w)) {
+        d2->reject();
+      }
+    };
+    p.fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.fenetre.get()));
+    QString menuVu;
+    p.fenetre->executerMenu = [&](QMenu* menu, const QPoint&) -> QAction* {
+      menuVu = menu->actions().first()->objectName();
+      return menu->actions().first();  // horizontally
+    };
+    p.action("ActionPartieNouvelle")->trigger();
+    QVERIFY(p.fenetre->controleur().reflexionEnCours());
+    QVERIFY(p.fenetre->windowTitle().startsWith(QStringLiteral("korventil")));
+
+    // Turn 1: two tiles on H8 by keyboard coordinates: "+", column 8, row H.
+    const std::array<uint8_t, 11> rack = p.fenetre->controleur().selection;
+    p.choisirDeux();
+    QCOMPARE(p.fenetre->controleur().premier, slotNiemeJeton(rack, 1));
+    QCOMPARE(p.fenetre->controleur().dernier, slotNiemeJeton(rack, 2));
+    QTest::keyClicks(p.fenetre.get(), QStringLiteral("+8H"));
+    QCOMPARE(menuVu, QStringLiteral("ActionPlacementHorizontal"));
+    QCOMPARE(p.fenetre->partie().Tour, 2);
+    QVERIFY(p.fenetre->partie().ScorePropose[1] > 0);
+    QVERIFY(p.fenetre->partie().JetonsSurPlateau() >= 2);
+
+    // Turn 2: three tiles make no two-letter word: refused, and sanctioned with no points.
+    messages.oublier();
+    p.taper(p.fenetre->tirage(), QStringLiteral("*13"));
+    QTest::keyClicks(p.fenetre.get(), QStringLiteral("+1A"));
+    QVERIFY(!messages.recus().empty());
+    QCOMPARE(messages.recus().front().titre, QStringLiteral("Placement impossible"));
+    QCOMPARE(p.fenetre->partie().Tour, 3);
+    QCOMPARE(p.fenetre->partie().ScorePropose[2], 0);
+
+    // A row before any column is refused with its own box.
+    messages.oublier();
+    QTest::keyClicks(p.fenetre.get(), QStringLiteral("+H"));
+    QCOMPARE(messages.dernier().titre, QStringLiteral("Choix de la première case du placement"));
+
+    // Turn 3: a pass, confirmed.
+    messages.repondre(commun::Reponse::Oui);
+    p.action("ActionActionsPasserSonTour")->trigger();
+    QCOMPARE(p.fenetre->partie().Tour, 4);
+    QVERIFY(modales.vues.contains(QStringLiteral("korventil::TFormSolutions")));
+
+    // The joker question: a letter chooses, Escape cancels.
+    {
+      TFormJoker joker;
+      QTimer::singleShot(0, &joker, [&] { QTest::keyClick(&joker, Qt::Key_K); });
+      QCOMPARE(joker.demander(QStringLiteral("MO?")), 'K');
+      QTimer::singleShot(0, &joker, [&] { QTest::keyClick(&joker, Qt::Key_Escape); });
+      QCOMPARE(joker.demander(QStringLiteral("MO?")), '\0');
+    }
+
+    // The sheet shows a row per turn and its totals.
+    QVERIFY(p.fenetre->feuilleMatch()->texte().count(QLatin1Char('\n')) >= 4);
+    QVERIFY(p.fenetre->feuilleMatch()->statut().startsWith(QStringLiteral("Cumuls")));
+
+    // Save as, then reopen in a second window.
+    p.action("ActionPartieEnregistrerSous")->trigger();
+    QVERIFY(QFile::exists(fichier));
+    QVERIFY(p.fenetre->windowTitle().contains(QStringLiteral("essai.kvt")));
+    const QString feuille = p.fenetre->feuilleMatch()->texte();
+    const int tour = p.fenetre->partie().Tour;
+    TDico autreDico = TDico::depuisMots(motsCourts());
+    commun::AleatoireDefaut alea(3);
+    TFormMain seconde(autreDico, p.dossier.chemin(), alea, p.horloge);
+    seconde.verifierDemarrage(fichier);
+    QCOMPARE(seconde.partie().Tour, tour);
+    QCOMPARE(seconde.feuilleMatch()->texte(), feuille);
+
+    // A missing file named at start-up is reported and nothing is lost.
+    messages.oublier();
+    seconde.verifierDemarrage(fichier + QStringLiteral(".absent"));
+    QCOMPARE(messages.dernier().texte, QStringLiteral("Le fichier demandée est introuvable !"));
+    QCOMPARE(seconde.partie().Tour, tour);
+  }
+
+  void finDePartieEnImage() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Oui);
+    commun::test::OuverturesInterceptees ouvertures;
+    Modales modales;
+    modales.repondre = [](QWidget* w) {
+      if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        s->liste()->setCurrentRow(0);
+        QTest::keyClick(s, Qt::Key_Return);
+      } else if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->reject();
+      }
+    };
+    Programme p("kv_fin");
+    p.fenetre->controleur().reglages.enregistrementAuto = false;
+    p.fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.fenetre.get()));
+    p.action("ActionPartieNouvelle")->trigger();
+    // Passing every turn lays the top each time, until the bag runs out; the end question answers Yes
+    // to a save that is then cancelled.
+    for (int i = 0; i < 80 && !p.fenetre->controleur().melangeEnCours(); ++i)
+      p.action("ActionActionsPasserSonTour")->trigger();
+    QVERIFY(p.fenetre->controleur().melangeEnCours());
+    QVERIFY(p.fenetre->partie().Tour > 3);
+    QCOMPARE(p.fenetre->windowTitle().left(1), QStringLiteral("K"));
+
+    // The three windows side by side, as the player sees them.
+    const QPixmap principale = p.fenetre->grab();
+    const QPixmap rack = p.fenetre->tirage()->grab();
+    const QPixmap feuille = p.fenetre->feuilleMatch()->grab();
+    QImage image(principale.width() + std::max(rack.width(), feuille.width()),
+                 std::max(principale.height(), rack.height() + feuille.height()), QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    {
+      QPainter peintre(&image);
+      peintre.drawPixmap(0, 0, principale);
+      peintre.drawPixmap(principale.width(), 0, rack);
+      peintre.drawPixmap(principale.width(), rack.height(), feuille);
+    }
+    const QString sortie = qEnvironmentVariable("KORVENTIL_CAPTURE");
+    if (!sortie.isEmpty()) image.save(sortie);
+    // A board painted blank has no tile face at all.
+    const QImage plateau = p.fenetre->plateau()->grab().toImage();
+    QVERIFY2(pixelsDeJetons(plateau) > 500, "le plateau est vide");
+    QVERIFY(p.fenetre->feuilleMatch()->texte().count(QLatin1Char('\n')) > 4);
+  }
+
+  void chevaletAuClavierEtALaSouris() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_chevalet");
+    p.action("ActionPartieNouvelle")->trigger();
+    TFormTirage* tirage = p.fenetre->tirage();
+    tirage->resize(520, 54);
+    tirage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tirage));
+    TControleur& c = p.fenetre->controleur();
+    const auto avant = c.selection;
+    const int s1 = slotNiemeJeton(avant, 1), s2 = slotNiemeJeton(avant, 2);
+    // Two digits swap two tiles.
+    p.taper(tirage, QStringLiteral("12"));
+    QCOMPARE(c.selection[s1], avant[s2]);
+    QCOMPARE(c.selection[s2], avant[s1]);
+    // A picked tile walks with the arrows; Home takes it to slot 1.
+    c.selection = avant;
+    p.taper(tirage, QStringLiteral("1"));
+    QCOMPARE(tirage->CaseActive, s1);
+    QTest::keyClick(tirage, Qt::Key_End);
+    QCOMPARE(c.selection[10], avant[s1]);
+    QCOMPARE(tirage->CaseActive, 10);
+    QTest::keyClick(tirage, Qt::Key_Home);
+    QCOMPARE(c.selection[1], avant[s1]);
+    p.taper(tirage, QStringLiteral("0"));
+    QCOMPARE(tirage->CaseActive, 0);
+    // The rack's keys typed in the main window or the sheet reach the rack.
+    c.selection = avant;
+    QTest::keyClicks(p.fenetre.get(), QStringLiteral("1"));
+    QCOMPARE(tirage->CaseActive, s1);
+    QTest::keyClicks(p.fenetre->feuilleMatch(), QStringLiteral("0"));
+    QCOMPARE(tirage->CaseActive, 0);
+    // A right drag selects a range; "*" then "0" clears it.
+    const int t = tirage->TailleJeton;
+    QTest::mousePress(tirage, Qt::RightButton, {}, QPoint(2 * t + 3, 5));
+    QTest::mouseRelease(tirage, Qt::RightButton, {}, QPoint(4 * t + 3, 5));
+    QCOMPARE(c.premier, 3);
+    QCOMPARE(c.dernier, 5);
+    p.taper(tirage, QStringLiteral("*0"));
+    QCOMPARE(c.premier, 0);
+    // A left double-click brings a tile to the front.
+    c.selection = avant;
+    QTest::mouseDClick(tirage, Qt::LeftButton, {}, QPoint((s2 - 1) * t + 3, 5));
+    QCOMPARE(c.selection[1], avant[s2]);
+    capturer(tirage, "chevalet");
+  }
+
+  void propositionComposeeAuClavier() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_proposition");
+    p.action("ActionPartieNouvelle")->trigger();
+    TControleur& c = p.fenetre->controleur();
+    TFormPropositionPose fenetre(p.fenetre->partie(), c.selection, 0, 0);
+    fenetre.show();
+    const QString reliquat = fenetre.reliquat();
+    QCOMPARE(reliquat.size(), 7);
+    // Letters not on the rack do nothing; the rack's letters compose, Backspace takes the last back.
+    QTest::keyClick(&fenetre, reliquat.at(0).toLatin1());
+    QTest::keyClick(&fenetre, reliquat.at(1).toLatin1());
+    QCOMPARE(fenetre.pose(), reliquat.left(2));
+    QTest::keyClick(&fenetre, Qt::Key_Backspace);
+    QCOMPARE(fenetre.pose(), reliquat.left(1));
+    QTest::keyClick(&fenetre, reliquat.at(1).toLatin1());
+    QTest::keyClick(&fenetre, Qt::Key_Return);
+    QVERIFY(fenetre.compositionFinie());
+    capturer(&fenetre, "proposition");
+    int colonne = -1;
+    uint8_t dernier = 0;
+    fenetre.valider = [&](int col, int, uint8_t, const std::array<uint8_t, 11>&, uint8_t d) {
+      colonne = col;
+      dernier = d;
+      return true;
+    };
+    fenetre.definirPosition(7, 7, 1);
+    QVERIFY(fenetre.placer());
+    QCOMPARE(colonne, 7);
+    QCOMPARE(dernier, 2);
+  }
+
+  void delaiTenuPendantLesBoites() {
+    Programme p("kv_delai");
+    QList<bool> tenues;
+    Modales modales;
+    modales.repondre = [&](QWidget* w) {
+      tenues << p.fenetre->controleur().delaiSuspendu();
+      if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        s->liste()->setCurrentRow(0);
+        QTest::keyClick(s, Qt::Key_Return);
+      }
+    };
+    p.action("ActionPartieNouvelle")->trigger();
+    commun::intercepterMessages([&](commun::TypeMessage, const QString&, const QString&) {
+      tenues << p.fenetre->controleur().delaiSuspendu();
+      return commun::Reponse::Oui;
+    });
+    p.action("ActionActionsPasserSonTour")->trigger();
+    commun::intercepterMessages(nullptr);
+    QVERIFY(!tenues.isEmpty());
+    QVERIFY(!tenues.contains(false));
+    QVERIFY(!p.fenetre->controleur().delaiSuspendu());
+  }
+
+  void ecranTropPetitRefuse() {
+    commun::test::MessagesInterceptes messages;
+    Programme p("kv_ecran");
+    QVERIFY(p.fenetre->verifierEcran(QSize(800, 600)));
+    QCOMPARE(messages.nombre(), 0);
+    QVERIFY(!p.fenetre->verifierEcran(QSize(799, 600)));
+    QCOMPARE(messages.dernier().texte,
+             QStringLiteral("Le mode d'affichage 800x600 est au minimum conseillé."));
+    QCOMPARE(messages.dernier().titre, QStringLiteral("Résolution"));
+  }
+
+  void demonstrationJoueSeule() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_demo");
+    p.fenetre->show();
+    p.action("ActionPartieDemonstration")->trigger();
+    QVERIFY(p.fenetre->controleur().demonstrationEnCours());
+    QTRY_VERIFY_WITH_TIMEOUT(p.fenetre->partie().Tour >= 4, 10000);
+    QVERIFY(p.fenetre->partie().JetonsSurPlateau() > 0);
+    p.action("ActionPartieDemonstration")->trigger();
+    QVERIFY(!p.fenetre->controleur().demonstrationEnCours());
+  }
+
+  void aProposSeFermeSeule() {
+    commun::test::OuverturesInterceptees ouvertures;
+    TFormAPropos boite(QStringLiteral("1.0.0"), QStringLiteral(".1"));
+    boite.Timer->setInterval(50);
+    boite.Timer->start();
+    QTimer::singleShot(0, &boite, [&] { capturer(&boite, "apropos"); });
+    QCOMPARE(boite.exec(), int(QDialog::Accepted));
+    // A click on the web line opens it and keeps the box open; Space closes it.
+    boite.show();
+    boite.Timer->stop();
+    QTest::mouseClick(boite.LabelWeb, Qt::LeftButton);
+    QVERIFY(boite.isVisible());
+    QCOMPARE(ouvertures.urls().size(), 1);
+    QCOMPARE(ouvertures.urls().front().toString(),
+             QStringLiteral("http://") + QString::fromLatin1(ADRESSE_WEB));
+    QTest::keyClick(&boite, Qt::Key_Space);
+    QVERIFY(!boite.isVisible());
+  }
+
+  void nouveauRecordClignoteEtSeFerme() {
+    TFormNvRecord fenetre;
+    fenetre.Timer->setInterval(5);
+    bool ferme = false;
+    fenetre.surFermeture = [&] { ferme = true; };
+    fenetre.AjouterLigne(QStringLiteral("Score tour (Proposition) : 80"));
+    QVERIFY(!fenetre.isVisible());  // shown on the next tick
+    QTRY_VERIFY(fenetre.isVisible());
+    const bool titre = fenetre.titreVisible();
+    QTRY_VERIFY(fenetre.titreVisible() != titre);
+    fenetre.AjouterLigne(QStringLiteral("Taille de mot formé (Top) : 8"));
+    QCOMPARE(fenetre.DerniereLigneActive(), 1);
+    QTRY_VERIFY(fenetre.height() > 60);
+    capturer(&fenetre, "record");
+    QTRY_VERIFY(ferme);
+    QVERIFY(!fenetre.isVisible());
+    QVERIFY(fenetre.Tic > 20);
+  }
+};
+
+int executerTestMainF(int argc, char** argv) {
+  TestMainF essai;
+  return QTest::qExec(&essai, argc, argv);
+}
+
+#include "test_main_f.moc"

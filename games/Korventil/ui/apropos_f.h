@@ -1,0 +1,29 @@
+// TFormAPropos: the borderless about box; it closes after five seconds, on Enter, Escape or Space, or
+// on a click outside its two link lines, which open the web page and the e-mail address.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+namespace korventil {
+
+inline constexpr const char* ADRESSE_WEB = "korventil.jeux-de-lettres.fr";
+inline constexpr const char* ADRESSE_EMAIL = "contact@jeux-de-lettres.fr";
+
+class TFormAPropos : public QDialog {
+  Q_OBJECT
+ public:
+  TFormAPropos(const QString& version, const QString& sousVersion, QWidget* parent = nullptr);
+  QLabel* LabelWeb = nullptr;
+  QLabel* LabelEMail = nullptr;
+  QTimer* Timer = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evenement) override;
+  void mousePressEvent(QMouseEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+};
+
+}  // namespace korventil

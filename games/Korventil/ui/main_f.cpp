@@ -1,0 +1,801 @@
+#include "ui/main_f.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "core/fichier_ini.h"
+#include "core/format.h"
+#include "engine/flux/ligne_record.h"
+#include "engine/flux/ordres_solutions.h"
+#include "engine/partie/solution.h"
+#include "qt/aide.h"
+#include "qt/messages.h"
+#include "ui/apropos_f.h"
+#include "ui/feuille_f.h"
+#include "ui/joker_f.h"
+#include "ui/journal_recherche.h"
+#include "ui/nvrecord_f.h"
+#include "ui/proposition_f.h"
+#include "ui/solutions_f.h"
+#include "ui/tirage_f.h"
+#include "ui/zone_plateau.h"
+
+namespace korventil {
+
+namespace {
+
+const char* const VERSION = "1.0.0";
+const char* const SOUS_VERSION = ".1";
+
+// The engine's texts break lines with a carriage return.
+QString texteQt(const std::string& texte) {
+  QString s = QString::fromStdString(texte);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+// Holds the turn's countdown for the life of a box or a modal window.
+class TenueDelai {
+ public:
+  explicit TenueDelai(TControleur& c) : c_(c) { c_.suspendreDelai(); }
+  ~TenueDelai() { c_.reprendreDelai(); }
+  TenueDelai(const TenueDelai&) = delete;
+  TenueDelai& operator=(const TenueDelai&) = delete;
+
+ private:
+  TControleur& c_;
+};
+
+}  // namespace
+
+TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::Aleatoire& alea,
+                     const commun::Horloge& horloge, QWidget* parent)
+    : QMainWindow(parent),
+      dossier_(std::move(dossier)),
+      horloge_(horloge),
+      partie_(Edition::francaise(), alea, &dico),
+      recherche_(dico),
+      records_(dossier_ / NOM_FICHIER_REGLAGES, horloge),
+      controleur_(
+          ContexteFlux{partie_, recherche_, horloge, alea, *this, dossier_, &records_, this, &journal_}) {
+  partie_.definirDialogues(this);
+  records_.definirAfficheur(this);
+  setWindowTitle(QStringLiteral("Korventil"));
+
+  plateau_ = new ZonePlateau(partie_, this);
+  setCentralWidget(plateau_);
+  plateau_->surClic = [this](int c, int l, Qt::MouseButton b, QPoint g) { cliquerCase(c, l, b, g); };
+  plateau_->surSurvol = [this](int c, int l) {
+    panneauCase_->setText(QString::fromStdString(TPartie::TexteCase(c, l)));
+  };
+
+  panneauTexte_ = new QLabel(this);
+  panneauTemps_ = new QLabel(this);
+  panneauCase_ = new QLabel(this);
+  for (QLabel* l : {panneauTemps_, panneauCase_}) {
+    l->setMinimumWidth(50);
+    l->setAlignment(Qt::AlignCenter);
+  }
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(panneauTexte_, 1);
+  statusBar()->addPermanentWidget(panneauTemps_);
+  statusBar()->addPermanentWidget(panneauCase_);
+
+  controleur_.lireOptions();
+  {
+    // The bag order left by the last run; the mixing goes on from it until a game starts.
+    const commun::FichierIni ini(controleur_.fichierReglages());
+    partie_.LireSac(ini);
+  }
+  records_.AfficherNouveaux = controleur_.reglages.nouveauxRecords;
+  controleur_.appliquerJournal();
+
+  // The other windows, in their start-up order; each lives as long as the main one.
+  tirage_ = new TFormTirage(controleur_, this);
+  tirage_->setWindowFlags(Qt::Tool);
+  tirage_->transmettreTouche = [this](QKeyEvent* e) { return traiterTouche(e); };
+  feuille_ = new TFormFeuilleMatch(controleur_.feuille, this);
+  feuille_->setWindowFlags(Qt::Tool);
+  feuille_->transmettreTouche = [this](QKeyEvent* e) { return transmettreTouche(e); };
+  nvRecord_ = new TFormNvRecord(this);
+  nvRecord_->surFermeture = [this] {
+    // A page that cannot be rewritten now is rewritten with the next record.
+    (void)controleur_.genererRecordsHtml(false);
+  };
+
+  executerMenu = [](QMenu* menu, const QPoint& point) { return menu->exec(point); };
+  creerActions();
+
+  timerMelangeur_ = new QTimer(this);
+  timerMelangeur_->setInterval(1);
+  connect(timerMelangeur_, &QTimer::timeout, this, [this] { controleur_.pasMelange(); });
+  timerMelangeur_->start();
+  timerReflexion_ = new QTimer(this);
+  timerReflexion_->setInterval(250);
+  connect(timerReflexion_, &QTimer::timeout, this, &TFormMain::ticReflexion);
+  timerReflexion_->start();
+  timerDemonstration_ = new QTimer(this);
+  timerDemonstration_->setInterval(500);
+  connect(timerDemonstration_, &QTimer::timeout, this, &TFormMain::ticDemonstration);
+  timerClignotement_ = new QTimer(this);
+  timerClignotement_->setInterval(1000);
+  connect(timerClignotement_, &QTimer::timeout, plateau_, &ZonePlateau::basculerClignotement);
+  timerClignotement_->start();
+
+  // The default size: the board square under the menu, the rack and the sheet to its right.
+  const QRect ecran = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                       : QRect(0, 0, 1024, 768);
+  const int cote = std::clamp(ecran.height() - 120, COTE_MINIMAL, 640);
+  resize(cote, cote + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  actualiser();
+}
+
+TFormMain::~TFormMain() {
+  timerMelangeur_->stop();
+  if (!controleur_.melangeEnCours()) controleur_.melanger(false);
+  fermerJournal(journal_);
+}
+
+QAction* TFormMain::creerAction(const char* nom, const QString& texte, const QKeySequence& raccourci,
+                                const QString& aide) {
+  auto* action = new QAction(texte, this);
+  action->setObjectName(QString::fromLatin1(nom));
+  if (!raccourci.isEmpty()) action->setShortcut(raccourci);
+  action->setStatusTip(aide);
+  addAction(action);
+  return action;
+}
+
+QAction* TFormMain::creerOption(const char* nom, const QString& texte, const QKeySequence& raccourci,
+                                const QString& aide, bool Reglages::*champ, int code) {
+  QAction* action = creerAction(nom, texte, raccourci, aide);
+  action->setCheckable(true);
+  action->setChecked(controleur_.reglages.*champ);
+  connect(action, &QAction::triggered, this, [this, champ, code](bool coche) {
+    controleur_.reglages.*champ = coche;
+    if (champ == &Reglages::journal) controleur_.appliquerJournal();
+    if (champ == &Reglages::nouveauxRecords) records_.AfficherNouveaux = coche;
+    controleur_.messageOption(code, coche);
+    actualiser();
+  });
+  return action;
+}
+
+void TFormMain::executer(const std::function<void()>& commande) {
+  commande();
+  actualiser();
+}
+
+void TFormMain::creerActions() {
+  // ---- Partie
+  QMenu* partie = menuBar()->addMenu(QStringLiteral("&Partie"));
+  partie->addAction(creerAction("ActionPartieNouvelle", QStringLiteral("&Nouvelle"),
+                                QKeySequence(QStringLiteral("Ctrl+N")),
+                                QStringLiteral("Commence une nouvelle partie")));
+  connect(findChild<QAction*>(QStringLiteral("ActionPartieNouvelle")), &QAction::triggered, this,
+          [this] { executer([this] { controleur_.nouvellePartie(); }); });
+  actionDemonstration_ =
+      creerAction("ActionPartieDemonstration", QStringLiteral("&Démonstration"), QKeySequence(Qt::Key_F12),
+                  QStringLiteral("L'ordinateur joue tout seul sans intervention de votre part"));
+  actionDemonstration_->setCheckable(true);
+  connect(actionDemonstration_, &QAction::triggered, this, [this] {
+    controleur_.basculerDemonstration();
+    if (controleur_.demonstrationEnCours()) {
+      controleur_.messageOption(2, true);
+      timerDemonstration_->start();
+    }
+    actualiser();
+  });
+  partie->addAction(actionDemonstration_);
+  partie->addSeparator();
+  QAction* ouvrir =
+      creerAction("ActionPartieOuvrir", QStringLiteral("&Ouvrir..."), QKeySequence(QStringLiteral("Ctrl+O")),
+                  QStringLiteral("Ouvre une partie sauvegardée"));
+  connect(ouvrir, &QAction::triggered, this, [this] { executer([this] { controleur_.ouvrir(); }); });
+  QAction* enregistrer =
+      creerAction("ActionPartieEnregistrer", QStringLiteral("&Enregistrer"),
+                  QKeySequence(QStringLiteral("Ctrl+E")), QStringLiteral("Enregistre la partie en cours"));
+  connect(enregistrer, &QAction::triggered, this,
+          [this] { executer([this] { controleur_.enregistrer(); }); });
+  QAction* sous = creerAction("ActionPartieEnregistrerSous", QStringLiteral("Enregistrer &sous..."),
+                              QKeySequence(QStringLiteral("Shift+Ctrl+E")),
+                              QStringLiteral("Enregistre la partie en cours sous un autre nom"));
+  connect(sous, &QAction::triggered, this, [this] { executer([this] { controleur_.enregistrerSous(); }); });
+  QAction* quitter =
+      creerAction("ActionPartieQuitter", QStringLiteral("&Quitter"), {}, QStringLiteral("Quitte Korventil"));
+  connect(quitter, &QAction::triggered, this, &QWidget::close);
+  partie->addActions({ouvrir, enregistrer, sous});
+  partie->addSeparator();
+  partie->addAction(quitter);
+
+  // ---- Options
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+  options->addAction(
+      creerOption("ActionOptionsJournalRecherche", QStringLiteral("Journal de recherche des solutions"),
+                  QKeySequence(QStringLiteral("Ctrl+J")),
+                  QStringLiteral("Démarre/Termine la trace du moteur de recherche des solutions"),
+                  &Reglages::journal, 5));
+  options->addAction(creerOption(
+      "ActionOptionsGenererAutoFDM", QStringLiteral("Générer automatiquement la Feuille de Match HTML"), {},
+      QStringLiteral("Génère ou non après chaque coup la feuille de match HTML"), &Reglages::feuilleAuto, 6));
+  options->addAction(creerOption(
+      "ActionOptionsListeToutesSolutions",
+      QStringLiteral("Générer et afficher la liste de toutes les solutions"), {},
+      QStringLiteral("Génère puis affiche ou non la liste de toutes les solution après chaque coup"),
+      &Reglages::toutesSolutions, 7));
+  options->addAction(creerOption(
+      "ActionOptionsEnregistrerPartieAuto", QStringLiteral("Enregistrer automatiquement la partie"),
+      QKeySequence(QStringLiteral("Ctrl+A")),
+      QStringLiteral("Enregistre automatiquement ou non la partie après chaque coup joué"),
+      &Reglages::enregistrementAuto, 15));
+  options->addAction(creerOption(
+      "ActionOptionsPlacerPropositionAuto", QStringLiteral("Placer automatiquement la proposition"), {},
+      QStringLiteral("Place automatiquement la proposition au lieu de la meilleure solution"),
+      &Reglages::placerProposition, 16));
+  options->addSeparator();
+  QMenu* type = options->addMenu(QStringLiteral("Type de partie"));
+  auto* durees = new QActionGroup(this);
+  const char* nomsDurees[3] = {"ActionOptionsTypePartieBlitz", "ActionOptionsTypePartieSemiRapide",
+                               "ActionOptionsTypePartieNormale"};
+  const QString textesDurees[3] = {QStringLiteral("Blitz (1 minute)"),
+                                   QStringLiteral("Semi-rapide (2 minutes)"),
+                                   QStringLiteral("Normale (3 minutes)")};
+  for (int m = 1; m <= 3; ++m) {
+    QAction* a = creerAction(nomsDurees[m - 1], textesDurees[m - 1], {}, QString());
+    a->setCheckable(true);
+    a->setChecked(controleur_.reglages.minutes == m);
+    durees->addAction(a);
+    type->addAction(a);
+    connect(a, &QAction::triggered, this,
+            [this, m] { executer([this, m] { controleur_.choisirDuree(static_cast<uint8_t>(m)); }); });
+  }
+  type->addSeparator();
+  auto* types = new QActionGroup(this);
+  const char* nomsTypes[2] = {"ActionOptionsTypePartieStandard", "ActionOptionsTypePartieJoker"};
+  const QString textesTypes[2] = {QStringLiteral("Standard"), QStringLiteral("Joker")};
+  for (int t = 1; t <= 2; ++t) {
+    QAction* a = creerAction(nomsTypes[t - 1], textesTypes[t - 1], {}, QString());
+    a->setCheckable(true);
+    a->setChecked(controleur_.reglages.typePartie == t);
+    types->addAction(a);
+    type->addAction(a);
+    connect(a, &QAction::triggered, this,
+            [this, t] { executer([this, t] { controleur_.choisirType(static_cast<uint8_t>(t)); }); });
+  }
+  options->addAction(creerOption(
+      "ActionOptionsTempsLimite", QStringLiteral("Temps Limité"), QKeySequence(QStringLiteral("Ctrl+L")),
+      QStringLiteral("Active/Désactive la limitation de temps (3 minutes)"), &Reglages::tempsLimite, 8));
+  options->addAction(
+      creerOption("ActionOptionsSanctions", QStringLiteral("Propositions invalides sanctionnées"),
+                  QKeySequence(QStringLiteral("Ctrl+S")),
+                  QStringLiteral("Active/Désactive les sanctions pour proposition non valide (zéro point)"),
+                  &Reglages::sanctions, 9));
+  options->addSeparator();
+  QAction* ecrire = creerAction("ActionOptionsEnregistrer", QStringLiteral("Enregistrer les paramètres"),
+                                QKeySequence(QStringLiteral("Ctrl+Y")),
+                                QStringLiteral("Mémorise les paramètres pour le prochain démarrage"));
+  connect(ecrire, &QAction::triggered, this, [this] {
+    executer([this] {
+      noterDimensions();
+      const commun::Resultat r = controleur_.ecrireOptions();
+      if (!r) message(r.erreur(), "Paramètres", IconeMessage::Erreur, BoutonsMessage::Ok);
+    });
+  });
+  options->addAction(ecrire);
+  options->addAction(creerOption(
+      "ActionOptionsEnregistrerEnQuittant", QStringLiteral("Enregistrer les paramètres en quittant"),
+      QKeySequence(QStringLiteral("Shift+Ctrl+A")),
+      QStringLiteral("Enregistre automatiquement ou non les paramètres en quittant"),
+      &Reglages::enregistrerEnQuittant, 11));
+  options->addSeparator();
+  QAction* vider =
+      creerAction("ActionOptionsViderListePartiesJouees", QStringLiteral("Vider la liste des parties jouées"),
+                  {}, QStringLiteral("Efface la liste des parties jouées"));
+  connect(vider, &QAction::triggered, this,
+          [this] { executer([this] { controleur_.viderPartiesJouees(); }); });
+  QAction* reinit =
+      creerAction("ActionOptionsReinitialiserRecords", QStringLiteral("Réinitialiser les records"), {},
+                  QStringLiteral("Remet tous les records à leur valeur initiale"));
+  connect(reinit, &QAction::triggered, this,
+          [this] { executer([this] { controleur_.reinitialiserRecords(); }); });
+  options->addActions({vider, reinit});
+
+  // ---- Actions
+  QMenu* actions = menuBar()->addMenu(QStringLiteral("&Actions"));
+  QAction* passer =
+      creerAction("ActionActionsPasserSonTour", QStringLiteral("&Passer son tour"),
+                  QKeySequence(QStringLiteral("Ctrl+P")),
+                  QStringLiteral("Permet de passer son tour lorsque l'on n'a pas de proposition"));
+  connect(passer, &QAction::triggered, this, [this] { executer([this] { controleur_.passer(); }); });
+  QAction* changer = creerAction(
+      "ActionActionsChangerTirage", QStringLiteral("C&hanger le tirage"),
+      QKeySequence(QStringLiteral("Ctrl+H")),
+      QStringLiteral("Permet de changer le tirage lorsqu'il ne permet pas de jouer ou d'ouvrir le jeu"));
+  connect(changer, &QAction::triggered, this, [this] { executer([this] { controleur_.changerTirage(); }); });
+  actions->addActions({passer, changer});
+
+  // ---- Affichage
+  QMenu* affichage = menuBar()->addMenu(QStringLiteral("A&ffichage"));
+  actionTirage_ =
+      creerAction("ActionAffichageTirage", QStringLiteral("&Tirage"), QKeySequence(QStringLiteral("Ctrl+T")),
+                  QStringLiteral("Affiche/Cache le chevalet situé en haut à droite du plateau de jeu"));
+  actionFeuille_ =
+      creerAction("ActionAffichageFeuilleMatch", QStringLiteral("&Feuille de match"),
+                  QKeySequence(QStringLiteral("Ctrl+F")),
+                  QStringLiteral("Affiche/Cache la feuille de match située à droite et sous le chevalet"));
+  for (auto [action, fenetre, code] : {std::tuple{actionTirage_, static_cast<QWidget*>(tirage_), 25},
+                                       std::tuple{actionFeuille_, static_cast<QWidget*>(feuille_), 26}}) {
+    action->setCheckable(true);
+    action->setChecked(true);
+    connect(action, &QAction::triggered, this, [this, fenetre, code](bool coche) {
+      fenetre->setVisible(coche);
+      controleur_.messageOption(code, coche);
+      actualiser();
+    });
+    affichage->addAction(action);
+    fenetre->installEventFilter(this);
+  }
+  affichage->addAction(creerOption("ActionAffichageNouveauxRecords", QStringLiteral("Nouveau&x records"),
+                                   QKeySequence(QStringLiteral("Ctrl+X")),
+                                   QStringLiteral("Affiche ou non en temps réel les records battus"),
+                                   &Reglages::nouveauxRecords, 28));
+  affichage->addSeparator();
+  QAction* records = creerAction("ActionAffichageRecords", QStringLiteral("&Records (HTML)"), {},
+                                 QStringLiteral("Génère et affiche la liste des records (HTML)"));
+  connect(records, &QAction::triggered, this, [this] {
+    executer([this] { ouvrirPage(controleur_.genererRecordsHtml(true), "Records.html", "Records"); });
+  });
+  QAction* parties = creerAction("ActionAffichagePartiesJouees", QStringLiteral("&Parties jouées (HTML)"), {},
+                                 QStringLiteral("Génère et affiche la liste des parties jouées (HTML)"));
+  connect(parties, &QAction::triggered, this, [this] {
+    executer([this] { ouvrirPage(controleur_.genererPartiesHtml(true), "Parties.html", "Parties jouées"); });
+  });
+  affichage->addActions({records, parties});
+
+  // ---- ?
+  QMenu* infos = menuBar()->addMenu(QStringLiteral("&?"));
+  QAction* aide = creerAction("ActionInfosAide", QStringLiteral("&Aide"), QKeySequence(Qt::Key_F1),
+                              QStringLiteral("Aide HTML sur l'utilisation de Korventil"));
+  connect(aide, &QAction::triggered, this, [this] { commun::ouvrirAide(this); });
+  QAction* apropos = creerAction("ActionInfosAPropos", QStringLiteral("À &propos..."),
+                                 QKeySequence(QStringLiteral("Shift+Ctrl+F1")),
+                                 QStringLiteral("Affiche les informations de version et de licence"));
+  connect(apropos, &QAction::triggered, this, &TFormMain::afficherAPropos);
+  infos->addActions({aide, apropos});
+
+  // ---- Board menus
+  menuPlacement_ = new QMenu(this);
+  menuTest_ = new QMenu(this);
+  const struct {
+    const char* nom;
+    QString texte, aide;
+    int tag;
+    QMenu* menu;
+  } placements[] = {
+      {"ActionPlacementHorizontal", QStringLiteral("Placer &Horizontalement"),
+       QStringLiteral("Place horizontalement les jetons sélectionnés du chevalet"), TagPlacerHorizontal,
+       menuPlacement_},
+      {"ActionPlacementVertical", QStringLiteral("Placer &Verticalement"),
+       QStringLiteral("Place verticalement les jetons sélectionnés du chevalet"), TagPlacerVertical,
+       menuPlacement_},
+      {"ActionTestPlacementHorizontal", QStringLiteral("Tester &Horizontalement"),
+       QStringLiteral("Teste le placement horizontal des jetons sélectionnés"), TagTesterHorizontal,
+       menuTest_},
+      {"ActionTestPlacementVertical", QStringLiteral("Tester &Verticalement"),
+       QStringLiteral("Teste le placement vertical des jetons sélectionnés"), TagTesterVertical, menuTest_},
+  };
+  for (const auto& p : placements) {
+    QAction* a = creerAction(p.nom, p.texte, {}, p.aide);
+    a->setData(p.tag);
+    p.menu->addAction(a);
+  }
+}
+
+QString TFormMain::texteStatut() const { return panneauTexte_->text(); }
+QString TFormMain::texteChrono() const { return panneauTemps_->text(); }
+QString TFormMain::texteCase() const { return panneauCase_->text(); }
+
+void TFormMain::actualiser() {
+  setWindowTitle(QString::fromStdString(controleur_.titre()));
+  if (controleur_.colonneCible >= 0 && controleur_.colonneCible != plateau_->colonneCible())
+    plateau_->definirCible(controleur_.colonneCible, controleur_.ligneCible);
+  plateau_->update();
+  tirage_->update();
+  const int t = partie_.Tour > 1 ? partie_.Tour - 1 : 0;
+  controleur_.feuille.definirTexteStatut(TFeuilleMatch::texteCumuls(
+      partie_.CumulPropose[static_cast<size_t>(t)], partie_.CumulJoue[static_cast<size_t>(t)],
+      partie_.CumulTop[static_cast<size_t>(t)]));
+  feuille_->actualiser();
+  panneauTexte_->setText(texteQt(controleur_.statut()));
+  panneauTemps_->setText(controleur_.reflexionEnCours() ? QString::fromStdString(controleur_.texteChrono())
+                                                        : QString());
+  actionDemonstration_->setChecked(controleur_.demonstrationEnCours());
+  if (controleur_.demonstrationEnCours() && !timerDemonstration_->isActive()) timerDemonstration_->start();
+}
+
+void TFormMain::ticReflexion() {
+  if (!controleur_.reflexionEnCours()) return;
+  const int tour = partie_.Tour;
+  controleur_.tic();
+  panneauTemps_->setText(QString::fromStdString(controleur_.texteChrono()));
+  if (!controleur_.texteChrono().empty() && controleur_.texteChrono()[0] == '-')
+    panneauTemps_->setStyleSheet(QStringLiteral("color: red;"));
+  else
+    panneauTemps_->setStyleSheet(QString());
+  if (partie_.Tour != tour || !controleur_.reflexionEnCours()) actualiser();
+}
+
+void TFormMain::ticDemonstration() {
+  timerDemonstration_->stop();
+  if (!controleur_.demonstrationEnCours()) {
+    actualiser();
+    return;
+  }
+  if (controleur_.demonstrationAttendue()) controleur_.pasDemonstration();
+  actualiser();
+  if (controleur_.demonstrationEnCours()) timerDemonstration_->start();
+}
+
+void TFormMain::cliquerCase(int colonne, int ligne, Qt::MouseButton bouton, const QPoint& global) {
+  if (!controleur_.reflexionEnCours()) return;
+  plateau_->definirCible(colonne, ligne);
+  controleur_.colonneCible = colonne;
+  controleur_.ligneCible = ligne;
+  panneauCase_->setText(QString::fromStdString(TPartie::TexteCase(colonne, ligne)));
+  QMenu* menu = bouton == Qt::RightButton ? menuTest_ : menuPlacement_;
+  // The chosen item's tag says which placement runs.
+  if (QAction* choisie = executerMenu(menu, global))
+    executer([this, colonne, ligne, tag = choisie->data().toInt()] {
+      controleur_.placer(static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne), tag);
+    });
+}
+
+bool TFormMain::traiterTouche(QKeyEvent* evenement) {
+  const QString texte = evenement->text();
+  if (texte.size() != 1) return false;
+  const QChar c = texte.at(0).toUpper();
+  if (controleur_.reflexionEnCours() && (c == QLatin1Char('+') || c == QLatin1Char('#'))) {
+    saisieCoordonnees_ = !saisieCoordonnees_;
+    saisieDroite_ = saisieCoordonnees_ && c == QLatin1Char('#');
+    colonneSaisie_ = -1;
+    panneauTexte_->setText(saisieCoordonnees_
+                               ? QStringLiteral("Saisie des coordonnées de la case cible (1~15 puis A~O)...")
+                               : QStringLiteral("Saisie des coordonnées de la case cible interrompue..."));
+    return true;
+  }
+  if (controleur_.reflexionEnCours() && saisieCoordonnees_) {
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('O')) {
+      if (colonneSaisie_ < 0) {
+        saisieCoordonnees_ = saisieDroite_ = false;
+        message("Saisissez d'abord la colonne (entre 1 et 15) avant la ligne entre (A et O).",
+                "Choix de la première case du placement", IconeMessage::Avertissement, BoutonsMessage::Ok);
+        panneauTexte_->setText(QStringLiteral("Saisie des coordonnées de la case cible interrompue..."));
+        return true;
+      }
+      saisieCoordonnees_ = false;
+      panneauTexte_->clear();
+      const bool droite = saisieDroite_;
+      saisieDroite_ = false;
+      const int colonne = std::clamp(colonneSaisie_, 1, 15) - 1;
+      const int ligne = c.toLatin1() - 'A';
+      cliquerCase(colonne, ligne, droite ? Qt::RightButton : Qt::LeftButton,
+                  plateau_->mapToGlobal(plateau_->coinCase(colonne, ligne)));
+      return true;
+    }
+    if (c.isDigit()) {
+      const int chiffre = c.digitValue();
+      colonneSaisie_ = colonneSaisie_ == 1 && chiffre <= 5 ? 10 + chiffre : chiffre;
+      return true;
+    }
+    return true;
+  }
+  return false;
+}
+
+void TFormMain::keyPressEvent(QKeyEvent* evenement) {
+  if (!transmettreTouche(evenement)) QMainWindow::keyPressEvent(evenement);
+}
+
+bool TFormMain::transmettreTouche(QKeyEvent* evenement) {
+  if (traiterTouche(evenement)) return true;
+  const QString texte = evenement->text();
+  if (texte.size() == 1 && tirage_->isVisible() &&
+      ((texte.at(0) >= QLatin1Char('0') && texte.at(0) <= QLatin1Char('7')) ||
+       texte.at(0) == QLatin1Char('*'))) {
+    QKeyEvent copie(QEvent::KeyPress, evenement->key(), evenement->modifiers(), texte);
+    tirage_->activateWindow();
+    tirage_->setFocus();
+    QApplication::sendEvent(tirage_, &copie);
+    return true;
+  }
+  return false;
+}
+
+void TFormMain::closeEvent(QCloseEvent* evenement) {
+  if (!controleur_.peutFermer()) {
+    evenement->ignore();
+    return;
+  }
+  if (controleur_.reglages.enregistrerEnQuittant) {
+    noterDimensions();
+    const commun::Resultat r = controleur_.ecrireOptions();
+    if (!r) message(r.erreur(), "Paramètres", IconeMessage::Erreur, BoutonsMessage::Ok);
+  }
+  nvRecord_->hide();
+  evenement->accept();
+}
+
+bool TFormMain::eventFilter(QObject* objet, QEvent* evenement) {
+  // A tool window closed by its own button unticks its display command.
+  if (evenement->type() == QEvent::Hide && isVisible()) {
+    if (objet == tirage_) actionTirage_->setChecked(false);
+    if (objet == feuille_) actionFeuille_->setChecked(false);
+  } else if (evenement->type() == QEvent::Show) {
+    if (objet == tirage_) actionTirage_->setChecked(true);
+    if (objet == feuille_) actionFeuille_->setChecked(true);
+  }
+  return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TFormMain::showEvent(QShowEvent* evenement) {
+  QMainWindow::showEvent(evenement);
+  if (!fenetresPlacees_) {
+    fenetresPlacees_ = true;
+    placerFenetres();
+  }
+}
+
+void TFormMain::placerFenetres() {
+  const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const Reglages& r = controleur_.reglages;
+  // Sizes kept from the last run, when there are any; else the rest of the screen to the right.
+  if (r.largeurPrincipale != DIMENSION_CALCULEE && r.hauteurPrincipale != DIMENSION_CALCULEE)
+    resize(std::max(r.largeurPrincipale, COTE_MINIMAL), std::max(r.hauteurPrincipale, COTE_MINIMAL));
+  const QRect cadre = frameGeometry();
+  const int gauche = cadre.right() + 1;
+  int largeur = std::max(300, std::min(ecran.right() - gauche, 560));
+  int hauteurTirage = std::clamp(largeur / 10 + 2, 18, 80);
+  if (r.largeurTirage != DIMENSION_CALCULEE && r.hauteurTirage != DIMENSION_CALCULEE) {
+    largeur = std::max(r.largeurTirage, 162);
+    hauteurTirage = std::max(r.hauteurTirage, 18);
+  }
+  tirage_->setGeometry(gauche, cadre.top(), largeur, hauteurTirage);
+  feuille_->setGeometry(gauche, cadre.top() + hauteurTirage + 30, largeur,
+                        std::max(200, cadre.height() - hauteurTirage - 30));
+  if (actionTirage_->isChecked()) tirage_->show();
+  if (actionFeuille_->isChecked()) feuille_->show();
+}
+
+void TFormMain::noterDimensions() {
+  Reglages& r = controleur_.reglages;
+  r.largeurPrincipale = width();
+  r.hauteurPrincipale = height();
+  r.largeurTirage = tirage_->width();
+  r.hauteurTirage = tirage_->height();
+}
+
+// ---- Questions of the turn flow
+
+bool TFormMain::message(const std::string& texte, const std::string& titre, IconeMessage icone,
+                        BoutonsMessage boutons) {
+  TenueDelai tenue(controleur_);
+  const QString t = texteQt(texte), c = texteQt(titre);
+  if (boutons == BoutonsMessage::OuiNon) {
+    const commun::TypeMessage image = icone == IconeMessage::Avertissement
+                                          ? commun::TypeMessage::Avertissement
+                                      : icone == IconeMessage::Erreur      ? commun::TypeMessage::Erreur
+                                      : icone == IconeMessage::Information ? commun::TypeMessage::Information
+                                                                           : commun::TypeMessage::Question;
+    return commun::demanderOuiNon(this, t, c, image);
+  }
+  switch (icone) {
+    case IconeMessage::Avertissement:
+      commun::avertir(this, t, c);
+      break;
+    case IconeMessage::Erreur:
+      commun::signalerErreur(this, t, c);
+      break;
+    default:
+      commun::informer(this, t, c);
+      break;
+  }
+  return true;
+}
+
+void TFormMain::apercu(const TSolution* solution) {
+  if (apercuEnCours_) {
+    for (int x = 0; x < TaillePlateau; ++x)
+      for (int y = 0; y < TaillePlateau; ++y)
+        if (partie_.Marques[static_cast<size_t>(x)][static_cast<size_t>(y)] != 0) {
+          partie_.Marques[static_cast<size_t>(x)][static_cast<size_t>(y)] = 0;
+          partie_.Plateau[static_cast<size_t>(x)][static_cast<size_t>(y)] = CASE_VIDE;
+        }
+    // The jokers the preview lettered are still on the rack: they lose their letters again.
+    apercuSolution_.MarquerJokers(partie_.LettresJokers);
+    apercuEnCours_ = false;
+  }
+  if (solution) {
+    apercuSolution_ = *solution;
+    solution->AppliquerJokers(partie_.LettresJokers);
+    partie_.PoserJetons(solution->Colonne, solution->Ligne, solution->Direction, solution->Selection,
+                        solution->PremierChoisi, solution->DernierChoisi, 1);
+    apercuEnCours_ = true;
+  }
+  plateau_->repaint();
+}
+
+ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const std::string& statut,
+                                         int& indice) {
+  indice = 0;
+  const QString typeQualite =
+      controleur_.reglages.qualite.TypeQualite() == 2 ? QStringLiteral("du rang") : QStringLiteral("du top");
+  const int pourcentage = controleur_.reglages.qualite.PourcentageQualite();
+  bool ok = true;
+  if (retenues.nombre() == 1) {
+    apercu(&retenues.Solution(0));
+    message(commun::formater(
+                "Il n'y a qu'une seule solution rapportant le score de %d points (%d%% %s) avec le mot ",
+                {partie_.TopTour, pourcentage, typeQualite.toStdString()}) +
+                retenues.texte(0) + ".\r\r" + statut,
+            "Solution unique", IconeMessage::Information, BoutonsMessage::Ok);
+    apercu(nullptr);
+  } else {
+    TFormSolutions fenetre(this);
+    fenetre.apercu = [this](const TSolution* s) { apercu(s); };
+    fenetre.remplir(retenues, ordresSolutions(partie_, retenues), partie_.TopTour, pourcentage, typeQualite,
+                    QString::fromStdString(statut));
+    ok = fenetre.exec() == QDialog::Accepted;
+    indice = fenetre.indiceChoisi();
+    if (indice < 0 && fenetre.liste()->count() > 0)
+      indice = fenetre.liste()->item(0)->data(Qt::UserRole).toInt();
+  }
+  if (!ok) {
+    poseAutomatique_ = false;
+    return ChoixSolution::Proposition;
+  }
+  if (controleur_.reglages.placerProposition) {
+    poseAutomatique_ = true;
+    return ChoixSolution::Proposition;
+  }
+  return ChoixSolution::Choisie;
+}
+
+bool TFormMain::validerProposition(int colonne, int ligne, uint8_t direction, const SelectionJetons& jetons,
+                                   uint8_t dernier, TSolution& solution, int& score) {
+  partie_.DerniereLettreJoker = 1;
+  if (partie_.Tour == 1 && dernier < 2) {
+    message(
+        commun::formater("Vous devez placer au moins %d lettres sur le plateau de jeu au premier tour.", {2}),
+        "Placement impossible", IconeMessage::Avertissement, BoutonsMessage::Ok);
+    return false;
+  }
+  if (!partie_.VerifierPlacement(colonne, ligne, direction, jetons, 1, dernier) ||
+      !partie_.VerifierMots(colonne, ligne, direction, jetons, 1, dernier, 2)) {
+    message(partie_.Erreur, "Placement impossible", IconeMessage::Avertissement, BoutonsMessage::Ok);
+    return false;
+  }
+  std::string mot = partie_.DernierMot;
+  if (dernier == 1) {
+    const uint8_t autre = perpendiculaire(direction);
+    partie_.VerifierMots(colonne, ligne, autre, jetons, 1, dernier, 2);
+    const std::string b = partie_.DernierMot;
+    if (b.size() > mot.size() || (b.size() == mot.size() && !b.empty() && b < mot)) {
+      mot = b;
+      direction = autre;
+    }
+  }
+  solution = TSolution(mot, static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne), direction, jetons, 1,
+                       dernier, partie_.JokersPose, partie_.LettresJokers);
+  score = partie_.CalculerScore(colonne, ligne, direction, jetons, 1, dernier);
+  if (!poseAutomatique_) {
+    apercu(&solution);
+    message(commun::formater("Votre proposition rapporte %d points.", {score}), "Proposition",
+            IconeMessage::Information, BoutonsMessage::Ok);
+    apercu(nullptr);
+  }
+  return true;
+}
+
+bool TFormMain::saisirProposition(uint8_t colonne, uint8_t ligne, uint8_t direction, TSolution& solution,
+                                  int& score) {
+  score = 0;
+  TFormPropositionPose fenetre(partie_, controleur_.selection, controleur_.premier, controleur_.dernier,
+                               this);
+  fenetre.definirPosition(controleur_.colonneCible >= 0 ? colonne : -1,
+                          controleur_.ligneCible >= 0 ? ligne : -1, direction);
+  TSolution retenue;
+  int points = 0;
+  fenetre.valider = [&](int c, int l, uint8_t d, const SelectionJetons& j, uint8_t dernier) {
+    return validerProposition(c, l, d, j, dernier, retenue, points);
+  };
+  bool accepte = false;
+  if (poseAutomatique_) {
+    fenetre.proposerCoupJoueur();
+    accepte = fenetre.placer();
+  }
+  if (!accepte) accepte = fenetre.exec() == QDialog::Accepted;
+  poseAutomatique_ = false;
+  if (!accepte) return false;
+  solution = retenue;
+  score = points;
+  return true;
+}
+
+std::optional<std::filesystem::path> TFormMain::choisirFichierOuverture() {
+  TenueDelai tenue(controleur_);
+  const QString f = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Ouvrir une partie"), QString::fromStdString(dossier_.string()),
+      QStringLiteral("Parties Korventil (*.kvt);;Tous les fichiers (*)"));
+  if (f.isEmpty()) return std::nullopt;
+  return std::filesystem::path(f.toStdString());
+}
+
+std::optional<std::filesystem::path> TFormMain::choisirFichierEnregistrement() {
+  TenueDelai tenue(controleur_);
+  QString f = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Enregistrer la partie"), QString::fromStdString(dossier_.string()),
+      QStringLiteral("Parties Korventil (*.kvt);;Tous les fichiers (*)"));
+  if (f.isEmpty()) return std::nullopt;
+  if (!f.contains(QLatin1Char('.'))) f += QStringLiteral(".kvt");
+  return std::filesystem::path(f.toStdString());
+}
+
+int TFormMain::demanderLettreJoker(const std::string& motPartiel) {
+  TenueDelai tenue(controleur_);
+  TFormJoker fenetre(this);
+  const char lettre = fenetre.demander(QString::fromStdString(motPartiel));
+  if (lettre == 0) return -1;
+  return partie_.edition().codeDeCaractere(lettre);
+}
+
+void TFormMain::AjouterRecord(const TRecord& record) {
+  nvRecord_->AjouterLigne(QString::fromStdString(
+      ligneNouveauRecord(record, partie_.edition(), controleur_.reglages.modeRapports)));
+}
+
+void TFormMain::ouvrirPage(const commun::Resultat& ecrite, const char* nom, const char* titre) {
+  if (!ecrite) {
+    message(ecrite.erreur(), titre, IconeMessage::Avertissement, BoutonsMessage::Ok);
+    return;
+  }
+  OuvrirDocument(dossier_ / nom);
+}
+
+void TFormMain::afficherAPropos() {
+  TenueDelai tenue(controleur_);
+  TFormAPropos boite(QString::fromLatin1(VERSION), QString::fromLatin1(SOUS_VERSION), this);
+  boite.exec();
+}
+
+bool TFormMain::verifierEcran(const QSize& ecran) {
+  if (ecran.width() >= 800 && ecran.height() >= 600) return true;
+  message("Le mode d'affichage 800x600 est au minimum conseillé.", "Résolution", IconeMessage::Avertissement,
+          BoutonsMessage::Ok);
+  return false;
+}
+
+void TFormMain::verifierDemarrage(const QString& fichierDemande) {
+  if (fichierDemande.isEmpty()) return;
+  const std::filesystem::path chemin(fichierDemande.toStdString());
+  std::error_code erreur;
+  if (!std::filesystem::is_regular_file(chemin, erreur)) {
+    message("Le fichier demandée est introuvable !", "Impossible d'ouvrir la partie", IconeMessage::Erreur,
+            BoutonsMessage::Ok);
+    return;
+  }
+  controleur_.OuvrirPartie(chemin);
+  actualiser();
+}
+
+}  // namespace korventil

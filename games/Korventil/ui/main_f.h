@@ -1,0 +1,139 @@
+// TFormMain: the main window. It paints the board, owns the menus, actions, status bar and timers,
+// shows the controller's state and implements the questions the turn flow asks (message boxes,
+// solutions, proposal, joker letter, file names). It holds no rule of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "engine/dico/dico.h"
+#include "engine/flux/controleur.h"
+#include "engine/partie/partie.h"
+#include "engine/partie/solution.h"
+#include "engine/rapports/journal.h"
+#include "engine/recherche/recherche_pose.h"
+#include "engine/records/records.h"
+
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace korventil {
+
+class TFormAPropos;
+class TFormFeuilleMatch;
+class TFormNvRecord;
+class TFormTirage;
+class ZonePlateau;
+
+class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, public AfficheurRecords {
+  Q_OBJECT
+ public:
+  // `dico` must outlive the window; `dossier` holds the settings, records and reports.
+  TFormMain(const TDico& dico, std::filesystem::path dossier, commun::Aleatoire& alea,
+            const commun::Horloge& horloge, QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  TControleur& controleur() { return controleur_; }
+  TPartie& partie() { return partie_; }
+  ZonePlateau* plateau() const { return plateau_; }
+  TFormTirage* tirage() const { return tirage_; }
+  TFormFeuilleMatch* feuilleMatch() const { return feuille_; }
+  TFormNvRecord* nouveauxRecords() const { return nvRecord_; }
+  QString texteStatut() const;
+  QString texteChrono() const;
+  QString texteCase() const;
+
+  // Shows the controller's state everywhere (board, rack, sheet, caption, status).
+  void actualiser();
+  // The start-up check: the word list, then the game file named on the command line.
+  void verifierDemarrage(const QString& fichierDemande);
+  void afficherAPropos();
+  // A screen under 800 x 600 is refused with its message; false then, and the program ends.
+  bool verifierEcran(const QSize& ecran);
+  // The square-entry key handling; true when the key was used.
+  bool traiterTouche(QKeyEvent* evenement);
+  // The square entry, then the rack's keys ("0"-"7", "*") handed to the rack; true when used.
+  bool transmettreTouche(QKeyEvent* evenement);
+  // What runs a pop-up menu (tests answer it with an action).
+  std::function<QAction*(QMenu*, const QPoint&)> executerMenu;
+
+  // ---- DialoguesFlux
+  bool message(const std::string& texte, const std::string& titre, IconeMessage icone,
+               BoutonsMessage boutons) override;
+  ChoixSolution choisirSolution(const TListeSolutions& retenues, const std::string& statut,
+                                int& indice) override;
+  bool saisirProposition(uint8_t colonne, uint8_t ligne, uint8_t direction, TSolution& solution,
+                         int& score) override;
+  std::optional<std::filesystem::path> choisirFichierOuverture() override;
+  std::optional<std::filesystem::path> choisirFichierEnregistrement() override;
+  int demanderLettreJoker(const std::string& motPartiel) override;
+  // ---- AfficheurRecords
+  void AjouterRecord(const TRecord& record) override;
+
+  // The board's press: the placement menu (left) or the test menu (right) while a turn is open.
+  void cliquerCase(int colonne, int ligne, Qt::MouseButton bouton, const QPoint& global);
+
+ protected:
+  void keyPressEvent(QKeyEvent* evenement) override;
+  void closeEvent(QCloseEvent* evenement) override;
+  void showEvent(QShowEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void creerActions();
+  QAction* creerAction(const char* nom, const QString& texte, const QKeySequence& raccourci,
+                       const QString& aide);
+  QAction* creerOption(const char* nom, const QString& texte, const QKeySequence& raccourci,
+                       const QString& aide, bool Reglages::*champ, int code);
+  void executer(const std::function<void()>& commande);
+  void ticReflexion();
+  void ticDemonstration();
+  void placerFenetres();
+  // The window sizes the settings keep ([Dimensions]).
+  void noterDimensions();
+  // Opens a report page just written, or says why it could not be.
+  void ouvrirPage(const commun::Resultat& ecrite, const char* nom, const char* titre);
+  void apercu(const TSolution* solution);
+  bool validerProposition(int colonne, int ligne, uint8_t direction, const SelectionJetons& jetons,
+                          uint8_t dernier, TSolution& solution, int& score);
+
+  std::filesystem::path dossier_;
+  const commun::Horloge& horloge_;
+  TPartie partie_;
+  TRecherchePose recherche_;
+  TRecords records_;
+  TJournal journal_;
+  TControleur controleur_;
+  bool poseAutomatique_ = false;
+  bool apercuEnCours_ = false;
+  TSolution apercuSolution_;
+  bool saisieCoordonnees_ = false;
+  bool saisieDroite_ = false;
+  int colonneSaisie_ = -1;
+
+  ZonePlateau* plateau_ = nullptr;
+  TFormTirage* tirage_ = nullptr;
+  TFormFeuilleMatch* feuille_ = nullptr;
+  TFormNvRecord* nvRecord_ = nullptr;
+  QLabel* panneauTexte_ = nullptr;
+  QLabel* panneauTemps_ = nullptr;
+  QLabel* panneauCase_ = nullptr;
+  QMenu* menuPlacement_ = nullptr;
+  QMenu* menuTest_ = nullptr;
+  QTimer* timerMelangeur_ = nullptr;
+  QTimer* timerReflexion_ = nullptr;
+  QTimer* timerDemonstration_ = nullptr;
+  QTimer* timerClignotement_ = nullptr;
+  QAction* actionDemonstration_ = nullptr;
+  QAction* actionTirage_ = nullptr;
+  QAction* actionFeuille_ = nullptr;
+  bool fenetresPlacees_ = false;
+};
+
+}  // namespace korventil

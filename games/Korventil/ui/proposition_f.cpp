@@ -1,0 +1,208 @@
+#include "ui/proposition_f.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/partie/partie.h"
+#include "qt/application.h"
+
+namespace korventil {
+
+TFormPropositionPose::TFormPropositionPose(const TPartie& partie, const std::array<uint8_t, 11>& rack,
+                                           uint8_t premier, uint8_t dernier, QWidget* parent)
+    : QDialog(parent), partie_(partie), rack_(rack), premier_(premier), dernier_(dernier) {
+  setWindowTitle(QStringLiteral("Proposition de pose"));
+  int n = 1;
+  for (int k = 1; k <= 10; ++k)
+    if (rack[static_cast<size_t>(k)] != 0) Jetons[static_cast<size_t>(n++)] = rack[static_cast<size_t>(k)];
+
+  QFont grande(commun::familleSubstituee(QStringLiteral("Courier New")));
+  grande.setBold(true);
+  grande.setPixelSize(32);
+  auto* grille = new QGridLayout(this);
+  grille->addWidget(new QLabel(QStringLiteral("Pose"), this), 0, 0);
+  grille->addWidget(new QLabel(QStringLiteral("Reliquat"), this), 0, 1);
+  pose_ = new QLabel(this);
+  pose_->setFont(grande);
+  pose_->setStyleSheet(QStringLiteral("background: white; color: black;"));
+  pose_->setMinimumWidth(200);
+  reliquat_ = new QLabel(this);
+  reliquat_->setFont(grande);
+  reliquat_->setStyleSheet(QStringLiteral("background: black; color: white;"));
+  reliquat_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  reliquat_->setMinimumWidth(200);
+  grille->addWidget(pose_, 1, 0);
+  grille->addWidget(reliquat_, 1, 1);
+  auto* aide = new QLabel(
+      QStringLiteral("Tapez les lettres à poser dans l'ordre (« ? » pour un joker), Retour arrière pour "
+                     "effacer, Entrée pour terminer."),
+      this);
+  aide->setWordWrap(true);
+  grille->addWidget(aide, 2, 0, 1, 2);
+
+  auto* boite = new QGroupBox(QStringLiteral(" Direction "), this);
+  auto* sens = new QHBoxLayout(boite);
+  direction_ = new QButtonGroup(this);
+  auto* h = new QRadioButton(QStringLiteral("&Horizontalement"), boite);
+  auto* v = new QRadioButton(QStringLiteral("&Verticalement"), boite);
+  direction_->addButton(h, 1);
+  direction_->addButton(v, 2);
+  sens->addWidget(h);
+  sens->addWidget(v);
+  grille->addWidget(boite, 3, 0, 1, 2);
+  colonne_ = new QComboBox(this);
+  ligne_ = new QComboBox(this);
+  for (int i = 0; i < 15; ++i) {
+    colonne_->addItem(QString::number(i + 1));
+    ligne_->addItem(QString(QChar('A' + i)));
+  }
+  colonne_->setCurrentIndex(-1);
+  ligne_->setCurrentIndex(-1);
+  auto* position = new QHBoxLayout;
+  auto* etiquetteColonne = new QLabel(QStringLiteral("&Colonne Départ :"), this);
+  etiquetteColonne->setBuddy(colonne_);
+  auto* etiquetteLigne = new QLabel(QStringLiteral("&Ligne Départ :"), this);
+  etiquetteLigne->setBuddy(ligne_);
+  position->addWidget(etiquetteColonne);
+  position->addWidget(colonne_);
+  position->addWidget(etiquetteLigne);
+  position->addWidget(ligne_);
+  grille->addLayout(position, 4, 0, 1, 2);
+  proposer_ = new QPushButton(QStringLiteral("Afficher ma proposition"), this);
+  placer_ = new QPushButton(QStringLiteral("Placer"), this);
+  auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(proposer_);
+  boutons->addStretch();
+  boutons->addWidget(placer_);
+  boutons->addWidget(annuler);
+  grille->addLayout(boutons, 5, 0, 1, 2);
+  chevalet_ = new QLabel(this);
+  grille->addWidget(chevalet_, 6, 0, 1, 2);
+  for (QWidget* w : {static_cast<QWidget*>(boite), static_cast<QWidget*>(colonne_),
+                     static_cast<QWidget*>(ligne_), static_cast<QWidget*>(placer_)})
+    w->setEnabled(false);
+  for (QPushButton* b : {proposer_, placer_, annuler}) b->setAutoDefault(false);
+  connect(proposer_, &QPushButton::clicked, this, &TFormPropositionPose::proposerCoupJoueur);
+  connect(placer_, &QPushButton::clicked, this, &TFormPropositionPose::placer);
+  connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+  auto actualiserPlacer = [this] {
+    placer_->setEnabled(fini_ && direction_->checkedId() > 0 && colonne_->currentIndex() >= 0 &&
+                        ligne_->currentIndex() >= 0);
+  };
+  connect(direction_, &QButtonGroup::idClicked, this, actualiserPlacer);
+  connect(colonne_, &QComboBox::currentIndexChanged, this, actualiserPlacer);
+  connect(ligne_, &QComboBox::currentIndexChanged, this, actualiserPlacer);
+  actualiser();
+}
+
+void TFormPropositionPose::definirPosition(int colonne, int ligne, uint8_t direction) {
+  colonne_->setCurrentIndex(colonne >= 0 && colonne < 15 ? colonne : -1);
+  ligne_->setCurrentIndex(ligne >= 0 && ligne < 15 ? ligne : -1);
+  if (direction == 1 || direction == 2) direction_->button(direction)->setChecked(true);
+}
+
+QChar TFormPropositionPose::lettreJeton(uint8_t jeton) const {
+  // A joker is typed as "?" whatever letter it was given.
+  if (partie_.estJoker(jeton)) return QLatin1Char('?');
+  const std::string l = partie_.LettreJeton(jeton);
+  return l.empty() ? QChar() : QChar::fromLatin1(l[0]);
+}
+
+QString TFormPropositionPose::pose() const {
+  QString s;
+  for (int k = 1; k < DernierJeton && k <= 10; ++k) s += lettreJeton(Jetons[static_cast<size_t>(k)]);
+  return s;
+}
+
+QString TFormPropositionPose::reliquat() const {
+  QString s;
+  for (int k = DernierJeton; k <= 10; ++k)
+    if (Jetons[static_cast<size_t>(k)] != 0) s += lettreJeton(Jetons[static_cast<size_t>(k)]);
+  return s;
+}
+
+void TFormPropositionPose::actualiser() {
+  pose_->setText(pose());
+  reliquat_->setText(reliquat());
+  proposer_->setEnabled(!fini_ && DernierJeton == 1);
+  QString rack;
+  for (int k = 1; k <= 10; ++k)
+    if (Jetons[static_cast<size_t>(k)] != 0)
+      rack += QString::fromStdString(partie_.LettreJeton(Jetons[static_cast<size_t>(k)]));
+  chevalet_->setText(QStringLiteral("Chevalet : ") + rack);
+}
+
+bool TFormPropositionPose::taper(QChar lettre) {
+  if (fini_) return false;
+  lettre = lettre.toUpper();
+  for (int k = DernierJeton; k <= 10; ++k) {
+    const uint8_t jeton = Jetons[static_cast<size_t>(k)];
+    if (jeton != 0 && lettreJeton(jeton) == lettre) {
+      std::swap(Jetons[static_cast<size_t>(k)], Jetons[DernierJeton]);
+      ++DernierJeton;
+      actualiser();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TFormPropositionPose::effacer() {
+  if (fini_ || DernierJeton <= 1) return;
+  --DernierJeton;
+  actualiser();
+}
+
+void TFormPropositionPose::finir() {
+  if (fini_ || DernierJeton <= 1) return;
+  fini_ = true;
+  for (QWidget* w : {static_cast<QWidget*>(direction_->button(1)->parentWidget()),
+                     static_cast<QWidget*>(colonne_), static_cast<QWidget*>(ligne_)})
+    w->setEnabled(true);
+  emit colonne_->currentIndexChanged(colonne_->currentIndex());
+  actualiser();
+}
+
+void TFormPropositionPose::proposerCoupJoueur() {
+  if (fini_ || DernierJeton != 1) return;
+  for (int k = premier_; k >= 1 && k <= dernier_ && k <= 10; ++k)
+    if (rack_[static_cast<size_t>(k)] != 0) taper(lettreJeton(rack_[static_cast<size_t>(k)]));
+  finir();
+}
+
+bool TFormPropositionPose::placer() {
+  if (!fini_ || direction_->checkedId() <= 0 || colonne_->currentIndex() < 0 || ligne_->currentIndex() < 0)
+    return false;
+  if (valider &&
+      !valider(colonne_->currentIndex(), ligne_->currentIndex(),
+               static_cast<uint8_t>(direction_->checkedId()), Jetons, static_cast<uint8_t>(DernierJeton - 1)))
+    return false;
+  accept();
+  return true;
+}
+
+void TFormPropositionPose::keyPressEvent(QKeyEvent* evenement) {
+  if (!fini_) {
+    if (evenement->key() == Qt::Key_Backspace) return effacer();
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) return finir();
+    const QString t = evenement->text();
+    if (t.size() == 1 && (t.at(0).isLetter() || t.at(0) == QLatin1Char('?'))) {
+      taper(t.at(0));
+      return;
+    }
+  } else if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
+    placer();
+    return;
+  }
+  QDialog::keyPressEvent(evenement);
+}
+
+}  // namespace korventil
