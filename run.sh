@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and launches a program of the suite.
-# Without an argument: the list of the programs built.
+# Without an argument: Korventil, the suite's main game; --liste: the programs built.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup
@@ -8,8 +8,8 @@ cmake -S . -B build -G Ninja -DSUITE_JEUX= >/dev/null
 cmake --build build
 
 programmes=$(cd build/bin 2>/dev/null && for d in */; do [ -x "$d${d%/}" ] && echo "${d%/}"; done || true)
-programme=${1:-}
-if [ -z "$programme" ]; then
+programme=${1:-Korventil}
+if [ "$programme" = "--liste" ]; then
   echo "Programmes de la suite :"
   if [ -n "$programmes" ]; then printf '  %s\n' $programmes; else echo "  (aucun pour l'instant)"; fi
   echo "Lancer : ./run.sh <Programme>"
