@@ -83,6 +83,12 @@ class Partie {
   // The new-game reset for `nbJoueurs` players (passwords defined when the option is on).
   void NouvellePartie(int nbJoueurs);
   void MelangeCartes() { e_.cartes.MelangeCartes(alea_); }
+  // Gives each player without a colour (pion 0, or one already held) the lowest free colour.
+  void AttribueCouleurs();
+  // 100 exchanges of two random seats (name, colour, computer flag).
+  void MelangePlaces();
+  // Deals the 28 properties in turn from player 1, each paying its price to the bank.
+  void DistributionRapide();
 
   // --- The loop ---
   void BouclePartie();
