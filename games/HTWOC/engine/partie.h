@@ -84,9 +84,9 @@ class Partie {
   void NouvellePartie(int nbJoueurs);
   void MelangeCartes() { e_.cartes.MelangeCartes(alea_); }
   // Gives each player without a colour (pion 0, or one already held) the lowest free colour.
-  void AttribueCouleurs();
-  // 100 exchanges of two random seats (name, colour, computer flag).
-  void MelangePlaces();
+  void AttribueCouleurs(int nbJoueurs);
+  // 100 exchanges of two random seats among the first `nbJoueurs` (name, colour, computer flag).
+  void MelangePlaces(int nbJoueurs);
   // Deals the 28 properties in turn from player 1, each paying its price to the bank.
   void DistributionRapide();
 

@@ -7,9 +7,9 @@
 
 namespace htwoc {
 
-void Partie::AttribueCouleurs() {
+void Partie::AttribueCouleurs(int nbJoueurs) {
   std::array<bool, NB_JOUEURS_MAX + 1> prise{};
-  for (int j = 0; j < e_.nbJoueurs; ++j) {
+  for (int j = 0; j < nbJoueurs; ++j) {
     const int p = joueur(j).pion;
     if (p >= 1 && p <= NB_JOUEURS_MAX) {
       if (prise[static_cast<size_t>(p)]) joueur(j).pion = 0;  // a colour held twice is given anew
@@ -18,7 +18,7 @@ void Partie::AttribueCouleurs() {
       joueur(j).pion = 0;
     }
   }
-  for (int j = 0; j < e_.nbJoueurs; ++j) {
+  for (int j = 0; j < nbJoueurs; ++j) {
     if (joueur(j).pion != 0) continue;
     for (int p = 1; p <= NB_JOUEURS_MAX; ++p)
       if (!prise[static_cast<size_t>(p)]) {
@@ -29,8 +29,8 @@ void Partie::AttribueCouleurs() {
   }
 }
 
-void Partie::MelangePlaces() {
-  const int n = e_.nbJoueurs;
+void Partie::MelangePlaces(int nbJoueurs) {
+  const int n = std::clamp(nbJoueurs, 1, NB_JOUEURS_MAX);
   for (int i = 0; i < 100; ++i) {
     const int a = alea_.Random(n);
     const int b = alea_.Random(n);

@@ -12,7 +12,7 @@ TEST_F(Preparation, CouleursLibresDonneesDansLOrdre) {
   partie.joueur(0).pion = 3;
   partie.joueur(1).pion = 0;
   partie.joueur(2).pion = 3;  // held twice: given anew
-  partie.AttribueCouleurs();
+  partie.AttribueCouleurs(3);
   EXPECT_EQ(partie.joueur(0).pion, 3);
   EXPECT_EQ(partie.joueur(1).pion, 1);
   EXPECT_EQ(partie.joueur(2).pion, 2);
@@ -22,7 +22,7 @@ TEST_F(Preparation, MelangeEchangeNomCouleurEtAutomateEnsemble) {
   partie.joueur(0).automate = true;
   alea.ajouter(0);  // one exchange of seats 0 and 2, then the same seat drawn twice
   alea.ajouter(2);
-  partie.MelangePlaces();
+  partie.MelangePlaces(3);
   EXPECT_EQ(partie.joueur(2).nom, partie.t().jugaireDefaut + std::string("1"));
   EXPECT_EQ(partie.joueur(2).pion, 1);
   EXPECT_TRUE(partie.joueur(2).automate);
