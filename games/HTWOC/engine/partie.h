@@ -37,6 +37,7 @@ struct Options {
 
   bool constructionsLimitees() const { return (achatsSiToutVendu & 2) != 0; }
   int delai() const { return delaiInfo ? delaiInfo : 2000; }
+  bool operator==(const Options&) const = default;
 };
 
 // Everything a saved game restores, plus the state of the loop.

@@ -39,10 +39,14 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
       alea_(alea),
       partie_(std::make_unique<Partie>(edition, *this, alea, horloge_, sel_)),
       dossier_(dossier),
-      fichierRecords_(dossier / Records::NOM_FICHIER) {
+      fichierRecords_(dossier / Records::NOM_FICHIER),
+      ini_(dossier / FICHIER_REGLAGES) {
   setObjectName(QStringLiteral("Plt"));
   setWindowTitle(tu_.titrePlateau);
   partie_->definirFichierRecords(fichierRecords_);
+  reglages_ = LitOptions(ini_);
+  partie_->options() = reglages_.options;
+  appliquerNoms(reglages_, partie_->plateau());
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
   creerMenus();
@@ -66,6 +70,15 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
     partie_->MelangeCartes();
   });
   timerCartes_->start(10);
+  // The stored position, "%08lX": y in the high 16 bits, x in the low ones.
+  const std::string position = ini_.lireChaine(tu_.sectionPositions.toStdString(), "Plt");
+  bool hexa = false;
+  const uint valeur = QString::fromStdString(position).toUInt(&hexa, 16);
+  if (hexa && position != "Defaut") {
+    placement_ = true;
+    move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
+    placement_ = false;
+  }
   timerTemps_ = new QTimer(this);
   connect(timerTemps_, &QTimer::timeout, zone_, qOverload<>(&QWidget::update));
   majMenus();
@@ -163,6 +176,15 @@ void TFormPlateau::creerMenus() {
   actContinuer_->setObjectName(QStringLiteral("contunhar"));
 
   QMenu* info = barre->addMenu(tu_.menuInformacions);
+  opcions->addSeparator();
+  opcions
+      ->addAction(tu_.enregistrarOpcions, this,
+                  [this] {
+                    auto r = enregistrerOptions();
+                    if (!r)
+                      informer(tu_.titrePlateau, QString::fromStdString(r.erreur()), Style::Exclamation);
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_O);
   info->addAction(tu_.records, this, &TFormPlateau::montrerRecords)->setShortcut(Qt::CTRL | Qt::Key_R);
   info->addAction(tu_.aPrepaus, this, [this] { informer(tu_.titrePlateau, tu_.aPrepausTexte); });
 }
@@ -349,6 +371,27 @@ void TFormPlateau::consulterCase(int k) {
     return;
   }
   informer(tu_.consultacion, texte);
+}
+
+commun::Resultat TFormPlateau::enregistrerOptions() {
+  reglages_.options = partie_->options();
+  reglages_.options.motsDePasse = 0;  // never stored
+  for (int i = 0; i < NB_NOMS_REGLABLES; ++i)
+    reglages_.noms[static_cast<size_t>(i)] = nomReglable(partie_->plateau(), i);
+  EcritOptions(ini_, reglages_);
+  return ini_.enregistrer();
+}
+
+void TFormPlateau::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (placement_ || isMinimized() || isMaximized() || !isVisible()) return;
+  const std::string section = tu_.sectionPositions.toStdString();
+  const int dx = ini_.lireEntier("Plt", "dx", 0), dy = ini_.lireEntier("Plt", "dy", 0);
+  const uint32_t valeur = (static_cast<uint32_t>(static_cast<uint16_t>(pos().y() + dy)) << 16) |
+                          static_cast<uint16_t>(pos().x() + dx);
+  ini_.ecrireChaine(section, "Plt",
+                    QStringLiteral("%1").arg(valeur, 8, 16, QLatin1Char('0')).toUpper().toStdString());
+  (void)ini_.enregistrer();  // a position that cannot be written is only lost
 }
 
 void TFormPlateau::closeEvent(QCloseEvent* e) {

@@ -8,9 +8,11 @@
 
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
+#include "core/fichier_ini.h"
 #include "engine/dialogues.h"
 #include "engine/mot_de_passe.h"
 #include "engine/partie.h"
+#include "engine/reglages.h"
 
 class QAction;
 class QTimer;
@@ -46,6 +48,9 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void convertir();
   void montrerRecords();
   void consulterCase(int caseJeu);
+  // "HTW.INI": the options are written only by this command; window positions on every move.
+  commun::Resultat enregistrerOptions();
+  const std::filesystem::path& fichierReglages() const { return ini_.chemin(); }
 
   // Dialogues.
   Reponse message(const Message& m) override;
@@ -67,6 +72,7 @@ class TFormPlateau : public QMainWindow, public Dialogues {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
   void creerMenus();
@@ -84,6 +90,9 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   std::unique_ptr<Partie> partie_;
   std::filesystem::path dossier_;
   std::filesystem::path fichierRecords_;
+  commun::FichierIni ini_;
+  Reglages reglages_;
+  bool placement_ = false;
   ZonePlateau* zone_ = nullptr;
   QTimer* timerCartes_ = nullptr;
   QTimer* timerTemps_ = nullptr;

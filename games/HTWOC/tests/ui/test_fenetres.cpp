@@ -310,6 +310,28 @@ class TestFenetres : public QObject {
     QVERIFY(QFile::exists(dossier_->filePath(QStringLiteral("HTW.TXT"))));
   }
 
+  // Options come back after "save the options" and a restart; a move alone writes no option.
+  void optionsEtPositionDansLeFichierDeReglages() {
+    commun::AleatoireDefaut alea;
+    {
+      TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+      f.partie().options().salaireDouble = 1;
+      f.partie().plateau().nomRue(1) = "Carrièra Nova";
+      f.show();
+      f.move(40, 30);
+      QVERIFY(f.enregistrerOptions().ok());
+      f.partie().options().avecEncheres = 0;  // changed, not saved
+      f.move(50, 60);
+    }
+    commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
+    QVERIFY(ini.valeurExiste("Posicions", "Plt"));
+    QCOMPARE(ini.lireChaine("Posicions", "Plt").size(), size_t(8));
+    TFormPlateau g(Edition::Occitan, alea, dossier_->path().toStdString());
+    QCOMPARE(g.partie().options().salaireDouble, 1);
+    QCOMPARE(g.partie().options().avecEncheres, 1);
+    QCOMPARE(g.partie().plateau().nomRue(1), std::string("Carrièra Nova"));
+  }
+
   void fenetreDesRecords() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
