@@ -90,8 +90,7 @@ Reglages LitOptions(const commun::FichierIni& ini, const Reglages& depart) {
   int visible = r.evolutionVisible ? 1 : 0;
   lire(ini, "EvolutionVisible", visible, 0, 1);
   r.evolutionVisible = visible != 0;
-  lire(ini, "DmdAchAuto", o.dmdAchAuto, 0, 11);
-  if (o.dmdAchAuto > 8) o.dmdAchAuto = 8;  // 8 is "always"; nothing lies above it
+  lire(ini, "DmdAchAuto", o.dmdAchAuto, 0, 11);  // frequency 0..2 times 4, plus two bits
   lire(ini, "SvgAuto", o.svgAuto, 0, 1);
   for (int l = 0; l < 2; ++l)
     for (int c = 0; c < 5; ++c) {

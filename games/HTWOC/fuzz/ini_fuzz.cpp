@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Reglages lus = LitOptions(ini);
   const Options& o = lus.options;
   if (o.delaiInfo < 0 || o.delaiInfo > 3000 || o.achatsSiToutVendu < 0 || o.achatsSiToutVendu > 3 ||
-      o.dmdAchAuto < 0 || o.dmdAchAuto > 8 || o.creditPG < 0 || o.creditPG > 31)
+      o.dmdAchAuto < 0 || o.dmdAchAuto > 11 || o.creditPG < 0 || o.creditPG > 31)
     std::abort();
   for (const auto& nom : lus.noms)
     if (nom.size() > 4 * LONGUEUR_NOM_REGLABLE) std::abort();

@@ -17,9 +17,12 @@
 
 #include "engine/records.h"
 #include "qt/shell.h"
+#include "ui/bilan_f.h"
 #include "ui/dialogues_tour.h"
+#include "ui/evolution_f.h"
 #include "ui/joueurs_f.h"
 #include "ui/operations_f.h"
+#include "ui/options_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
@@ -49,6 +52,7 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   appliquerNoms(reglages_, partie_->plateau());
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
+  evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, this);
   creerMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);
@@ -81,7 +85,37 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   }
   timerTemps_ = new QTimer(this);
   connect(timerTemps_, &QTimer::timeout, zone_, qOverload<>(&QWidget::update));
+  connect(evolution_, &TFormEvolution::ferme, this, [this] {
+    actEvolution_->setChecked(false);
+    reglages_.evolutionVisible = false;
+  });
   majMenus();
+  if (reglages_.evolutionVisible)
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) basculerEvolution();
+    });
+}
+
+void TFormPlateau::basculerEvolution() {
+  if (evolution_->isVisible()) {
+    evolution_->close();
+    return;
+  }
+  evolution_->move(frameGeometry().right() + 2, y());
+  evolution_->show();
+  actEvolution_->setChecked(true);
+  reglages_.evolutionVisible = true;
+}
+
+void TFormPlateau::rafraichir() {
+  zone_->update();
+  evolution_->partieVisible = zone_->partieVisible;
+  evolution_->update();
+}
+
+void TFormPlateau::montrerBilan(int joueur) {
+  TFormBilan d(this, *partie_, joueur);
+  d.exec();
 }
 
 TFormPlateau::~TFormPlateau() = default;
@@ -136,6 +170,9 @@ void TFormPlateau::creerMenus() {
     }
     mdp->setChecked(p.options().motsDePasse != 0);
   });
+  actEvolution_ = opcions->addAction(tu_.evolucion, this, &TFormPlateau::basculerEvolution);
+  actEvolution_->setCheckable(true);
+  actEvolution_->setShortcut(Qt::Key_F5);
   opcions->addSeparator();
   bascule(
       opcions, tu_.encheres, [&o]() -> int& { return o.avecEncheres; }, 1);
@@ -171,6 +208,21 @@ void TFormPlateau::creerMenus() {
                     }
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_J);
+
+  opcions
+      ->addAction(tu_.dmdAchAuto, this,
+                  [this] {
+                    TFormDemandesAutomates d(this, tu_, partie_->options().dmdAchAuto);
+                    if (d.exec() == QDialog::Accepted) partie_->options().dmdAchAuto = d.politique();
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_D);
+  opcions
+      ->addAction(tu_.msgAuto, this,
+                  [this] {
+                    TFormMessagesAutomates d(this, tu_, partie_->options());
+                    if (d.exec() == QDialog::Accepted) d.appliquer(partie_->options());
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_M);
 
   actContinuer_ = barre->addAction(tu_.contunhar, this, &TFormPlateau::continuer);
   actContinuer_->setObjectName(QStringLiteral("contunhar"));
@@ -222,7 +274,7 @@ void TFormPlateau::nouvellePartie(bool rapide) {
   zone_->partieVisible = true;
   if (rapide) partie_->DistributionRapide();
   partieFraiche_ = true;
-  zone_->update();
+  rafraichir();
   majMenus();
 }
 
@@ -242,7 +294,7 @@ void TFormPlateau::pasSuivant() {
   if (!boucleEnCours_) return;
   if (quitterDemande_) partie_->interrompre();
   const EtatBoucle etat = partie_->pasDeBoucle();
-  zone_->update();
+  rafraichir();
   if (etat == EtatBoucle::Continue) {
     const Options& o = partie_->options();
     if (o.svgAuto && !partie_->fichierPartie().empty()) (void)partie_->SauvePartie(partie_->fichierPartie());
@@ -267,7 +319,7 @@ commun::Resultat TFormPlateau::ouvrirPartie(const std::filesystem::path& fichier
   if (!r) return r;
   zone_->partieVisible = true;
   partieFraiche_ = false;
-  zone_->update();
+  rafraichir();
   majMenus();
   return r;
 }

@@ -21,6 +21,7 @@ namespace htwoc {
 
 struct TextesUi;
 class ZonePlateau;
+class TFormEvolution;
 
 class TFormPlateau : public QMainWindow, public Dialogues {
   Q_OBJECT
@@ -33,6 +34,9 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   Partie& partie() { return *partie_; }
   const TextesUi& tu() const { return tu_; }
   ZonePlateau* zone() const { return zone_; }
+  TFormEvolution* evolution() const { return evolution_; }
+  void basculerEvolution();
+  void montrerBilan(int joueur);
   QAction* actionContinuer() const { return actContinuer_; }
   bool boucleEnCours() const { return boucleEnCours_; }
   const std::filesystem::path& fichierRecords() const { return fichierRecords_; }
@@ -77,6 +81,7 @@ class TFormPlateau : public QMainWindow, public Dialogues {
  private:
   void creerMenus();
   void majMenus();
+  void rafraichir();
   void pasSuivant();
   void arreterBoucle();
   void informer(const QString& titre, const QString& texte, Style style = Style::Information);
@@ -94,6 +99,8 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   Reglages reglages_;
   bool placement_ = false;
   ZonePlateau* zone_ = nullptr;
+  TFormEvolution* evolution_ = nullptr;
+  QAction* actEvolution_ = nullptr;
   QTimer* timerCartes_ = nullptr;
   QTimer* timerTemps_ = nullptr;
   QAction* actContinuer_ = nullptr;

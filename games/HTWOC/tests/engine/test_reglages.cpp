@@ -53,7 +53,7 @@ TEST(Reglages, ValeursLuesCommeLeProfilPuisBornees) {
     const Reglages r = LitOptions(ini(std::string("[Param\xe8tres]\r\nDelaiInfo=") + c.valeur + "\r\n"));
     EXPECT_EQ(r.options.delaiInfo, c.attendu) << c.valeur;
   }
-  EXPECT_EQ(LitOptions(ini("[Param\xe8tres]\r\nDmdAchAuto=11\r\n")).options.dmdAchAuto, 8);
+  EXPECT_EQ(LitOptions(ini("[Param\xe8tres]\r\nDmdAchAuto=12\r\n")).options.dmdAchAuto, 11);
 }
 
 TEST(Reglages, NomsCoupesA39CaracteresSansCaracteresDeControle) {

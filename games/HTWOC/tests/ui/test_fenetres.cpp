@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,9 +19,12 @@
 
 #include "core/aleatoire.h"
 #include "test/ouvertures_interceptees.h"
+#include "ui/bilan_f.h"
 #include "ui/dialogues_tour.h"
+#include "ui/evolution_f.h"
 #include "ui/joueurs_f.h"
 #include "ui/operations_f.h"
+#include "ui/options_f.h"
 #include "ui/plateau_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
@@ -330,6 +335,62 @@ class TestFenetres : public QObject {
     QCOMPARE(g.partie().options().salaireDouble, 1);
     QCOMPARE(g.partie().options().avecEncheres, 1);
     QCOMPARE(g.partie().plateau().nomRue(1), std::string("Carrièra Nova"));
+  }
+
+  void bilanEtGrapheDesRichesses() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
+      f.nouvellePartie(true);
+    }
+    const Joueur& J = f.partie().joueur(1);
+    QString richesse, place, titre;
+    {
+      Repondeur r([&](QWidget* w) {
+        auto* b = qobject_cast<TFormBilan*>(w);
+        richesse = b->valeur(0);
+        place = b->place(1);
+        titre = b->windowTitle();
+        cliquer(w, "ok");
+      });
+      f.montrerBilan(1);
+    }
+    QCOMPARE(richesse, QString::number(J.especes + nature(J, f.partie().plateau())));
+    int devant = 1;
+    for (int j = 0; j < 3; ++j)
+      if (j != 1 && f.partie().joueur(j).especes > J.especes) ++devant;
+    QCOMPARE(place, QString::number(devant));
+    QVERIFY(titre.contains(QStringLiteral("(Automata) au torn N°1")));
+    // F5 shows the graph, a second F5 closes it.
+    const bool avant = f.evolution()->isVisible();
+    f.basculerEvolution();
+    QCOMPARE(f.evolution()->isVisible(), !avant);
+    capturer(*f.evolution(), "evolution");
+    f.basculerEvolution();
+    QCOMPARE(f.evolution()->isVisible(), avant);
+  }
+
+  void reglagesDesAutomates() {
+    TFormDemandesAutomates d(nullptr, textesUi(Edition::Occitan), 8);
+    QVERIFY(d.radio(41)->isChecked());
+    QVERIFY(!d.radio(44)->isEnabled());
+    d.radio(42)->click();
+    QCOMPARE(d.politique(), 4);
+    QVERIFY(d.radio(44)->isEnabled());
+    d.radio(45)->click();
+    d.radio(47)->click();
+    QCOMPARE(d.politique(), 7);
+    d.radio(41)->click();
+    QCOMPARE(d.politique(), 11);
+    Options o;
+    TFormMessagesAutomates m(nullptr, textesUi(Edition::Occitan), o);
+    m.delai()->setValue(1500);
+    QCOMPARE(m.texteDelai()->text(), QStringLiteral("1.5 segonda"));
+    m.delai()->setValue(0);
+    m.appliquer(o);
+    QCOMPARE(o.delaiInfo, 0);
   }
 
   void fenetreDesRecords() {
