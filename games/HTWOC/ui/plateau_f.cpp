@@ -58,12 +58,7 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);
   connect(zone_, &ZonePlateau::choixDes, this,
           [this](int j, bool choisit) { partie_->joueur(j).choisitDes = choisit; });
-  connect(zone_, &ZonePlateau::doubleClicJoueur, this, [this](int j, bool) {
-    informer(QString::fromStdString(partie_->joueur(j).nom),
-             QStringLiteral("F %1\n%2")
-                 .arg(partie_->joueur(j).especes)
-                 .arg(QString::fromStdString(partie_->TempsJoueur(j)).trimmed()));
-  });
+  connect(zone_, &ZonePlateau::doubleClicJoueur, this, [this](int j, bool) { montrerBilan(j); });
   // The cards are shuffled until the first game loop starts.
   timerCartes_ = new QTimer(this);
   connect(timerCartes_, &QTimer::timeout, this, [this] {

@@ -355,7 +355,10 @@ class TestFenetres : public QObject {
         titre = b->windowTitle();
         cliquer(w, "ok");
       });
-      f.montrerBilan(1);
+      // A double click on the row of player 1 opens his sheet.
+      int ligne = 0;
+      while (f.zone()->joueurDeLigne(ligne) != 1) ++ligne;
+      QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(200, 110 + 36 * ligne));
     }
     QCOMPARE(richesse, QString::number(J.especes + nature(J, f.partie().plateau())));
     int devant = 1;
