@@ -58,18 +58,31 @@ void dessinerPion(QPainter& p, QPoint centre, const QColor& couleur) {
 // horizontally rather than cut.
 void texteAjuste(QPainter& p, const QRect& r, int drapeaux, const QString& texte) {
   const QFontMetrics fm(p.font());
-  int large = 0;
-  for (const QString& l : texte.split(QLatin1Char('\n'))) large = std::max(large, fm.horizontalAdvance(l));
-  if (large <= r.width()) {
-    p.drawText(r, drapeaux, texte);
-    return;
+  const QStringList lignes = texte.split(QLatin1Char('\n'));
+  const int n = static_cast<int>(lignes.size());
+  // Lines closer together when they would not fit the height.
+  const int pas = std::max(1, std::min(fm.lineSpacing(), r.height() / std::max(n, 1)));
+  const int total = pas * n;
+  int y = r.top();
+  if (drapeaux & Qt::AlignVCenter)
+    y = r.top() + (r.height() - total) / 2;
+  else if (drapeaux & Qt::AlignBottom)
+    y = r.bottom() + 1 - total;
+  for (const QString& l : lignes) {
+    const int large = fm.horizontalAdvance(l);
+    const QRect ligne(r.left(), y, r.width(), pas);
+    if (large <= r.width()) {
+      p.drawText(ligne, Qt::AlignHCenter | Qt::AlignVCenter, l);
+    } else {
+      const double k = static_cast<double>(r.width()) / large;
+      p.save();
+      p.translate(r.left(), y);
+      p.scale(k, 1);
+      p.drawText(QRectF(0, 0, r.width() / k, pas), Qt::AlignHCenter | Qt::AlignVCenter, l);
+      p.restore();
+    }
+    y += pas;
   }
-  const double k = static_cast<double>(r.width()) / large;
-  p.save();
-  p.translate(r.left(), r.top());
-  p.scale(k, 1);
-  p.drawText(QRectF(0, 0, r.width() / k, r.height()), drapeaux, texte);
-  p.restore();
 }
 
 }  // namespace
