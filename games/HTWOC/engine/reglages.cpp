@@ -34,13 +34,13 @@ void lire(const commun::FichierIni& ini, const char* cle, int& variable, int min
 }
 
 std::string cleNom(int i) {
-  char cle[16];
+  char cle[32];
   std::snprintf(cle, sizeof cle, "NomPrp%02d", i + 1);
   return cle;
 }
 
 std::string cleCoef(int ligne, int colonne) {
-  char cle[16];
+  char cle[32];
   std::snprintf(cle, sizeof cle, "CoefAV%d%d", ligne + 1, colonne + 1);
   return cle;
 }

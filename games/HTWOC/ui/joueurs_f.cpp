@@ -37,7 +37,7 @@ TFormJoueurs::TFormJoueurs(QWidget* parent, const TextesUi& tu, const Partie& pa
     couleur->setStyleSheet(
         QStringLiteral("background:%1;border:1px solid black").arg(couleurJoueur(J.pion).name()));
     noms_[static_cast<size_t>(j)] = new QLineEdit(QString::fromStdString(J.nom), this);
-    noms_[static_cast<size_t>(j)]->setMaxLength(16);
+    noms_[static_cast<size_t>(j)]->setMaxLength(15);
     automates_[static_cast<size_t>(j)] = new QCheckBox(tu.automata, this);
     automates_[static_cast<size_t>(j)]->setChecked(J.automate);
     g->addWidget(couleur, j, 0);

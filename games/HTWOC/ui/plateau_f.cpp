@@ -18,6 +18,7 @@
 #include "engine/records.h"
 #include "qt/shell.h"
 #include "ui/bilan_f.h"
+#include "ui/configuration_f.h"
 #include "ui/dialogues_tour.h"
 #include "ui/evolution_f.h"
 #include "ui/joueurs_f.h"

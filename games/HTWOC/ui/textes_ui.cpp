@@ -104,7 +104,7 @@ TextesUi occitan() {
   t.loyer = "Lòguier : F%1";
   t.construccions = "Construccions : %1";
   t.hipotecada = "Ipotecada";
-  t.titreJugaires = "Jugaires";
+  t.titreJugaires = "Definicion dei jugaires";
   t.nombreJugaires = "&Nombre de jugaires :";
   t.automata = "Automata";
   t.filtrePartida = "Partidas (*.htw)";
@@ -214,7 +214,7 @@ TextesUi francais() {
   t.loyer = "Loyer : F%1";
   t.construccions = "Constructions : %1";
   t.hipotecada = "Hypothéquée";
-  t.titreJugaires = "Joueurs";
+  t.titreJugaires = "Définition des joueurs";
   t.nombreJugaires = "&Nombre de joueurs :";
   t.automata = "Automate";
   t.filtrePartida = "Parties (*.htw)";

@@ -20,6 +20,7 @@
 #include "core/aleatoire.h"
 #include "test/ouvertures_interceptees.h"
 #include "ui/bilan_f.h"
+#include "ui/configuration_f.h"
 #include "ui/dialogues_tour.h"
 #include "ui/evolution_f.h"
 #include "ui/joueurs_f.h"
@@ -43,6 +44,10 @@ class Repondeur {
       QWidget* w = QApplication::activeModalWidget();
       if (!w || !w->isVisible() || w->property("repondu").toBool()) return;
       w->setProperty("repondu", true);
+      // With HTWOC_CAPTURES set, the last dialog of each kind is kept as a picture to look at.
+      if (const QByteArray dossier = qgetenv("HTWOC_CAPTURES"); !dossier.isEmpty())
+        w->grab().save(QString::fromUtf8(dossier) + QStringLiteral("/dlg_") + w->objectName() +
+                       QStringLiteral(".png"));
       reponse_(w);
     });
     timer_.start(2);
@@ -394,6 +399,36 @@ class TestFenetres : public QObject {
     m.delai()->setValue(0);
     m.appliquer(o);
     QCOMPARE(o.delaiInfo, 0);
+  }
+
+  void reglagesDesRegles() {
+    const TextesUi& tu = textesUi(Edition::Occitan);
+    Plateau plateau;
+    TFormNomsCases noms(nullptr, tu, plateau);
+    QCOMPARE(noms.champ(0)->text(), QString::fromStdString(plateau.nomRue(1)));
+    QCOMPARE(noms.champ(0)->maxLength(), 39);
+    noms.champ(0)->setText(QStringLiteral("Carrièra\tNova"));
+    noms.champ(29)->clear();  // an empty entry keeps the name
+    noms.appliquer(plateau);
+    QCOMPARE(plateau.nomRue(1), std::string("CarrièraNova"));
+    QCOMPARE(plateau.nomTaxe(1), Plateau().nomTaxe(1));
+
+    TFormParcGratuit parc(nullptr, tu, 8 | 1);
+    const auto cases = parc.findChildren<QCheckBox*>();
+    QCOMPARE(cases.size(), 3);
+    cases[0]->setChecked(false);
+    cases[2]->setChecked(true);
+    QCOMPARE(parc.creditPG(), 8 | 2);  // the income-tax bit stays
+
+    Options o;
+    TFormCoefficients coef(nullptr, tu, o);
+    QCOMPARE(coef.champ(1, 0)->text(), QStringLiteral("3.5"));
+    QVERIFY(!coef.champ(0, 0)->isEnabled());
+    coef.champ(1, 0)->setText(QStringLiteral("2,2"));
+    coef.champ(1, 1)->setText(QStringLiteral("n'importe"));
+    coef.appliquer(o);
+    QCOMPARE(o.coefAV[1][0], 12);
+    QCOMPARE(o.coefAV[1][1], 10);
   }
 
   void fenetreDesRecords() {
