@@ -7,12 +7,15 @@
 
 #include "core/chemins.h"
 #include "core/dateheure.h"
+#include "core/fichier_ini.h"
 #include "engine/mot_de_passe.h"
 #include "engine/partie.h"
+#include "engine/reglages.h"
 #include "qt/application.h"
 #include "qt/association.h"
 #include "qt/shell.h"
 #include "ui/plateau_f.h"
+#include "ui/presentation_f.h"
 #include "ui/textes_ui.h"
 
 namespace htwoc {
@@ -32,7 +35,11 @@ int convertir(const std::filesystem::path& fichier, Edition edition) {
   return 0;
 }
 
-void enregistrerAssociation(const TextesUi& tu) {
+// Written again only when the program runs from another folder than the one last registered.
+void enregistrerAssociation(const TextesUi& tu, const std::filesystem::path& reglages) {
+  commun::FichierIni ini(reglages);
+  const std::string dossier = QCoreApplication::applicationDirPath().toStdString();
+  if (ini.lireChaine("Fichiers", "Registres") == dossier) return;
   commun::TypeFichier type;
   type.programme = tu.programme;
   type.extension = QStringLiteral("htw");
@@ -42,7 +49,9 @@ void enregistrerAssociation(const TextesUi& tu) {
   type.executable = QCoreApplication::applicationFilePath();
   type.verbes.append(
       {QStringLiteral("conv"), QString(tu.convertir).remove(QLatin1Char('&')), QStringLiteral("*")});
-  (void)commun::enregistrerTypeFichier(type);
+  if (!commun::enregistrerTypeFichier(type)) return;
+  ini.ecrireChaine("Fichiers", "Registres", dossier);
+  (void)ini.enregistrer();
 }
 
 }  // namespace
@@ -53,18 +62,18 @@ int lancer(int argc, char* argv[], Edition edition) {
   commun::preparerApplication(app, tu.programme, tu.titrePlateau);
   const QStringList args = QCoreApplication::arguments().mid(1);
   const QString ligne = args.join(QLatin1Char(' '));
-  if (ligne.startsWith(QLatin1Char('*'))) return convertir(ligne.mid(1).toStdString(), edition);
-  enregistrerAssociation(tu);
+  if (ligne.startsWith(QLatin1Char('*'))) return convertir(ligne.mid(1).trimmed().toStdString(), edition);
+  enregistrerAssociation(tu, commun::dossierUtilisateur("HTW") / FICHIER_REGLAGES);
   commun::AleatoireDefaut alea;
   alea.Randomize();
   // Both editions share the records file, as they share saved games.
   TFormPlateau fenetre(edition, alea, commun::dossierUtilisateur("HTW"));
   fenetre.show();
-  if (!ligne.isEmpty()) {
-    QTimer::singleShot(0, &fenetre, [&fenetre, ligne] {
-      if (fenetre.ouvrirPartie(ligne.toStdString())) fenetre.continuer();
-    });
-  }
+  QTimer::singleShot(0, &fenetre, [&fenetre, &tu, ligne] {
+    TFormPresentation presentation(&fenetre, tu);
+    presentation.exec();
+    if (!ligne.isEmpty() && fenetre.ouvrirPartie(ligne.toStdString())) fenetre.continuer();
+  });
   return app.exec();
 }
 

@@ -24,6 +24,7 @@
 #include "ui/joueurs_f.h"
 #include "ui/operations_f.h"
 #include "ui/options_f.h"
+#include "ui/presentation_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
@@ -234,7 +235,10 @@ void TFormPlateau::creerMenus() {
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_O);
   info->addAction(tu_.records, this, &TFormPlateau::montrerRecords)->setShortcut(Qt::CTRL | Qt::Key_R);
-  info->addAction(tu_.aPrepaus, this, [this] { informer(tu_.titrePlateau, tu_.aPrepausTexte); });
+  info->addAction(tu_.aPrepaus, this, [this] {
+    TFormPresentation d(this, tu_);
+    d.exec();
+  });
 }
 
 bool TFormPlateau::jeuEnCours() const { return zone_->partieVisible && !partie_->partieTerminee(); }
