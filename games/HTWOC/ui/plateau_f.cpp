@@ -25,6 +25,7 @@
 #include "ui/operations_f.h"
 #include "ui/options_f.h"
 #include "ui/presentation_f.h"
+#include "ui/statistiques_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
@@ -60,7 +61,14 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);
   connect(zone_, &ZonePlateau::choixDes, this,
           [this](int j, bool choisit) { partie_->joueur(j).choisitDes = choisit; });
-  connect(zone_, &ZonePlateau::doubleClicJoueur, this, [this](int j, bool) { montrerBilan(j); });
+  connect(zone_, &ZonePlateau::doubleClicJoueur, this, [this](int j, bool droit) {
+    if (!droit) {
+      montrerBilan(j);
+      return;
+    }
+    TFormStatistiques d(this, tu_, *partie_, *zone_, j);
+    d.exec();
+  });
   // The cards are shuffled until the first game loop starts.
   timerCartes_ = new QTimer(this);
   connect(timerCartes_, &QTimer::timeout, this, [this] {

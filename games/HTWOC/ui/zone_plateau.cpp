@@ -343,6 +343,15 @@ void ZonePlateau::peindreCase(QPainter& p, int k) {
     }
   }
   if (!partieVisible) return;
+  if (modeStatistiques != 0) {
+    p.setFont(policeSysteme());
+    const QRect zone(r.left(), r.center().y() - 4, r.width(), 16);
+    const QString texte = texteStatistique(k);
+    p.setPen(Qt::black);  // a shadow keeps the white figure readable on the light squares
+    p.drawText(zone.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop, texte);
+    p.setPen(Qt::white);
+    p.drawText(zone, Qt::AlignHCenter | Qt::AlignTop, texte);
+  }
   // Pawns, moved 8 pixels toward the edge; the higher colour drawn last.
   QPoint centre = r.center();
   static const std::array<QPoint, 4> vers{QPoint(0, 8), QPoint(-8, 0), QPoint(0, -8), QPoint(8, 0)};
@@ -353,6 +362,26 @@ void ZonePlateau::peindreCase(QPainter& p, int k) {
       if (!J.enFaillite && J.pion == couleur && caseDuJoueur(j) == k)
         dessinerPion(p, centre, couleurJoueur(couleur));
     }
+}
+
+QString ZonePlateau::texteStatistique(int k) const {
+  if (modeStatistiques == 0 || !partieVisible) return {};
+  std::array<int64_t, NB_CASES> arrets{};
+  for (int j = 0; j < partie_.etat().nbJoueurs; ++j)
+    if (statistiquesTous || j == joueurStatistiques)
+      for (int c = 0; c < NB_CASES; ++c)
+        arrets[static_cast<size_t>(c)] += partie_.joueur(j).arrets[static_cast<size_t>(c)];
+  const int64_t n = arrets[static_cast<size_t>(k)];
+  if (modeStatistiques == 123) return QString::number(n);
+  if (modeStatistiques == 124) {
+    int64_t total = 0;
+    for (int64_t a : arrets) total += a;
+    return QString::number(total ? static_cast<double>(n) * 100.0 / static_cast<double>(total) : 0.0, 'f', 1);
+  }
+  int place = 1;
+  for (int64_t a : arrets)
+    if (a > n) ++place;
+  return QString::number(place);
 }
 
 void ZonePlateau::peindrePanneau(QPainter& p) {

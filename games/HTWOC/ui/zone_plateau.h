@@ -38,6 +38,12 @@ class ZonePlateau : public QWidget {
   // The player displayed on a panel row (after the last paint), -1 when none.
   int joueurDeLigne(int ligne) const;
   bool partieVisible = false;  // nothing but the board before the first game
+  // Landing statistics over the squares: 0 off, 123 counts, 124 percentages, 125 order.
+  int modeStatistiques = 0;
+  bool statistiquesTous = false;
+  int joueurStatistiques = 0;
+  // The figure shown on square k (empty when the statistics are off).
+  QString texteStatistique(int k) const;
 
  signals:
   void doubleClicCase(int caseJeu);

@@ -237,7 +237,7 @@ class TestFenetres : public QObject {
                       QPoint(200, 110 + 36 * ligne));
     QVERIFY(f.partie().joueur(humain).choisitDes);
     int achats = 0, hypotheques = 0, controles = 0;
-    Repondeur jeu([&](QWidget* w) {
+    auto jeu = std::make_unique<Repondeur>([&](QWidget* w) {
       const QString nom = w->objectName();
       if (auto* d = qobject_cast<TFormMotDePasse*>(w)) {
         d->champ()->setText(QStringLiteral("sesam"));
@@ -275,6 +275,21 @@ class TestFenetres : public QObject {
     QCOMPARE(hypotheques, 1);
     QCOMPARE(f.partie().joueur(humain).caseActuelle, 3);
     QCOMPARE(f.partie().plateau()[3].proprietaire, humain + 1);
+    jeu.reset();
+    // A right double click on his row shows his landings over the board while the window is open.
+    QString compte, ordre;
+    {
+      Repondeur r([&](QWidget* w) {
+        compte = f.zone()->texteStatistique(3);
+        ordre = f.zone()->texteStatistique(0);
+        capturer(*f.zone(), "htw_statistiques");
+        cliquer(w, "ok");
+      });
+      QTest::mouseDClick(f.zone(), Qt::RightButton, {}, QPoint(200, 110 + 36 * ligne));
+    }
+    QCOMPARE(compte, QStringLiteral("1"));
+    QVERIFY(!ordre.isEmpty());
+    QCOMPARE(f.zone()->modeStatistiques, 0);
     int hypothequees = 0;
     for (int c = 0; c < NB_CASES; ++c)
       if (f.partie().plateau()[c].hypotheque) ++hypothequees;
