@@ -1,19 +1,69 @@
 // The wealth graph.
 #include "ui/evolution_f.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "ui/zone_plateau.h"
 
 namespace htwoc {
 
-TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, QWidget* parent)
+TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window), partie_(partie) {
   setObjectName(QStringLiteral("Evol"));
   setWindowTitle(titre);
-  resize(200, 200);
+  const bool oc = edition == Edition::Occitan;
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(0, 0, 0, 0);
+  menus_ = new QMenuBar(this);
+  v->setMenuBar(menus_);
+  v->addStretch();
+  QMenu* parametres = menus_->addMenu(oc ? QStringLiteral("&Paramètres") : QStringLiteral("&Paramètres"));
+  parametres->addAction(
+      oc ? QStringLiteral("Dimensions per defaut") : QStringLiteral("Dimensions par défaut"), this,
+      [this] { resize(200, 200 + menus_->sizeHint().height()); });
+  parametres->addSeparator();
+  auto* groupeX = new QActionGroup(this);
+  for (int x : {20, 50, 100}) {
+    QAction* a = parametres->addAction(
+        (oc ? QStringLiteral("Xmax: %1 torns") : QStringLiteral("Xmax: %1 tours")).arg(x, 3));
+    a->setCheckable(true);
+    a->setChecked(x == xMax);
+    groupeX->addAction(a);
+    connect(a, &QAction::triggered, this, [this, x] {
+      xMax = x;
+      update();
+    });
+  }
+  parametres->addSeparator();
+  auto* groupeY = new QActionGroup(this);
+  for (int64_t y : {int64_t{1000000}, int64_t{1500000}, int64_t{2000000}}) {
+    QAction* a = parametres->addAction(
+        QStringLiteral("Ymax: F %1 %2 000").arg(y / 1000000).arg((y / 1000) % 1000, 3, 10, QLatin1Char('0')));
+    a->setCheckable(true);
+    a->setChecked(y == yMax);
+    groupeY->addAction(a);
+    connect(a, &QAction::triggered, this, [this, y] {
+      yMax = y;
+      update();
+    });
+  }
+  parametres->addSeparator();
+  QAction* grille =
+      parametres->addAction(oc ? QStringLiteral("&Quadrilhatge") : QStringLiteral("&Quadrillage"));
+  grille->setCheckable(true);
+  grille->setChecked(quadrillage);
+  connect(grille, &QAction::toggled, this, [this](bool c) {
+    quadrillage = c;
+    update();
+  });
+  resize(200, 200 + menus_->sizeHint().height());
 }
+
+QRect TFormEvolution::zoneGraphe() const { return rect().adjusted(0, menus_->height(), 0, 0); }
 
 void TFormEvolution::closeEvent(QCloseEvent* e) {
   emit ferme();
@@ -22,8 +72,11 @@ void TFormEvolution::closeEvent(QCloseEvent* e) {
 
 void TFormEvolution::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  const int64_t W = width(), H = height();
+  const QRect zone = zoneGraphe();
+  p.fillRect(zone, Qt::black);
+  p.setClipRect(zone);
+  p.translate(zone.topLeft());
+  const int64_t W = zone.width(), H = std::max(1, zone.height());
   auto y = [&](int64_t v) { return static_cast<int>(H - v * H / yMax); };
   if (quadrillage) {
     p.setPen(Qt::white);

@@ -5,12 +5,16 @@
 
 #include "engine/partie.h"
 
+class QMenuBar;
+
 namespace htwoc {
 
 class TFormEvolution : public QWidget {
   Q_OBJECT
  public:
-  TFormEvolution(const Partie& partie, const QString& titre, QWidget* parent = nullptr);
+  TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent = nullptr);
+  // The drawing area, below the menu bar.
+  QRect zoneGraphe() const;
   int xMax = 20;           // laps
   int64_t yMax = 1500000;  // francs
   bool quadrillage = true;
@@ -25,6 +29,7 @@ class TFormEvolution : public QWidget {
 
  private:
   const Partie& partie_;
+  QMenuBar* menus_ = nullptr;
 };
 
 }  // namespace htwoc

@@ -55,7 +55,7 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   appliquerNoms(reglages_, partie_->plateau());
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
-  evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, this);
+  evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, edition_, this);
   creerMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);

@@ -198,9 +198,17 @@ class TestFenetres : public QObject {
     QCOMPARE(f.partie().etat().nbFaillites, 1);
     QVERIFY(!f.actionContinuer()->isEnabled());
     capturer(f, "htwoc_fin");
-    // The winner's row shows money, the loser's the bankrupt word.
-    const QImage image = f.zone()->grab().toImage();
-    QVERIFY(!image.isNull());
+    // The wealth graph draws the players' curves in their colours.
+    if (!f.evolution()->isVisible()) f.basculerEvolution();
+    const QImage image = f.evolution()->grab(f.evolution()->zoneGraphe()).toImage();
+    capturer(*f.evolution(), "evolution_fin");
+    bool courbe = false;
+    for (int y = 0; y < image.height() && !courbe; ++y)
+      for (int x = 0; x < image.width() && !courbe; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        courbe = c != Qt::black && c != Qt::white;
+      }
+    QVERIFY(courbe);
   }
 
   // A human turn: the dice stopped by hand, a square bought, then a mortgage from the end-of-turn
