@@ -40,10 +40,30 @@ TFormInfoPrp::TFormInfoPrp(QWidget* parent, const TextesUi& tu, const Partie& pa
   t->setObjectName(QStringLiteral("texte"));
   t->setMinimumWidth(240);
   v->addWidget(t);
+  auto* h = new QHBoxLayout;
+  auto* avant = new QPushButton(QStringLiteral("&<"), this);
+  auto* apres = new QPushButton(QStringLiteral("&>"), this);
+  avant->setObjectName(QStringLiteral("avant"));
+  apres->setObjectName(QStringLiteral("apres"));
   auto* ok = new QPushButton(tu.oc, this);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);
-  v->addWidget(ok, 0, Qt::AlignHCenter);
+  h->addWidget(avant);
+  h->addWidget(apres);
+  h->addStretch();
+  h->addWidget(ok);
+  v->addLayout(h);
+  // In consultation the arrows walk the properties of the board.
+  avant->setVisible(fermeture < 0);
+  apres->setVisible(fermeture < 0);
+  auto aller = [this, &partie, t](int sens) {
+    do caseJeu_ = (caseJeu_ + sens + NB_CASES) % NB_CASES;
+    while (!partie.plateau()[caseJeu_].achetable());
+    t->setText(descriptionCase(partie, caseJeu_));
+  };
+  caseJeu_ = caseJeu;
+  connect(avant, &QPushButton::clicked, this, [aller] { aller(-1); });
+  connect(apres, &QPushButton::clicked, this, [aller] { aller(+1); });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   if (fermeture >= 0) QTimer::singleShot(fermeture, this, &QDialog::accept);
 }

@@ -23,6 +23,10 @@ class TFormInfoPrp : public QDialog {
  public:
   TFormInfoPrp(QWidget* parent, const TextesUi& tu, const Partie& partie, int caseJeu, const QString& titre,
                int fermeture);
+  int caseJeu() const { return caseJeu_; }
+
+ private:
+  int caseJeu_ = 0;
 };
 
 class TFormOperations : public QDialog {

@@ -454,6 +454,29 @@ class TestFenetres : public QObject {
     QCOMPARE(o.coefAV[1][1], 10);
   }
 
+  void consultationDesProprietes() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    QList<int> vues;
+    QString texte;
+    Repondeur r([&](QWidget* w) {
+      auto* d = qobject_cast<TFormInfoPrp*>(w);
+      vues << d->caseJeu();
+      d->findChild<QPushButton*>(QStringLiteral("avant"))->click();  // from 1 back over the start: 39
+      vues << d->caseJeu();
+      d->findChild<QPushButton*>(QStringLiteral("apres"))->click();
+      d->findChild<QPushButton*>(QStringLiteral("apres"))->click();  // 2 is a card square: 3
+      vues << d->caseJeu();
+      texte = d->findChild<QLabel*>(QStringLiteral("texte"))->text();
+      cliquer(w, "ok");
+    });
+    // A double click on square 1 (bottom row, second from the right).
+    QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(360, 400));
+    QCOMPARE(vues, (QList<int>{1, 39, 3}));
+    QVERIFY(texte.startsWith(QString::fromStdString(f.partie().plateau().nomCase(3))));
+  }
+
   void fenetreDesRecords() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
