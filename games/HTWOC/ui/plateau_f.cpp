@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "engine/records.h"
+#include "qt/aide.h"
 #include "qt/shell.h"
 #include "ui/bilan_f.h"
 #include "ui/configuration_f.h"
@@ -242,6 +243,13 @@ void TFormPlateau::creerMenus() {
                       informer(tu_.titrePlateau, QString::fromStdString(r.erreur()), Style::Exclamation);
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_O);
+  QMenu* aide = info->addMenu(tu_.menuAjuda);
+  aide->addAction(tu_.regla, this, [this] { commun::ouvrirAide(this); })->setShortcut(Qt::Key_F1);
+  aide->addAction(tu_.recercar, this, [this] { commun::ouvrirAide(this); })
+      ->setShortcut(Qt::SHIFT | Qt::Key_F1);
+  aide->addSeparator();
+  aide->addAction(tu_.plateu, this, [this] { informer(tu_.titreAideLibre, tu_.aidePlateau); });
+  aide->addAction(tu_.marcas, this, [this] { informer(tu_.titreAideLibre, tu_.aideMarques); });
   info->addAction(tu_.records, this, &TFormPlateau::montrerRecords)->setShortcut(Qt::CTRL | Qt::Key_R);
   info->addAction(tu_.aPrepaus, this, [this] {
     TFormPresentation d(this, tu_);
@@ -455,7 +463,8 @@ void TFormPlateau::moveEvent(QMoveEvent* e) {
 }
 
 void TFormPlateau::closeEvent(QCloseEvent* e) {
-  if (fermer_ || !jeuEnCours() || !boucleEnCours_) {
+  // Before any game and after its end the window closes at once; a game in progress asks first.
+  if (fermer_ || !jeuEnCours()) {
     e->accept();
     return;
   }
@@ -465,6 +474,10 @@ void TFormPlateau::closeEvent(QCloseEvent* e) {
   m.style = Style::Question;
   TFormMessage d(this, tu_, m, -1, nullptr, true);
   d.exec();
+  if (d.reponse() == Reponse::Oui && !boucleEnCours_) {
+    e->accept();
+    return;
+  }
   e->ignore();
   if (d.reponse() != Reponse::Oui) return;
   // The loop stops at the end of the turn in progress, then the window closes.

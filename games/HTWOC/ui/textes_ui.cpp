@@ -112,6 +112,16 @@ TextesUi occitan() {
   t.titreEnregistrar = "Enregistrar la partida";
   t.aPrepausTexte = "Haltimori\nLo juèc de cròmpa e venda de proprietats, en occitan.";
   t.titreRecords = "Recòrds";
+  t.titreAideLibre = "Ajuda";
+  t.aidePlateau =
+      "Un doble clic sus una proprietat n'en mòstra lu detalhs ; sus la casa Partença, la Preson ò lo Pargue "
+      "Gratuit, çò que li se passa.\nLu triangles de color marcan lu proprietaris ; un triangle rajat, una "
+      "ipotèca.";
+  t.aideMarques =
+      "Somas e riquessas\n(soma + valor dei bens)\ndei jugaires son afichadi dins l'òrdre descreissent dei "
+      "riquessas.\nLo jugaire corrent es en blanc.\nSon finda indicadi la sieu color (icòna) e li sieu "
+      "cartas de "
+      "sortida de preson ('p' sus l'icòna).";
   return t;
 }
 
@@ -222,6 +232,17 @@ TextesUi francais() {
   t.titreEnregistrar = "Enregistrer la partie";
   t.aPrepausTexte = "Haltimor\nLe jeu d'achat et de vente de propriétés, en français.";
   t.titreRecords = "Records";
+  t.titreAideLibre = "Aide";
+  t.aidePlateau =
+      "Un double clic sur une propriété en montre les détails ; sur la case Départ, la Prison ou le Parc "
+      "Gratuit, ce qui s'y passe.\nLes triangles de couleur marquent les propriétaires ; un triangle "
+      "hachuré, "
+      "une hypothèque.";
+  t.aideMarques =
+      "Les sommes et les richesses\n(somme + valeur des biens)\ndes joueurs sont affichées par richesse "
+      "décroissante.\nLe joueur courant est en blanc.\nSont aussi indiquées sa couleur (icône) et ses cartes "
+      "de "
+      "sortie de prison ('p' sur l'icône).";
   return t;
 }
 

@@ -49,6 +49,7 @@ struct TextesUi {
   QString filtrePartida, titreDurbir, titreEnregistrar;
   QString aPrepausTexte;
   QString titreRecords;
+  QString titreAideLibre, aidePlateau, aideMarques;
 };
 
 const TextesUi& textesUi(Edition edition);

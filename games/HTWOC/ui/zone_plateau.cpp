@@ -435,7 +435,7 @@ void ZonePlateau::peindrePanneau(QPainter& p) {
       if (J.automate) p.drawText(QRect(g + 24, haut, 32, 32), Qt::AlignCenter, QStringLiteral("A"));
       if (J.cartesSortie)
         p.drawText(QRect(g + 24, haut, 30, 30), Qt::AlignRight | Qt::AlignBottom,
-                   QString::number(J.nombreCartesSortie()));
+                   QString(J.nombreCartesSortie(), QLatin1Char('p')));
     }
     cadre3D(p, g + 60, haut, g + 156, haut + 32, courant);
     cadre3D(p, g + 160, haut, g + 228, haut + 32, courant);

@@ -503,6 +503,33 @@ class TestFenetres : public QObject {
     QCOMPARE(d.reponse(), Reponse::Non);
   }
 
+  // A game in progress asks before quitting, focus on No; before any game the window closes at once.
+  void quitterDemandeConfirmation() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    QVERIFY(f.close());
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 2, true); });
+      f.nouvellePartie(false);
+    }
+    QString titre;
+    bool focusNon = false;
+    {
+      Repondeur r([&](QWidget* w) {
+        auto* m = qobject_cast<TFormMessage*>(w);
+        titre = m->windowTitle();
+        focusNon = QApplication::focusWidget() == m->boutonNon() || m->focusWidget() == m->boutonNon();
+        cliquer(m->boutonNon());
+      });
+      QVERIFY(!f.close());
+    }
+    QCOMPARE(titre, QStringLiteral("Quitar lo juèc"));
+    QVERIFY(focusNon);
+    QVERIFY(f.isVisible());
+  }
+
   void messageIgnoreOkPendantUnDeplacement() {
     Message m;
     m.titre = "Salari";
