@@ -96,6 +96,7 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
     reglages_.evolutionVisible = false;
   });
   majMenus();
+  qApp->installEventFilter(this);
   if (reglages_.evolutionVisible)
     QTimer::singleShot(0, this, [this] {
       if (isVisible()) basculerEvolution();
@@ -453,11 +454,35 @@ commun::Resultat TFormPlateau::enregistrerOptions() {
 void TFormPlateau::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   if (placement_ || isMinimized() || isMaximized() || !isVisible()) return;
+  ecrirePosition(QStringLiteral("Plt"), pos());
+}
+
+bool TFormPlateau::eventFilter(QObject* objet, QEvent* e) {
+  auto* w = qobject_cast<QWidget*>(objet);
+  if (!w || !w->isWindow() || w == this || (!qobject_cast<QDialog*>(w) && w != evolution_) ||
+      w->objectName().isEmpty() || (e->type() != QEvent::Show && e->type() != QEvent::Move))
+    return false;
+  const QString cle = w->objectName();
+  if (e->type() == QEvent::Show) {
+    if (cle == QLatin1String("Prs")) return false;
+    bool hexa = false;
+    const std::string texte = ini_.lireChaine(tu_.sectionPositions.toStdString(), cle.toStdString());
+    const uint valeur = QString::fromStdString(texte).toUInt(&hexa, 16);
+    if (hexa && texte.size() == 8)
+      w->move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
+  } else if (w->isVisible() && !w->isMinimized() && !w->isMaximized()) {
+    ecrirePosition(cle, w->pos());
+  }
+  return false;
+}
+
+void TFormPlateau::ecrirePosition(const QString& cle, QPoint position) {
   const std::string section = tu_.sectionPositions.toStdString();
-  const int dx = ini_.lireEntier("Plt", "dx", 0), dy = ini_.lireEntier("Plt", "dy", 0);
-  const uint32_t valeur = (static_cast<uint32_t>(static_cast<uint16_t>(pos().y() + dy)) << 16) |
-                          static_cast<uint16_t>(pos().x() + dx);
-  ini_.ecrireChaine(section, "Plt",
+  const std::string nom = cle.toStdString();
+  const int dx = ini_.lireEntier(nom, "dx", 0), dy = ini_.lireEntier(nom, "dy", 0);
+  const uint32_t valeur = (static_cast<uint32_t>(static_cast<uint16_t>(position.y() + dy)) << 16) |
+                          static_cast<uint16_t>(position.x() + dx);
+  ini_.ecrireChaine(section, nom,
                     QStringLiteral("%1").arg(valeur, 8, 16, QLatin1Char('0')).toUpper().toStdString());
   (void)ini_.enregistrer();  // a position that cannot be written is only lost
 }

@@ -77,11 +77,14 @@ class TFormPlateau : public QMainWindow, public Dialogues {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  // Dialogs and the graph reopen where they were last moved to ("Prs" always centred).
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void creerMenus();
   void majMenus();
   void rafraichir();
+  void ecrirePosition(const QString& cle, QPoint position);
   void pasSuivant();
   void arreterBoucle();
   void informer(const QString& titre, const QString& texte, Style style = Style::Information);

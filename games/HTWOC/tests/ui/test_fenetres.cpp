@@ -477,6 +477,24 @@ class TestFenetres : public QObject {
     QVERIFY(texte.startsWith(QString::fromStdString(f.partie().plateau().nomCase(3))));
   }
 
+  void dialogueRouvertALaMemePlace() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+    f.show();
+    QList<QPoint> positions;
+    Repondeur r([&](QWidget* w) {
+      positions << w->pos();
+      if (positions.size() == 1) w->move(123, 45);
+      cliquer(w, "ok");
+    });
+    f.montrerRecords();
+    f.montrerRecords();
+    QCOMPARE(positions.size(), 2);
+    QCOMPARE(positions[1], QPoint(123, 45));
+    commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
+    QCOMPARE(ini.lireChaine("Positions", "Records"), std::string("002D007B"));
+  }
+
   void fenetreDesRecords() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
