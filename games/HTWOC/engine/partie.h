@@ -37,6 +37,7 @@ struct Options {
 
   bool constructionsLimitees() const { return (achatsSiToutVendu & 2) != 0; }
   int delai() const { return delaiInfo ? delaiInfo : 2000; }
+  bool operator==(const Options&) const = default;
 };
 
 // Everything a saved game restores, plus the state of the loop.
@@ -83,6 +84,12 @@ class Partie {
   // The new-game reset for `nbJoueurs` players (passwords defined when the option is on).
   void NouvellePartie(int nbJoueurs);
   void MelangeCartes() { e_.cartes.MelangeCartes(alea_); }
+  // Gives each player without a colour (pion 0, or one already held) the lowest free colour.
+  void AttribueCouleurs(int nbJoueurs);
+  // 100 exchanges of two random seats among the first `nbJoueurs` (name, colour, computer flag).
+  void MelangePlaces(int nbJoueurs);
+  // Deals the 28 properties in turn from player 1, each paying its price to the bank.
+  void DistributionRapide();
 
   // --- The loop ---
   void BouclePartie();

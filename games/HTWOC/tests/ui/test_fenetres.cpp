@@ -1,0 +1,587 @@
+// Window tests of both editions: the board's geometry, whole games played on screen through the
+// dialogs, a saved game reopened, the records window and each program's own texts.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "core/aleatoire.h"
+#include "test/ouvertures_interceptees.h"
+#include "ui/bilan_f.h"
+#include "ui/configuration_f.h"
+#include "ui/dialogues_tour.h"
+#include "ui/evolution_f.h"
+#include "ui/joueurs_f.h"
+#include "ui/operations_f.h"
+#include "ui/options_f.h"
+#include "ui/plateau_f.h"
+#include "ui/textes_ui.h"
+#include "ui/zone_plateau.h"
+
+using namespace htwoc;
+
+namespace {
+
+// Answers each modal dialog as it opens, through `reponse` (called with the dialog on top).
+class Repondeur {
+ public:
+  explicit Repondeur(std::function<void(QWidget*)> reponse) : reponse_(std::move(reponse)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      // Each dialog is answered once (the answer may open the next dialog, inside this very call
+      // were the click not queued: a timer never fires again from within its own slot).
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || !w->isVisible() || w->property("repondu").toBool()) return;
+      w->setProperty("repondu", true);
+      // With HTWOC_CAPTURES set, the last dialog of each kind is kept as a picture to look at.
+      if (const QByteArray dossier = qgetenv("HTWOC_CAPTURES"); !dossier.isEmpty())
+        w->grab().save(QString::fromUtf8(dossier) + QStringLiteral("/dlg_") + w->objectName() +
+                       QStringLiteral(".png"));
+      reponse_(w);
+    });
+    timer_.start(2);
+  }
+
+ private:
+  std::function<void(QWidget*)> reponse_;
+  QTimer timer_;
+};
+
+// Queued: the click may open a dialog of its own.
+void cliquer(QPushButton* b) {
+  if (b && b->isEnabled()) QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
+}
+void cliquer(QWidget* dialogue, const char* nom) {
+  cliquer(dialogue->findChild<QPushButton*>(QLatin1String(nom)));
+}
+
+// Players dialog: `n` players, all played by the computer when `automates`.
+void reponseParDefaut(QWidget* w);
+void remplirJoueurs(QWidget* w, int n, bool automates) {
+  auto* d = qobject_cast<TFormJoueurs*>(w);
+  if (!d) {
+    reponseParDefaut(w);
+    return;
+  }
+  d->nombre()->setValue(n);
+  for (int j = 0; j < n; ++j) d->automate(j)->setChecked(automates || j > 0);
+  cliquer(w, "ok");
+}
+
+// Quick answers: messages closed, questions answered No, dice stopped.
+void reponseParDefaut(QWidget* w) {
+  const QString nom = w->objectName();
+  if (nom == QLatin1String("AffMsg")) {
+    auto* m = qobject_cast<TFormMessage*>(w);
+    cliquer(m->boutonNon()->isEnabled() ? m->boutonNon() : m->boutonOk());
+  } else if (nom == QLatin1String("Des") || nom == QLatin1String("CdcChc") ||
+             nom == QLatin1String("InfoPrp") || nom == QLatin1String("Records")) {
+    cliquer(w, "ok");
+  } else if (nom == QLatin1String("ChxCdc")) {
+    cliquer(w, "payer");
+  } else if (nom == QLatin1String("OpAchats") || nom == QLatin1String("OpLiq") ||
+             nom == QLatin1String("OpAchAPart")) {
+    cliquer(w, "fin");
+  } else if (auto* d = qobject_cast<QDialog*>(w)) {
+    d->reject();
+  }
+}
+
+void accelerer(TFormPlateau& f) {
+  Options& o = f.partie().options();
+  o.son = 0;
+  o.delaiInfo = 1;
+  o.infoAutomate = 0;
+}
+
+}  // namespace
+
+class TestFenetres : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dossier_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dossier_->isValid());
+  }
+
+  void clicVersCase_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("caseJeu");
+    QTest::addColumn<bool>(
+        "dedans");  // the formula's columns are 37 wide: near a border it may pick a neighbour
+    QTest::newRow("coin partença") << 420 << 420 << 0 << true;
+    QTest::newRow("coin preson") << 10 << 420 << 10 << true;
+    QTest::newRow("coin pargue") << 10 << 10 << 20 << true;
+    QTest::newRow("coin aep") << 420 << 10 << 30 << true;
+    QTest::newRow("bas 1") << 360 << 400 << 1 << true;
+    QTest::newRow("bas 1, coin selon la formule") << 380 << 400 << 0 << true;
+    QTest::newRow("bas limite 52/53") << 53 << 400 << 9 << false;
+    QTest::newRow("gauche 11") << 20 << 360 << 11 << true;
+    QTest::newRow("haut 21") << 60 << 20 << 21 << true;
+    QTest::newRow("droite 31") << 400 << 60 << 31 << true;
+    QTest::newRow("droite 39") << 400 << 377 << 39 << true;
+    QTest::newRow("centre") << 216 << 216 << -1 << true;
+    QTest::newRow("bord interieur") << 377 << 200 << -1 << true;
+  }
+  void clicVersCase() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, caseJeu);
+    QFETCH(bool, dedans);
+    QCOMPARE(caseSousPoint(x, y), caseJeu);
+    if (caseJeu >= 0 && dedans) QVERIFY(rectangleCase(caseJeu).contains(x, y));
+  }
+
+  void coupureDesNoms() {
+    int lignes = 0;
+    QCOMPARE(couperNom(QStringLiteral("Bolevard Sant Ròc"), &lignes), QStringLiteral("Bolevard\nSant Ròc"));
+    QCOMPARE(lignes, 2);
+    QCOMPARE(couperNom(QStringLiteral("Prison"), &lignes), QStringLiteral("Prison"));
+    QCOMPARE(lignes, 1);
+    QCOMPARE(couperNom(QStringLiteral("Avenue Henri-Martin"), &lignes),
+             QStringLiteral("Avenue\nHenri-\nMartin"));
+    QCOMPARE(lignes, 3);
+  }
+
+  void deuxProgrammesAvecLeursTextes() {
+    struct Cas {
+      Edition edition;
+      const char* titre;
+      const char* continuer;
+      const char* rue1;
+    };
+    for (const Cas& c :
+         {Cas{Edition::Occitan, "Haltimori", "&Contunhar la partida", nullptr},
+          Cas{Edition::Francais, "Haltimor", "&Continuer la partie", "Boulevard de Belleville"}}) {
+      commun::AleatoireScripte alea;
+      TFormPlateau f(c.edition, alea, dossier_->path().toStdString());
+      f.show();
+      QCOMPARE(f.windowTitle(), QString::fromUtf8(c.titre));
+      QCOMPARE(f.actionContinuer()->text(), QString::fromUtf8(c.continuer));
+      QVERIFY(!f.actionContinuer()->isEnabled());
+      QCOMPARE(f.zone()->size(), QSize(432, 432));
+      if (c.rue1)
+        QCOMPARE(QString::fromStdString(f.partie().plateau().nomCase(1)), QString::fromUtf8(c.rue1));
+      capturer(f, c.edition == Edition::Occitan ? "htwoc_vide" : "htw_vide");
+    }
+  }
+
+  // Two computers play on screen, every dialog closing by itself, until one goes bankrupt.
+  void deuxAutomatesJusquALaFaillite() {
+    commun::AleatoireDefaut alea;
+    alea.Randomize();
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    accelerer(f);
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 2, true); });
+      f.nouvellePartie(true);
+    }
+    QVERIFY(f.actionContinuer()->isEnabled());
+    QSignalSpy arret(&f, &TFormPlateau::boucleArretee);
+    f.continuer();
+    QVERIFY(arret.wait(120000));
+    QVERIFY(f.partie().partieTerminee());
+    QCOMPARE(f.partie().etat().nbFaillites, 1);
+    QVERIFY(!f.actionContinuer()->isEnabled());
+    capturer(f, "htwoc_fin");
+    // The wealth graph draws the players' curves in their colours.
+    if (!f.evolution()->isVisible()) f.basculerEvolution();
+    const QImage image = f.evolution()->grab(f.evolution()->zoneGraphe()).toImage();
+    capturer(*f.evolution(), "evolution_fin");
+    bool courbe = false;
+    for (int y = 0; y < image.height() && !courbe; ++y)
+      for (int x = 0; x < image.width() && !courbe; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        courbe = c != Qt::black && c != Qt::white;
+      }
+    QVERIFY(courbe);
+  }
+
+  // A human turn: the dice stopped by hand, a square bought, then a mortgage from the end-of-turn
+  // operations; passwords guard the turn.
+  void tourHumainAchatHypothequeMotDePasse() {
+    commun::AleatoireScripte alea;
+    TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+    accelerer(f);
+    f.partie().options().motsDePasse = 1;
+    f.partie().options().achatsPrmTour = 1;  // he may buy on his first lap
+    f.show();
+    int mdp = 0;
+    auto definir = std::make_unique<Repondeur>([&](QWidget* w) {
+      if (w->objectName() == QLatin1String("DefNom")) {
+        remplirJoueurs(w, 2, false);
+      } else if (auto* d = qobject_cast<TFormMotDePasse*>(w)) {
+        QCOMPARE(d->champ()->echoMode(), QLineEdit::Password);
+        d->champ()->setText(QStringLiteral("sesam"));
+        ++mdp;
+        cliquer(w, "ok");
+      }
+    });
+    f.nouvellePartie(false);
+    definir.reset();
+    QCOMPARE(mdp, 2);  // definition and confirmation of the one human
+    QVERIFY(!f.partie().joueur(0).motDePasse.vide() || !f.partie().joueur(1).motDePasse.vide());
+    const int humain = f.partie().joueur(0).automate ? 1 : 0;
+    // The human plays first (the scripted draws leave the seats as they are) and chooses his dice by
+    // the Ctrl+Shift click on his row: 1 and 2, square 3, bought.
+    QCOMPARE(f.partie().etat().courant, humain);
+    int ligne = 0;
+    while (f.zone()->joueurDeLigne(ligne) != humain) ++ligne;
+    QTest::mouseClick(f.zone(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                      QPoint(200, 110 + 36 * ligne));
+    QVERIFY(f.partie().joueur(humain).choisitDes);
+    int achats = 0, hypotheques = 0, controles = 0;
+    auto jeu = std::make_unique<Repondeur>([&](QWidget* w) {
+      const QString nom = w->objectName();
+      if (auto* d = qobject_cast<TFormMotDePasse*>(w)) {
+        d->champ()->setText(QStringLiteral("sesam"));
+        ++controles;
+        cliquer(w, "ok");
+      } else if (nom == QLatin1String("Des")) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::mouseClick(w, Qt::RightButton);
+        QTest::mouseClick(w, Qt::RightButton);
+        w->findChild<QPushButton*>(QStringLiteral("ok"))->click();  // stop
+        cliquer(w, "ok");                                           // close
+      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->boutonNon()->isEnabled()) {
+        ++achats;
+        cliquer(m->boutonOk());  // yes, buy
+      } else if (auto* o = qobject_cast<TFormOperations*>(w); o && nom == QLatin1String("OpAchats")) {
+        if (hypotheques == 0) {
+          for (QPushButton* b : o->findChildren<QPushButton*>())
+            if (b->text() == f.tu().hipotecar && b->isEnabled()) {
+              cliquer(b);
+              ++hypotheques;
+              w->setProperty("repondu", false);  // back here once the mortgage's report is closed
+              return;
+            }
+        }
+        cliquer(w, "interrompre");
+      } else {
+        reponseParDefaut(w);
+      }
+    });
+    QSignalSpy arret(&f, &TFormPlateau::boucleArretee);
+    f.continuer();
+    QVERIFY(arret.count() > 0 || arret.wait(30000));
+    QCOMPARE(controles, 1);
+    QVERIFY(achats >= 1);
+    QCOMPARE(hypotheques, 1);
+    QCOMPARE(f.partie().joueur(humain).caseActuelle, 3);
+    QCOMPARE(f.partie().plateau()[3].proprietaire, humain + 1);
+    jeu.reset();
+    // A right double click on his row shows his landings over the board while the window is open.
+    QString compte, ordre;
+    {
+      Repondeur r([&](QWidget* w) {
+        compte = f.zone()->texteStatistique(3);
+        ordre = f.zone()->texteStatistique(0);
+        capturer(*f.zone(), "htw_statistiques");
+        cliquer(w, "ok");
+      });
+      QTest::mouseDClick(f.zone(), Qt::RightButton, {}, QPoint(200, 110 + 36 * ligne));
+    }
+    QCOMPARE(compte, QStringLiteral("1"));
+    QVERIFY(!ordre.isEmpty());
+    QCOMPARE(f.zone()->modeStatistiques, 0);
+    int hypothequees = 0;
+    for (int c = 0; c < NB_CASES; ++c)
+      if (f.partie().plateau()[c].hypotheque) ++hypothequees;
+    QCOMPARE(hypothequees, 1);
+    QVERIFY(f.actionContinuer()->isEnabled());
+  }
+
+  void partieEnregistreeRouverte() {
+    commun::AleatoireDefaut alea;
+    const std::filesystem::path fichier = dossier_->filePath(QStringLiteral("essai.htw")).toStdString();
+    std::string avant;
+    {
+      TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
+      f.nouvellePartie(true);
+      QVERIFY(f.enregistrerPartie(fichier).ok());
+      avant = f.partie().texte();
+    }
+    TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
+    QVERIFY(!g.actionContinuer()->isEnabled());
+    QVERIFY(g.ouvrirPartie(fichier).ok());
+    QCOMPARE(g.partie().texte(), avant);
+    QVERIFY(g.actionContinuer()->isEnabled());
+    capturer(g, "htw_rouverte");
+    // A damaged file is refused and leaves the game as it was.
+    const std::filesystem::path abime = dossier_->filePath(QStringLiteral("abime.htw")).toStdString();
+    QFile fa(QString::fromStdString(abime.string()));
+    QVERIFY(fa.open(QIODevice::WriteOnly));
+    fa.write("HTWxxxx");
+    fa.close();
+    QVERIFY(!g.ouvrirPartie(abime).ok());
+    QCOMPARE(g.partie().texte(), avant);
+  }
+
+  void exportOuvertParLeBureau() {
+    commun::AleatoireDefaut alea;
+    commun::test::OuverturesInterceptees ouvertures;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    Repondeur r([](QWidget* w) { remplirJoueurs(w, 2, true); });
+    f.nouvellePartie(false);
+    f.convertir();
+    QCOMPARE(ouvertures.urls().size(), 1);
+    QVERIFY(QFile::exists(dossier_->filePath(QStringLiteral("HTW.TXT"))));
+  }
+
+  // Options come back after "save the options" and a restart; a move alone writes no option.
+  void optionsEtPositionDansLeFichierDeReglages() {
+    commun::AleatoireDefaut alea;
+    {
+      TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+      f.partie().options().salaireDouble = 1;
+      f.partie().plateau().nomRue(1) = "Carrièra Nova";
+      f.show();
+      f.move(40, 30);
+      QVERIFY(f.enregistrerOptions().ok());
+      f.partie().options().avecEncheres = 0;  // changed, not saved
+      f.move(50, 60);
+    }
+    commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
+    QVERIFY(ini.valeurExiste("Posicions", "Plt"));
+    QCOMPARE(ini.lireChaine("Posicions", "Plt").size(), size_t(8));
+    TFormPlateau g(Edition::Occitan, alea, dossier_->path().toStdString());
+    QCOMPARE(g.partie().options().salaireDouble, 1);
+    QCOMPARE(g.partie().options().avecEncheres, 1);
+    QCOMPARE(g.partie().plateau().nomRue(1), std::string("Carrièra Nova"));
+  }
+
+  void bilanEtGrapheDesRichesses() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
+      f.nouvellePartie(true);
+    }
+    const Joueur& J = f.partie().joueur(1);
+    QString richesse, place, titre;
+    {
+      Repondeur r([&](QWidget* w) {
+        auto* b = qobject_cast<TFormBilan*>(w);
+        richesse = b->valeur(0);
+        place = b->place(1);
+        titre = b->windowTitle();
+        cliquer(w, "ok");
+      });
+      // A double click on the row of player 1 opens his sheet.
+      int ligne = 0;
+      while (f.zone()->joueurDeLigne(ligne) != 1) ++ligne;
+      QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(200, 110 + 36 * ligne));
+    }
+    QCOMPARE(richesse, QString::number(J.especes + nature(J, f.partie().plateau())));
+    int devant = 1;
+    for (int j = 0; j < 3; ++j)
+      if (j != 1 && f.partie().joueur(j).especes > J.especes) ++devant;
+    QCOMPARE(place, QString::number(devant));
+    QVERIFY(titre.contains(QStringLiteral("(Automata) au torn N°1")));
+    // F5 shows the graph, a second F5 closes it.
+    const bool avant = f.evolution()->isVisible();
+    f.basculerEvolution();
+    QCOMPARE(f.evolution()->isVisible(), !avant);
+    capturer(*f.evolution(), "evolution");
+    f.basculerEvolution();
+    QCOMPARE(f.evolution()->isVisible(), avant);
+  }
+
+  void reglagesDesAutomates() {
+    TFormDemandesAutomates d(nullptr, textesUi(Edition::Occitan), 8);
+    QVERIFY(d.radio(41)->isChecked());
+    QVERIFY(!d.radio(44)->isEnabled());
+    d.radio(42)->click();
+    QCOMPARE(d.politique(), 4);
+    QVERIFY(d.radio(44)->isEnabled());
+    d.radio(45)->click();
+    d.radio(47)->click();
+    QCOMPARE(d.politique(), 7);
+    d.radio(41)->click();
+    QCOMPARE(d.politique(), 11);
+    Options o;
+    TFormMessagesAutomates m(nullptr, textesUi(Edition::Occitan), o);
+    m.delai()->setValue(1500);
+    QCOMPARE(m.texteDelai()->text(), QStringLiteral("1.5 segonda"));
+    m.delai()->setValue(0);
+    m.appliquer(o);
+    QCOMPARE(o.delaiInfo, 0);
+  }
+
+  void reglagesDesRegles() {
+    const TextesUi& tu = textesUi(Edition::Occitan);
+    Plateau plateau;
+    TFormNomsCases noms(nullptr, tu, plateau);
+    QCOMPARE(noms.champ(0)->text(), QString::fromStdString(plateau.nomRue(1)));
+    QCOMPARE(noms.champ(0)->maxLength(), 39);
+    noms.champ(0)->setText(QStringLiteral("Carrièra\tNova"));
+    noms.champ(29)->clear();  // an empty entry keeps the name
+    noms.appliquer(plateau);
+    QCOMPARE(plateau.nomRue(1), std::string("CarrièraNova"));
+    QCOMPARE(plateau.nomTaxe(1), Plateau().nomTaxe(1));
+
+    TFormParcGratuit parc(nullptr, tu, 8 | 1);
+    const auto cases = parc.findChildren<QCheckBox*>();
+    QCOMPARE(cases.size(), 3);
+    cases[0]->setChecked(false);
+    cases[2]->setChecked(true);
+    QCOMPARE(parc.creditPG(), 8 | 2);  // the income-tax bit stays
+
+    Options o;
+    TFormCoefficients coef(nullptr, tu, o);
+    QCOMPARE(coef.champ(1, 0)->text(), QStringLiteral("3.5"));
+    QVERIFY(!coef.champ(0, 0)->isEnabled());
+    coef.champ(1, 0)->setText(QStringLiteral("2,2"));
+    coef.champ(1, 1)->setText(QStringLiteral("n'importe"));
+    coef.appliquer(o);
+    QCOMPARE(o.coefAV[1][0], 12);
+    QCOMPARE(o.coefAV[1][1], 10);
+  }
+
+  void consultationDesProprietes() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    QList<int> vues;
+    QString texte;
+    Repondeur r([&](QWidget* w) {
+      auto* d = qobject_cast<TFormInfoPrp*>(w);
+      vues << d->caseJeu();
+      d->findChild<QPushButton*>(QStringLiteral("avant"))->click();  // from 1 back over the start: 39
+      vues << d->caseJeu();
+      d->findChild<QPushButton*>(QStringLiteral("apres"))->click();
+      d->findChild<QPushButton*>(QStringLiteral("apres"))->click();  // 2 is a card square: 3
+      vues << d->caseJeu();
+      texte = d->findChild<QLabel*>(QStringLiteral("texte"))->text();
+      cliquer(w, "ok");
+    });
+    // A double click on square 1 (bottom row, second from the right).
+    QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(360, 400));
+    QCOMPARE(vues, (QList<int>{1, 39, 3}));
+    QVERIFY(texte.startsWith(QString::fromStdString(f.partie().plateau().nomCase(3))));
+  }
+
+  void dialogueRouvertALaMemePlace() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+    f.show();
+    QList<QPoint> positions;
+    Repondeur r([&](QWidget* w) {
+      positions << w->pos();
+      if (positions.size() == 1) w->move(123, 45);
+      cliquer(w, "ok");
+    });
+    f.montrerRecords();
+    f.montrerRecords();
+    QCOMPARE(positions.size(), 2);
+    QCOMPARE(positions[1], QPoint(123, 45));
+    commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
+    QCOMPARE(ini.lireChaine("Positions", "Records"), std::string("002D007B"));
+  }
+
+  void fenetreDesRecords() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    QString texte;
+    Repondeur r([&](QWidget* w) {
+      if (auto* t = w->findChild<QPlainTextEdit*>(QStringLiteral("texte"))) texte = t->toPlainText();
+      cliquer(w, "ok");
+    });
+    f.montrerRecords();
+    QVERIFY(!texte.isEmpty());
+    QVERIFY(QFile::exists(QString::fromStdString(f.fichierRecords().string())));
+  }
+
+  void messageDeQuestionFocusSurNon() {
+    Message m;
+    m.titre = "Quitar lo juèc";
+    m.texte = "?";
+    m.style = Style::Question;
+    TFormMessage d(nullptr, textesUi(Edition::Occitan), m, -1, nullptr, true);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(QApplication::focusWidget(), d.boutonNon());
+    QTest::keyClick(&d, Qt::Key_Return);
+    QCOMPARE(d.reponse(), Reponse::Non);
+  }
+
+  // A game in progress asks before quitting, focus on No; before any game the window closes at once.
+  void quitterDemandeConfirmation() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    QVERIFY(f.close());
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 2, true); });
+      f.nouvellePartie(false);
+    }
+    QString titre;
+    bool focusNon = false;
+    {
+      Repondeur r([&](QWidget* w) {
+        auto* m = qobject_cast<TFormMessage*>(w);
+        titre = m->windowTitle();
+        focusNon = QApplication::focusWidget() == m->boutonNon() || m->focusWidget() == m->boutonNon();
+        cliquer(m->boutonNon());
+      });
+      QVERIFY(!f.close());
+    }
+    QCOMPARE(titre, QStringLiteral("Quitar lo juèc"));
+    QVERIFY(focusNon);
+    QVERIFY(f.isVisible());
+  }
+
+  void messageIgnoreOkPendantUnDeplacement() {
+    Message m;
+    m.titre = "Salari";
+    m.texte = "F20000";
+    bool bouge = true;
+    TFormMessage d(nullptr, textesUi(Edition::Occitan), m, -1, [&] { return bouge; });
+    d.show();
+    d.boutonOk()->click();
+    QVERIFY(d.isVisible());
+    bouge = false;
+    d.boutonOk()->click();
+    QVERIFY(!d.isVisible());
+  }
+
+  void prixParPasDe50() {
+    TFormPrix d(nullptr, textesUi(Edition::Occitan), "Jugaire1", 10000, "Bolevard");
+    d.champ()->setText(QStringLiteral("1234"));
+    d.plus();
+    QCOMPARE(d.prix(), 1250);
+    d.champ()->setText(QStringLiteral("99999999"));
+    d.moins();
+    QCOMPARE(d.prix(), 1200);  // out of range: the previous price stays
+  }
+
+ private:
+  void capturer(QWidget& w, const char* nom) {
+    const QByteArray dossier = qgetenv("HTWOC_CAPTURES");
+    if (dossier.isEmpty()) return;
+    w.grab().save(QString::fromUtf8(dossier) + QLatin1Char('/') + QLatin1String(nom) +
+                  QStringLiteral(".png"));
+  }
+
+  std::unique_ptr<QTemporaryDir> dossier_;
+};
+
+QTEST_MAIN(TestFenetres)
+#include "test_fenetres.moc"

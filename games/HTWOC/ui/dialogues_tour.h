@@ -1,0 +1,131 @@
+// The turn dialogs: message, dice, password, price proposal, community-chest choice and drawn card.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/dialogues.h"
+#include "engine/partie.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace htwoc {
+
+struct TextesUi;
+
+// When a dialog of a computer's turn closes by itself: never (-1), at once (0) or after a delay.
+int delaiFermeture(const Options& options, bool automate);
+
+class TFormMessage : public QDialog {
+  Q_OBJECT
+ public:
+  // `pionEnMouvement` tells whether a pawn still moves (OK is then ignored); `focusNon` gives the
+  // focus to "No" (the quit question).
+  TFormMessage(QWidget* parent, const TextesUi& tu, const Message& m, int fermeture,
+               std::function<bool()> pionEnMouvement, bool focusNon = false);
+  Reponse reponse() const { return reponse_; }
+  QPushButton* boutonOk() const { return ok_; }
+  QPushButton* boutonNon() const { return non_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void valider();
+  Message message_;
+  int fermeture_;
+  std::function<bool()> pionEnMouvement_;
+  bool focusNon_;
+  Reponse reponse_ = Reponse::Ok;
+  QPushButton* ok_ = nullptr;
+  QPushButton* non_ = nullptr;
+};
+
+class TFormDes : public QDialog {
+  Q_OBJECT
+ public:
+  TFormDes(QWidget* parent, const TextesUi& tu, const Partie& partie, int joueur, commun::Aleatoire& alea);
+  int de1() const { return de1_; }
+  int de2() const { return de2_; }
+  QPushButton* bouton() const { return bouton_; }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void rouler();
+  void arreter();
+  void clicBouton();
+  void afficher();
+  const TextesUi& tu_;
+  commun::Aleatoire& alea_;
+  bool choisit_;
+  bool automate_;
+  int delai_;
+  bool arrete_ = false;
+  int de1_ = 1, de2_ = 1, choix1_ = 0, choix2_ = 0;
+  QLabel* vue1_ = nullptr;
+  QLabel* vue2_ = nullptr;
+  QPushButton* bouton_ = nullptr;
+  QTimer* roulement_ = nullptr;
+  QTimer* arret_ = nullptr;
+};
+
+class TFormMotDePasse : public QDialog {
+  Q_OBJECT
+ public:
+  TFormMotDePasse(QWidget* parent, const TextesUi& tu, const std::string& nomJoueur, ModeMotDePasse mode);
+  QString saisie() const;
+  QLineEdit* champ() const { return champ_; }
+
+ private:
+  QLineEdit* champ_ = nullptr;
+};
+
+class TFormPrix : public QDialog {
+  Q_OBJECT
+ public:
+  TFormPrix(QWidget* parent, const TextesUi& tu, const std::string& nomJoueur, int defaut,
+            const std::string& objet);
+  int prix() const { return prix_; }
+  QLineEdit* champ() const { return champ_; }
+  void lire();
+  void plus();
+  void moins();
+
+ private:
+  void montrer();
+  int defaut_;
+  int prix_;
+  QLineEdit* champ_ = nullptr;
+  QPushButton* moins_ = nullptr;
+  QPushButton* plus_ = nullptr;
+};
+
+class TFormChoixCdc : public QDialog {
+  Q_OBJECT
+ public:
+  TFormChoixCdc(QWidget* parent, const TextesUi& tu);
+  bool payer() const { return payer_; }
+
+ protected:
+  void reject() override {}  // Esc chooses nothing
+
+ private:
+  bool payer_ = true;
+};
+
+class TFormCarte : public QDialog {
+  Q_OBJECT
+ public:
+  TFormCarte(QWidget* parent, const TextesUi& tu, int paquet, const std::string& texte, int fermeture);
+};
+
+}  // namespace htwoc

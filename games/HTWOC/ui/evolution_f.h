@@ -1,0 +1,35 @@
+// The wealth graph: every player's wealth lap by lap, up to his present position.
+#pragma once
+
+#include <QWidget>
+
+#include "engine/partie.h"
+
+class QMenuBar;
+
+namespace htwoc {
+
+class TFormEvolution : public QWidget {
+  Q_OBJECT
+ public:
+  TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent = nullptr);
+  // The drawing area, below the menu bar.
+  QRect zoneGraphe() const;
+  int xMax = 20;           // laps
+  int64_t yMax = 1500000;  // francs
+  bool quadrillage = true;
+  bool partieVisible = false;
+
+ signals:
+  void ferme();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  const Partie& partie_;
+  QMenuBar* menus_ = nullptr;
+};
+
+}  // namespace htwoc

@@ -1,0 +1,10 @@
+// Start-up shared by the two programs: the conversion mode, the file type, the board window.
+#pragma once
+
+#include "engine/textes.h"
+
+namespace htwoc {
+
+int lancer(int argc, char* argv[], Edition edition);
+
+}  // namespace htwoc

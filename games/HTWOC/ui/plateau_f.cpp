@@ -1,0 +1,629 @@
+// The board window.
+#include "ui/plateau_f.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFont>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "engine/records.h"
+#include "qt/aide.h"
+#include "qt/shell.h"
+#include "ui/bilan_f.h"
+#include "ui/configuration_f.h"
+#include "ui/dialogues_tour.h"
+#include "ui/evolution_f.h"
+#include "ui/joueurs_f.h"
+#include "ui/operations_f.h"
+#include "ui/options_f.h"
+#include "ui/presentation_f.h"
+#include "ui/statistiques_f.h"
+#include "ui/textes_ui.h"
+#include "ui/zone_plateau.h"
+
+namespace htwoc {
+
+namespace {
+
+QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+}  // namespace
+
+TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::filesystem::path& dossier,
+                           QWidget* parent)
+    : QMainWindow(parent),
+      edition_(edition),
+      tu_(textesUi(edition)),
+      alea_(alea),
+      partie_(std::make_unique<Partie>(edition, *this, alea, horloge_, sel_)),
+      dossier_(dossier),
+      fichierRecords_(dossier / Records::NOM_FICHIER),
+      ini_(dossier / FICHIER_REGLAGES) {
+  setObjectName(QStringLiteral("Plt"));
+  setWindowTitle(tu_.titrePlateau);
+  partie_->definirFichierRecords(fichierRecords_);
+  reglages_ = LitOptions(ini_);
+  partie_->options() = reglages_.options;
+  appliquerNoms(reglages_, partie_->plateau());
+  zone_ = new ZonePlateau(*partie_, this);
+  setCentralWidget(zone_);
+  evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, edition_, this);
+  creerMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);
+  connect(zone_, &ZonePlateau::choixDes, this,
+          [this](int j, bool choisit) { partie_->joueur(j).choisitDes = choisit; });
+  connect(zone_, &ZonePlateau::doubleClicJoueur, this, [this](int j, bool droit) {
+    if (!droit) {
+      montrerBilan(j);
+      return;
+    }
+    TFormStatistiques d(this, tu_, *partie_, *zone_, j);
+    d.exec();
+  });
+  // The cards are shuffled until the first game loop starts.
+  timerCartes_ = new QTimer(this);
+  connect(timerCartes_, &QTimer::timeout, this, [this] {
+    if (boucleEnCours_) {
+      timerCartes_->stop();
+      return;
+    }
+    partie_->MelangeCartes();
+  });
+  timerCartes_->start(10);
+  // The stored position, "%08lX": y in the high 16 bits, x in the low ones.
+  const std::string position = ini_.lireChaine(tu_.sectionPositions.toStdString(), "Plt");
+  bool hexa = false;
+  const uint valeur = QString::fromStdString(position).toUInt(&hexa, 16);
+  if (hexa && position != "Defaut") {
+    placement_ = true;
+    move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
+    placement_ = false;
+  }
+  timerTemps_ = new QTimer(this);
+  connect(timerTemps_, &QTimer::timeout, zone_, qOverload<>(&QWidget::update));
+  connect(evolution_, &TFormEvolution::ferme, this, [this] {
+    actEvolution_->setChecked(false);
+    reglages_.evolutionVisible = false;
+  });
+  majMenus();
+  qApp->installEventFilter(this);
+  if (reglages_.evolutionVisible)
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) basculerEvolution();
+    });
+}
+
+void TFormPlateau::basculerEvolution() {
+  if (evolution_->isVisible()) {
+    evolution_->close();
+    return;
+  }
+  evolution_->move(frameGeometry().right() + 2, y());
+  evolution_->show();
+  actEvolution_->setChecked(true);
+  reglages_.evolutionVisible = true;
+}
+
+void TFormPlateau::rafraichir() {
+  zone_->update();
+  evolution_->partieVisible = zone_->partieVisible;
+  evolution_->update();
+}
+
+void TFormPlateau::montrerBilan(int joueur) {
+  TFormBilan d(this, *partie_, joueur);
+  d.exec();
+}
+
+TFormPlateau::~TFormPlateau() = default;
+
+void TFormPlateau::creerMenus() {
+  QMenuBar* barre = menuBar();
+  QMenu* partie = barre->addMenu(tu_.menuPartie);
+  auto* nouvelle = partie->addAction(tu_.nouvelle, this, [this] { nouvellePartie(false); });
+  nouvelle->setShortcut(Qt::Key_F4);
+  nouvelle->setObjectName(QStringLiteral("nouvelle"));
+  partie->addAction(tu_.nouvelleRapide, this, [this] { nouvellePartie(true); })
+      ->setShortcut(Qt::SHIFT | Qt::Key_F4);
+  partie->addSeparator();
+  partie->addAction(tu_.durbir, this, &TFormPlateau::ouvrir)->setShortcut(Qt::Key_F3);
+  actEnregistrer_ = partie->addAction(tu_.enregistrar, this, &TFormPlateau::enregistrer);
+  actEnregistrer_->setShortcut(Qt::Key_F2);
+  actEnregistrerSous_ = partie->addAction(tu_.enregistrarSota, this, &TFormPlateau::enregistrerSous);
+  actEnregistrerSous_->setShortcut(Qt::SHIFT | Qt::Key_F2);
+  auto bascule = [this](QMenu* menu, const QString& texte, std::function<int&()> option, int masque) {
+    auto* a = menu->addAction(texte);
+    a->setCheckable(true);
+    a->setChecked((option() & masque) != 0);
+    connect(a, &QAction::toggled, this, [option, masque](bool coche) {
+      int& v = option();
+      v = coche ? (v | masque) : (v & ~masque);
+    });
+    return a;
+  };
+  Options& o = partie_->options();
+  bascule(
+      partie, tu_.svgAuto, [&o]() -> int& { return o.svgAuto; }, 1);
+  actConvertir_ = partie->addAction(tu_.convertir, this, &TFormPlateau::convertir);
+  actConvertir_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F2);
+  partie->addSeparator();
+  partie->addAction(tu_.quitar, this, &QWidget::close);
+
+  QMenu* opcions = barre->addMenu(tu_.menuOpcions);
+  bascule(
+      opcions, tu_.son, [&o]() -> int& { return o.son; }, 1);
+  auto* mdp = opcions->addAction(tu_.motsDePasse);
+  mdp->setCheckable(true);
+  connect(mdp, &QAction::triggered, this, [this, mdp](bool coche) {
+    Partie& p = *partie_;
+    if (coche) {
+      p.options().motsDePasse = 1;
+      for (int j = 0; j < p.etat().nbJoueurs && p.options().motsDePasse; ++j)
+        if (!p.joueur(j).automate && !p.DefinitMotDePasse(j)) p.options().motsDePasse = 0;
+    } else {
+      p.options().motsDePasse = 0;
+      for (int j = 0; j < p.etat().nbJoueurs; ++j)
+        if (!p.joueur(j).automate) p.joueur(j).motDePasse.definir({}, sel_);
+    }
+    mdp->setChecked(p.options().motsDePasse != 0);
+  });
+  actEvolution_ = opcions->addAction(tu_.evolucion, this, &TFormPlateau::basculerEvolution);
+  actEvolution_->setCheckable(true);
+  actEvolution_->setShortcut(Qt::Key_F5);
+  opcions->addSeparator();
+  bascule(
+      opcions, tu_.encheres, [&o]() -> int& { return o.avecEncheres; }, 1);
+  auto* prm = opcions->addAction(tu_.achatsPrmTour);
+  prm->setCheckable(true);
+  prm->setChecked(o.achatsPrmTour != 0);
+  connect(prm, &QAction::toggled, this, [this](bool coche) {
+    Partie& p = *partie_;
+    p.options().achatsPrmTour = coche ? 1 : 0;
+    for (int j = 0; j < p.etat().nbJoueurs; ++j)
+      if (coche || p.joueur(j).tours == 0) p.joueur(j).peutAcheter = coche;
+  });
+  bascule(
+      opcions, tu_.transactions, [&o]() -> int& { return o.achatsSiToutVendu; }, 1);
+  auto* lim = bascule(
+      opcions, tu_.limitees, [&o]() -> int& { return o.achatsSiToutVendu; }, 2);
+  connect(lim, &QAction::toggled, zone_, qOverload<>(&QWidget::update));
+  bascule(
+      opcions, tu_.salaireDouble, [&o]() -> int& { return o.salaireDouble; }, 1);
+  bascule(
+      opcions, tu_.retirarCarta, [&o]() -> int& { return o.creditPG; }, 16);
+  bascule(
+      opcions, tu_.impots10, [&o]() -> int& { return o.creditPG; }, 8);
+  opcions->addSeparator();
+  opcions
+      ->addAction(tu_.jugaires, this,
+                  [this] {
+                    TFormJoueurs d(this, tu_, *partie_, true);
+                    if (d.exec() == QDialog::Accepted) {
+                      d.appliquer(*partie_);
+                      partie_->AttribueCouleurs(partie_->etat().nbJoueurs);
+                      zone_->update();
+                    }
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_J);
+
+  opcions
+      ->addAction(tu_.dmdAchAuto, this,
+                  [this] {
+                    TFormDemandesAutomates d(this, tu_, partie_->options().dmdAchAuto);
+                    if (d.exec() == QDialog::Accepted) partie_->options().dmdAchAuto = d.politique();
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_D);
+  opcions
+      ->addAction(tu_.msgAuto, this,
+                  [this] {
+                    TFormMessagesAutomates d(this, tu_, partie_->options());
+                    if (d.exec() == QDialog::Accepted) d.appliquer(partie_->options());
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_M);
+
+  actContinuer_ = barre->addAction(tu_.contunhar, this, &TFormPlateau::continuer);
+  actContinuer_->setObjectName(QStringLiteral("contunhar"));
+
+  QMenu* info = barre->addMenu(tu_.menuInformacions);
+  opcions->addSeparator();
+  opcions
+      ->addAction(tu_.enregistrarOpcions, this,
+                  [this] {
+                    auto r = enregistrerOptions();
+                    if (!r)
+                      informer(tu_.titrePlateau, QString::fromStdString(r.erreur()), Style::Exclamation);
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_O);
+  QMenu* aide = info->addMenu(tu_.menuAjuda);
+  aide->addAction(tu_.regla, this, [this] { commun::ouvrirAide(this); })->setShortcut(Qt::Key_F1);
+  aide->addAction(tu_.recercar, this, [this] { commun::ouvrirAide(this); })
+      ->setShortcut(Qt::SHIFT | Qt::Key_F1);
+  aide->addSeparator();
+  aide->addAction(tu_.plateu, this, [this] { informer(tu_.titreAideLibre, tu_.aidePlateau); });
+  aide->addAction(tu_.marcas, this, [this] { informer(tu_.titreAideLibre, tu_.aideMarques); });
+  info->addAction(tu_.records, this, &TFormPlateau::montrerRecords)->setShortcut(Qt::CTRL | Qt::Key_R);
+  info->addAction(tu_.aPrepaus, this, [this] {
+    TFormPresentation d(this, tu_);
+    d.exec();
+  });
+}
+
+bool TFormPlateau::jeuEnCours() const { return zone_->partieVisible && !partie_->partieTerminee(); }
+
+void TFormPlateau::majMenus() {
+  const bool pret = zone_->partieVisible && !boucleEnCours_;
+  actContinuer_->setEnabled(pret && !partie_->partieTerminee());
+  actEnregistrer_->setEnabled(pret);
+  actEnregistrerSous_->setEnabled(pret);
+}
+
+void TFormPlateau::informer(const QString& titre, const QString& texte, Style style) {
+  Message m;
+  m.titre = titre.toStdString();
+  m.texte = texte.toStdString();
+  m.style = style;
+  TFormMessage d(this, tu_, m, -1, nullptr);
+  d.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void TFormPlateau::nouvellePartie(bool rapide) {
+  if (boucleEnCours_) return;
+  TFormJoueurs d(this, tu_, *partie_, false);
+  if (d.exec() != QDialog::Accepted) return;
+  const int n = d.appliquer(*partie_);
+  partie_->AttribueCouleurs(n);
+  partie_->MelangePlaces(n);
+  partie_->NouvellePartie(n);
+  partie_->definirFichierPartie({});
+  zone_->partieVisible = true;
+  if (rapide) partie_->DistributionRapide();
+  partieFraiche_ = true;
+  rafraichir();
+  majMenus();
+}
+
+void TFormPlateau::continuer() {
+  if (boucleEnCours_ || !zone_->partieVisible || partie_->partieTerminee()) return;
+  if (partieFraiche_) partieFraiche_ = false;
+  boucleEnCours_ = true;
+  timerCartes_->stop();
+  majMenus();
+  partie_->demarrerBoucle();
+  timerTemps_->start(100);
+  QTimer::singleShot(0, this, &TFormPlateau::pasSuivant);
+}
+
+// One turn per tick: the window stays live between turns and inside the dialogs of a turn.
+void TFormPlateau::pasSuivant() {
+  if (!boucleEnCours_) return;
+  if (quitterDemande_) partie_->interrompre();
+  const EtatBoucle etat = partie_->pasDeBoucle();
+  rafraichir();
+  if (etat == EtatBoucle::Continue) {
+    const Options& o = partie_->options();
+    if (o.svgAuto && !partie_->fichierPartie().empty()) (void)partie_->SauvePartie(partie_->fichierPartie());
+    QTimer::singleShot(0, this, &TFormPlateau::pasSuivant);
+    return;
+  }
+  arreterBoucle();
+}
+
+void TFormPlateau::arreterBoucle() {
+  partie_->arreterBoucle();
+  boucleEnCours_ = false;
+  timerTemps_->stop();
+  zone_->definirMiseEnValeur(-1);
+  majMenus();
+  emit boucleArretee();
+  if (fermer_) close();
+}
+
+commun::Resultat TFormPlateau::ouvrirPartie(const std::filesystem::path& fichier) {
+  auto r = partie_->ChargePartie(fichier);
+  if (!r) return r;
+  zone_->partieVisible = true;
+  partieFraiche_ = false;
+  rafraichir();
+  majMenus();
+  return r;
+}
+
+commun::Resultat TFormPlateau::enregistrerPartie(const std::filesystem::path& fichier) {
+  return partie_->SauvePartie(fichier);
+}
+
+void TFormPlateau::ouvrir() {
+  if (boucleEnCours_) return;
+  const QString nom = QFileDialog::getOpenFileName(this, tu_.titreDurbir, {}, tu_.filtrePartida);
+  if (nom.isEmpty()) return;
+  auto r = ouvrirPartie(nom.toStdString());
+  const Textes& t = partie_->t();
+  if (!r)
+    informer(QString::fromUtf8(t.titreChargement), QString::fromStdString(r.erreur()), Style::Exclamation);
+  else
+    informer(QString::fromUtf8(t.titreChargement), QString::fromUtf8(t.chargementFini));
+}
+
+void TFormPlateau::enregistrer() {
+  if (partie_->fichierPartie().empty()) {
+    enregistrerSous();
+    return;
+  }
+  auto r = enregistrerPartie(partie_->fichierPartie());
+  const Textes& t = partie_->t();
+  informer(QString::fromUtf8(t.titreSauvegarde),
+           r ? QString::fromUtf8(t.sauvegardeFinie) : QString::fromStdString(r.erreur()),
+           r ? Style::Information : Style::Exclamation);
+}
+
+void TFormPlateau::enregistrerSous() {
+  QString nom = QFileDialog::getSaveFileName(this, tu_.titreEnregistrar, {}, tu_.filtrePartida);
+  if (nom.isEmpty()) return;
+  if (!nom.contains(QLatin1Char('.'))) nom += QStringLiteral(".htw");
+  partie_->definirFichierPartie(nom.toStdString());
+  enregistrer();
+}
+
+void TFormPlateau::convertir() {
+  if (!zone_->partieVisible) return;
+  auto r = partie_->ConvertitTexte(dossier_);
+  if (!r) {
+    informer(tu_.titrePlateau, QString::fromStdString(r.erreur()), Style::Exclamation);
+    return;
+  }
+  // The export opens in the desktop's editor; the path is passed as a document, never in a command.
+  auto ouvert = commun::ouvrirDocument(chemin(*r));
+  if (!ouvert) informer(tu_.titrePlateau, QString::fromStdString(ouvert.erreur()), Style::Exclamation);
+}
+
+void TFormPlateau::montrerRecords() {
+  Records records;
+  auto r = records.ChargeRecords(fichierRecords_, edition_);
+  QDialog d(this);
+  d.setObjectName(QStringLiteral("Records"));
+  d.setWindowTitle(tu_.titreRecords);
+  auto* v = new QVBoxLayout(&d);
+  auto* texte = new QPlainTextEdit(&d);
+  texte->setObjectName(QStringLiteral("texte"));
+  texte->setReadOnly(true);
+  QFont f(QStringLiteral("Monospace"));
+  f.setStyleHint(QFont::TypeWriter);
+  texte->setFont(f);
+  texte->setPlainText(r ? QString::fromStdString(records.texte(edition_))
+                        : QString::fromStdString(r.erreur()));
+  texte->setMinimumSize(560, 360);
+  v->addWidget(texte);
+  auto* ok = new QPushButton(tu_.oc, &d);
+  ok->setObjectName(QStringLiteral("ok"));
+  v->addWidget(ok, 0, Qt::AlignHCenter);
+  connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  d.exec();
+}
+
+void TFormPlateau::consulterCase(int k) {
+  const Partie& p = *partie_;
+  if (p.plateau()[k].achetable()) {
+    TFormInfoPrp d(this, tu_, p, k, tu_.consultacion, -1);
+    d.exec();
+    return;
+  }
+  QString texte;
+  if (k == 0) {
+    for (int j = 0; j < p.etat().nbJoueurs; ++j)
+      if (p.joueur(j).tours != 0)
+        texte += tu_.tours.arg(QString::fromStdString(p.joueur(j).nom)).arg(p.joueur(j).tours);
+    texte = texte.isEmpty() ? tu_.personneDepart : tu_.passesDepart + texte;
+  } else if (k == 10 || k == 30) {
+    texte = tu_.degunPreson;
+    for (int j = 0; j < p.etat().nbJoueurs; ++j)
+      if (p.joueur(j).enPrison && !p.joueur(j).enFaillite) {
+        texte = tu_.enPreson.arg(QString::fromStdString(p.joueur(j).nom));
+        break;
+      }
+  } else if (k == 20) {
+    texte = p.plateau().cagnotte ? tu_.pargueA.arg(p.plateau().cagnotte) : tu_.pargueVide;
+  } else {
+    informer(tu_.consultacion, tu_.aucuneInfo, Style::Exclamation);
+    return;
+  }
+  informer(tu_.consultacion, texte);
+}
+
+commun::Resultat TFormPlateau::enregistrerOptions() {
+  reglages_.options = partie_->options();
+  reglages_.options.motsDePasse = 0;  // never stored
+  for (int i = 0; i < NB_NOMS_REGLABLES; ++i)
+    reglages_.noms[static_cast<size_t>(i)] = nomReglable(partie_->plateau(), i);
+  EcritOptions(ini_, reglages_);
+  return ini_.enregistrer();
+}
+
+void TFormPlateau::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (placement_ || isMinimized() || isMaximized() || !isVisible()) return;
+  ecrirePosition(QStringLiteral("Plt"), pos());
+}
+
+bool TFormPlateau::eventFilter(QObject* objet, QEvent* e) {
+  auto* w = qobject_cast<QWidget*>(objet);
+  if (!w || !w->isWindow() || w == this || (!qobject_cast<QDialog*>(w) && w != evolution_) ||
+      w->objectName().isEmpty() || (e->type() != QEvent::Show && e->type() != QEvent::Move))
+    return false;
+  const QString cle = w->objectName();
+  if (e->type() == QEvent::Show) {
+    if (cle == QLatin1String("Prs")) return false;
+    bool hexa = false;
+    const std::string texte = ini_.lireChaine(tu_.sectionPositions.toStdString(), cle.toStdString());
+    const uint valeur = QString::fromStdString(texte).toUInt(&hexa, 16);
+    if (hexa && texte.size() == 8)
+      w->move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
+  } else if (w->isVisible() && !w->isMinimized() && !w->isMaximized()) {
+    ecrirePosition(cle, w->pos());
+  }
+  return false;
+}
+
+void TFormPlateau::ecrirePosition(const QString& cle, QPoint position) {
+  const std::string section = tu_.sectionPositions.toStdString();
+  const std::string nom = cle.toStdString();
+  const int dx = ini_.lireEntier(nom, "dx", 0), dy = ini_.lireEntier(nom, "dy", 0);
+  const uint32_t valeur = (static_cast<uint32_t>(static_cast<uint16_t>(position.y() + dy)) << 16) |
+                          static_cast<uint16_t>(position.x() + dx);
+  ini_.ecrireChaine(section, nom,
+                    QStringLiteral("%1").arg(valeur, 8, 16, QLatin1Char('0')).toUpper().toStdString());
+  (void)ini_.enregistrer();  // a position that cannot be written is only lost
+}
+
+void TFormPlateau::closeEvent(QCloseEvent* e) {
+  // Before any game and after its end the window closes at once; a game in progress asks first.
+  if (fermer_ || !jeuEnCours()) {
+    e->accept();
+    return;
+  }
+  Message m;
+  m.titre = tu_.titreQuitar.toStdString();
+  m.texte = tu_.texteQuitar.toStdString();
+  m.style = Style::Question;
+  TFormMessage d(this, tu_, m, -1, nullptr, true);
+  d.exec();
+  if (d.reponse() == Reponse::Oui && !boucleEnCours_) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+  if (d.reponse() != Reponse::Oui) return;
+  // The loop stops at the end of the turn in progress, then the window closes.
+  fermer_ = true;
+  quitterDemande_ = true;
+  partie_->interrompre();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The engine's questions
+
+Reponse TFormPlateau::message(const Message& m) {
+  zone_->definirMiseEnValeur(m.caseMiseEnValeur);
+  zone_->update();
+  TFormMessage d(this, tu_, m, delaiFermeture(partie_->options(), m.automate),
+                 [this] { return pionEnMouvement_; });
+  d.exec();
+  zone_->definirMiseEnValeur(-1);
+  zone_->update();
+  return d.reponse();
+}
+
+void TFormPlateau::lancerDes(int joueur, int& de1, int& de2) {
+  zone_->update();
+  TFormDes d(this, tu_, *partie_, joueur, alea_);
+  d.exec();
+  de1 = d.de1();
+  de2 = d.de2();
+}
+
+std::optional<std::string> TFormPlateau::saisirMotDePasse(int joueur, ModeMotDePasse mode) {
+  TFormMotDePasse d(this, tu_, partie_->joueur(joueur).nom, mode);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.saisie().toStdString();
+}
+
+int TFormPlateau::demanderPrix(int joueur, int defaut, const std::string& objet) {
+  TFormPrix d(this, tu_, partie_->joueur(joueur).nom, defaut, objet);
+  return d.exec() == QDialog::Accepted ? d.prix() : 0;
+}
+
+bool TFormPlateau::choisirAmende(int) {
+  TFormChoixCdc d(this, tu_);
+  d.exec();
+  return d.payer();
+}
+
+void TFormPlateau::afficherCarte(int paquet, int, const std::string& texte) {
+  const bool automate = partie_->joueur(partie_->etat().courant).automate && boucleEnCours_;
+  TFormCarte d(this, tu_, paquet, texte, delaiFermeture(partie_->options(), automate));
+  d.exec();
+}
+
+void TFormPlateau::afficherPropriete(int caseJeu, const std::string& titre) {
+  const bool automate = partie_->joueur(partie_->etat().courant).automate && boucleEnCours_;
+  zone_->definirMiseEnValeur(caseJeu);
+  TFormInfoPrp d(this, tu_, *partie_, caseJeu, QString::fromStdString(titre),
+                 delaiFermeture(partie_->options(), automate));
+  d.exec();
+  zone_->definirMiseEnValeur(-1);
+}
+
+bool TFormPlateau::liquider(int joueur) {
+  using M = Partie::ModeOperation;
+  bool possible = false;
+  for (int c = 0; c < NB_CASES && !possible; ++c)
+    for (M mode : {M::Hypotheque, M::VenteConstruction, M::Liquidation})
+      if (partie_->operationPossible(mode, c, joueur)) possible = true;
+  if (!possible) return false;
+  TFormOperations d(this, tu_, *partie_, joueur, TFormOperations::Genre::Liquidation, nullptr, nullptr);
+  d.exec();
+  zone_->update();
+  return true;
+}
+
+void TFormPlateau::achatsParticuliers(int joueur) {
+  const Partie& p = *partie_;
+  if ((p.etat().options.achatsSiToutVendu & 1) && !p.plateau().ToutVendu()) return;
+  bool offre = false;
+  for (int c = 0; c < NB_CASES; ++c) {
+    const Parcours& q = p.plateau()[c];
+    if (q.achetable() && q.proprietaire != 0 && q.proprietaire != joueur + 1) offre = true;
+  }
+  if (!offre) return;
+  TFormOperations d(
+      this, tu_, *partie_, joueur, TFormOperations::Genre::Achats, nullptr,
+      [this, joueur](int defaut, const std::string& objet) { return demanderPrix(joueur, defaut, objet); });
+  d.exec();
+  zone_->update();
+}
+
+FinDeTour TFormPlateau::operationsFinTour(int joueur) {
+  if (partie_->joueur(joueur).automate || partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
+  zone_->update();
+  TFormOperations d(
+      this, tu_, *partie_, joueur, TFormOperations::Genre::FinDeTour, [this] { enregistrer(); }, nullptr);
+  d.exec();
+  zone_->update();
+  return d.interrompu() ? FinDeTour::Interruption : FinDeTour::Suite;
+}
+
+void TFormPlateau::deplacementPion(int joueur, int depart, int cible, int pas, int intervalleMs) {
+  if (pas != 1 && pas != -1) return;  // to prison: the whole way at once
+  pionEnMouvement_ = true;
+  int caseJeu = depart;
+  zone_->definirAnimation(joueur, caseJeu);
+  QEventLoop boucle;
+  QTimer timer;
+  connect(&timer, &QTimer::timeout, &boucle, [&] {
+    caseJeu = (caseJeu + pas + NB_CASES) % NB_CASES;
+    zone_->definirAnimation(joueur, caseJeu);
+    if (partie_->options().son) QApplication::beep();
+    if (caseJeu == cible) boucle.quit();
+  });
+  timer.start(std::max(intervalleMs, 0));
+  if (caseJeu != cible) boucle.exec();
+  zone_->finirAnimation();
+  pionEnMouvement_ = false;
+  zone_->update();
+}
+
+void TFormPlateau::afficherRecords() { montrerRecords(); }
+
+}  // namespace htwoc

@@ -1,0 +1,99 @@
+// The landing statistics.
+#include "ui/statistiques_f.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/textes_ui.h"
+#include "ui/zone_plateau.h"
+
+namespace htwoc {
+
+TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesUi& tu, const Partie& partie,
+                                     ZonePlateau& zone, int joueur)
+    : QDialog(parent), partie_(partie), zone_(zone), occitan_(tu.programme == QStringLiteral("HTWOC")) {
+  setObjectName(QStringLiteral("StatsChutes"));
+  setWindowTitle(occitan_ ? QStringLiteral("Estatisticas de frequentacion")
+                          : QStringLiteral("Statistiques de fréquentation"));
+  zone_.joueurStatistiques = joueur;
+  if (zone_.modeStatistiques == 0) zone_.modeStatistiques = modeRetenu_;
+  auto* v = new QVBoxLayout(this);
+  auto* h = new QHBoxLayout;
+  h->addWidget(new QLabel(occitan_ ? QStringLiteral("Jugaire :") : QStringLiteral("Joueur :"), this));
+  nom_ = new QLabel(this);
+  nom_->setMinimumWidth(120);
+  h->addWidget(nom_);
+  auto* avant = new QPushButton(QStringLiteral("&<"), this);
+  auto* apres = new QPushButton(QStringLiteral("&>"), this);
+  h->addWidget(avant);
+  h->addWidget(apres);
+  v->addLayout(h);
+  auto* tous = new QCheckBox(occitan_ ? QStringLiteral("&Toi lu jugaires confonduts")
+                                      : QStringLiteral("&Tous les joueurs confondus"),
+                             this);
+  tous->setChecked(zone_.statistiquesTous);
+  v->addWidget(tous);
+  const std::array<QString, 3> modes =
+      occitan_ ? std::array<QString, 3>{"&Nombre de còups", "&Percentatge", "&Òrdre de frequentacion"}
+               : std::array<QString, 3>{"&Nombre de fois", "&Pourcentage", "&Ordre de fréquentation"};
+  for (int i = 0; i < 3; ++i) {
+    auto* r = new QRadioButton(modes[static_cast<size_t>(i)], this);
+    r->setChecked(zone_.modeStatistiques == 123 + i);
+    v->addWidget(r);
+    connect(r, &QRadioButton::clicked, this, [this, i] {
+      zone_.modeStatistiques = 123 + i;
+      zone_.update();
+    });
+  }
+  auto* bas = new QHBoxLayout;
+  escondre_ = new QPushButton(occitan_ ? QStringLiteral("Es&condre") : QStringLiteral("&Cacher"), this);
+  auto* clavar = new QPushButton(occitan_ ? QStringLiteral("Cla&var") : QStringLiteral("&Fermer"), this);
+  clavar->setObjectName(QStringLiteral("ok"));
+  bas->addWidget(escondre_);
+  bas->addStretch();
+  bas->addWidget(clavar);
+  v->addLayout(bas);
+  const int n = partie.etat().nbJoueurs;
+  connect(avant, &QPushButton::clicked, this, [this, n] {
+    zone_.joueurStatistiques = (zone_.joueurStatistiques + n - 1) % n;
+    majNom();
+  });
+  connect(apres, &QPushButton::clicked, this, [this, n] {
+    zone_.joueurStatistiques = (zone_.joueurStatistiques + 1) % n;
+    majNom();
+  });
+  connect(tous, &QCheckBox::toggled, this, [this](bool c) {
+    zone_.statistiquesTous = c;
+    zone_.update();
+  });
+  connect(escondre_, &QPushButton::clicked, this, [this] {
+    if (zone_.modeStatistiques != 0) {
+      modeRetenu_ = zone_.modeStatistiques;
+      zone_.modeStatistiques = 0;
+      escondre_->setText(occitan_ ? QStringLiteral("A&fichar") : QStringLiteral("A&fficher"));
+    } else {
+      zone_.modeStatistiques = modeRetenu_;
+      escondre_->setText(occitan_ ? QStringLiteral("Es&condre") : QStringLiteral("&Cacher"));
+    }
+    zone_.update();
+  });
+  connect(clavar, &QPushButton::clicked, this, [this] {
+    if (zone_.modeStatistiques != 0) modeRetenu_ = zone_.modeStatistiques;
+    zone_.modeStatistiques = 0;
+    zone_.update();
+    accept();
+  });
+  majNom();
+  apres->setFocus();
+}
+
+void TFormStatistiques::majNom() {
+  nom_->setText(QString::fromStdString(partie_.joueur(zone_.joueurStatistiques).nom));
+  zone_.update();
+}
+
+}  // namespace htwoc

@@ -1,0 +1,57 @@
+// What the windows of each edition say: captions, menus, dialog labels, and the board window's size.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <array>
+
+#include "engine/textes.h"
+
+namespace htwoc {
+
+struct TextesUi {
+  QString programme;  // "HTWOC" or "HTW"
+  QString titrePlateau;
+  QString titreEvolution;
+  QString cleEvolution;      // position key of the wealth graph
+  QString sectionPositions;  // section of the window positions
+  QSize taillePlateau;       // outer size of the board window
+  // Menus.
+  QString menuPartie, nouvelle, nouvelleRapide, durbir, enregistrar, enregistrarSota, svgAuto, convertir,
+      quitar;
+  QString menuOpcions, son, motsDePasse, evolucion, encheres, achatsPrmTour, transactions, limitees,
+      salaireDouble, retirarCarta, impots10, pargue, jugaires, nomsCases, coefAV, dmdAchAuto, msgAuto,
+      enregistrarOpcions;
+  QString contunhar;
+  QString menuInformacions, menuAjuda, regla, recercar, plateu, marcas, records, aPrepaus;
+  // Panel and graph.
+  QString colNom, colSoma, colRiquessa, falhida;
+  // Dialog buttons.
+  QString oc, ocMaj, ocQuestion, non, ajuda, anullar, arrestar;
+  // Quit question.
+  QString titreQuitar, texteQuitar;
+  // Dice, password, price, chest choice.
+  QString titreDes, texteMdp;
+  std::array<QString, 3> modesMdp;
+  QString mdpVideTitre, mdpVideTexte;
+  QString proposicion, moins, plus, defaut;
+  QString titreCdc, titreChance, questionCdc, payerAmende, tirerChance;
+  // Consultation.
+  QString consultacion, aucuneInfo, passesDepart, tours, personneDepart, enPreson, degunPreson, pargueA,
+      pargueVide;
+  // Operations.
+  QString titreOperations, titreLiquidation, titreAchats, bastir, hipotecar, levar, vendreCons, liquidar,
+      crompar, finTorn, interrompre, enregistrarPartida, proprietari, prixCase, loyer, construccions,
+      hipotecada;
+  // Players.
+  QString titreJugaires, nombreJugaires, automata;
+  // Files.
+  QString filtrePartida, titreDurbir, titreEnregistrar;
+  QString aPrepausTexte;
+  QString titreRecords;
+  QString titreAideLibre, aidePlateau, aideMarques;
+};
+
+const TextesUi& textesUi(Edition edition);
+
+}  // namespace htwoc
