@@ -54,25 +54,7 @@ std::string nomNettoye(std::string_view nom) {
   // Cut by characters, never inside one.
   std::u32string points = commun::decoderUtf8(propre);
   if (points.size() > LONGUEUR_NOM_REGLABLE) points.resize(LONGUEUR_NOM_REGLABLE);
-  std::string sortie;
-  for (char32_t p : points) {
-    if (p < 0x80) {
-      sortie += static_cast<char>(p);
-    } else if (p < 0x800) {
-      sortie += static_cast<char>(0xC0 | (p >> 6));
-      sortie += static_cast<char>(0x80 | (p & 0x3F));
-    } else if (p < 0x10000) {
-      sortie += static_cast<char>(0xE0 | (p >> 12));
-      sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-      sortie += static_cast<char>(0x80 | (p & 0x3F));
-    } else {
-      sortie += static_cast<char>(0xF0 | (p >> 18));
-      sortie += static_cast<char>(0x80 | ((p >> 12) & 0x3F));
-      sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-      sortie += static_cast<char>(0x80 | (p & 0x3F));
-    }
-  }
-  return sortie;
+  return commun::encoderUtf8(points);
 }
 
 Reglages LitOptions(const commun::FichierIni& ini, const Reglages& depart) {
