@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dico/arbre_mots.h"
 #include "engine/dico/index_anagrammes.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/plateau.h"
@@ -48,8 +49,9 @@ struct ScoreAffectation {
 };
 
 struct Balayage {
-  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes& index, TJournal* journal,
-           uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees, TListeSolutions& retenues);
+  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes& index, const TArbreMots* arbre,
+           TJournal* journal, uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees,
+           TListeSolutions& retenues);
 
   // Preparation of the rack and the scan of the 225 squares.
   void executer(commun::Progression* progression);
@@ -65,6 +67,15 @@ struct Balayage {
   void definirJoker(uint8_t jeton, uint8_t code);
   bool occupee(int decalage) const;
   bool voisinLateral(int decalage) const;
+
+  // ---- Words from the prefix tree (balayage_arbre.cpp): the same placements, found by walking the
+  // tree along each slot instead of looking up every letter combination.
+  void balayerCaseArbre(int colonne, int ligne);
+  void preparerCombinaisons();
+  void parcourirLigne();
+  void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  void traiterMotTrouve(int nombre, const char* lettres, int longueur);
+  void essayerMot(const char* lettres);
 
   // ---- Words and assignments (balayage_affectation.cpp)
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
@@ -96,7 +107,8 @@ struct Balayage {
   TPartie& partie;
   const TDico& dico;
   const TIndexAnagrammes& index;
-  TJournal* journal;  // null unless lines are written
+  const TArbreMots* arbre;  // null: the combination scan (always used while a journal is written)
+  TJournal* journal;        // null unless lines are written
   uint8_t typeQualite;
   std::vector<PoseTrouvee>& trouvees;
   TListeSolutions& retenues;
@@ -166,6 +178,26 @@ struct Balayage {
   bool utilise[TAILLE_SLOTS] = {};
   SelectionJetons selection{};
   int derniereLibre = 0;
+
+  // Tree walk. The rack's letters still free (by letter) and jokers still free.
+  uint8_t restants[NB_LETTRES_ALPHABET] = {};
+  int jokersRestants = 0;
+  char lettresParcours[TAILLE_MOT] = {};
+  // Words found from the current square and direction, by tile count: processed in increasing count,
+  // as the combination scan does, for the one-tile rule reads the retained list as it then stands.
+  struct MotTrouve {
+    uint8_t nombre = 0, longueur = 0;
+    char lettres[TaillePlateau];
+  };
+  std::vector<MotTrouve> motsTrouves;
+  // The letter combinations of the scan, per tile count and in its order.
+  struct Combinaison {
+    int nbJokers = 0;
+    int posJoker[2] = {0, 0};
+    uint8_t nombres[NB_LETTRES_ALPHABET] = {};  // rack letters other than the jokers
+  };
+  std::vector<Combinaison> combinaisons[TAILLE_SLOTS];
+  int nombrePrepare = 0;  // tile count of the last preparerPose
 };
 
 }  // namespace korventil
