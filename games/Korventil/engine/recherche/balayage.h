@@ -99,7 +99,9 @@ struct Balayage {
   // Appends the placement to the found ones, under its sort key.
   PoseTrouvee& ajouterTrouvee(const ScoreAffectation& resultat);
   // Rank, top score and the retained list of the turn.
-  void noterStatistiques(int score, const PoseTrouvee& pose);
+  void noterStatistiques(int score, const PaireJokers& lettresJokers);
+  // The key of this assignment is one of the word's already stored (tree walk only).
+  bool repeteMotEnCours(const ScoreAffectation& resultat);
   // The letters of the word under test make valid cross words on every free square.
   bool croisementsValables();
   int ecrirePosition(char* sortie) const;
@@ -147,6 +149,7 @@ struct Balayage {
   char cacheMot[NB_CARACTERES_JOUES][TAILLE_MOT] = {};
   uint8_t longueurCache[NB_CARACTERES_JOUES] = {};
   size_t trouveeCache[NB_CARACTERES_JOUES] = {};  // index in `trouvees` of that horizontal solution
+  int cacheEnCours = -1;  // the entry of the one-tile caches the assignment being recorded has set
 
   // Current combination: nbJetons rack letters, by their index in `tries`.
   int nbJetons = 0;
@@ -192,12 +195,18 @@ struct Balayage {
   std::vector<MotTrouve> motsTrouves;
   // The letter combinations of the scan, per tile count and in its order.
   struct Combinaison {
+    uint64_t lettresBas = 0, lettresHaut = 0;  // its letters but the jokers, four bits each: A..P, Q..Z
     int nbJokers = 0;
     int posJoker[2] = {0, 0};
-    uint8_t nombres[NB_LETTRES_ALPHABET] = {};  // rack letters other than the jokers
   };
   std::vector<Combinaison> combinaisons[TAILLE_SLOTS];
   int nombrePrepare = 0;  // tile count of the last preparerPose
+  // Scores and placed values of the word's stored placements; a word with more keeps the rest.
+  static constexpr int TAILLE_VUES_MOT = 64;
+  ScoreAffectation vuesMot[TAILLE_VUES_MOT];
+  int nbVuesMot = 0;
+  // The rack letters still free, one bit each.
+  uint32_t masqueRestants = 0;
 };
 
 }  // namespace korventil

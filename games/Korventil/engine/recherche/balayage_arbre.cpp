@@ -58,14 +58,16 @@ uint8_t codeDeLettre(int lettre) { return static_cast<uint8_t>(CODE_JOKER + 1 + 
 // the same letter never twice at one level, the blanks (sorted first) standing for jokers.
 void Balayage::preparerCombinaisons() {
   for (auto& liste : combinaisons) liste.clear();
+  masqueRestants = 0;
   std::fill(std::begin(restants), std::end(restants), uint8_t{0});
   jokersRestants = 0;
   for (int i = 1; i <= nbJetonsChevalet; ++i) {
     char lettre = tries[i];
     if (lettre >= 'a' && lettre <= 'z') lettre = static_cast<char>(lettre - 32);
-    if (lettre >= 'A' && lettre <= 'Z')
+    if (lettre >= 'A' && lettre <= 'Z') {
       ++restants[lettre - 'A'];
-    else if (i <= 2 && tries[i] == ' ')
+      masqueRestants |= 1u << (lettre - 'A');
+    } else if (i <= 2 && tries[i] == ' ')
       ++jokersRestants;
   }
   int indices[TAILLE_SLOTS] = {};
@@ -80,7 +82,10 @@ void Balayage::preparerCombinaisons() {
       if (lettre >= 'a' && lettre <= 'z') lettre = static_cast<char>(lettre - 32);
       // A character that is no letter spells no word.
       if (lettre < 'A' || lettre > 'Z') return;
-      ++combinaison.nombres[lettre - 'A'];
+      Compte compte{combinaison.lettresBas, combinaison.lettresHaut};
+      compte.ajouter(lettre - 'A');
+      combinaison.lettresBas = compte.bas;
+      combinaison.lettresHaut = compte.haut;
     }
     combinaisons[nombre].push_back(combinaison);
   };
@@ -140,22 +145,17 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
   const Croix& croix = croixDe(c, l);
   uint32_t possibles = arbre->suites(noeud) & TArbreMots::TOUTES_LETTRES;
   if (croix.existe) possibles &= croix.masque;
-  if (jokersRestants == 0) {
-    uint32_t chevalet = 0;
-    for (int lettre = 0; lettre < NB_LETTRES_ALPHABET; ++lettre)
-      if (restants[lettre]) chevalet |= 1u << lettre;
-    possibles &= chevalet;
-  }
+  if (jokersRestants == 0) possibles &= masqueRestants;
   const int poses = jetonsPoses + 1;
   while (possibles) {
     const int lettre = std::countr_zero(possibles);
     possibles &= possibles - 1;
     // A rack tile of the letter when there is one, else a joker: the word needs the same tiles either way.
     const bool reelle = restants[lettre] > 0;
-    if (reelle)
-      --restants[lettre];
-    else
+    if (!reelle)
       --jokersRestants;
+    else if (--restants[lettre] == 0)
+      masqueRestants &= ~(1u << lettre);
     lettresParcours[longueur] = static_cast<char>('A' + lettre);
     uint32_t suivant = arbre->enfant(noeud, lettre);
     int d = decalage + 1, fin = longueur + 1;
@@ -181,10 +181,10 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
           (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES))
         prolonger(suivant, d, poses, fin);
     }
-    if (reelle)
-      ++restants[lettre];
-    else
+    if (!reelle)
       ++jokersRestants;
+    else if (restants[lettre]++ == 0)
+      masqueRestants |= 1u << lettre;
   }
 }
 
@@ -197,14 +197,13 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
     nombrePrepare = nombre;
   }
   if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return;
+  nbVuesMot = 0;
   Compte libres;
   for (int position = 1; position <= longueurMot; ++position)
     if (!estPlateau[position]) libres.ajouter(lettres[position - 1] - 'A');
   for (const Combinaison& combinaison : combinaisons[nombre]) {
-    Compte lettresCombinaison, reste;
-    for (int lettre = 0; lettre < NB_LETTRES_ALPHABET; ++lettre)
-      for (int n = 0; n < combinaison.nombres[lettre]; ++n) lettresCombinaison.ajouter(lettre);
-    if (!retrancher(libres, lettresCombinaison, reste)) continue;
+    Compte reste;
+    if (!retrancher(libres, Compte{combinaison.lettresBas, combinaison.lettresHaut}, reste)) continue;
     nbJokers = combinaison.nbJokers;
     posJoker[0] = combinaison.posJoker[0];
     posJoker[1] = combinaison.posJoker[1];
