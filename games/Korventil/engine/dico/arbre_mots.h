@@ -4,7 +4,6 @@
 // letter order, so a child's index is the first child's plus the number of smaller letters present.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,13 +28,21 @@ class TArbreMots {
   bool estMot(uint32_t noeud) const { return (masques_[noeud] & FIN_DE_MOT) != 0; }
   // The child of `lettre` (0..25), which must be among `suites(noeud)`.
   uint32_t enfant(uint32_t noeud, int lettre) const {
-    return premiers_[noeud] + static_cast<uint32_t>(std::popcount(masques_[noeud] & ((1u << lettre) - 1u)));
+    return premiers_[noeud] + compterBits(masques_[noeud] & ((1u << lettre) - 1u));
   }
 
   size_t nombreNoeuds() const { return masques_.size(); }
   size_t octets() const { return (masques_.capacity() + premiers_.capacity()) * sizeof(uint32_t); }
 
  private:
+  // Counted by hand: without a target option the library call costs more than these few operations.
+  static uint32_t compterBits(uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+  }
+
   std::vector<uint32_t> masques_;
   std::vector<uint32_t> premiers_;
 };

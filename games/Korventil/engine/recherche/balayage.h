@@ -186,6 +186,11 @@ struct Balayage {
   uint8_t restants[NB_LETTRES_ALPHABET] = {};
   int jokersRestants = 0;
   char lettresParcours[TAILLE_MOT] = {};
+  // The line from the starting square, by offset: the board letter (0 on a free square) and the letters
+  // the free square's cross word accepts (all where none forms); `longueurLigne` squares up to the edge.
+  char lettreLigne[TaillePlateau + 1] = {};
+  uint32_t masqueLigne[TaillePlateau + 1] = {};
+  int longueurLigne = 0;
   // Words found from the current square and direction, by tile count: processed in increasing count,
   // as the combination scan does, for the one-tile rule reads the retained list as it then stands.
   struct MotTrouve {

@@ -135,16 +135,21 @@ void Balayage::parcourirLigne() {
     noeud = arbre->enfant(noeud, lettre - 'A');
     lettresParcours[longueur++] = lettre;
   }
-  if (maximum >= 1) prolonger(noeud, 0, 0, longueur);
+  if (maximum < 1) return;
+  longueurLigne = 0;
+  for (int c = colonne, l = ligne; DansPlateau(c, l); c += dx, l += dy, ++longueurLigne) {
+    lettreLigne[longueurLigne] = tuile[c][l] ? car[c][l] : 0;
+    if (tuile[c][l]) continue;
+    const Croix& croix = croixDe(c, l);
+    masqueLigne[longueurLigne] = croix.existe ? croix.masque : TArbreMots::TOUTES_LETTRES;
+  }
+  prolonger(noeud, 0, 0, longueur);
 }
 
 // The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
 // tiles are placed.
 void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
-  const int c = colonne + decalage * dx, l = ligne + decalage * dy;
-  const Croix& croix = croixDe(c, l);
-  uint32_t possibles = arbre->suites(noeud) & TArbreMots::TOUTES_LETTRES;
-  if (croix.existe) possibles &= croix.masque;
+  uint32_t possibles = arbre->suites(noeud) & masqueLigne[decalage];
   if (jokersRestants == 0) possibles &= masqueRestants;
   const int poses = jetonsPoses + 1;
   while (possibles) {
@@ -160,8 +165,8 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
     uint32_t suivant = arbre->enfant(noeud, lettre);
     int d = decalage + 1, fin = longueur + 1;
     bool suite = true;
-    for (; occupee(d); ++d) {
-      const char lettrePlateau = car[colonne + d * dx][ligne + d * dy];
+    for (; d < longueurLigne && lettreLigne[d]; ++d) {
+      const char lettrePlateau = lettreLigne[d];
       if (lettrePlateau < 'A' || lettrePlateau > 'Z' ||
           !(arbre->suites(suivant) >> (lettrePlateau - 'A') & 1u)) {
         suite = false;
@@ -177,8 +182,7 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
         trouve.longueur = static_cast<uint8_t>(fin);
         std::memcpy(trouve.lettres, lettresParcours, static_cast<size_t>(fin));
       }
-      if (poses < maximum && DansPlateau(colonne + d * dx, ligne + d * dy) &&
-          (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES))
+      if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES))
         prolonger(suivant, d, poses, fin);
     }
     if (!reelle)
