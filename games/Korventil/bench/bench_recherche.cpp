@@ -74,7 +74,7 @@ void rechercher(benchmark::State& etat, std::string_view position, const char* t
       static_cast<double>(solutions) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Building the hashed anagram classes, once per program run.
+// Building the search (hashed anagram classes and prefix tree), once per program run.
 void construireIndex(benchmark::State& etat) {
   const TDico& dico = positions::dicoComplet();
   for (auto _ : etat) {
@@ -83,8 +83,23 @@ void construireIndex(benchmark::State& etat) {
   }
 }
 
+// Building the prefix tree of the search, with its size.
+void construireArbre(benchmark::State& etat) {
+  const TDico& dico = positions::dicoComplet();
+  size_t noeuds = 0, octets = 0;
+  for (auto _ : etat) {
+    const TArbreMots arbre(dico);
+    noeuds = arbre.nombreNoeuds();
+    octets = arbre.octets();
+    benchmark::DoNotOptimize(noeuds);
+  }
+  etat.counters["noeuds"] = static_cast<double>(noeuds);
+  etat.counters["Mo"] = static_cast<double>(octets) / (1024.0 * 1024.0);
+}
+
 }  // namespace
 
+BENCHMARK(construireArbre)->Unit(benchmark::kMillisecond);
 BENCHMARK(construireIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, tour1_ESARINT, positions::DEBUT, "ESARINT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, milieu1, positions::MILIEU_1, nullptr)->Unit(benchmark::kMillisecond);
