@@ -137,7 +137,12 @@ struct Balayage {
     int base = 0;         // plain value of the board tiles of the cross word
   };
   Croix croisements[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau];
-  const Croix& croixDe(int colonne, int ligne);
+  // Computed on first use, then read for every assignment: the read stays inline.
+  const Croix& croixDe(int colonne, int ligne) {
+    const Croix& croix = croisements[direction][colonne][ligne];
+    return croix.calcule ? croix : calculerCroix(colonne, ligne);
+  }
+  const Croix& calculerCroix(int colonne, int ligne);
 
   // Current square and slot.
   int colonne = 0, ligne = 0;

@@ -184,9 +184,8 @@ bool Balayage::croisementsValables() {
   return true;
 }
 
-const Balayage::Croix& Balayage::croixDe(int c, int l) {
+const Balayage::Croix& Balayage::calculerCroix(int c, int l) {
   Croix& croix = croisements[direction][c][l];
-  if (croix.calcule) return croix;
   croix.calcule = true;
   // The cross word runs across the slot's direction.
   const int cx = dy, cy = dx;
