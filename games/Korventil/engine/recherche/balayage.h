@@ -215,6 +215,22 @@ struct Balayage {
   static constexpr int TAILLE_VUES_MOT = 64;
   ScoreAffectation vuesMot[TAILLE_VUES_MOT];
   int nbVuesMot = 0;
+  // Turn 1 on an empty board with premiums symmetric about the diagonal: a vertical slot through the
+  // centre gives the placements of the horizontal slot of the same rank, found first, with the same
+  // scores. They are kept per starting column and given again, in the same order, for the row.
+  struct PoseMiroir {
+    ScoreAffectation resultat;
+    bool stockee = false;
+    uint8_t nbJetons = 0, longueurMot = 0;
+    char mot[TaillePlateau];
+    char candidat[TaillePlateau];
+    SelectionJetons selection{};
+    uint8_t lettresJokers[2] = {0, 0};
+  };
+  bool miroir = false;
+  std::vector<PoseMiroir> posesMiroir[TaillePlateau];
+  std::vector<PoseMiroir>* miroirEnCours = nullptr;  // where the horizontal slot's placements go
+  void rejouerMiroir(int rang);
   // The rack letters still free, one bit each.
   uint32_t masqueRestants = 0;
 };

@@ -353,7 +353,8 @@ void Balayage::enregistrerAffectation() {
   if (nbJetons == 1 && !retenirUnJeton(resultat.score)) return;
   if (journal) journaliserPoseValide(resultat.score);
   ++partie.NbSolutions[tour];
-  if (repeteMotEnCours(resultat)) {
+  const bool repetee = repeteMotEnCours(resultat);
+  if (repetee) {
     // Only the first of equal keys enters the list: a repeat is counted, not stored, and a one-tile
     // twin withdrawn later must not be taken for it.
     if (cacheEnCours >= 0) trouveeCache[cacheEnCours] = SIZE_MAX;
@@ -361,6 +362,18 @@ void Balayage::enregistrerAffectation() {
     ajouterTrouvee(resultat);
   }
   noterStatistiques(resultat.score, PaireJokers{0, partie.LettresJokers[1], partie.LettresJokers[2]});
+  if (miroirEnCours) {
+    PoseMiroir& pose = miroirEnCours->emplace_back();
+    pose.resultat = resultat;
+    pose.stockee = !repetee;
+    pose.nbJetons = static_cast<uint8_t>(nbJetons);
+    pose.longueurMot = static_cast<uint8_t>(longueurMot);
+    std::memcpy(pose.mot, mot + 1, static_cast<size_t>(longueurMot));
+    std::memcpy(pose.candidat, candidat + 1, static_cast<size_t>(longueurMot));
+    pose.selection = selection;
+    pose.lettresJokers[0] = partie.LettresJokers[1];
+    pose.lettresJokers[1] = partie.LettresJokers[2];
+  }
 }
 
 // With the tree, the placements of one word come one after the other, from the same square with the same
@@ -371,6 +384,27 @@ inline bool Balayage::repeteMotEnCours(const ScoreAffectation& resultat) {
     if (vuesMot[i].score == resultat.score && vuesMot[i].valeurPosee == resultat.valeurPosee) return true;
   if (nbVuesMot < TAILLE_VUES_MOT) vuesMot[nbVuesMot++] = resultat;
   return false;
+}
+
+// Turn 1: the placements of the horizontal slot of the same rank, given again for the vertical one.
+void Balayage::rejouerMiroir(int rang) {
+  const uint8_t lettresAvant[2] = {partie.LettresJokers[1], partie.LettresJokers[2]};
+  for (const PoseMiroir& pose : posesMiroir[rang]) {
+    nbJetons = pose.nbJetons;
+    longueurMot = pose.longueurMot;
+    avant = 0;
+    std::memcpy(motCourant + 1, pose.mot, pose.longueurMot);
+    mot = motCourant;
+    std::memcpy(candidat + 1, pose.candidat, pose.longueurMot);
+    selection = pose.selection;
+    partie.LettresJokers[1] = pose.lettresJokers[0];
+    partie.LettresJokers[2] = pose.lettresJokers[1];
+    ++partie.NbSolutions[tour];
+    if (pose.stockee) ajouterTrouvee(pose.resultat);
+    noterStatistiques(pose.resultat.score, PaireJokers{0, pose.lettresJokers[0], pose.lettresJokers[1]});
+  }
+  partie.LettresJokers[1] = lettresAvant[0];
+  partie.LettresJokers[2] = lettresAvant[1];
 }
 
 }  // namespace korventil

@@ -57,6 +57,11 @@ uint8_t codeDeLettre(int lettre) { return static_cast<uint8_t>(CODE_JOKER + 1 + 
 // The combinations of the scan's `combiner`, for every tile count: rack indexes in increasing order,
 // the same letter never twice at one level, the blanks (sorted first) standing for jokers.
 void Balayage::preparerCombinaisons() {
+  miroir = tour == 1;
+  for (int c = 0; c < TaillePlateau && miroir; ++c)
+    for (int l = 0; l < TaillePlateau && miroir; ++l)
+      if (tuile[c][l] || primeCase(c, l) != primeCase(l, c)) miroir = false;
+  for (auto& poses : posesMiroir) poses.clear();
   for (auto& liste : combinaisons) liste.clear();
   masqueRestants = 0;
   std::fill(std::begin(restants), std::end(restants), uint8_t{0});
@@ -115,11 +120,18 @@ void Balayage::balayerCaseArbre(int c, int l) {
     dy = pasLigne(d);
     const bool ouvert = (partie.Tour == 1 && TesterEmplacementPremierTour()) || TesterEmplacement();
     if (!ouvert) continue;
+    if (miroir && d == DIRECTION_VERTICALE && colonne == CASE_CENTRALE) {
+      rejouerMiroir(ligne);
+      continue;
+    }
+    miroirEnCours =
+        miroir && d == DIRECTION_HORIZONTALE && ligne == CASE_CENTRALE ? &posesMiroir[colonne] : nullptr;
     nombrePrepare = 0;
     parcourirLigne();
     for (int nombre = minimum; nombre <= maximum; ++nombre)
       for (const MotTrouve& trouve : motsTrouves)
         if (trouve.nombre == nombre) traiterMotTrouve(nombre, trouve.lettres, trouve.longueur);
+    miroirEnCours = nullptr;
   }
 }
 
@@ -138,7 +150,8 @@ void Balayage::parcourirLigne() {
   if (maximum < 1) return;
   longueurLigne = 0;
   for (int c = colonne, l = ligne; DansPlateau(c, l); c += dx, l += dy, ++longueurLigne) {
-    lettreLigne[longueurLigne] = tuile[c][l] ? car[c][l] : 0;
+    // A board tile without a letter still ends the walk there, as it spells no word.
+    lettreLigne[longueurLigne] = tuile[c][l] ? (car[c][l] ? car[c][l] : '?') : 0;
     if (tuile[c][l]) continue;
     const Croix& croix = croixDe(c, l);
     masqueLigne[longueurLigne] = croix.existe ? croix.masque : TArbreMots::TOUTES_LETTRES;

@@ -35,8 +35,8 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   partie.Rang[partie.Tour] = 1;
 
   TJournal* journal = contexte.journal && contexte.journal->ecrit() ? contexte.journal : nullptr;
-  Balayage balayage(partie, dico_, index_, utiliserArbre_ ? &arbre_ : nullptr, journal,
-                    contexte.qualite.TypeQualite(), trouvees_, retenues);
+  Balayage balayage(partie, dico_, index_, &arbre_, journal, contexte.qualite.TypeQualite(), trouvees_,
+                    retenues);
   balayage.executer(contexte.progression);
 
   classerTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});

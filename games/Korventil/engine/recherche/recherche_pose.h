@@ -60,9 +60,6 @@ class TRecherchePose {
 
   const TIndexAnagrammes& index() const { return index_; }
   const TArbreMots& arbre() const { return arbre_; }
-  // The earlier scan of every letter combination through the anagram classes, for comparisons; it is
-  // also the one used while a journal is written, as the journal traces its steps.
-  void utiliserArbre(bool oui) { utiliserArbre_ = oui; }
 
  private:
   void classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
@@ -70,7 +67,6 @@ class TRecherchePose {
   const TDico& dico_;
   TIndexAnagrammes index_;
   TArbreMots arbre_;
-  bool utiliserArbre_ = true;
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
   std::vector<uint32_t> ordre_;
 };
