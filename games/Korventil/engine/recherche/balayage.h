@@ -76,6 +76,7 @@ struct Balayage {
   void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);
   void essayerMot(const char* lettres);
+  void affecterDepuis(int position, int rang);
 
   // ---- Words and assignments (balayage_affectation.cpp)
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
@@ -227,6 +228,7 @@ struct Balayage {
     SelectionJetons selection{};
     uint8_t lettresJokers[2] = {0, 0};
   };
+  bool affectationFinie = false;  // the word's only assignment without a joker is recorded
   bool miroir = false;
   std::vector<PoseMiroir> posesMiroir[TaillePlateau];
   std::vector<PoseMiroir>* miroirEnCours = nullptr;  // where the horizontal slot's placements go

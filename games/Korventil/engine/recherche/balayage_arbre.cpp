@@ -249,18 +249,40 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
   }
 }
 
-// The tile assignments of the word, each recorded as the scan records it.
+// The tile assignments of the word, each recorded as the scan records it: depth first over the free
+// positions, the last one varying fastest; at each the first suitable rack tile, then the first after
+// it of the other kind (letter or joker). Without a joker in play the first assignment is the only one.
 void Balayage::essayerMot(const char* lettres) {
   std::memcpy(motCourant + 1, lettres, static_cast<size_t>(longueurMot));
   mot = motCourant;
-  derniereLibre = 0;
-  for (int position = 1; position <= TaillePlateau; ++position) {
-    const bool dansMot = position <= longueurMot;
-    slot[position] = 0;
-    sortes[position] = dansMot ? SORTES_TOUTES : 0;
-    etape[position] = dansMot ? EtapePosition::Premier : EtapePosition::SansJeton;
+  std::memcpy(candidat + 1, lettres, static_cast<size_t>(longueurMot));
+  selection.fill(0);
+  std::fill(std::begin(utilise), std::end(utilise), false);
+  affectationFinie = false;
+  affecterDepuis(1, 1);
+}
+
+void Balayage::affecterDepuis(int position, int rang) {
+  while (position <= longueurMot && estPlateau[position]) ++position;
+  if (position > longueurMot) {
+    enregistrerAffectation();
+    if (nbJokers == 0) affectationFinie = true;
+    return;
   }
-  while (AffecterJetons()) enregistrerAffectation();
+  const char lettre = mot[position];
+  int premier = 0;
+  for (int s = 1; s <= TAILLE_CHEVALET && !affectationFinie; ++s) {
+    if (utilise[s] || jetonSlot[s] == 0 || lettreSlot[s] != lettre) continue;
+    if (premier && jokerSlot[premier] == jokerSlot[s]) continue;
+    utilise[s] = true;
+    candidat[position] =
+        jokerSlot[s] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
+    if (rang <= TAILLE_SELECTION) selection[static_cast<size_t>(rang)] = jetonSlot[s];
+    affecterDepuis(position + 1, rang + 1);
+    utilise[s] = false;
+    if (premier) break;
+    premier = s;
+  }
 }
 
 }  // namespace korventil
