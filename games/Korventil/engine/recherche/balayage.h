@@ -77,6 +77,7 @@ struct Balayage {
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
+  void rejouerMiroir(int rang);
 
   // ---- Words and assignments (balayage_affectation.cpp)
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
@@ -228,11 +229,10 @@ struct Balayage {
     SelectionJetons selection{};
     uint8_t lettresJokers[2] = {0, 0};
   };
-  bool affectationFinie = false;  // the word's only assignment without a joker is recorded
   bool miroir = false;
   std::vector<PoseMiroir> posesMiroir[TaillePlateau];
   std::vector<PoseMiroir>* miroirEnCours = nullptr;  // where the horizontal slot's placements go
-  void rejouerMiroir(int rang);
+  bool affectationFinie = false;                     // the word's only assignment without a joker is recorded
   // The rack letters still free, one bit each.
   uint32_t masqueRestants = 0;
 };
