@@ -66,7 +66,8 @@ void rechercher(benchmark::State& etat, std::string_view position, const char* t
   const int distinctes = compterDistinctes(partie, liste);
   etat.counters["listees"] = liste.nombre();
   etat.counters["distinctes"] = distinctes;
-  // Milliseconds per thousand distinct placements: the inverse of the rate of millions of them.
+  // Milliseconds per thousand distinct placements: the inverse of the rate of millions of them (the
+  // library prints an inverted rate with an "s" after it; the figure is in milliseconds).
   etat.counters["ms/1000"] =
       benchmark::Counter(static_cast<double>(distinctes) / 1e6,
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
