@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dico/arbre_mots.h"
 #include "engine/dico/index_anagrammes.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/plateau.h"
@@ -48,8 +49,9 @@ struct ScoreAffectation {
 };
 
 struct Balayage {
-  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes& index, TJournal* journal,
-           uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees, TListeSolutions& retenues);
+  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes& index, const TArbreMots* arbre,
+           TJournal* journal, uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees,
+           TListeSolutions& retenues);
 
   // Preparation of the rack and the scan of the 225 squares.
   void executer(commun::Progression* progression);
@@ -65,6 +67,17 @@ struct Balayage {
   void definirJoker(uint8_t jeton, uint8_t code);
   bool occupee(int decalage) const;
   bool voisinLateral(int decalage) const;
+
+  // ---- Words from the prefix tree (balayage_arbre.cpp): the same placements, found by walking the
+  // tree along each slot instead of looking up every letter combination.
+  void balayerCaseArbre(int colonne, int ligne);
+  void preparerCombinaisons();
+  void parcourirLigne();
+  void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  void traiterMotTrouve(int nombre, const char* lettres, int longueur);
+  void essayerMot(const char* lettres);
+  void affecterDepuis(int position, int rang);
+  void rejouerMiroir(int rang);
 
   // ---- Words and assignments (balayage_affectation.cpp)
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
@@ -88,7 +101,9 @@ struct Balayage {
   // Appends the placement to the found ones, under its sort key.
   PoseTrouvee& ajouterTrouvee(const ScoreAffectation& resultat);
   // Rank, top score and the retained list of the turn.
-  void noterStatistiques(int score, const PoseTrouvee& pose);
+  void noterStatistiques(int score, const PaireJokers& lettresJokers);
+  // The key of this assignment is one of the word's already stored (tree walk only).
+  bool repeteMotEnCours(const ScoreAffectation& resultat);
   // The letters of the word under test make valid cross words on every free square.
   bool croisementsValables();
   int ecrirePosition(char* sortie) const;
@@ -96,7 +111,8 @@ struct Balayage {
   TPartie& partie;
   const TDico& dico;
   const TIndexAnagrammes& index;
-  TJournal* journal;  // null unless lines are written
+  const TArbreMots* arbre;  // null: the combination scan (always used while a journal is written)
+  TJournal* journal;        // null unless lines are written
   uint8_t typeQualite;
   std::vector<PoseTrouvee>& trouvees;
   TListeSolutions& retenues;
@@ -123,7 +139,12 @@ struct Balayage {
     int base = 0;         // plain value of the board tiles of the cross word
   };
   Croix croisements[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau];
-  const Croix& croixDe(int colonne, int ligne);
+  // Computed on first use, then read for every assignment: the read stays inline.
+  const Croix& croixDe(int colonne, int ligne) {
+    const Croix& croix = croisements[direction][colonne][ligne];
+    return croix.calcule ? croix : calculerCroix(colonne, ligne);
+  }
+  const Croix& calculerCroix(int colonne, int ligne);
 
   // Current square and slot.
   int colonne = 0, ligne = 0;
@@ -135,6 +156,7 @@ struct Balayage {
   char cacheMot[NB_CARACTERES_JOUES][TAILLE_MOT] = {};
   uint8_t longueurCache[NB_CARACTERES_JOUES] = {};
   size_t trouveeCache[NB_CARACTERES_JOUES] = {};  // index in `trouvees` of that horizontal solution
+  int cacheEnCours = -1;  // the entry of the one-tile caches the assignment being recorded has set
 
   // Current combination: nbJetons rack letters, by their index in `tries`.
   int nbJetons = 0;
@@ -166,6 +188,53 @@ struct Balayage {
   bool utilise[TAILLE_SLOTS] = {};
   SelectionJetons selection{};
   int derniereLibre = 0;
+
+  // Tree walk. The rack's letters still free (by letter) and jokers still free.
+  uint8_t restants[NB_LETTRES_ALPHABET] = {};
+  int jokersRestants = 0;
+  char lettresParcours[TAILLE_MOT] = {};
+  // The line from the starting square, by offset: the board letter (0 on a free square) and the letters
+  // the free square's cross word accepts (all where none forms); `longueurLigne` squares up to the edge.
+  char lettreLigne[TaillePlateau + 1] = {};
+  uint32_t masqueLigne[TaillePlateau + 1] = {};
+  int longueurLigne = 0;
+  // Words found from the current square and direction, by tile count: processed in increasing count,
+  // as the combination scan does, for the one-tile rule reads the retained list as it then stands.
+  struct MotTrouve {
+    uint8_t nombre = 0, longueur = 0;
+    char lettres[TaillePlateau];
+  };
+  std::vector<MotTrouve> motsTrouves;
+  // The letter combinations of the scan, per tile count and in its order.
+  struct Combinaison {
+    uint64_t lettresBas = 0, lettresHaut = 0;  // its letters but the jokers, four bits each: A..P, Q..Z
+    int nbJokers = 0;
+    int posJoker[2] = {0, 0};
+  };
+  std::vector<Combinaison> combinaisons[TAILLE_SLOTS];
+  int nombrePrepare = 0;  // tile count of the last preparerPose
+  // Scores and placed values of the word's stored placements; a word with more keeps the rest.
+  static constexpr int TAILLE_VUES_MOT = 64;
+  ScoreAffectation vuesMot[TAILLE_VUES_MOT];
+  int nbVuesMot = 0;
+  // Turn 1 on an empty board with premiums symmetric about the diagonal: a vertical slot through the
+  // centre gives the placements of the horizontal slot of the same rank, found first, with the same
+  // scores. They are kept per starting column and given again, in the same order, for the row.
+  struct PoseMiroir {
+    ScoreAffectation resultat;
+    bool stockee = false;
+    uint8_t nbJetons = 0, longueurMot = 0;
+    char mot[TaillePlateau];
+    char candidat[TaillePlateau];
+    SelectionJetons selection{};
+    uint8_t lettresJokers[2] = {0, 0};
+  };
+  bool miroir = false;
+  std::vector<PoseMiroir> posesMiroir[TaillePlateau];
+  std::vector<PoseMiroir>* miroirEnCours = nullptr;  // where the horizontal slot's placements go
+  bool affectationFinie = false;                     // the word's only assignment without a joker is recorded
+  // The rack letters still free, one bit each.
+  uint32_t masqueRestants = 0;
 };
 
 }  // namespace korventil

@@ -184,9 +184,8 @@ bool Balayage::croisementsValables() {
   return true;
 }
 
-const Balayage::Croix& Balayage::croixDe(int c, int l) {
+const Balayage::Croix& Balayage::calculerCroix(int c, int l) {
   Croix& croix = croisements[direction][c][l];
-  if (croix.calcule) return croix;
   croix.calcule = true;
   // The cross word runs across the slot's direction.
   const int cx = dy, cy = dx;
@@ -261,7 +260,8 @@ inline bool Balayage::retenirUnJeton(int score) {
   if (direction == DIRECTION_HORIZONTALE) {
     std::memcpy(cacheMot[indice], candidat + 1, static_cast<size_t>(longueurMot));
     longueurCache[indice] = static_cast<uint8_t>(longueurMot);
-    trouveeCache[indice] = trouvees.size();  // recorded next
+    trouveeCache[indice] = trouvees.size();  // recorded next, unless it repeats one of its word's
+    cacheEnCours = indice;
     return true;
   }
   if (longueurCache[indice] == 0) return true;
@@ -319,7 +319,7 @@ inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   return pose;
 }
 
-inline void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
+inline void Balayage::noterStatistiques(int score, const PaireJokers& lettresJokers) {
   if (partie.ScorePropose[tour] < score) ++partie.Rang[tour];
   if (score < partie.ScoreTop[tour]) return;
   if (score > partie.ScoreTop[tour]) {
@@ -338,12 +338,13 @@ inline void Balayage::noterStatistiques(int score, const PoseTrouvee& pose) {
   auto solution = std::make_shared<TSolution>(std::string(mot + 1, static_cast<size_t>(longueurMot)),
                                               static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne),
                                               direction, selection, uint8_t{1},
-                                              static_cast<uint8_t>(nbJetons), jokersRack, pose.lettresJokers);
+                                              static_cast<uint8_t>(nbJetons), jokersRack, lettresJokers);
   retenues.ajouter(std::move(texte), std::move(solution));
 }
 
 // The steps above are inlined here: this runs for every assignment of the search.
 void Balayage::enregistrerAffectation() {
+  cacheEnCours = -1;
   ScoreAffectation resultat;
   if (!evaluerAffectation(resultat)) {
     if (journal) journal->Journaliser(true, " => Autres mots formés non valables.");
@@ -352,8 +353,58 @@ void Balayage::enregistrerAffectation() {
   if (nbJetons == 1 && !retenirUnJeton(resultat.score)) return;
   if (journal) journaliserPoseValide(resultat.score);
   ++partie.NbSolutions[tour];
-  const PoseTrouvee& pose = ajouterTrouvee(resultat);
-  noterStatistiques(resultat.score, pose);
+  const bool repetee = repeteMotEnCours(resultat);
+  if (repetee) {
+    // Only the first of equal keys enters the list: a repeat is counted, not stored, and a one-tile
+    // twin withdrawn later must not be taken for it.
+    if (cacheEnCours >= 0) trouveeCache[cacheEnCours] = SIZE_MAX;
+  } else {
+    ajouterTrouvee(resultat);
+  }
+  noterStatistiques(resultat.score, PaireJokers{0, partie.LettresJokers[1], partie.LettresJokers[2]});
+  if (miroirEnCours) {
+    PoseMiroir& pose = miroirEnCours->emplace_back();
+    pose.resultat = resultat;
+    pose.stockee = !repetee;
+    pose.nbJetons = static_cast<uint8_t>(nbJetons);
+    pose.longueurMot = static_cast<uint8_t>(longueurMot);
+    std::memcpy(pose.mot, mot + 1, static_cast<size_t>(longueurMot));
+    std::memcpy(pose.candidat, candidat + 1, static_cast<size_t>(longueurMot));
+    pose.selection = selection;
+    pose.lettresJokers[0] = partie.LettresJokers[1];
+    pose.lettresJokers[1] = partie.LettresJokers[2];
+  }
+}
+
+// With the tree, the placements of one word come one after the other, from the same square with the same
+// tile count: their keys differ only by the score and the value of the placed tiles.
+inline bool Balayage::repeteMotEnCours(const ScoreAffectation& resultat) {
+  if (!arbre) return false;
+  for (int i = 0; i < nbVuesMot; ++i)
+    if (vuesMot[i].score == resultat.score && vuesMot[i].valeurPosee == resultat.valeurPosee) return true;
+  if (nbVuesMot < TAILLE_VUES_MOT) vuesMot[nbVuesMot++] = resultat;
+  return false;
+}
+
+// Turn 1: the placements of the horizontal slot of the same rank, given again for the vertical one.
+void Balayage::rejouerMiroir(int rang) {
+  const uint8_t lettresAvant[2] = {partie.LettresJokers[1], partie.LettresJokers[2]};
+  for (const PoseMiroir& pose : posesMiroir[rang]) {
+    nbJetons = pose.nbJetons;
+    longueurMot = pose.longueurMot;
+    avant = 0;
+    std::memcpy(motCourant + 1, pose.mot, pose.longueurMot);
+    mot = motCourant;
+    std::memcpy(candidat + 1, pose.candidat, pose.longueurMot);
+    selection = pose.selection;
+    partie.LettresJokers[1] = pose.lettresJokers[0];
+    partie.LettresJokers[2] = pose.lettresJokers[1];
+    ++partie.NbSolutions[tour];
+    if (pose.stockee) ajouterTrouvee(pose.resultat);
+    noterStatistiques(pose.resultat.score, PaireJokers{0, pose.lettresJokers[0], pose.lettresJokers[1]});
+  }
+  partie.LettresJokers[1] = lettresAvant[0];
+  partie.LettresJokers[2] = lettresAvant[1];
 }
 
 }  // namespace korventil

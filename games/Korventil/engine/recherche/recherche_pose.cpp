@@ -15,7 +15,9 @@
 
 namespace korventil {
 
-TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), index_(dico) { trouvees_.reserve(4096); }
+TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), index_(dico), arbre_(dico) {
+  trouvees_.reserve(4096);
+}
 
 TRecherchePose::~TRecherchePose() = default;
 
@@ -33,7 +35,8 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   partie.Rang[partie.Tour] = 1;
 
   TJournal* journal = contexte.journal && contexte.journal->ecrit() ? contexte.journal : nullptr;
-  Balayage balayage(partie, dico_, index_, journal, contexte.qualite.TypeQualite(), trouvees_, retenues);
+  Balayage balayage(partie, dico_, index_, &arbre_, journal, contexte.qualite.TypeQualite(), trouvees_,
+                    retenues);
   balayage.executer(contexte.progression);
 
   classerTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
@@ -83,11 +86,12 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
 }
 
 Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TIndexAnagrammes& indexAnagrammes,
-                   TJournal* journalRecherche, uint8_t type, std::vector<PoseTrouvee>& posesTrouvees,
-                   TListeSolutions& solutionsRetenues)
+                   const TArbreMots* arbreMots, TJournal* journalRecherche, uint8_t type,
+                   std::vector<PoseTrouvee>& posesTrouvees, TListeSolutions& solutionsRetenues)
     : partie(partieJouee),
       dico(dicoRecherche),
       index(indexAnagrammes),
+      arbre(journalRecherche ? nullptr : arbreMots),
       journal(journalRecherche),
       typeQualite(type),
       trouvees(posesTrouvees),
@@ -136,10 +140,14 @@ void Balayage::executer(commun::Progression* progression) {
   if (progression)
     progression->etape("Recherche des solutions en cours. Veuillez patienter SVP...", 0,
                        TaillePlateau * TaillePlateau);
+  if (arbre) preparerCombinaisons();
   int pas = 0;
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
-      balayerCase(c, l);
+      if (arbre)
+        balayerCaseArbre(c, l);
+      else
+        balayerCase(c, l);
       if (progression) progression->avancer(++pas);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/dateheure.h"
 #include "core/progression.h"
+#include "engine/dico/arbre_mots.h"
 #include "engine/dico/index_anagrammes.h"
 #include "engine/partie/qualite.h"
 #include "engine/partie/solution.h"
@@ -47,7 +48,7 @@ struct PoseTrouvee {
 
 class TRecherchePose {
  public:
-  // Builds the hashed anagram classes of `dico`, which must outlive the search.
+  // Builds the hashed anagram classes and the prefix tree of `dico`, which must outlive the search.
   explicit TRecherchePose(const TDico& dico);
   ~TRecherchePose();
 
@@ -58,12 +59,14 @@ class TRecherchePose {
                            const ContexteRecherche& contexte);
 
   const TIndexAnagrammes& index() const { return index_; }
+  const TArbreMots& arbre() const { return arbre_; }
 
  private:
   void classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
 
   const TDico& dico_;
   TIndexAnagrammes index_;
+  TArbreMots arbre_;
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
   std::vector<uint32_t> ordre_;
 };

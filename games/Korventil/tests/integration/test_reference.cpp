@@ -85,5 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"MilieuDeuxJokers", {}, positions::MILIEU_1, "??EE"},
                       Cas{"PremierTourDeuxJokers", {}, positions::DEBUT, "??ELMTU", 12},
                       Cas{"MilieuDeuxJokersSept", {}, positions::MILIEU_2, "??ERSTA", 25},
-                      Cas{"MilieuUnJeton", {}, positions::MILIEU_1, "E"}),
+                      Cas{"MilieuUnJeton", {}, positions::MILIEU_1, "E"},
+                      Cas{"MilieuTroisDeuxJokers", {}, positions::MILIEU_3, "??AEINS", 60},
+                      Cas{"MilieuTroisJokerCourt", {}, positions::MILIEU_3, "?AU"},
+                      Cas{"MilieuQuatreJoker", {}, positions::MILIEU_4, "ELO?RSV", 15},
+                      Cas{"MilieuQuatreDeuxJokers", {}, positions::MILIEU_4, "??ELORS"},
+                      Cas{"MilieuCinqJoker", {}, positions::MILIEU_5, "EI?TUWZ"},
+                      Cas{"MilieuCinqDeuxJokers", {}, positions::MILIEU_5, "??EIRTU", 35}),
     [](const auto& info) { return std::string(info.param.nom); });

@@ -1,0 +1,50 @@
+// Prefix tree of the word list for the placement search: every word of 2 to 15 letters A..Z, one node
+// per distinct prefix. A node is its set of next letters (one bit per letter, plus a bit for a word
+// ending there) and the index of its first child; the children of a node are stored together in
+// letter order, so a child's index is the first child's plus the number of smaller letters present.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace korventil {
+
+class TDico;
+
+class TArbreMots {
+ public:
+  static constexpr uint32_t RACINE = 0;
+  static constexpr uint32_t FIN_DE_MOT = 1u << 26;
+  static constexpr uint32_t TOUTES_LETTRES = FIN_DE_MOT - 1;
+
+  TArbreMots() = default;
+  // Every word of the loaded list; an unloaded list gives a tree without words.
+  explicit TArbreMots(const TDico& dico);
+
+  // Letters A..Z (bits 0..25) that follow the node's prefix in some word, and FIN_DE_MOT when the
+  // prefix is a word.
+  uint32_t suites(uint32_t noeud) const { return masques_[noeud]; }
+  bool estMot(uint32_t noeud) const { return (masques_[noeud] & FIN_DE_MOT) != 0; }
+  // The child of `lettre` (0..25), which must be among `suites(noeud)`.
+  uint32_t enfant(uint32_t noeud, int lettre) const {
+    return premiers_[noeud] + compterBits(masques_[noeud] & ((1u << lettre) - 1u));
+  }
+
+  size_t nombreNoeuds() const { return masques_.size(); }
+  size_t octets() const { return (masques_.capacity() + premiers_.capacity()) * sizeof(uint32_t); }
+
+ private:
+  // Counted by hand: without a target option the library call costs more than these few operations.
+  static uint32_t compterBits(uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+  }
+
+  std::vector<uint32_t> masques_;
+  std::vector<uint32_t> premiers_;
+};
+
+}  // namespace korventil

@@ -1,0 +1,288 @@
+// The search's word step through the prefix tree. From each free square and direction, the tree is
+// walked along the line: the board letters before the square first, then one rack letter per free
+// square (a joker standing for any letter), each board letter met on the way, and only the letters
+// the cross word of the square accepts. Each word met with an allowed tile count then goes through the
+// same letter combinations, joker letters and tile assignments as in the combination scan, in the same
+// order, so that the counts, the list and the retained solutions come out the same.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/dico/dico.h"
+#include "engine/partie/partie.h"
+#include "engine/rapports/rapports.h"
+#include "engine/recherche/balayage.h"
+
+namespace korventil {
+
+namespace {
+
+// Letter counts packed four bits a letter, letters 0..15 then 16..25: at most seven of a letter.
+struct Compte {
+  uint64_t bas = 0, haut = 0;
+  void ajouter(int lettre) {
+    if (lettre < 16)
+      bas += uint64_t{1} << (4 * lettre);
+    else
+      haut += uint64_t{1} << (4 * (lettre - 16));
+  }
+};
+
+constexpr uint64_t GARDES = 0x8888888888888888ULL;
+
+// `grand` minus `petit` letter by letter, false when a letter of `petit` is missing from `grand`.
+bool retrancher(const Compte& grand, const Compte& petit, Compte& reste) {
+  const uint64_t bas = (grand.bas | GARDES) - petit.bas, haut = (grand.haut | GARDES) - petit.haut;
+  if ((bas & GARDES) != GARDES || (haut & GARDES) != GARDES) return false;
+  reste = {bas & ~GARDES, haut & ~GARDES};
+  return true;
+}
+
+// The smallest letter of a non-empty count, taken out of it.
+int prendrePlusPetite(Compte& compte) {
+  if (compte.bas) {
+    const int lettre = std::countr_zero(compte.bas) / 4;
+    compte.bas -= uint64_t{1} << (4 * lettre);
+    return lettre;
+  }
+  const int lettre = std::countr_zero(compte.haut) / 4;
+  compte.haut -= uint64_t{1} << (4 * lettre);
+  return 16 + lettre;
+}
+
+uint8_t codeDeLettre(int lettre) { return static_cast<uint8_t>(CODE_JOKER + 1 + lettre); }
+
+}  // namespace
+
+// The combinations of the scan's `combiner`, for every tile count: rack indexes in increasing order,
+// the same letter never twice at one level, the blanks (sorted first) standing for jokers.
+void Balayage::preparerCombinaisons() {
+  miroir = tour == 1;
+  for (int c = 0; c < TaillePlateau && miroir; ++c)
+    for (int l = 0; l < TaillePlateau && miroir; ++l)
+      if (tuile[c][l] || primeCase(c, l) != primeCase(l, c)) miroir = false;
+  for (auto& poses : posesMiroir) poses.clear();
+  for (auto& liste : combinaisons) liste.clear();
+  masqueRestants = 0;
+  std::fill(std::begin(restants), std::end(restants), uint8_t{0});
+  jokersRestants = 0;
+  for (int i = 1; i <= nbJetonsChevalet; ++i) {
+    char lettre = tries[i];
+    if (lettre >= 'a' && lettre <= 'z') lettre = static_cast<char>(lettre - 32);
+    if (lettre >= 'A' && lettre <= 'Z') {
+      ++restants[lettre - 'A'];
+      masqueRestants |= 1u << (lettre - 'A');
+    } else if (i <= 2 && tries[i] == ' ')
+      ++jokersRestants;
+  }
+  int indices[TAILLE_SLOTS] = {};
+  auto enregistrer = [&](int nombre) {
+    Combinaison combinaison;
+    for (int i = 1; i <= nombre; ++i) {
+      char lettre = tries[indices[i]];
+      if (i <= 2 && lettre == ' ') {
+        combinaison.posJoker[combinaison.nbJokers++] = indices[i];
+        continue;
+      }
+      if (lettre >= 'a' && lettre <= 'z') lettre = static_cast<char>(lettre - 32);
+      // A character that is no letter spells no word.
+      if (lettre < 'A' || lettre > 'Z') return;
+      Compte compte{combinaison.lettresBas, combinaison.lettresHaut};
+      compte.ajouter(lettre - 'A');
+      combinaison.lettresBas = compte.bas;
+      combinaison.lettresHaut = compte.haut;
+    }
+    combinaisons[nombre].push_back(combinaison);
+  };
+  for (int nombre = 1; nombre <= nbJetonsChevalet; ++nombre) {
+    auto choisir = [&](auto&& soi, int niveau, int debut) -> void {
+      for (int pd = debut; pd <= nbJetonsChevalet - nombre + niveau; ++pd) {
+        if (pd > debut && tries[pd] == tries[pd - 1]) continue;
+        indices[niveau] = pd;
+        if (niveau == nombre)
+          enregistrer(nombre);
+        else
+          soi(soi, niveau + 1, pd + 1);
+      }
+    };
+    choisir(choisir, 1, 1);
+  }
+}
+
+void Balayage::balayerCaseArbre(int c, int l) {
+  if (tuile[c][l]) return;
+  colonne = c;
+  ligne = l;
+  std::fill(std::begin(longueurCache), std::end(longueurCache), uint8_t{0});
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
+    direction = d;
+    dx = pasColonne(d);
+    dy = pasLigne(d);
+    const bool ouvert = (partie.Tour == 1 && TesterEmplacementPremierTour()) || TesterEmplacement();
+    if (!ouvert) continue;
+    if (miroir && d == DIRECTION_VERTICALE && colonne == CASE_CENTRALE) {
+      rejouerMiroir(ligne);
+      continue;
+    }
+    miroirEnCours =
+        miroir && d == DIRECTION_HORIZONTALE && ligne == CASE_CENTRALE ? &posesMiroir[colonne] : nullptr;
+    nombrePrepare = 0;
+    parcourirLigne();
+    for (int nombre = minimum; nombre <= maximum; ++nombre)
+      for (const MotTrouve& trouve : motsTrouves)
+        if (trouve.nombre == nombre) traiterMotTrouve(nombre, trouve.lettres, trouve.longueur);
+    miroirEnCours = nullptr;
+  }
+}
+
+void Balayage::parcourirLigne() {
+  motsTrouves.clear();
+  int avantCase = 0;
+  while (occupee(-(avantCase + 1))) ++avantCase;
+  uint32_t noeud = TArbreMots::RACINE;
+  int longueur = 0;
+  for (int j = avantCase; j >= 1; --j) {
+    const char lettre = car[colonne - j * dx][ligne - j * dy];
+    if (lettre < 'A' || lettre > 'Z' || !(arbre->suites(noeud) >> (lettre - 'A') & 1u)) return;
+    noeud = arbre->enfant(noeud, lettre - 'A');
+    lettresParcours[longueur++] = lettre;
+  }
+  if (maximum < 1) return;
+  longueurLigne = 0;
+  for (int c = colonne, l = ligne; DansPlateau(c, l); c += dx, l += dy, ++longueurLigne) {
+    // A board tile without a letter still ends the walk there, as it spells no word.
+    lettreLigne[longueurLigne] = tuile[c][l] ? (car[c][l] ? car[c][l] : '?') : 0;
+    if (tuile[c][l]) continue;
+    const Croix& croix = croixDe(c, l);
+    masqueLigne[longueurLigne] = croix.existe ? croix.masque : TArbreMots::TOUTES_LETTRES;
+  }
+  prolonger(noeud, 0, 0, longueur);
+}
+
+// The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
+// tiles are placed.
+void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+  uint32_t possibles = arbre->suites(noeud) & masqueLigne[decalage];
+  if (jokersRestants == 0) possibles &= masqueRestants;
+  const int poses = jetonsPoses + 1;
+  while (possibles) {
+    const int lettre = std::countr_zero(possibles);
+    possibles &= possibles - 1;
+    // A rack tile of the letter when there is one, else a joker: the word needs the same tiles either way.
+    const bool reelle = restants[lettre] > 0;
+    if (!reelle)
+      --jokersRestants;
+    else if (--restants[lettre] == 0)
+      masqueRestants &= ~(1u << lettre);
+    lettresParcours[longueur] = static_cast<char>('A' + lettre);
+    uint32_t suivant = arbre->enfant(noeud, lettre);
+    int d = decalage + 1, fin = longueur + 1;
+    bool suite = true;
+    for (; d < longueurLigne && lettreLigne[d]; ++d) {
+      const char lettrePlateau = lettreLigne[d];
+      if (lettrePlateau < 'A' || lettrePlateau > 'Z' ||
+          !(arbre->suites(suivant) >> (lettrePlateau - 'A') & 1u)) {
+        suite = false;
+        break;
+      }
+      suivant = arbre->enfant(suivant, lettrePlateau - 'A');
+      lettresParcours[fin++] = lettrePlateau;
+    }
+    if (suite) {
+      if (poses >= minimum && arbre->estMot(suivant)) {
+        MotTrouve& trouve = motsTrouves.emplace_back();
+        trouve.nombre = static_cast<uint8_t>(poses);
+        trouve.longueur = static_cast<uint8_t>(fin);
+        std::memcpy(trouve.lettres, lettresParcours, static_cast<size_t>(fin));
+      }
+      if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES))
+        prolonger(suivant, d, poses, fin);
+    }
+    if (!reelle)
+      ++jokersRestants;
+    else if (restants[lettre]++ == 0)
+      masqueRestants |= 1u << lettre;
+  }
+}
+
+// Every combination of `nombre` rack letters that spells the word's free letters, with the joker
+// letters that complete it in the scan's order (the smaller letter on the first joker first).
+void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
+  nbJetons = nombre;
+  if (nombrePrepare != nombre) {
+    preparerPose(nombre);
+    nombrePrepare = nombre;
+  }
+  if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return;
+  nbVuesMot = 0;
+  Compte libres;
+  for (int position = 1; position <= longueurMot; ++position)
+    if (!estPlateau[position]) libres.ajouter(lettres[position - 1] - 'A');
+  for (const Combinaison& combinaison : combinaisons[nombre]) {
+    Compte reste;
+    if (!retrancher(libres, Compte{combinaison.lettresBas, combinaison.lettresHaut}, reste)) continue;
+    nbJokers = combinaison.nbJokers;
+    posJoker[0] = combinaison.posJoker[0];
+    posJoker[1] = combinaison.posJoker[1];
+    if (nbJokers == 0) {
+      essayerMot(lettres);
+      continue;
+    }
+    const int premiere = prendrePlusPetite(reste);
+    if (nbJokers == 1) {
+      definirJoker(jokers[0], codeDeLettre(premiere));
+      essayerMot(lettres);
+      definirJoker(jokers[0], CODE_JOKER);
+      continue;
+    }
+    const int seconde = prendrePlusPetite(reste);
+    definirJoker(jokers[0], codeDeLettre(premiere));
+    definirJoker(jokers[1], codeDeLettre(seconde));
+    essayerMot(lettres);
+    if (seconde != premiere) {
+      definirJoker(jokers[0], codeDeLettre(seconde));
+      definirJoker(jokers[1], codeDeLettre(premiere));
+      essayerMot(lettres);
+    }
+    definirJoker(jokers[0], CODE_JOKER);
+    definirJoker(jokers[1], CODE_JOKER);
+  }
+}
+
+// The tile assignments of the word, each recorded as the scan records it: depth first over the free
+// positions, the last one varying fastest; at each the first suitable rack tile, then the first after
+// it of the other kind (letter or joker). Without a joker in play the first assignment is the only one.
+void Balayage::essayerMot(const char* lettres) {
+  std::memcpy(motCourant + 1, lettres, static_cast<size_t>(longueurMot));
+  mot = motCourant;
+  std::memcpy(candidat + 1, lettres, static_cast<size_t>(longueurMot));
+  selection.fill(0);
+  std::fill(std::begin(utilise), std::end(utilise), false);
+  affectationFinie = false;
+  affecterDepuis(1, 1);
+}
+
+void Balayage::affecterDepuis(int position, int rang) {
+  while (position <= longueurMot && estPlateau[position]) ++position;
+  if (position > longueurMot) {
+    enregistrerAffectation();
+    if (nbJokers == 0) affectationFinie = true;
+    return;
+  }
+  const char lettre = mot[position];
+  int premier = 0;
+  for (int s = 1; s <= TAILLE_CHEVALET && !affectationFinie; ++s) {
+    if (utilise[s] || jetonSlot[s] == 0 || lettreSlot[s] != lettre) continue;
+    if (premier && jokerSlot[premier] == jokerSlot[s]) continue;
+    utilise[s] = true;
+    candidat[position] =
+        jokerSlot[s] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
+    if (rang <= TAILLE_SELECTION) selection[static_cast<size_t>(rang)] = jetonSlot[s];
+    affecterDepuis(position + 1, rang + 1);
+    utilise[s] = false;
+    if (premier) break;
+    premier = s;
+  }
+}
+
+}  // namespace korventil
