@@ -71,7 +71,12 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
                               QStringLiteral("Couleur et position"),
                               QStringLiteral("Taille maximale des mots*"),
                               QStringLiteral("Recherche de déplacements**")};
-  for (int c = 0; c < titres.size(); ++c) grille->addWidget(new QLabel(titres[c], this), 0, c);
+  for (int c = 0; c < titres.size(); ++c) {
+    auto* titre = new QLabel(titres[c], this);
+    titre->setWordWrap(true);
+    titre->setAlignment(Qt::AlignCenter);
+    grille->addWidget(titre, 0, c);
+  }
   grille->addWidget(new QLabel(QStringLiteral("5             10             15"), this), 1, 4);
   for (int i = 0; i < 6; ++i) {
     const auto k = static_cast<size_t>(i);
@@ -113,7 +118,7 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   principal->addWidget(boutons);
   connect(groupe_, &QButtonGroup::idClicked, this, [this] { nombreChoisi(); });
-  setMinimumWidth(640);
+  setMinimumWidth(660);
 }
 
 void TfrmNomJoueurs::preparer(const EtatPartie& etat, bool nouvellePartie, const Parametres& defauts) {

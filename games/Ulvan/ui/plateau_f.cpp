@@ -46,6 +46,9 @@ TfrmPlateau::TfrmPlateau(const Dictionnaire& dico, commun::Aleatoire& alea, cons
   setCentralWidget(zone_);
   etat_ = new QLabel(this);
   etat_->setMinimumWidth(100);
+  // Two lines: the longest instructions would not fit on one beside a 640-pixel board.
+  etat_->setWordWrap(true);
+  etat_->setFixedHeight(2 * etat_->fontMetrics().lineSpacing() + 2);
   statusBar()->addWidget(etat_, 1);
   jauge_ = new QProgressBar(this);
   jauge_->setMaximumWidth(140);
