@@ -20,7 +20,7 @@ namespace {
 // The saved-game type, registered for this user unless an entry already exists (left as it is).
 void associerParties() {
   const QString bureau = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         QStringLiteral("/applications/qrtz-Ulvan.desktop");
+                         QStringLiteral("/applications/qrtz-ulvan.desktop");
   if (QFileInfo::exists(bureau)) return;
   commun::TypeFichier type;
   type.programme = QStringLiteral("Ulvan");

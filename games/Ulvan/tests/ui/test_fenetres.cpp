@@ -2,10 +2,12 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -92,6 +94,7 @@ class TestUlvan : public QObject {
   void dialogueJoueurs();
   void parametresAllerRetour();
   void pauseParLeMenu();
+  void fermetureDuranteLaPauseDuJournal();
   void captures();
 };
 
@@ -378,6 +381,29 @@ void TestUlvan::pauseParLeMenu() {
   banc.fenetre->action("RubriqueContinuer")->trigger();
   QTRY_COMPARE(banc.etat().joueurCourant, 0);
   QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan²"));
+}
+
+void TestUlvan::fermetureDuranteLaPauseDuJournal() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc("[Automate]\r\nPause=5\r\n");
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  banc.clic(centreMain('A'));
+  banc.clic(centreCase(14, 14));
+  banc.clic(centreMain('T'));
+  // The main window is closed while a found word holds the log's pause: the pause ends at once and the
+  // window closes once the move has unwound.
+  QTimer::singleShot(200, banc.fenetre.get(), [&] { banc.fenetre->close(); });
+  QElapsedTimer chrono;
+  chrono.start();
+  for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+    if (!banc.fenetre->isVisible()) break;
+    banc.clic(centreCase(r, c));
+  }
+  QVERIFY(chrono.elapsed() < 4000);
+  QTRY_VERIFY(!banc.fenetre->isVisible());
+  QCOMPARE(banc.etat().joueurCourant, 1);
 }
 
 // Pictures of the windows for a person to look at, when ULVAN_CAPTURES names a folder.
