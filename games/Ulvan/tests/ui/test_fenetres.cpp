@@ -18,6 +18,7 @@
 #include "engine/fichiers/sauvegarde.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
+#include "ui/apropos_f.h"
 #include "ui/dessin.h"
 #include "ui/messages_f.h"
 #include "ui/nomjo_f.h"
@@ -426,6 +427,10 @@ void TestUlvan::captures() {
   banc.fenetre->nomJoueurs()->grab().save(dossier + "/joueurs.png");
   banc.fenetre->parametres()->adjustSize();
   banc.fenetre->parametres()->grab().save(dossier + "/parametres.png");
+  TfrmAPropos boite(banc.alea, banc.fenetre.get());
+  boite.show();
+  QTRY_VERIFY(boite.tic() >= 12);
+  boite.grab().save(dossier + "/apropos.png");
 }
 
 }  // namespace
