@@ -1,0 +1,440 @@
+// Ulvan's windows driven by clicks and menus on the offscreen platform.
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "core/registre.h"
+#include "engine/fichiers/parametres.h"
+#include "engine/fichiers/sauvegarde.h"
+#include "test/dossier_temporaire.h"
+#include "test/messages_interceptes.h"
+#include "ui/apropos_f.h"
+#include "ui/dessin.h"
+#include "ui/messages_f.h"
+#include "ui/nomjo_f.h"
+#include "ui/plateau_f.h"
+#include "ui/records_f.h"
+#include "ui/scores_f.h"
+#include "ulvan_essai.h"
+
+namespace ulvan {
+namespace {
+
+const Dictionnaire& dicoEssai() {
+  static const Dictionnaire dico = [] {
+    Dictionnaire d;
+    (void)d.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR);
+    return d;
+  }();
+  return dico;
+}
+
+QPoint centreCase(int r, int c) { return pointCase(r, c) + QPoint(9, 16); }
+QPoint centreMain(char lettre) { return pointMain(lettre - 'A') + QPoint(9, 16); }
+
+// Seeded once: "new game" reseeds from the clock, which a test must not.
+struct AleatoireFixe : commun::AleatoireDefaut {
+  using AleatoireDefaut::AleatoireDefaut;
+  void Randomize() override {}
+};
+
+// A main window over the small list, its settings file in a fresh folder and records in memory.
+struct Banc {
+  explicit Banc(const char* ini = "[Automate]\r\nPause=0\r\n") : alea(7) {
+    dossier.ecrire("Ulvan.ini", ini);
+    fenetre = std::make_unique<TfrmPlateau>(dicoEssai(), alea, horloge, registre, dossier / "Ulvan.ini");
+    fenetre->show();
+  }
+  // Starts a game from the menu with the players given as (name, computer).
+  void nouvelle(const std::vector<std::pair<QString, bool>>& joueurs) {
+    fenetre->definirPreparationJoueurs([&joueurs](TfrmNomJoueurs& d) {
+      d.groupeNombre()->button(static_cast<int>(joueurs.size()))->click();
+      for (int i = 0; i < static_cast<int>(joueurs.size()); ++i) {
+        d.nom(i)->setText(joueurs[static_cast<size_t>(i)].first);
+        d.automate(i)->setChecked(joueurs[static_cast<size_t>(i)].second);
+      }
+      return true;
+    });
+    fenetre->action("RubriqueNouvelle")->trigger();
+  }
+  QWidget* zone() const { return fenetre->zonePlateau(); }
+  void clic(QPoint point, Qt::MouseButton bouton = Qt::LeftButton) {
+    QTest::mouseMove(zone(), point);
+    QTest::mouseClick(zone(), bouton, {}, point);
+  }
+  const EtatPartie& etat() const { return fenetre->partie().etat(); }
+
+  commun::test::DossierTemporaire dossier{"ulvan_ui"};
+  AleatoireFixe alea;
+  commun::HorlogeFixe horloge;
+  commun::Registre registre;
+  std::unique_ptr<TfrmPlateau> fenetre;
+};
+
+class TestUlvan : public QObject {
+  Q_OBJECT
+ private slots:
+  void pointVersCase_data();
+  void pointVersCase();
+  void lettresDeLaMain();
+  void coupHumainALaSouris();
+  void deplacementEtRecolteALaSouris();
+  void partieDAutomatesJusquALaFin();
+  void enregistrerEtRouvrir();
+  void ouvertureRateeGardeLaPartie();
+  void dialogueJoueurs();
+  void parametresAllerRetour();
+  void pauseParLeMenu();
+  void fermetureDuranteLaPauseDuJournal();
+  void captures();
+};
+
+void TestUlvan::pointVersCase_data() {
+  QTest::addColumn<QPoint>("point");
+  QTest::addColumn<int>("ligne");
+  QTest::addColumn<int>("colonne");
+  QTest::newRow("exemple 1") << QPoint(290, 40) << 1 << 0;
+  QTest::newRow("exemple 2") << QPoint(300, 131) << 4 << 3;
+  QTest::newRow("sommet haut") << QPoint(309, 28) << 0 << 0;
+  QTest::newRow("centre") << QPoint(311, 268) << 7 << 7;
+  QTest::newRow("hors du plateau") << QPoint(96, 13) << -1 << -1;
+  QTest::newRow("trop à droite") << QPoint(545, 268) << -1 << -1;
+}
+
+void TestUlvan::pointVersCase() {
+  QFETCH(QPoint, point);
+  QFETCH(int, ligne);
+  QFETCH(int, colonne);
+  const auto c = caseSousPoint(point.x(), point.y());
+  QCOMPARE(c.ligne, ligne);
+  QCOMPARE(c.colonne, colonne);
+  QCOMPARE(pointCase(1, 0), QPoint(280, 29));
+  // Every cell's own centre maps back to it.
+  for (int r = 0; r < TAILLE; ++r)
+    for (int k = 0; k < TAILLE; ++k)
+      if (Grille::surPlateau(r, k))
+        QCOMPARE(caseSousPoint(centreCase(r, k).x(), centreCase(r, k).y()), (CaseEcran{r, k}));
+}
+
+void TestUlvan::lettresDeLaMain() {
+  for (int i = 0; i < 26; ++i) {
+    const QPoint p = centreMain(static_cast<char>('A' + i));
+    QCOMPARE(lettreMainSousPoint(p.x(), p.y()), i);
+  }
+  QCOMPARE(lettreMainSousPoint(574, 100), -1);
+  QCOMPARE(lettreMainSousPoint(590, 20), -1);  // above 'B'
+}
+
+void TestUlvan::coupHumainALaSouris() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Robot", true}});
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  // First round: 'Q' is never taken, 'E' is.
+  banc.clic(centreMain('Q'));
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  banc.clic(centreMain('E'));
+  QCOMPARE(banc.fenetre->modeSaisie(), 2);
+  QCOMPARE(banc.zone()->cursor().shape(), Qt::BitmapCursor);
+  QCOMPARE(banc.etat().joueur(0).compte('E'), 0);
+  // Right click elsewhere: back into the hand.
+  banc.clic(QPoint(60, 520), Qt::RightButton);
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.etat().joueur(0).compte('E'), 1);
+  // Only the own vertex takes the first letter.
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(1, 0));
+  QCOMPARE(banc.fenetre->modeSaisie(), 2);
+  banc.clic(centreCase(0, 0));
+  QCOMPARE(banc.etat().grille.at(0, 0).lettre, 'E');
+  // The computer waits for Continue (interruption on by default); the mouse does nothing meanwhile.
+  QCOMPARE(banc.etat().joueurCourant, 1);
+  QVERIFY(banc.fenetre->texteEtat().contains("Continuer"));
+  banc.clic(centreMain('T'));
+  QCOMPARE(banc.etat().joueur(1).compte('T'), 1);
+  banc.fenetre->action("RubriqueContinuer")->trigger();
+  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QCOMPARE(banc.etat().tour, 1);
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  // Round 1: 'T' beside the 'E'; a cell where no word forms keeps the letter carried.
+  banc.clic(centreMain('T'));
+  bool joue = false;
+  for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+    banc.clic(centreCase(r, c));
+    if (banc.etat().joueurCourant != 0) {
+      joue = true;
+      QCOMPARE(banc.etat().grille.at(r, c).lettre, 'T');
+      break;
+    }
+    QCOMPARE(banc.fenetre->modeSaisie(), 2);
+    QCOMPARE(banc.fenetre->partie().lettrePortee(), 'T');
+    QCOMPARE(banc.etat().grille.at(r, c).lettre, 0);
+  }
+  QVERIFY(joue);
+  QVERIFY(banc.etat().joueur(0).points > 0);
+  QVERIFY(banc.fenetre->messages()->texte().contains("ET"));
+}
+
+void TestUlvan::deplacementEtRecolteALaSouris() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  auto& etat = const_cast<EtatPartie&>(banc.etat());
+  // A position set by hand: Alice owns a full 'A' and an 'S' that may move.
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  // The second player may not open with the first one's letter.
+  banc.clic(centreMain('E'));
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  banc.clic(centreMain('A'));
+  banc.clic(centreCase(14, 14));
+  QCOMPARE(etat.tour, 1);
+  auto& g = etat.grille;
+  g.at(0, 0).poids = Grille::valeur('E');
+  // Right click on the full own cell: its letter goes back to the hand.
+  const int avant = etat.joueur(0).compte('E');
+  banc.clic(QPoint(600, 520));
+  banc.clic(centreCase(0, 0), Qt::RightButton);
+  QCOMPARE(etat.joueur(0).compte('E'), avant + 1);
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  // Carrying the token of (0, 0) with the left button, then dropping it back with a right click.
+  g.at(0, 0).poids = 2;
+  banc.clic(QPoint(600, 520));
+  banc.clic(centreCase(0, 0));
+  QCOMPARE(banc.fenetre->modeSaisie(), 2);
+  QCOMPARE(banc.fenetre->prise(), 2);
+  banc.clic(QPoint(60, 520), Qt::RightButton);
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->prise(), 0);
+}
+
+void TestUlvan::partieDAutomatesJusquALaFin() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc("[Automate]\r\nPause=0\r\nInterruption=N\r\n");
+  banc.nouvelle({{"Ordi 1", true}, {"Ordi 2", true}, {"Ordi 3", true}});
+  QTRY_VERIFY_WITH_TIMEOUT(banc.fenetre->records()->popupEnCours(), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(banc.fenetre->partie().terminee(), 120000);
+  // The scores window ranks the players by points.
+  auto* scores = banc.fenetre->scores();
+  QCOMPARE(scores->nombreLignes(), 4);
+  QCOMPARE(scores->height(), 4 * 18 + 1);
+  int precedent = 1000000;
+  for (int ligne = 1; ligne <= 3; ++ligne) {
+    const int points = scores->texteCellule(ligne, 1).toInt();
+    QVERIFY(points <= precedent);
+    precedent = points;
+  }
+  const int premier = scores->classement().ordre[0];
+  QCOMPARE(scores->texteCellule(1, 0), QString::fromStdString(banc.etat().joueur(premier).nom));
+  QVERIFY(banc.fenetre->messages()->texte().contains("****** FIN DE JEU ******"));
+  QVERIFY(!banc.fenetre->action("RubriqueContinuer")->isEnabled());
+  // The final's question came (answered No).
+  bool finale = false;
+  for (const auto& m : boites.recus()) finale = finale || m.texte.contains("finale");
+  QVERIFY(finale);
+  // A beaten record is in the store and shown by the records window.
+  QVERIFY(banc.fenetre->records()->lireRecords());
+  QVERIFY(!banc.fenetre->records()->texteLigne(0).trimmed().isEmpty());
+}
+
+void TestUlvan::enregistrerEtRouvrir() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Robot", true}});
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  const auto fichier = banc.dossier / "partie.zv²";
+  int demandes = 0;
+  banc.fenetre->definirChoixFichier([&](TfrmPlateau::Choix choix) {
+    ++demandes;
+    return choix == TfrmPlateau::Choix::Journal ? QString() : QString::fromStdString(fichier.string());
+  });
+  // "Enregistrer" without a name asks for one.
+  banc.fenetre->action("RubriqueEnregistrer")->trigger();
+  QCOMPARE(demandes, 1);
+  QCOMPARE(banc.fenetre->texteEtat(), QString::fromUtf8(MESSAGE_ENREGISTREMENT));
+  QCOMPARE(std::filesystem::file_size(fichier), tailleFichierPartie(2));
+  QVERIFY(std::filesystem::exists(cheminJournal(fichier)));
+  const std::string enregistre = ecrirePartie(banc.etat());
+  // The game moves on, then the saved one comes back from the menu with its log.
+  banc.fenetre->action("RubriqueContinuer")->trigger();
+  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QVERIFY(ecrirePartie(banc.etat()) != enregistre);
+  banc.fenetre->action("RubriqueOuvrir")->trigger();
+  QCOMPARE(ecrirePartie(banc.etat()), enregistre);
+  QCOMPARE(banc.fenetre->texteEtat(), QString::fromUtf8(MESSAGE_CHARGEMENT));
+  QVERIFY(banc.fenetre->action("RubriqueContinuer")->isEnabled());
+  QVERIFY(banc.fenetre->messages()->texte().contains("BLEU: Alice"));
+  // Play resumes with Continue: the computer is to move.
+  banc.fenetre->action("RubriqueContinuer")->trigger();
+  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QCOMPARE(banc.etat().tour, 1);
+  // A second "Enregistrer" keeps the name.
+  banc.fenetre->action("RubriqueEnregistrer")->trigger();
+  QCOMPARE(demandes, 2);
+}
+
+void TestUlvan::ouvertureRateeGardeLaPartie() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  const std::string avant = ecrirePartie(banc.etat());
+  const auto abime = banc.dossier.ecrire("abime.zv²", std::string(100, '\x07'));
+  banc.fenetre->definirChoixFichier(
+      [&](TfrmPlateau::Choix) { return QString::fromStdString(abime.string()); });
+  banc.fenetre->action("RubriqueOuvrir")->trigger();
+  QVERIFY(banc.fenetre->isVisible());
+  QCOMPARE(ecrirePartie(banc.etat()), avant);
+  QCOMPARE(boites.nombre(), 1);
+  QCOMPARE(boites.dernier().type, commun::TypeMessage::Erreur);
+  QVERIFY(boites.dernier().texte.contains("Erreur de lecture"));
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+}
+
+void TestUlvan::dialogueJoueurs() {
+  TfrmNomJoueurs d;
+  EtatPartie etat;
+  Parametres defauts;
+  defauts.tailleMaxDefaut = 9;
+  defauts.deplacementsDefaut = false;
+  etat.nbJoueurs = 3;
+  etat.joueur(1).automate = true;
+  etat.joueur(1).tailleMax = 12;
+  d.preparer(etat, true, defauts);
+  d.show();
+  for (int i = 0; i < 6; ++i) QCOMPARE(d.nom(i)->isEnabled(), i < 3);
+  QVERIFY(!d.tailleMax(0)->isEnabled());
+  QVERIFY(d.tailleMax(1)->isEnabled());
+  // The new-game form offers the settings' defaults.
+  QCOMPARE(d.tailleMax(1)->value(), 9);
+  QVERIFY(!d.deplacements(1)->isChecked());
+  QTest::mouseClick(d.automate(0), Qt::LeftButton);
+  QVERIFY(d.tailleMax(0)->isEnabled());
+  d.groupeNombre()->button(6)->click();
+  QVERIFY(d.nom(5)->isEnabled());
+  d.nom(5)->setText("Zoé");
+  QCOMPARE(d.nombreJoueurs(), 6);
+  QCOMPARE(d.reglages()[5].nom, std::string("Zoé"));
+  QVERIFY(d.reglages()[0].automate);
+  // In a game: the number is fixed and the players' own settings show.
+  d.preparer(etat, false, defauts);
+  QVERIFY(!d.groupeNombre()->button(6)->isEnabled());
+  QCOMPARE(d.tailleMax(1)->value(), 12);
+}
+
+void TestUlvan::parametresAllerRetour() {
+  commun::test::DossierTemporaire dossier("ulvan_ini");
+  {
+    commun::FichierIni ini(dossier / "Ulvan.ini");
+    TfrmParametresAutomates f(ini);
+    // No file: the defaults.
+    QCOMPARE(f.parametres(), Parametres{});
+    QCOMPARE(f.parametres().intervalleMs(), 3000);
+    f.show();
+    f.pause()->setValue(0);
+    f.tailleMax()->setValue(11);
+    f.interruption()->setChecked(false);
+    f.deplacements()->setChecked(false);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(f.parametres().intervalleMs(), 1);
+    f.ecrireEnregistrerMessages(false);
+  }
+  commun::FichierIni relu(dossier / "Ulvan.ini");
+  const auto p = lireParametres(relu);
+  QCOMPARE(p.pause, 0);
+  QCOMPARE(p.tailleMaxDefaut, 11);
+  QVERIFY(!p.interruption);
+  QVERIFY(!p.deplacementsDefaut);
+  QVERIFY(!p.enregistrerMessages);
+  QCOMPARE(QString::fromStdString(relu.lireChaine("Automate", "Interruption")), QString("N"));
+  // Cancel writes nothing.
+  TfrmParametresAutomates f(relu);
+  f.show();
+  f.pause()->setValue(4);
+  f.reject();
+  QCOMPARE(lireParametres(commun::FichierIni(dossier / "Ulvan.ini")).pause, 0);
+}
+
+void TestUlvan::pauseParLeMenu() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc("[Automate]\r\nPause=5\r\nInterruption=N\r\n");
+  banc.nouvelle({{"Alice", false}, {"Robot", true}});
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  QVERIFY(banc.fenetre->minuterie().isActive());
+  QVERIFY(banc.fenetre->action("RubriqueInterrompre")->isEnabled());
+  banc.fenetre->action("RubriqueInterrompre")->trigger();
+  QVERIFY(!banc.fenetre->minuterie().isActive());
+  QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan² [PAUSE]"));
+  QCOMPARE(banc.etat().joueurCourant, 1);
+  banc.fenetre->action("RubriqueContinuer")->trigger();
+  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan²"));
+}
+
+void TestUlvan::fermetureDuranteLaPauseDuJournal() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc("[Automate]\r\nPause=5\r\n");
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  banc.clic(centreMain('A'));
+  banc.clic(centreCase(14, 14));
+  banc.clic(centreMain('T'));
+  // The main window is closed while a found word holds the log's pause: the pause ends at once and the
+  // window closes once the move has unwound.
+  QTimer::singleShot(200, banc.fenetre.get(), [&] { banc.fenetre->close(); });
+  QElapsedTimer chrono;
+  chrono.start();
+  for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+    if (!banc.fenetre->isVisible()) break;
+    banc.clic(centreCase(r, c));
+  }
+  QVERIFY(chrono.elapsed() < 4000);
+  QTRY_VERIFY(!banc.fenetre->isVisible());
+  QCOMPARE(banc.etat().joueurCourant, 1);
+}
+
+// Pictures of the windows for a person to look at, when ULVAN_CAPTURES names a folder.
+void TestUlvan::captures() {
+  const QString dossier = qEnvironmentVariable("ULVAN_CAPTURES");
+  if (dossier.isEmpty()) QSKIP("ULVAN_CAPTURES n'est pas défini");
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc("[Automate]\r\nPause=0\r\nInterruption=N\r\n");
+  banc.nouvelle({{"Alice", true}, {"Bruno", true}, {"Chloé", true}});
+  QTRY_VERIFY_WITH_TIMEOUT(banc.etat().tour >= 4 || banc.fenetre->partie().terminee(), 60000);
+  banc.fenetre->action("RubriqueInterrompre")->trigger();
+  banc.fenetre->grab().save(dossier + "/plateau.png");
+  banc.fenetre->scores()->grab().save(dossier + "/scores.png");
+  banc.fenetre->messages()->grab().save(dossier + "/messages.png");
+  banc.fenetre->records()->lireRecords();
+  banc.fenetre->records()->adjustSize();
+  banc.fenetre->records()->grab().save(dossier + "/records.png");
+  banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
+  banc.fenetre->nomJoueurs()->adjustSize();
+  banc.fenetre->nomJoueurs()->grab().save(dossier + "/joueurs.png");
+  banc.fenetre->parametres()->adjustSize();
+  banc.fenetre->parametres()->grab().save(dossier + "/parametres.png");
+  TfrmAPropos boite(banc.alea, banc.fenetre.get());
+  boite.show();
+  QTRY_VERIFY(boite.tic() >= 12);
+  boite.grab().save(dossier + "/apropos.png");
+}
+
+}  // namespace
+}  // namespace ulvan
+
+QTEST_MAIN(ulvan::TestUlvan)
+#include "test_fenetres.moc"

@@ -1,0 +1,82 @@
+// The players dialog: how many players and, for each, name, kind and search settings.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "engine/fichiers/parametres.h"
+#include "engine/partie/partie.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+namespace ulvan {
+
+class TfrmNomJoueurs : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmNomJoueurs(QWidget* parent = nullptr);
+
+  // Fills the rows from the players; in the new-game form the search settings come from `defauts`
+  // and the number of players may be chosen.
+  void preparer(const EtatPartie& etat, bool nouvellePartie, const Parametres& defauts);
+  int nombreJoueurs() const;
+  std::vector<ReglageJoueur> reglages() const;
+
+  // The controls, for the tests.
+  QLineEdit* nom(int i) const { return noms_[static_cast<size_t>(i)]; }
+  QCheckBox* automate(int i) const { return automates_[static_cast<size_t>(i)]; }
+  QCheckBox* deplacements(int i) const { return deplacements_[static_cast<size_t>(i)]; }
+  QSlider* tailleMax(int i) const { return tailles_[static_cast<size_t>(i)]; }
+  QButtonGroup* groupeNombre() const { return groupe_; }
+
+ private:
+  void nombreChoisi();
+  void actualiserLigne(int i);
+
+  QButtonGroup* groupe_;
+  std::array<QLabel*, 6> numeros_{};
+  std::array<QLineEdit*, 6> noms_{};
+  std::array<QCheckBox*, 6> automates_{};
+  std::array<QLabel*, 6> images_{};
+  std::array<QSlider*, 6> tailles_{};
+  std::array<QCheckBox*, 6> deplacements_{};
+};
+
+// The computer settings dialog; it writes "Ulvan.ini" on OK.
+class TfrmParametresAutomates : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmParametresAutomates(commun::FichierIni& ini, QWidget* parent = nullptr);
+
+  const Parametres& parametres() const { return parametres_; }
+  // Reads the file again into the fields and the controls.
+  void lireParametres();
+  // Writes the log option (the main window's menu item).
+  void ecrireEnregistrerMessages(bool actif);
+
+  QSlider* pause() const { return pause_; }
+  QSlider* tailleMax() const { return taille_; }
+  QCheckBox* interruption() const { return interruption_; }
+  QCheckBox* deplacements() const { return deplacements_; }
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+
+ private:
+  void valider();
+
+  commun::FichierIni& ini_;
+  Parametres parametres_;
+  QSlider* pause_;
+  QSlider* taille_;
+  QCheckBox* interruption_;
+  QCheckBox* deplacements_;
+  QLabel* etat_;
+};
+
+}  // namespace ulvan

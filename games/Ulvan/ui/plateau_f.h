@@ -1,0 +1,171 @@
+// The main window: the painted board, mouse play, menus, and the pacing of computer turns.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "core/fichier_ini.h"
+#include "core/progression.h"
+#include "core/registre.h"
+#include "engine/partie/partie.h"
+#include "ui/dessin.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+
+namespace ulvan {
+
+class TfrmMessages;
+class TfrmNomJoueurs;
+class TfrmParametresAutomates;
+class TfrmRecords;
+class TfrmScores;
+class ZonePlateau;
+
+inline constexpr char TITRE_PROGRAMME[] = "Ulvan²";
+
+// Counts engine calls in progress, so that closing waits for them to unwind.
+class Occupation {
+ public:
+  explicit Occupation(int& compteur) : compteur_(compteur) { ++compteur_; }
+  ~Occupation() { --compteur_; }
+  Occupation(const Occupation&) = delete;
+  Occupation& operator=(const Occupation&) = delete;
+
+ private:
+  int& compteur_;
+};
+
+class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, private commun::Progression {
+  Q_OBJECT
+ public:
+  TfrmPlateau(const Dictionnaire& dico, commun::Aleatoire& alea, const commun::Horloge& horloge,
+              commun::Registre& registre, const std::filesystem::path& fichierIni, QWidget* parent = nullptr);
+  ~TfrmPlateau() override;
+
+  // Which file the user picks: the file dialogs, replaced by the tests.
+  enum class Choix { Ouvrir, Enregistrer, Journal };
+  void definirChoixFichier(std::function<QString(Choix)> choix) { choixFichier_ = std::move(choix); }
+  // The players dialog of a new game is run by this function when set (tests fill it and answer).
+  void definirPreparationJoueurs(std::function<bool(TfrmNomJoueurs&)> f) {
+    preparationJoueurs_ = std::move(f);
+  }
+
+  // The command line's game file; false when it could not be read (the window then stays empty).
+  bool ouvrirPartie(const QString& chemin, bool depuisMenu);
+
+  const Partie& partie() const { return *partie_; }
+  int modeSaisie() const { return mode_; }
+  int prise() const { return prise_; }
+  QString texteEtat() const;
+  QWidget* zonePlateau() const;
+  TfrmScores* scores() const { return scores_; }
+  TfrmMessages* messages() const { return messages_; }
+  TfrmRecords* records() const { return recordsF_; }
+  TfrmParametresAutomates* parametres() const { return parametresF_; }
+  TfrmNomJoueurs* nomJoueurs() const { return nomJoueurs_; }
+  QAction* action(const QString& nom) const;
+  const QTimer& minuterie() const { return timer_; }
+
+ protected:
+  void closeEvent(QCloseEvent* evenement) override;
+
+ private:
+  friend class ZonePlateau;
+
+  void creerMenus();
+  QAction* ajouter(QMenu* menu, const QString& nom, const QString& texte, const QKeySequence& touche,
+                   void (TfrmPlateau::*action)());
+
+  // Menu commands.
+  void nouvelle();
+  void ouvrir();
+  void enregistrer();
+  void enregistrerSous();
+  void passerSonTour();
+  void continuer();
+  void interrompre();
+  void joueurs();
+  void automates();
+  void basculerEnregistrerMessages();
+  void montrerRecords();
+  void aide();
+  void aPropos();
+  void menuOuvert();
+  void fermer();
+
+  // Flow: what the window does once the engine has moved the game on.
+  void demarrerTour();
+  void jouerAutomate();
+  void changerModeSaisie(int mode);
+  void actualiserMenus();
+  void etat(const QString& texte);
+
+  // Board painting and mouse.
+  void peindre(QPainter& p);
+  void sourisBouge(QPoint point);
+  void sourisRelachee(QPoint point, Qt::MouseButton bouton);
+  void survolMode1(QPoint point);
+  void survolMode2(QPoint point);
+  bool caseDepot(int r, int c);
+  void oublierSurvol();
+
+  // Observateur
+  void caseModifiee(int r, int c) override;
+  void caseEnEvidence(int r, int c, Evidence evidence) override;
+  void pauseJournal(const std::string& ligne) override;
+  void journalModifie() override;
+  void scoresModifies() override;
+  void tempsModifie() override;
+  void mainModifiee() override;
+  void recordsBattus(int bits) override;
+  void erreur(const std::string& titre, const std::string& texte) override;
+  // Dialogues
+  void informer(const std::string& titre, const std::string& texte) override;
+  bool demander(const std::string& titre, const std::string& texte) override;
+  void sauvegarderJournal() override;
+  // Progression
+  void etape(const std::string& texte, int minimum, int maximum) override;
+  void avancer(int position) override;
+  void terminer() override;
+
+  QString choisirFichier(Choix choix);
+
+  commun::Aleatoire& alea_;
+  commun::FichierIni ini_;
+  std::unique_ptr<Records> records_;
+  std::unique_ptr<Partie> partie_;
+
+  ZonePlateau* zone_;
+  TfrmScores* scores_;
+  TfrmMessages* messages_;
+  TfrmParametresAutomates* parametresF_;
+  TfrmRecords* recordsF_;
+  TfrmNomJoueurs* nomJoueurs_;
+  QLabel* etat_;
+  QProgressBar* jauge_;
+  QTimer timer_;
+  std::function<QString(Choix)> choixFichier_;
+  std::function<bool(TfrmNomJoueurs&)> preparationJoueurs_;
+  QString cheminPartie_;  // the save dialog's file name: empty until a first "save as"
+
+  int mode_ = 3;
+  int prise_ = 0;
+  int lettreChoisie_ = 0;
+  int lettreJeton_ = 0;
+  CaseEcran survol_, vise_, source_;
+  std::array<std::array<Evidence, 15>, 15> evidence_{};
+  bool automateProgramme_ = false;
+  int occupe_ = 0;  // engine calls running below us (a modal pause may run the event loop)
+  bool fermetureDemandee_ = false;
+};
+
+}  // namespace ulvan

@@ -1,0 +1,93 @@
+// Scores grid drawn by hand: five columns, rows of 17 pixels, each player on its light colour.
+#include "ui/scores_f.h"
+
+#include <QPainter>
+#include <array>
+
+#include "engine/partie/partie.h"
+#include "ui/dessin.h"
+
+namespace ulvan {
+
+namespace {
+constexpr std::array<int, 5> LARGEURS = {56, 21, 15, 15, 31};
+constexpr int HAUTEUR_LIGNE = 17;
+constexpr int LARGEUR_GRILLE = 56 + 21 + 15 + 15 + 31 + 6;
+}  // namespace
+
+TfrmScores::TfrmScores(const Partie& partie, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), partie_(partie) {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setToolTip(
+      QStringLiteral("\"pts\"=Score - \"jtn\"=Nombre de jetons placés - \"p-j\"=Score des jetons placés"));
+  move(646, 0);
+  QFont police = font();
+  police.setPixelSize(10);
+  setFont(police);
+  timer_.setInterval(100);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (partie_.grille().chronoActif) update();
+  });
+  timer_.start();
+  classement_ = ulvan::classerJoueurs(partie_.etat());
+  setFixedSize(LARGEUR_GRILLE, nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
+}
+
+int TfrmScores::nombreLignes() const { return partie_.etat().nbJoueurs + 1; }
+
+void TfrmScores::classerJoueurs() {
+  classement_ = ulvan::classerJoueurs(partie_.etat());
+  setWindowTitle(QStringLiteral("Scores - Tour n°%1").arg(partie_.etat().tour));
+  // 18 pixels per row and the grid's edge: the height follows the number of players.
+  setFixedSize(LARGEUR_GRILLE, nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
+  if (!isVisible()) show();
+  update();
+}
+
+QString TfrmScores::texteCellule(int ligne, int colonne) const {
+  static const std::array<const char*, 5> TITRES = {"Joueur", "pts", "jtn", "p-j", "temps"};
+  if (ligne == 0) return QString::fromUtf8(TITRES[static_cast<size_t>(colonne)]);
+  const int p = classement_.ordre[static_cast<size_t>(ligne - 1)];
+  if (p < 0) return {};
+  const auto& j = partie_.etat().joueur(p);
+  const auto i = static_cast<size_t>(p);
+  switch (colonne) {
+    case 0:
+      return QString::fromStdString(j.nom);
+    case 1:
+      return QStringLiteral("%1").arg(j.points, 3, 10, QChar('0'));
+    case 2:
+      return QStringLiteral("%1").arg(classement_.jetons[i], 2, 10, QChar('0'));
+    case 3:
+      return QStringLiteral("%1").arg(classement_.pointsJetons[i], 2, 10, QChar('0'));
+    default: {
+      const double t = p == partie_.etat().joueurCourant ? partie_.tempsCourant() : j.temps;
+      return QString::fromStdString(texteTemps(t));
+    }
+  }
+}
+
+void TfrmScores::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::gray);
+  int y = 0;
+  for (int ligne = 0; ligne < nombreLignes(); ++ligne) {
+    int x = 0;
+    const int joueur = ligne == 0 ? -1 : classement_.ordre[static_cast<size_t>(ligne - 1)];
+    const QColor fond = ligne == 0 ? QColor(0xC0, 0xC0, 0xC0) : couleurClaire(joueur + 1);
+    p.setPen(joueur == 0 ? Qt::white : Qt::black);
+    for (int col = 0; col < 5; ++col) {
+      const QRect cellule(x + 1, y + 1, LARGEURS[static_cast<size_t>(col)], HAUTEUR_LIGNE);
+      p.fillRect(cellule, fond);
+      const auto texte = texteCellule(ligne, col);
+      if (col == 0)
+        p.drawText(cellule.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texte);
+      else
+        p.drawText(cellule, Qt::AlignCenter, texte);
+      x += LARGEURS[static_cast<size_t>(col)] + 1;
+    }
+    y += HAUTEUR_LIGNE + 1;
+  }
+}
+
+}  // namespace ulvan

@@ -1,0 +1,34 @@
+// The scores window: one row per player in ranking order, the current player's time ticking.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/partie/classement.h"
+
+namespace ulvan {
+
+class Partie;
+
+class TfrmScores : public QWidget {
+  Q_OBJECT
+ public:
+  TfrmScores(const Partie& partie, QWidget* parent = nullptr);
+
+  // Ranks the players again and repaints; shows the window the first time.
+  void classerJoueurs();
+  const Classement& classement() const { return classement_; }
+  // Text of a cell of the grid (row 0 the headings).
+  QString texteCellule(int ligne, int colonne) const;
+  int nombreLignes() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const Partie& partie_;
+  Classement classement_{};
+  QTimer timer_;
+};
+
+}  // namespace ulvan

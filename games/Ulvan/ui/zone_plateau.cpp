@@ -1,0 +1,276 @@
+// Board area and the window's painting and mouse handling.
+#include "ui/zone_plateau.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "qt/application.h"
+#include "ui/plateau_f.h"
+
+namespace ulvan {
+
+ZonePlateau::ZonePlateau(TfrmPlateau& fenetre) : QWidget(&fenetre), fenetre_(fenetre) {
+  setFixedSize(LARGEUR_PLATEAU, HAUTEUR_PLATEAU);
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  setPalette(palette);
+}
+
+void ZonePlateau::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  fenetre_.peindre(p);
+}
+
+void ZonePlateau::mouseMoveEvent(QMouseEvent* evenement) {
+  fenetre_.sourisBouge(evenement->position().toPoint());
+}
+
+void ZonePlateau::mouseReleaseEvent(QMouseEvent* evenement) {
+  fenetre_.sourisRelachee(evenement->position().toPoint(), evenement->button());
+}
+
+// --- painting ---
+
+void TfrmPlateau::peindre(QPainter& p) {
+  const auto& g = partie_->grille();
+  const int joueur = partie_->etat().joueurCourant + 1;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = 0; c < TAILLE; ++c) {
+      if (!Grille::surPlateau(r, c)) continue;
+      const QPoint pt = pointCase(r, c);
+      const auto& cg = g.at(r, c);
+      const auto ev = evidence_[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      if (CaseEcran{r, c} == vise_ && mode_ == 2) {
+        dessinerTuile(p, pt.x(), pt.y(), 0, 0, couleurClaire(joueur), Qt::black);
+        continue;
+      }
+      if (cg.lettre == 0) {
+        dessinerTuile(p, pt.x(), pt.y(), 0, 0, QColor(0xC0, 0xC0, 0xC0), Qt::black);
+        continue;
+      }
+      QColor texte = Qt::black;
+      if (ev == Evidence::CaseJouee)
+        texte = Qt::white;
+      else if (ev == Evidence::Mot)
+        texte = QColor(0xFF, 0xFF, 0x80);
+      else if (cg.poids >= Grille::valeur(cg.lettre))
+        texte = couleurFoncee(cg.proprietaire);
+      dessinerJeton(p, pt.x(), pt.y(), cg.lettre, cg.poids, cg.proprietaire, texte);
+    }
+  // Row numbers along the left edges (blue), column numbers along the right ones (maroon).
+  QFont petite(commun::familleSubstituee(QStringLiteral("Small Fonts")));
+  petite.setPixelSize(9);
+  p.setFont(petite);
+  for (int n = 0; n < TAILLE; ++n) {
+    const int x = 293 - 30 * std::min(n, 7), y = 11 + 17 * n + 17 * std::max(0, n - 7);
+    p.setPen(QColor(0, 0, 0xFF));
+    p.drawText(QRect(x, y, 16, 11), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
+    p.setPen(QColor(0x80, 0, 0));
+    p.drawText(QRect(633 - x, y, 16, 11), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
+  }
+  const auto& courant = partie_->joueurCourant();
+  const bool enJeu = !partie_->terminee() || courant.totalMain > 0;
+  for (int i = 0; i < 26; ++i) {
+    const QPoint l = pointLegende(i);
+    dessinerTuile(p, l.x(), l.y(), 'A' + i, Grille::valeur('A' + i), QColor(0xC0, 0xC0, 0xC0), Qt::black);
+    if (!enJeu) continue;
+    const QPoint m = pointMain(i);
+    const int n = courant.compte('A' + i);
+    const bool surligne = mode_ == 1 && lettreChoisie_ == 'A' + i && !courant.automate;
+    dessinerTuile(p, m.x(), m.y(), 'A' + i, n,
+                  n > 0 ? couleurClaire(courant.numero + 1) : QColor(0xC0, 0xC0, 0xC0),
+                  surligne ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::black));
+  }
+}
+
+// --- mouse ---
+
+bool TfrmPlateau::caseDepot(int r, int c) {
+  auto& g = partie_->grille();
+  const auto& j = partie_->joueurCourant();
+  const int proprietaire = partie_->etat().joueurCourant + 1;
+  if (prise_ == 1) {
+    if (partie_->etat().tour == 0)
+      return r == j.ligneSommet && c == j.colonneSommet && g.at(r, c).lettre == 0;
+    if (g.at(r, c).proprietaire != 0) return false;
+    for (size_t i = 0; i < NB_DIRECTIONS; ++i) {
+      const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
+      if (Grille::surPlateau(rv, cv) && g.at(rv, cv).proprietaire == proprietaire) return true;
+    }
+    return false;
+  }
+  if (g.cheminEnCours || g.at(r, c).proprietaire != 0) return false;
+  g.preparerChemins(r, c);
+  const int d = g.distanceDeplacement(source_.ligne, source_.colonne);
+  g.cheminEnCours = false;
+  return d > 0 && g.at(source_.ligne, source_.colonne).poids >= d;
+}
+
+void TfrmPlateau::oublierSurvol() {
+  survol_ = vise_ = CaseEcran{};
+  zone_->update();
+}
+
+void TfrmPlateau::sourisBouge(QPoint point) {
+  if (occupe_ || partie_->etatTour() != EtatTour::Humain) return;
+  if (mode_ == 1)
+    survolMode1(point);
+  else if (mode_ == 2)
+    survolMode2(point);
+}
+
+void TfrmPlateau::survolMode1(QPoint point) {
+  const auto& j = partie_->joueurCourant();
+  const int tour = partie_->etat().tour;
+  if (const int i = lettreMainSousPoint(point.x(), point.y()); i >= 0) {
+    etat(QStringLiteral("Cliquez gauche sur la lettre à placer sur le plateau de jeu."));
+    const int lettre = 'A' + i;
+    if (lettre == lettreChoisie_) return;
+    const bool eligible = j.compte(lettre) > 0 && (tour != 0 || partie_->premiereLettrePermise(lettre));
+    lettreChoisie_ = eligible ? lettre : 0;
+    lettreJeton_ = 0;
+    zone_->update();
+    return;
+  }
+  etat(tour != 0 ? QStringLiteral("Cliquez gauche sur la lettre à déplacer sur le plateau de jeu.")
+                 : QStringLiteral(
+                       "Vous devez placer une lettre au sommet du plateau correspondant à votre couleur."));
+  if (lettreChoisie_ != 0) {
+    lettreChoisie_ = 0;
+    zone_->update();
+  }
+  const CaseEcran cellule = caseSousPoint(point.x(), point.y());
+  if (!cellule.valide()) {
+    survol_ = CaseEcran{};
+    zone_->unsetCursor();
+    return;
+  }
+  if (cellule == survol_) return;
+  const auto& g = partie_->grille();
+  const auto& cg = g.at(cellule.ligne, cellule.colonne);
+  const int proprietaire = partie_->etat().joueurCourant + 1;
+  if (cg.proprietaire != proprietaire || cg.poids <= 0) {
+    survol_ = CaseEcran{};
+    zone_->unsetCursor();
+    return;
+  }
+  const int w = (g.casePleine(cellule.ligne, cellule.colonne, proprietaire) ? 1 : 0) +
+                (tour != 0 && g.aVoisinLibre(cellule.ligne, cellule.colonne) ? 2 : 0);
+  if (w > 0) {
+    zone_->setCursor(curseur(26 + w));
+    survol_ = cellule;
+    if (w & 2) {
+      lettreJeton_ = cg.lettre;
+      lettreChoisie_ = 0;
+    }
+  } else {
+    survol_ = CaseEcran{};
+    zone_->unsetCursor();
+  }
+  etat(QStringLiteral(
+      "Cliquez gauche sur la lettre à déplacer ou cliquez droit sur la lettre pour incrémenter "
+      "son compte dans votre jeu (curseur +1)."));
+}
+
+void TfrmPlateau::survolMode2(QPoint point) {
+  const CaseEcran cellule = caseSousPoint(point.x(), point.y());
+  const int porte = prise_ == 1 ? partie_->lettrePortee() : lettreJeton_;
+  if (!cellule.valide()) {
+    if (survol_.valide() || vise_.valide()) oublierSurvol();
+    zone_->setCursor(curseur(porte - 'A' + 1));
+    return;
+  }
+  if (cellule == survol_) return;
+  vise_ = caseDepot(cellule.ligne, cellule.colonne) ? cellule : CaseEcran{};
+  const int proprietaire = partie_->etat().joueurCourant + 1;
+  if (partie_->grille().casePleine(cellule.ligne, cellule.colonne, proprietaire)) {
+    zone_->setCursor(curseur(CURSEUR_P1));
+    etat(QStringLiteral(
+        "Cliquez gauche sur la lettre à déplacer ou cliquez droit sur la lettre pour incrémenter "
+        "son compte dans votre jeu (curseur +1)."));
+  } else if (vise_.valide()) {
+    zone_->setCursor(curseur(porte - 'A' + 1));
+  } else {
+    etat(
+        QStringLiteral("Cliquez gauche sur la case où vous souhaitez placer la lettre ou cliquez droit pour "
+                       "annuler (choisir une autre lettre)."));
+    zone_->unsetCursor();
+  }
+  survol_ = cellule;
+  zone_->update();
+}
+
+void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
+  if (occupe_ || partie_->etatTour() != EtatTour::Humain) return;
+  // A click without a move first still aims where it lands.
+  sourisBouge(point);
+  const int proprietaire = partie_->etat().joueurCourant + 1;
+  auto& g = partie_->grille();
+  if (mode_ == 1) {
+    if (lettreChoisie_ != 0 && partie_->prendreLettre(lettreChoisie_)) {
+      prise_ = 1;
+      changerModeSaisie(2);
+      return;
+    }
+    if (!survol_.valide()) return;
+    if (bouton == Qt::LeftButton && partie_->etat().tour != 0 &&
+        g.aVoisinLibre(survol_.ligne, survol_.colonne)) {
+      source_ = survol_;
+      lettreJeton_ = g.at(source_.ligne, source_.colonne).lettre;
+      prise_ = 2;
+      survol_ = vise_ = CaseEcran{};
+      changerModeSaisie(2);
+    } else if (bouton == Qt::RightButton) {
+      Occupation o(occupe_);
+      if (partie_->recolter(survol_.ligne, survol_.colonne)) survol_ = CaseEcran{};
+    }
+    return;
+  }
+  if (mode_ != 2) return;
+  const CaseEcran cellule = caseSousPoint(point.x(), point.y());
+  if (bouton == Qt::LeftButton) {
+    if (!vise_.valide() || !(cellule == vise_)) return;
+    bool joue = false;
+    {
+      Occupation o(occupe_);
+      joue = prise_ == 1 ? partie_->poserLettrePortee(vise_.ligne, vise_.colonne)
+                         : partie_->deplacer(source_.ligne, source_.colonne, vise_.ligne, vise_.colonne);
+    }
+    evidence_ = {};
+    if (!joue) {
+      // No word: the letter stays carried.
+      oublierSurvol();
+      return;
+    }
+    prise_ = 0;
+    changerModeSaisie(3);
+    if (fermetureDemandee_) {
+      close();
+      return;
+    }
+    demarrerTour();
+    return;
+  }
+  if (bouton != Qt::RightButton) return;
+  if (cellule.valide() && g.casePleine(cellule.ligne, cellule.colonne, proprietaire)) {
+    {
+      Occupation o(occupe_);
+      partie_->recolter(cellule.ligne, cellule.colonne);
+    }
+    if (prise_ == 2 && cellule == source_) {
+      prise_ = 0;
+      changerModeSaisie(1);
+    }
+    survol_ = CaseEcran{};
+    return;
+  }
+  partie_->rendreLettrePortee();
+  prise_ = 0;
+  changerModeSaisie(1);
+}
+
+}  // namespace ulvan
