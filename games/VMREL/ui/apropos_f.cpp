@@ -48,11 +48,13 @@ TfrmAPropos::TfrmAPropos(Partie& partie, QWidget* parent)
   haut->addStretch();
   pile->addLayout(haut);
   pile->addWidget(new QLabel(QStringLiteral("Création et programmation Anselme Merjolet"), this));
-  auto* web = new commun::LienCliquable(ADRESSE_WEB, [this] { LabelURLClick(); }, this);
+  auto* web = new commun::LienCliquable(
+      ADRESSE_WEB, [this] { LabelURLClick(); }, this);
   web->setToolTip(QStringLiteral("Connexion sur le site officiel de Vimarel"));
   web->setObjectName(QStringLiteral("LabelURL"));
   pile->addWidget(web);
-  auto* courriel = new commun::LienCliquable(ADRESSE_COURRIEL, [this] { LabelEMailClick(); }, this);
+  auto* courriel = new commun::LienCliquable(
+      ADRESSE_COURRIEL, [this] { LabelEMailClick(); }, this);
   courriel->setToolTip(QStringLiteral("Pour envoyer un courrier électronique"));
   courriel->setObjectName(QStringLiteral("LabelEMail"));
   pile->addWidget(courriel);

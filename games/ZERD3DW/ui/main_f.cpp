@@ -275,5 +275,4 @@ void TFormMain::RubriqueAProposClick() {
 
 void TFormMain::RubriqueSqueletteClick() { formSquelette_->setVisible(rubriqueSquelette_->isChecked()); }
 
-
 }  // namespace zerd3dw
