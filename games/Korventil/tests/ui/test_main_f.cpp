@@ -463,16 +463,18 @@ class TestMainF : public QObject {
 
   void nouveauRecordClignoteEtSeFerme() {
     TFormNvRecord fenetre;
-    fenetre.Timer->setInterval(5);
+    // Ticks short enough for a quick test, long enough that a slow (sanitized, loaded) run still sees
+    // both lines before their 20 ticks run out.
+    fenetre.Timer->setInterval(20);
     bool ferme = false;
     fenetre.surFermeture = [&] { ferme = true; };
     fenetre.AjouterLigne(QStringLiteral("Score tour (Proposition) : 80"));
+    fenetre.AjouterLigne(QStringLiteral("Taille de mot formé (Top) : 8"));
+    QCOMPARE(fenetre.DerniereLigneActive(), 1);
     QVERIFY(!fenetre.isVisible());  // shown on the next tick
     QTRY_VERIFY(fenetre.isVisible());
     const bool titre = fenetre.titreVisible();
     QTRY_VERIFY(fenetre.titreVisible() != titre);
-    fenetre.AjouterLigne(QStringLiteral("Taille de mot formé (Top) : 8"));
-    QCOMPARE(fenetre.DerniereLigneActive(), 1);
     QTRY_VERIFY(fenetre.height() > 60);
     capturer(&fenetre, "record");
     QTRY_VERIFY(ferme);
