@@ -2,6 +2,8 @@
 // retained list, on fixture lists and on the full French list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "engine/recherche/recherche_pose.h"
@@ -14,6 +16,15 @@ namespace {
 
 const commun::HorlogeFixe horloge;
 
+// The plain reading tries every rack combination and joker pair over the whole list: minutes for each
+// two-joker position under AddressSanitizer. The normal build runs those rows; the sanitized build
+// keeps the others, which go through the same code.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SOUS_SANITISEURS = true;
+#else
+constexpr bool SOUS_SANITISEURS = false;
+#endif
+
 struct Cas {
   const char* nom;
   std::vector<std::string> mots;  // empty: the full list
@@ -23,6 +34,9 @@ struct Cas {
 };
 
 void comparer(const Cas& cas) {
+  if (SOUS_SANITISEURS && cas.mots.empty() &&
+      std::count(cas.tirage, cas.tirage + std::strlen(cas.tirage), '?') == 2)
+    GTEST_SKIP() << "deux jokers sur la liste complète : construction normale seulement";
   commun::AleatoireScripte alea;
   TDico fixture = TDico::depuisMots(cas.mots);
   const TDico& dico = cas.mots.empty() ? positions::dicoComplet() : fixture;
