@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -100,12 +101,23 @@ QString contenuDesktop(const TypeFichier& t) {
   return s;
 }
 
+namespace {
+QString nomFichiers(const TypeFichier& t) {
+  return QStringLiteral("qrtz-") + t.programme.toLower().remove('/').remove('\\');
+}
+QString cheminEntreeBureau(const TypeFichier& t) {
+  return dossierDonnees() + QStringLiteral("/applications/") + nomFichiers(t) + QStringLiteral(".desktop");
+}
+}  // namespace
+
+bool typeFichierEnregistre(const TypeFichier& t) { return QFileInfo::exists(cheminEntreeBureau(t)); }
+
 Resultat enregistrerTypeFichier(const TypeFichier& t, bool* modifie) {
   const QString base = dossierDonnees();
-  const QString nom = QStringLiteral("qrtz-") + t.programme.toLower().remove('/').remove('\\');
   bool mimeModifie = false, desktopModifie = false;
-  const QString cheminMime = base + QStringLiteral("/mime/packages/") + nom + QStringLiteral(".xml");
-  const QString cheminDesktop = base + QStringLiteral("/applications/") + nom + QStringLiteral(".desktop");
+  const QString cheminMime =
+      base + QStringLiteral("/mime/packages/") + nomFichiers(t) + QStringLiteral(".xml");
+  const QString cheminDesktop = cheminEntreeBureau(t);
   if (Resultat r = ecrireSiDifferent(cheminMime, contenuMime(t), mimeModifie); !r) return r;
   if (Resultat r = ecrireSiDifferent(cheminDesktop, contenuDesktop(t), desktopModifie); !r) return r;
   if (mimeModifie) lancerSiPresent(QStringLiteral("update-mime-database"), {base + QStringLiteral("/mime")});

@@ -31,6 +31,8 @@ struct TypeFichier {
 // the desktop's databases where their tools are installed. A failure with a French reason when a
 // file cannot be written; `modifie` tells whether anything was written.
 Resultat enregistrerTypeFichier(const TypeFichier& type, bool* modifie = nullptr);
+// True when this user already has the desktop entry of `type` (whatever it holds).
+bool typeFichierEnregistre(const TypeFichier& type);
 
 // The two texts written (for tests).
 QString contenuMime(const TypeFichier& type);

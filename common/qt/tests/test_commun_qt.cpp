@@ -250,8 +250,11 @@ class TestCommunQt : public QObject {
                   {},
                   {}};
     t.verbes.append({QStringLiteral("conv"), QStringLiteral("Convertir"), QStringLiteral("*")});
+    QFile::remove(donnees + QStringLiteral("/applications/qrtz-ulvan.desktop"));
+    QVERIFY(!typeFichierEnregistre(t));
     bool modifie = false;
     const Resultat enregistre = enregistrerTypeFichier(t, &modifie);
+    QVERIFY(typeFichierEnregistre(t));
     QVERIFY2(enregistre, enregistre.erreur().c_str());
     QVERIFY(modifie);
     QFile desktop(donnees + QStringLiteral("/applications/qrtz-ulvan.desktop"));

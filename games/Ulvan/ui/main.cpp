@@ -1,8 +1,5 @@
 // Ulvan: start-up of the hexagonal word game.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include "core/aleatoire.h"
 #include "core/chemins.h"
@@ -19,15 +16,13 @@
 namespace {
 // The saved-game type, registered for this user unless an entry already exists (left as it is).
 void associerParties() {
-  const QString bureau = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         QStringLiteral("/applications/qrtz-ulvan.desktop");
-  if (QFileInfo::exists(bureau)) return;
   commun::TypeFichier type;
   type.programme = QStringLiteral("Ulvan");
   type.extension = QStringLiteral("zv²");
   type.typeMime = QStringLiteral("application/x-ulvan-partie");
   type.description = QStringLiteral("Partie d'Ulvan²");
   type.executable = QCoreApplication::applicationFilePath();
+  if (commun::typeFichierEnregistre(type)) return;
   if (auto r = commun::enregistrerTypeFichier(type); !r)
     commun::signalerErreur(nullptr,
                            QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
