@@ -2,9 +2,9 @@
 #include "engine/registre_corvale.h"
 
 #include <charconv>
-#include <cstring>
 
 #include "core/dateheure.h"
+#include "core/fichier_binaire.h"
 #include "core/format.h"
 #include "core/registre.h"
 
@@ -18,33 +18,27 @@ std::string sousCle(std::string_view parent, std::string_view segment) {
 }
 
 std::string octetsDate(double date) {
-  uint64_t bits;
-  std::memcpy(&bits, &date, sizeof bits);
-  std::string r;
-  for (int i = 0; i < 8; ++i) r += static_cast<char>((bits >> (8 * i)) & 0xFF);
-  return r;
+  commun::EcrivainBinaire e;
+  e.dateDelphi(date);
+  return e.prendre();
 }
 
 std::optional<double> dateDesOctets(const std::optional<std::string>& octets) {
   if (!octets || octets->size() != 8) return std::nullopt;
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<uint8_t>((*octets)[static_cast<size_t>(i)]);
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
+  commun::LecteurBinaire l(*octets);
+  return l.dateDelphi();
 }
 
 std::string octetsEntier(int32_t v) {
-  std::string r;
-  for (int i = 0; i < 4; ++i) r += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return r;
+  commun::EcrivainBinaire e;
+  e.i32(v);
+  return e.prendre();
 }
 
 std::optional<int32_t> entierDesOctets(const std::optional<std::string>& octets) {
   if (!octets || octets->size() != 4) return std::nullopt;
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>((*octets)[static_cast<size_t>(i)]);
-  return static_cast<int32_t>(v);
+  commun::LecteurBinaire l(*octets);
+  return l.i32();
 }
 
 std::string texteDate(double date) {
