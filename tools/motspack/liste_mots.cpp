@@ -19,15 +19,17 @@ std::string_view sansBlancs(std::string_view s) {
 
 }  // namespace
 
-ListeMots ListeMots::depuisTexte(std::string_view texte) {
+ListeMots ListeMots::depuisTexte(std::string_view texte) { return depuisTexte(texte, plierMot, LettresAZ); }
+
+ListeMots ListeMots::depuisTexte(std::string_view texte, const Plieur& plieur, std::string_view alphabet) {
   if (texte.starts_with("\xEF\xBB\xBF")) texte.remove_prefix(3);
-  ListeMots liste;
+  ListeMots liste(alphabet);
   while (!texte.empty()) {
     const auto finLigne = texte.find('\n');
     const std::string_view ligne = sansBlancs(texte.substr(0, finLigne));
     texte.remove_prefix(finLigne == std::string_view::npos ? texte.size() : finLigne + 1);
     if (ligne.empty()) continue;
-    const auto mot = plierMot(ligne);
+    const auto mot = plieur(ligne);
     if (!mot || !liste.ajouter(*mot)) ++liste.ecartees_;
   }
   liste.terminer();
@@ -36,7 +38,8 @@ ListeMots ListeMots::depuisTexte(std::string_view texte) {
 
 bool ListeMots::ajouter(std::string_view mot) {
   if (mot.size() < LongueurMinimale || mot.size() > LongueurMaximale) return false;
-  if (!std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return false;
+  if (!std::all_of(mot.begin(), mot.end(), [&](char c) { return alphabet_.find(c) != std::string::npos; }))
+    return false;
   parLongueur_[mot.size()].emplace_back(mot);
   return true;
 }

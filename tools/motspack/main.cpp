@@ -9,6 +9,7 @@
 
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
+#include "creole.h"
 #include "liste_mots.h"
 #include "paquet.h"
 #include "source_table.h"
@@ -19,7 +20,8 @@ constexpr const char* Usage =
     "Usage : motspack --liste <liste de mots> --dossier <dossier du programme>\n"
     "                 --entete <table.h> --source <table.cpp> --espace <espace::de::noms> --nom "
     "<identifiant>\n"
-    "                 [--retouches <mots ajoutés (+MOT) et retirés (-MOT)>] [--index oui|non]\n";
+    "                 [--retouches <mots ajoutés (+MOT) et retirés (-MOT)>] [--index oui|non]\n"
+    "                 [--alphabet francais|creole] [--rapport <découpages ambigus (créole)>]\n";
 
 int echec(const std::string& message) {
   std::fprintf(stderr, "motspack : %s\n", message.c_str());
@@ -53,8 +55,16 @@ int main(int argc, char** argv) {
   }
   for (const char* requise : {"liste", "dossier", "entete", "source", "espace", "nom"})
     if (!options.count(requise)) return echec(std::string("l'option --") + requise + " manque.\n" + Usage);
-  if (options.size() != 6 + options.count("retouches") + options.count("index"))
+  if (options.size() != 6 + options.count("retouches") + options.count("index") + options.count("alphabet") +
+                            options.count("rapport"))
     return echec(std::string("option inconnue.\n") + Usage);
+  // French: folded to A..Z and packed; Creole: cut into tiles, one code byte each, written as they are.
+  const std::string alphabet = options.count("alphabet") ? options["alphabet"] : "francais";
+  const bool creole = alphabet == "creole";
+  if (!creole && alphabet != "francais")
+    return echec("--alphabet vaut francais ou creole.\n" + std::string(Usage));
+  if (creole && options.count("retouches")) return echec("--retouches ne vaut que pour l'alphabet français.");
+  if (!creole && options.count("rapport")) return echec("--rapport ne vaut que pour l'alphabet créole.");
   // Games that only check words need no anagram index beside their list.
   const std::string index = options.count("index") ? options["index"] : "oui";
   if (index != "oui" && index != "non") return echec("--index vaut oui ou non.\n" + std::string(Usage));
@@ -66,7 +76,18 @@ int main(int argc, char** argv) {
   const std::filesystem::path cheminListe = options["liste"];
   const auto texte = commun::lireFichier(cheminListe, size_t{256} << 20);
   if (!texte) return echec(texte.erreur());
-  auto liste = motspack::ListeMots::depuisTexte(*texte);
+  std::vector<std::pair<std::string, motspack::Decoupage>> ambigus;
+  auto liste = creole ? motspack::ListeMots::depuisTexte(
+                            *texte,
+                            [&](std::string_view entree) -> std::optional<std::string> {
+                              auto d = motspack::decouperCreole(entree);
+                              if (!d) return std::nullopt;
+                              if (d->ambiguite != motspack::Ambiguite::Aucune)
+                                ambigus.emplace_back(entree, *d);
+                              return d->codes;
+                            },
+                            motspack::CODES_CREOLES)
+                      : motspack::ListeMots::depuisTexte(*texte);
   if (options.count("retouches")) {
     const auto retouches = commun::lireFichier(options["retouches"]);
     if (!retouches) return echec(retouches.erreur());
@@ -80,7 +101,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path dossier = options["dossier"];
   const std::filesystem::path cheminEntete = options["entete"];
   const std::string origine = origineLisible(cheminListe);
-  if (!ecrire(dossier / "L23456789ABCDEF", motspack::emballerLettres(liste.flux()), erreur) ||
+  const std::string octetsListe = creole ? liste.flux() : motspack::emballerLettres(liste.flux());
+  if (!ecrire(dossier / "L23456789ABCDEF", octetsListe, erreur) ||
       (index == "oui" && !ecrire(dossier / "R23456789ABCDEF", octetsIndex, erreur)) ||
       !ecrire(cheminEntete, motspack::entete(options["espace"], options["nom"], origine), erreur) ||
       !ecrire(options["source"],
@@ -88,6 +110,21 @@ int main(int argc, char** argv) {
                                origine),
               erreur))
     return echec(erreur);
+  if (options.count("rapport")) {
+    std::string rapport =
+        "# Mots dont l'orthographe se découpe de deux façons : mot, découpage retenu, autre lecture "
+        "écartée.\n";
+    int nombre = 0;
+    for (const auto& [entree, d] : ambigus) {
+      const auto longueur = static_cast<int>(d.codes.size());
+      if (longueur < motspack::LongueurMinimale || longueur > motspack::LongueurMaximale) continue;
+      rapport += entree + "\t" + motspack::lisibleCreole(d.codes) + "\t" +
+                 motspack::texteAmbiguite(d.ambiguite) + "\n";
+      ++nombre;
+    }
+    if (!ecrire(options["rapport"], rapport, erreur)) return echec(erreur);
+    std::printf("motspack : %d découpages ambigus, listés dans %s\n", nombre, options["rapport"].c_str());
+  }
 
   std::string resume;
   for (int n = motspack::LongueurMinimale; n <= motspack::LongueurMaximale; ++n)

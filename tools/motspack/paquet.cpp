@@ -41,8 +41,10 @@ bool construireIndex(const ListeMots& liste, std::string& index, std::string& er
     std::vector<std::pair<std::string, int>> paires;
     paires.reserve(mots.size());
     for (size_t i = 0; i < mots.size(); ++i) {
+      // Keys in ascending byte order, bytes compared unsigned as the readers compare them.
       std::string cle = mots[i];
-      std::sort(cle.begin(), cle.end());
+      std::sort(cle.begin(), cle.end(),
+                [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
       paires.emplace_back(std::move(cle), static_cast<int>(i));
     }
     std::sort(paires.begin(), paires.end());

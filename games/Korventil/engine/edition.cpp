@@ -61,15 +61,17 @@ Edition construireFrancaise() {
       "Korventil antérieure à la version 1.4.";
   e.texteTailleMot = "%d lettres";
   e.remarqueJokersHtml = "Les lettres en minuscules indiquent les jokers utilisés.";
+  e.indexerCaracteres();
   return e;
 }
 
 }  // namespace
 
-uint8_t Edition::codeDeCaractere(char lettre) const {
-  for (int code = 2; code <= nombreLettres; ++code)
-    if (caractere[static_cast<size_t>(code)] == lettre) return static_cast<uint8_t>(code);
-  return 0;
+void Edition::indexerCaracteres() {
+  codeParCaractere.fill(0);
+  for (int code = CODE_JOKER + 1; code <= nombreLettres; ++code)
+    codeParCaractere[static_cast<unsigned char>(caractere[static_cast<size_t>(code)])] =
+        static_cast<uint8_t>(code);
 }
 
 const Edition& Edition::francaise() {

@@ -21,6 +21,9 @@ inline constexpr uint8_t CLASSE_JOKER = 0;  // joker, or a letter that counts as
 inline constexpr uint8_t CLASSE_CONSONNE = 1;
 inline constexpr uint8_t CLASSE_VOYELLE = 2;
 
+// How the word list file holds its letters: five letters A..Z in three bytes, or one code byte a tile.
+enum class FormeListe { Emballee, Plate };
+
 struct Edition {
   std::string_view programme;       // "Korventil": window titles, settings and saved-game names
   std::string_view extension;       // saved games, without the dot
@@ -43,6 +46,12 @@ struct Edition {
   std::array<uint8_t, MAX_LETTRES + 1> classe{};
   // Letter code of each tile number (index 0 unused).
   std::array<uint8_t, MAX_JETONS + 1> lettreJeton{};
+  // Letter code (2..nombreLettres) of each byte used in words, 0 for any other byte.
+  std::array<uint8_t, 256> codeParCaractere{};
+
+  FormeListe formeListe = FormeListe::Emballee;
+  // The settings keep a display language (key L of [Affichage]).
+  bool langueAffichage = false;
 
   // Texts of the word check (one "%s" for the list of words) and of the saved-game reader.
   std::string_view messageMotInvalide;
@@ -61,13 +70,19 @@ struct Edition {
   // this one: at most six tiles are left.
   int limitePresqueVide() const { return nombreJetons - 6; }
   // Letter code whose character is `lettre` (2..nombreLettres), 0 when none.
-  uint8_t codeDeCaractere(char lettre) const;
+  uint8_t codeDeCaractere(char lettre) const { return codeParCaractere[static_cast<unsigned char>(lettre)]; }
   std::string lisible(std::string_view codes) const {
     return motLisible ? motLisible(codes) : std::string(codes);
   }
 
   // The French edition: 102 tiles, codes 2..27 for A..Z.
   static const Edition& francaise();
+  // The Haitian Creole edition: 103 tiles, codes 2..30, seven of them two-letter tiles whose
+  // character is a Latin-1 capital (engine/langue.h).
+  static const Edition& creole();
+
+  // Fills `codeParCaractere` from `caractere`; each edition's builder calls it last.
+  void indexerCaracteres();
 };
 
 }  // namespace korventil

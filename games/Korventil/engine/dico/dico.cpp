@@ -42,18 +42,6 @@ commun::Resultat tableCoherente(const TableLettres& table) {
   return {};
 }
 
-// Words are found among those sharing their first three letters (two for a two-letter word): AAA..ZZZ.
-constexpr int NOMBRE_PREFIXES = 26 * 26 * 26;
-
-// The prefix of an upper-case word, -1 when its first letters are not A..Z.
-int numeroPrefixe(const char* mot, int n) {
-  const int a = mot[0] - 'A';
-  const int b = mot[1] - 'A';
-  const int c = n > 2 ? mot[2] - 'A' : 0;
-  if (a < 0 || a >= 26 || b < 0 || b >= 26 || c < 0 || c >= 26) return -1;
-  return (a * 26 + b) * 26 + c;
-}
-
 // Gauge steps: a hundredth of the groups, so a load repaints about a hundred times.
 int pasJauge(int dernier) { return std::max(1, dernier / 100); }
 
@@ -68,11 +56,17 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
              commun::Progression* progression) {
   // One progress for the list and its index; it ends on every way out, failures included.
   const commun::FinDeProgression fin(progression);
+  edition_ = &edition;
+  classerLettres();
   chargement_ = tableCoherente(lettres);
   if (!chargement_) return;
   table_ = lettres;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) debuts_[n + 1] = debuts_[n] + table_[n];
-  if (!chargerListe(dossier / edition.fichierListe, edition.texteChargementListe, progression)) {
+  const auto fichierListe = dossier / edition.fichierListe;
+  const bool liste = edition.formeListe == FormeListe::Plate
+                         ? chargerListePlate(fichierListe, edition.texteChargementListe, progression)
+                         : chargerListe(fichierListe, edition.texteChargementListe, progression);
+  if (!liste || !verifierOrdre(fichierListe)) {
     lettres_.clear();
     return;
   }
@@ -90,19 +84,99 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
   charge_ = true;
 }
 
+void TDico::classerLettres() {
+  rangs_.fill(0);
+  nombreRangs_ = 0;
+  for (int octet = 0; octet < 256; ++octet)
+    if (edition_->codeParCaractere[static_cast<size_t>(octet)] != 0)
+      rangs_[static_cast<size_t>(octet)] = static_cast<uint8_t>(++nombreRangs_);
+}
+
+// The prefix of a word (its first three letters, two for a two-letter word), -1 when one of them is no
+// letter of the edition. Prefixes follow the byte order of the list.
+int TDico::numeroPrefixe(const char* mot, int n) const {
+  const int a = rangs_[static_cast<unsigned char>(mot[0])] - 1;
+  const int b = rangs_[static_cast<unsigned char>(mot[1])] - 1;
+  const int c = n > 2 ? rangs_[static_cast<unsigned char>(mot[2])] - 1 : 0;
+  if (a < 0 || b < 0 || c < 0) return -1;
+  return (a * nombreRangs_ + b) * nombreRangs_ + c;
+}
+
 void TDico::indexerPrefixes() {
+  const int nombrePrefixes = nombreRangs_ * nombreRangs_ * nombreRangs_;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     auto& prefixes = prefixes_[n];
-    prefixes.assign(NOMBRE_PREFIXES + 1, 0);
+    prefixes.assign(static_cast<size_t>(nombrePrefixes) + 1, 0);
     const int nombre = NombreMots(n);
     const char* base = lettres_.data() + debuts_[n];
     int i = 0;
-    for (int prefixe = 0; prefixe < NOMBRE_PREFIXES; ++prefixe) {
+    for (int prefixe = 0; prefixe < nombrePrefixes; ++prefixe) {
       while (i < nombre && numeroPrefixe(base + n * i, n) < prefixe) ++i;
-      prefixes[prefixe] = i;
+      prefixes[static_cast<size_t>(prefixe)] = i;
     }
-    prefixes[NOMBRE_PREFIXES] = nombre;
+    prefixes[static_cast<size_t>(nombrePrefixes)] = nombre;
   }
+}
+
+// One code byte per tile and nothing else: the file is exactly as long as the table says, and every
+// byte is one of the edition's letters.
+bool TDico::chargerListePlate(const std::filesystem::path& fichier, std::string_view texte,
+                              commun::Progression* progression) {
+  std::error_code ec;
+  if (!std::filesystem::exists(fichier, ec)) {
+    chargement_ = commun::Resultat::Echec(messageIntrouvable(fichier));
+    return false;
+  }
+  const int64_t total = debuts_[LONGUEUR_MAXIMALE + 1];
+  const auto taille = static_cast<int64_t>(std::filesystem::file_size(fichier, ec));
+  if (ec) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, "sa taille est illisible"));
+    return false;
+  }
+  if (taille != total) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(
+        fichier, commun::formater("il fait %d octets au lieu des %d attendus pour cette liste",
+                                  {static_cast<long long>(taille), static_cast<long long>(total)})));
+    return false;
+  }
+  auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille));
+  if (!octets || static_cast<int64_t>(octets->size()) != taille) {
+    chargement_ = commun::Resultat::Echec(
+        messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur()));
+    return false;
+  }
+  // The gauge moves every hundred bytes.
+  const int dernier = static_cast<int>(total / 100);
+  if (progression) progression->etape(std::string(texte), 0, dernier);
+  for (int64_t i = 0; i < total; ++i) {
+    if (rangs_[static_cast<unsigned char>((*octets)[static_cast<size_t>(i)])] == 0) {
+      chargement_ = commun::Resultat::Echec(messageEndommage(
+          fichier, commun::formater("l'octet n° %d n'est pas une lettre de l'alphabet du jeu",
+                                    {static_cast<long long>(i)})));
+      return false;
+    }
+    if (progression && i % 100 == 0) progression->avancer(static_cast<int>(i / 100));
+  }
+  lettres_ = std::move(*octets);
+  return true;
+}
+
+// The lookup is a binary search in byte order: a list out of that order would refuse some of its own
+// words.
+bool TDico::verifierOrdre(const std::filesystem::path& fichier) {
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
+    const char* base = lettres_.data() + debuts_[n];
+    for (int i = 1; i < NombreMots(n); ++i) {
+      if (std::memcmp(base + static_cast<size_t>(n) * (i - 1), base + static_cast<size_t>(n) * i, n) > 0) {
+        const char* raison = edition_->formeListe == FormeListe::Plate
+                                 ? "le mot n° %d de %d jetons n'est pas dans l'ordre des codes"
+                                 : "le mot n° %d de %d lettres n'est pas dans l'ordre alphabétique";
+        chargement_ = commun::Resultat::Echec(messageEndommage(fichier, commun::formater(raison, {i, n})));
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte,
@@ -159,29 +233,24 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
     if (progression && (g % pas == 0 || g == dernier)) progression->avancer(g);
   }
   if (groupes < groupesComplets) lettres_.back() = 'E';
-  // The lookup is a binary search: a list out of order would refuse some of its own words.
-  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
-    const char* base = lettres_.data() + debuts_[n];
-    for (int i = 1; i < NombreMots(n); ++i) {
-      if (std::memcmp(base + static_cast<size_t>(n) * (i - 1), base + static_cast<size_t>(n) * i, n) > 0) {
-        chargement_ = commun::Resultat::Echec(messageEndommage(
-            fichier,
-            commun::formater("le mot n° %d de %d lettres n'est pas dans l'ordre alphabétique", {i, n})));
-        return false;
-      }
-    }
-  }
   return true;
 }
 
 TDico TDico::depuisMots(const std::vector<std::string>& mots) {
+  return depuisMots(mots, Edition::francaise());
+}
+
+TDico TDico::depuisMots(const std::vector<std::string>& mots, const Edition& edition) {
+  TDico dico;
+  dico.edition_ = &edition;
+  dico.classerLettres();
   std::array<std::vector<std::string_view>, LONGUEUR_MAXIMALE + 1> parLongueur;
   for (const auto& mot : mots) {
-    const bool lettres = std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool lettres =
+        std::all_of(mot.begin(), mot.end(), [&](char c) { return edition.codeDeCaractere(c) != 0; });
     if (lettres && mot.size() >= LONGUEUR_MINIMALE && mot.size() <= LONGUEUR_MAXIMALE)
       parLongueur[mot.size()].push_back(mot);
   }
-  TDico dico;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     auto& liste = parLongueur[n];
     std::sort(liste.begin(), liste.end());

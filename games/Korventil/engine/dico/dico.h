@@ -34,14 +34,18 @@ class TDico {
   // Loads the edition's list file then its index file from `dossier` (the program folder), reporting the
   // two steps to `progression` when given. The packed list holds five letters per three bytes, every
   // letter of the table (last group padded), or all but a final 'E' when that letter would open a group
-  // of its own; any other size, or a group worth 26^5 or more, is refused. Never throws for a bad file: check
-  // `Charge()`, and show `chargement().erreur()` (a French sentence naming the file) with the caption
-  // `TITRE_ERREUR_DICO` when false.
+  // of its own; any other size, or a group worth 26^5 or more, is refused. A plain list (an edition with
+  // two-letter tiles) holds one code byte per tile, exactly the table's count, each a letter of the
+  // edition. Either way each length must be in ascending byte order, the order of the lookup.
+  // Never throws for a bad file: check `Charge()`, and show `chargement().erreur()` (a French sentence
+  // naming the file) with the caption `TITRE_ERREUR_DICO` when false.
   TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
         commun::Progression* progression = nullptr);
   // A loaded list built in memory from upper-case A..Z words of 2 to 15 letters (duplicates ignored),
   // with its anagram index: for tests of the parts that check and search words. Other words are skipped.
   static TDico depuisMots(const std::vector<std::string>& mots);
+  // The same for another edition: words of its letter codes.
+  static TDico depuisMots(const std::vector<std::string>& mots, const Edition& edition);
 
   TDico(TDico&&) noexcept;
   TDico& operator=(TDico&&) noexcept;
@@ -68,19 +72,32 @@ class TDico {
   int32_t Debuts(int longueur) const;
   const std::string& Lettres() const { return lettres_; }
   const TableLettres& table() const { return table_; }
+  // The edition whose letters the list holds.
+  const Edition& edition() const { return *edition_; }
   // The anagram index (include "engine/dico/fichier_index.h" to use it), or null when it could not be loaded.
   const TRecherche* Recherche() const { return recherche_.get(); }
 
  private:
   bool chargerListe(const std::filesystem::path& fichier, std::string_view texte,
                     commun::Progression* progression);
+  bool chargerListePlate(const std::filesystem::path& fichier, std::string_view texte,
+                         commun::Progression* progression);
+  bool verifierOrdre(const std::filesystem::path& fichier);
+  void classerLettres();
+  int numeroPrefixe(const char* mot, int n) const;
   void indexerPrefixes();
+
+  const Edition* edition_ = &Edition::francaise();
+  // Rank 1..nombreRangs_ of each letter byte in byte order (0 for any other byte): the prefixes of the
+  // lookup number the letters in the order of the list.
+  std::array<uint8_t, 256> rangs_{};
+  int nombreRangs_ = 0;
 
   TableLettres table_{};
   std::array<int32_t, 17> debuts_{};
   std::string lettres_;
   // Per length, the first word whose first three letters (two for length 2) are at least each prefix
-  // AAA..ZZZ, then the word count: a lookup searches only among the words sharing its prefix.
+  // (AAA..ZZZ for A..Z), then the word count: a lookup searches only among the words sharing its prefix.
   std::array<std::vector<int32_t>, 16> prefixes_;
   std::unique_ptr<TRecherche> recherche_;
   bool charge_ = false;

@@ -8,6 +8,7 @@
 
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
+#include "core/texte.h"
 
 namespace korventil {
 
@@ -17,12 +18,20 @@ std::string messageEndommage(const std::filesystem::path& fichier, const std::st
   return commun::formater("Le fichier %s est endommagé : %s.", {fichier.filename().string(), raison});
 }
 
-bool cleValide(const char* cle, int longueur) {
+// Keys hold letters of the edition in ascending byte order.
+bool cleValide(const char* cle, int longueur, const Edition& edition) {
+  const auto* octets = reinterpret_cast<const unsigned char*>(cle);
   for (int k = 0; k < longueur; ++k) {
-    if (cle[k] < 'A' || cle[k] > 'Z') return false;
-    if (k > 0 && cle[k] < cle[k - 1]) return false;
+    if (edition.codeParCaractere[octets[k]] == 0) return false;
+    if (k > 0 && octets[k] < octets[k - 1]) return false;
   }
   return true;
+}
+
+// Letters of a word in ascending byte order: a key. Bytes compare unsigned, as the file's keys do.
+void trierLettres(std::string& lettres) {
+  std::sort(lettres.begin(), lettres.end(),
+            [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
 }
 
 }  // namespace
@@ -68,10 +77,10 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
     for (int c = 0; c < classes; ++c) {
       if (reste() < static_cast<size_t>(longueur) + 1) return tronque();
       const char* cle = reinterpret_cast<const char*>(p);
-      if (!cleValide(cle, longueur)) {
+      if (!cleValide(cle, longueur, dico.edition())) {
         chargement_ = commun::Resultat::Echec(
             messageEndommage(fichier, commun::formater("la clé de la classe n° %d des mots de %d lettres "
-                                                       "n'est pas faite de lettres A à Z en ordre croissant",
+                                                       "n'est pas faite de lettres du jeu en ordre croissant",
                                                        {c, longueur})));
         return false;
       }
@@ -98,7 +107,7 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
       const std::string_view cle = std::string_view(liste.cles).substr(c * longueur, longueur);
       for (int32_t k = liste.debuts[c]; k < liste.debuts[c + 1]; ++k) {
         std::string lettres(dico.motVue(longueur, liste.mots[static_cast<size_t>(k)]));
-        std::sort(lettres.begin(), lettres.end());
+        trierLettres(lettres);
         if (lettres != cle) {
           chargement_ = commun::Resultat::Echec(messageEndommage(
               fichier,
@@ -150,7 +159,7 @@ TRecherche TRecherche::indexer(const TDico& dico) {
     paires.reserve(static_cast<size_t>(nombre));
     for (int i = 0; i < nombre; ++i) {
       std::string cle(dico.motVue(longueur, i));
-      std::sort(cle.begin(), cle.end());
+      trierLettres(cle);
       paires.emplace_back(std::move(cle), i);
     }
     std::sort(paires.begin(), paires.end());
@@ -193,7 +202,7 @@ int TRecherche::indiceDe(std::string_view cle) const {
   if (classes <= 0) return -1;
   char majuscules[LONGUEUR_MAXIMALE];
   for (int k = 0; k < longueur; ++k)
-    majuscules[k] = (cle[k] >= 'a' && cle[k] <= 'z') ? static_cast<char>(cle[k] - 'a' + 'A') : cle[k];
+    majuscules[k] = static_cast<char>(commun::majusculeCp1252(static_cast<unsigned char>(cle[k])));
   const char* cles = listes_[longueur].cles.data();
   int lo = 0;
   int hi = classes;

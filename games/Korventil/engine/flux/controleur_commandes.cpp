@@ -369,7 +369,7 @@ void TControleur::appliquerJournal() {
 
 void TControleur::lireOptions() {
   const commun::FichierIni ini(fichierReglages());
-  reglages = lireReglages(ini);
+  reglages = lireReglages(ini, partie_.edition());
   if (ctx_.records) ctx_.records->AfficherNouveaux = reglages.nouveauxRecords;
   appliquerJournal();
   messageOption(7, reglages.toutesSolutions);
@@ -378,7 +378,7 @@ void TControleur::lireOptions() {
 
 commun::Resultat TControleur::ecrireOptions() {
   commun::FichierIni ini(fichierReglages());
-  ecrireReglages(ini, reglages);
+  ecrireReglages(ini, reglages, partie_.edition());
   commun::Resultat r = ini.enregistrer();
   if (r) messageOption(10, true);
   return r;
@@ -391,6 +391,8 @@ void TControleur::optionsParDefaut() {
   reglages.hauteurPrincipale = anciens.hauteurPrincipale;
   reglages.largeurTirage = anciens.largeurTirage;
   reglages.hauteurTirage = anciens.hauteurTirage;
+  // The display language is the player's choice, not an option the defaults restore.
+  reglages.langueAffichage = anciens.langueAffichage;
   if (ctx_.records) ctx_.records->AfficherNouveaux = true;
   appliquerJournal();
   messageOption(12, true);

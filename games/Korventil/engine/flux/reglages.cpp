@@ -77,11 +77,12 @@ bool Reglages::operator==(const Reglages& a) const {
          sourceDefinition == a.sourceDefinition && qualite.TypeQualite() == a.qualite.TypeQualite() &&
          qualite.PourcentageQualite() == a.qualite.PourcentageQualite() &&
          nouveauxRecords == a.nouveauxRecords && modeRapports == a.modeRapports &&
-         largeurPrincipale == a.largeurPrincipale && hauteurPrincipale == a.hauteurPrincipale &&
-         largeurTirage == a.largeurTirage && hauteurTirage == a.hauteurTirage;
+         langueAffichage == a.langueAffichage && largeurPrincipale == a.largeurPrincipale &&
+         hauteurPrincipale == a.hauteurPrincipale && largeurTirage == a.largeurTirage &&
+         hauteurTirage == a.hauteurTirage;
 }
 
-Reglages lireReglages(const commun::FichierIni& ini) {
+Reglages lireReglages(const commun::FichierIni& ini, const Edition& edition) {
   Reglages r;
   const char* p = SECTION_PARAMETRES;
   r.journal = ini.lireBooleen(p, "JRS", false);
@@ -101,6 +102,7 @@ Reglages lireReglages(const commun::FichierIni& ini) {
   if (r.sourceDefinition < 0) r.sourceDefinition = 0;
   r.nouveauxRecords = ini.lireBooleen(SECTION_AFFICHAGE, "NR", true);
   r.modeRapports = ini.lireBooleen(SECTION_AFFICHAGE, "FR", false) ? 1 : 0;
+  if (edition.langueAffichage) r.langueAffichage = ini.lireEntier(SECTION_AFFICHAGE, "L", 0) == 1 ? 1 : 0;
   r.qualite.LireOptions(ini);
   r.hauteurPrincipale = lireDimension(ini, "HP");
   r.largeurPrincipale = lireDimension(ini, "LP");
@@ -109,7 +111,7 @@ Reglages lireReglages(const commun::FichierIni& ini) {
   return r;
 }
 
-void ecrireReglages(commun::FichierIni& ini, const Reglages& r) {
+void ecrireReglages(commun::FichierIni& ini, const Reglages& r, const Edition& edition) {
   const char* p = SECTION_PARAMETRES;
   ini.ecrireBooleen(p, "JRS", r.journal);
   ini.ecrireBooleen(p, "TL", r.tempsLimite);
@@ -125,6 +127,7 @@ void ecrireReglages(commun::FichierIni& ini, const Reglages& r) {
   ini.ecrireEntier(p, "SD", r.sourceDefinition);
   ini.ecrireBooleen(SECTION_AFFICHAGE, "NR", r.nouveauxRecords);
   ini.ecrireBooleen(SECTION_AFFICHAGE, "FR", r.modeRapports != 0);
+  if (edition.langueAffichage) ini.ecrireEntier(SECTION_AFFICHAGE, "L", r.langueAffichage);
   ecrireDimension(ini, "LP", r.largeurPrincipale);
   ecrireDimension(ini, "HP", r.hauteurPrincipale);
   ecrireDimension(ini, "LT", r.largeurTirage);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/edition.h"
 #include "engine/partie/qualite.h"
 
 namespace commun {
@@ -35,6 +36,7 @@ struct Reglages {
   TQualitePose qualite;                        // TQP, PQP
   bool nouveauxRecords = true;                 // NR
   uint8_t modeRapports = 0;                    // FR: 0 percentages, 1 marks out of 20
+  uint8_t langueAffichage = 0;                 // L (editions with a display language): 0 French
   int largeurPrincipale = DIMENSION_CALCULEE;  // LP
   int hauteurPrincipale = DIMENSION_CALCULEE;  // HP
   int largeurTirage = DIMENSION_CALCULEE;      // LT
@@ -44,10 +46,13 @@ struct Reglages {
 };
 
 // Every key in reading order; missing or non-numeric values take their default, and values that index
-// a table (type, minutes, quality, report mode) are brought back into range.
-Reglages lireReglages(const commun::FichierIni& ini);
-// Writes every key in memory (the caller saves the file once).
-void ecrireReglages(commun::FichierIni& ini, const Reglages& reglages);
+// a table (type, minutes, quality, report mode) are brought back into range. The display language is
+// read, right after FR, only for an edition that keeps one.
+Reglages lireReglages(const commun::FichierIni& ini, const Edition& edition = Edition::francaise());
+// Writes every key in memory (the caller saves the file once); L right after FR for an edition that keeps
+// a display language.
+void ecrireReglages(commun::FichierIni& ini, const Reglages& reglages,
+                    const Edition& edition = Edition::francaise());
 
 // Status texts of the option commands: codes 0..33, each with an off and an on text.
 inline constexpr int NOMBRE_MESSAGES_OPTIONS = 34;

@@ -1,6 +1,8 @@
 // TPartie: the saved game, written in the current format and read in every accepted one.
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "core/ecriture_atomique.h"
 #include "core/fichier_binaire.h"
@@ -59,6 +61,29 @@ class Champs {
 
 constexpr int32_t ENTIER_MIN = INT32_MIN;
 constexpr int32_t ENTIER_MAX = INT32_MAX;
+
+// The size a game of `format` with `jetons` tiles would have, walking the lengths of its texts; nothing
+// when a text length does not fit. Two editions' games differ only by their tile count, which moves
+// every field after the bag: the size tells which edition wrote a file before any field is trusted.
+std::optional<size_t> tailleDisposition(std::string_view octets, int32_t format, int jetons) {
+  const auto n = static_cast<size_t>(jetons);
+  size_t position = 4 + 2 * TaillePlateau * TaillePlateau + n + TAILLE_CHEVALET + 2 + (format >= 342 ? n : 0);
+  const size_t fixeTour = 10 * 4 + (format >= 336 ? 16 : 0) + 2 * (4 + 4 + 1) + 2 + (format >= 339 ? 1 : 0) +
+                          16 + (format >= 352 ? 16 : 0);
+  for (size_t t = 0; t < n; ++t) {
+    position += fixeTour;
+    for (int texte = 0; texte < 3; ++texte) {
+      if (position + 4 > octets.size()) return std::nullopt;
+      const auto* p = reinterpret_cast<const unsigned char*>(octets.data() + position);
+      const uint32_t longueur = p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24);
+      if (longueur > LONGUEUR_CHAINE_MAX) return std::nullopt;
+      position += 4 + longueur;
+    }
+  }
+  position += (format >= 342 ? 2 : 0) + 4 + 4 + 1 + 4 + 1 + 4 + 1 + 1 + 1 + TAILLE_SELECTION + 1 + 1 + 4 + 4 +
+              (format >= 336 ? 4 : 0);
+  return position;
+}
 
 }  // namespace
 
@@ -283,6 +308,14 @@ commun::Resultat TPartie::depuisOctets(std::string_view octets, EtatFenetres& fe
   const int32_t format = entree.i32();
   if (!entree.ok() || !formatAccepte(format))
     return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
+  // The other edition's games carry the same format numbers: one that has that edition's size is
+  // refused as not ours, never read field by field.
+  if (tailleDisposition(octets, format, edition_->nombreJetons) != octets.size()) {
+    for (const Edition* autre : {&Edition::francaise(), &Edition::creole()})
+      if (autre->nombreJetons != edition_->nombreJetons &&
+          tailleDisposition(octets, format, autre->nombreJetons) == octets.size())
+        return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
+  }
   // Read into a copy: the game in memory changes only when the whole file is sound.
   TPartie lu = *this;
   lu.NumeroFormat = format;
