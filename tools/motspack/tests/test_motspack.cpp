@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/fichier_binaire.h"
+#include "creole.h"
 #include "liste_mots.h"
 #include "paquet.h"
 #include "pliage.h"
@@ -150,4 +151,74 @@ TEST(ListeMots, Retouches) {
     EXPECT_NE(erreur.find("ligne"), std::string::npos);
     EXPECT_EQ(liste.flux(), avant);
   }
+}
+
+// Creole spellings cut into tiles, one rule per row; the ambiguity is the first one met.
+TEST(Creole, DecoupageEnJetons) {
+  const std::string AN = "\xC2", CH = "\xC7", EN = "\xCA", UI = "\xCE", NG = "\xD1", ON = "\xD4", OU = "\xDB";
+  struct Cas {
+    const char* orthographe;
+    std::string codes;
+    Ambiguite ambiguite = Ambiguite::Aucune;
+  };
+  const Cas cas[] = {
+      {"chat", CH + "AT"},
+      {"moun", "M" + OU + "N"},                // ou before the n, which then stands alone
+      {"lannuit", "L" + AN + "N" + UI + "T"},  // nasal before a consonant, even another n
+      {"pen", "P" + EN},                       // nasal at the end
+      {"bon", "B" + ON},
+      {"ane", "ANE"},  // n before a vowel is a letter of its own
+      {"pàn", "PAN"},  // the grave accent keeps the n apart
+      {"sèn", "SEN"},
+      {"mòn", "MON"},
+      {"sèk", "SEK"},
+      {"anwo", AN + "WO"},  // w and y count as consonants
+      {"anyen", AN + "Y" + EN},
+      {"bilding", "BILDI" + NG},  // ng at the end
+      {"lang", "L" + AN + "G", Ambiguite::NasalePuisG},
+      {"oui", OU + "I", Ambiguite::OuPuisI},
+      {"lingo", "LINGO", Ambiguite::NPuisGDevantVoyelle},
+      {"kuit", "K" + UI + "T"},
+  };
+  for (const auto& c : cas) {
+    const auto d = decouperCreole(c.orthographe);
+    ASSERT_TRUE(d) << c.orthographe;
+    EXPECT_EQ(d->codes, c.codes) << c.orthographe;
+    EXPECT_EQ(d->ambiguite, c.ambiguite) << c.orthographe;
+  }
+  // No tile spells a lone c, q, u or x; capitals, other accents and signs are not plain spellings.
+  for (const char* refuse : {"kafe\xCC\x81", "café", "cat", "qui", "xa", "bu", "Ayiti", "a-b", "lòt'", "ê"})
+    EXPECT_FALSE(decouperCreole(refuse)) << refuse;
+  EXPECT_EQ(lisibleCreole("L" + AN + "N" + UI + "T" + CH + EN + NG + ON + OU), "LAnNUiTChEnNgOnOu");
+}
+
+// The Creole list keeps one byte per tile, sorts each length by unsigned bytes (the two-letter codes
+// after Z) and writes its index keys in the same order.
+TEST(Creole, ListeEtIndexEnOctetsNonSignes) {
+  const auto liste = ListeMots::depuisTexte(
+      "zo\nchen\nak\nan\nkay\nnou\noun\nQuebec\n",
+      [](std::string_view e) -> std::optional<std::string> {
+        const auto d = decouperCreole(e);
+        if (!d) return std::nullopt;
+        return d->codes;
+      },
+      CODES_CREOLES);
+  EXPECT_EQ(liste.mots(2), (std::vector<std::string>{"AK", "N\xDB", "ZO", "\xC7\xCA", "\xDBN"}));
+  EXPECT_EQ(liste.flux(), "AKN\xDBZO\xC7\xCA\xDBNKAY");
+  EXPECT_EQ(liste.entreesEcartees(), 2);  // "an" is one tile; "Quebec" has capitals
+  std::string index, erreur;
+  ASSERT_TRUE(construireIndex(liste, index, erreur)) << erreur;
+  commun::LecteurBinaire l(index);
+  EXPECT_EQ(l.i32(), 4);
+  EXPECT_EQ(l.octets(2), "AK");
+  EXPECT_EQ(l.u8(), 1);
+  EXPECT_EQ(l.u16(), 0);
+  EXPECT_EQ(l.octets(2), "N\xDB");  // NOu and OuN
+  EXPECT_EQ(l.u8(), 2);
+  EXPECT_EQ(l.u16(), 1);
+  EXPECT_EQ(l.u16(), 4);
+  EXPECT_EQ(l.octets(2), "OZ");
+  EXPECT_EQ(l.u8(), 1);
+  EXPECT_EQ(l.u16(), 2);
+  EXPECT_EQ(l.octets(2), "\xC7\xCA");
 }
