@@ -186,3 +186,19 @@ TEST(PartieMrv, LangueDAffichageApresFR) {
   EXPECT_EQ(francais.lireEntier("Affichage", "L", -1), -1);
   EXPECT_EQ(lireReglages(francais, Edition::creole()).langueAffichage, 0);
 }
+
+// The one-line position holds code bytes: two-letter tiles as their Latin-1 capital, a joker's letter as
+// its lower-case form.
+TEST(PartieMrv, PositionEnTexteAvecDesDigrammes) {
+  commun::AleatoireScripte alea;
+  TPartie partie(Edition::creole(), alea);
+  const std::string ligne =
+      "15/15/15/15/15/15/15/7L\xC2\xF1"
+      "5/15/15/15/15/15/15/15 \xC7\xCE?AB 2";
+  ASSERT_TRUE(partie.chargerTexte(ligne).ok());
+  EXPECT_EQ(partie.codeJeton(partie.Plateau[8][7]), 3);  // An
+  EXPECT_TRUE(partie.estJoker(partie.Plateau[9][7]));
+  EXPECT_EQ(partie.LettresJokers[partie.Plateau[9][7]], 18);  // Ng
+  EXPECT_EQ(partie.codeJeton(partie.Chevalet[2]), 26);        // Ui
+  EXPECT_EQ(partie.texte(), ligne);
+}
