@@ -115,7 +115,8 @@ class TControleur {
   const TListeSolutions& solutions() const { return liste_; }
   int colonneCible = -1, ligneCible = -1;
   void messageOption(int code, bool actif);
-  std::filesystem::path fichierReglages() const { return ctx_.dossier / NOM_FICHIER_REGLAGES; }
+  // Each edition keeps its own settings file.
+  std::filesystem::path fichierReglages() const { return ctx_.dossier / partie_.edition().fichierIni; }
 
   // ---- Option and report commands
   // The duration (1..3) or type (1..2) of the next game; a game in progress keeps its own, as the

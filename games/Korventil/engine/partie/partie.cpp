@@ -89,6 +89,16 @@ std::string TPartie::TexteJeton(int jeton) const {
   return std::string(1, c);
 }
 
+std::string TPartie::AffichageJeton(int jeton) const {
+  uint8_t code = codeJeton(jeton);
+  if (code == CODE_AUCUN) return {};
+  if (code == CODE_JOKER) {
+    code = LettresJokers[static_cast<size_t>(jeton)];
+    if (code == CODE_AUCUN || code > edition_->nombreLettres) code = CODE_JOKER;
+  }
+  return std::string(edition_->affichage[code]);
+}
+
 uint8_t TPartie::ClasseJeton(int jeton) const {
   uint8_t code = codeJeton(jeton);
   if (code == CODE_JOKER) {

@@ -85,6 +85,12 @@ class TPartie {
   std::string LettreJeton(int jeton) const { return std::string(1, caractereJeton(jeton)); }
   // As LettreJeton, a joker's letter in lower case.
   std::string TexteJeton(int jeton) const;
+  // Display spelling of a tile (a two-letter tile's two letters), a joker through its letter (" " without
+  // one); empty for no tile.
+  std::string AffichageJeton(int jeton) const;
+  std::string AffichageCase(int colonne, int ligne) const {
+    return AffichageJeton(surPlateau(colonne, ligne) ? Plateau[colonne][ligne] : 0);
+  }
   // Off the board: the character of "no tile".
   std::string LettreCase(int colonne, int ligne) const {
     return LettreJeton(surPlateau(colonne, ligne) ? Plateau[colonne][ligne] : 0);

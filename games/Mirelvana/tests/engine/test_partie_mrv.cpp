@@ -202,3 +202,24 @@ TEST(PartieMrv, PositionEnTexteAvecDesDigrammes) {
   EXPECT_EQ(partie.codeJeton(partie.Chevalet[2]), 26);        // Ui
   EXPECT_EQ(partie.texte(), ligne);
 }
+
+TEST(PartieMrv, AffichageDesJetonsEtDesCases) {
+  commun::AleatoireScripte alea;
+  TPartie partie(Edition::creole(), alea);
+  partie.Plateau[7][7] = 1;
+  partie.Plateau[8][7] = 65;  // Ng
+  partie.Plateau[9][7] = 3;   // A
+  struct Cas {
+    int colonne, ligne;
+    const char* attendu;
+  };
+  for (auto [colonne, ligne, attendu] :
+       {Cas{7, 7, " "}, Cas{8, 7, "Ng"}, Cas{9, 7, "A"}, Cas{0, 0, ""}, Cas{-1, 7, ""}})
+    EXPECT_EQ(partie.AffichageCase(colonne, ligne), attendu) << colonne;
+  partie.LettresJokers[1] = 21;  // Ou
+  EXPECT_EQ(partie.AffichageJeton(1), "Ou");
+  EXPECT_EQ(partie.LettreJeton(1), "\xDB");
+  EXPECT_EQ(partie.TexteJeton(1), "\xFB");
+  EXPECT_EQ(partie.AffichageJeton(91), "Ui");
+  EXPECT_EQ(partie.AffichageJeton(104), "");
+}
