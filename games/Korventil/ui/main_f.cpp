@@ -626,9 +626,15 @@ void TFormMain::placerFenetres() {
     hauteurTirage = std::max(r.hauteurTirage, 18);
   }
   tirage_->setGeometry(gauche, cadre.top(), largeur, hauteurTirage);
-  feuille_->setGeometry(gauche, cadre.top() + hauteurTirage + 30, largeur,
-                        std::max(200, cadre.height() - hauteurTirage - 30));
+  // Shown, the rack fits itself round its tiles: the sheet goes under what it became.
   if (actionTirage_->isChecked()) tirage_->show();
+  const int basTirage =
+      tirage_->isVisible() ? tirage_->frameGeometry().bottom() + 1 : cadre.top() + hauteurTirage + 30;
+  // The sheet's title bar goes under the rack too: a sheet never shown yet has the rack's.
+  const int titre = std::max(feuille_->geometry().top() - feuille_->frameGeometry().top(),
+                             tirage_->geometry().top() - tirage_->frameGeometry().top());
+  feuille_->setGeometry(gauche, basTirage + titre, largeur,
+                        std::max(200, cadre.bottom() - basTirage - titre));
   if (actionFeuille_->isChecked()) feuille_->show();
 }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -651,6 +652,34 @@ class TestMainF : public QObject {
     tirage->resize(500, 40);
     QCOMPARE(tirage->TailleJeton, 38);
     QTRY_COMPARE(tirage->size(), QSize(382, 40));
+  }
+
+  // The sheet is never wider than its rows and grows to show them all.
+  void feuilleALaTailleDeSesLignes() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Oui);
+    Modales modales;
+    modales.repondre = [](QWidget* w) {
+      if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        s->liste()->setCurrentRow(0);
+        QTest::keyClick(s, Qt::Key_Return);
+      }
+    };
+    Programme p("kv_feuille");
+    p.fenetre->controleur().reglages.enregistrementAuto = false;
+    TFormFeuilleMatch* feuille = p.fenetre->feuilleMatch();
+    feuille->show();
+    QVERIFY(QTest::qWaitForWindowExposed(feuille));
+    feuille->resize(2000, 80);
+    p.action("ActionPartieNouvelle")->trigger();
+    for (int i = 0; i < 3; ++i) p.action("ActionActionsPasserSonTour")->trigger();
+    QCOMPARE(p.fenetre->partie().Tour, 4);
+    QTRY_VERIFY(feuille->width() < 2000);
+    auto* zone = feuille->findChild<QTextEdit*>();
+    const QFontMetrics mesure(zone->font());
+    const QString entete =
+        QStringLiteral("Tour Tirage  Pos Proposition     Pos Solution        Score/Joué/Top");
+    QVERIFY(zone->viewport()->width() >= mesure.horizontalAdvance(entete));
+    QVERIFY(zone->viewport()->height() >= 5 * mesure.lineSpacing());
   }
 };
 
