@@ -120,8 +120,9 @@ bool demanderOuiNon(QWidget* parent, const QString& texte, const QString& titre,
 }
 
 bool demanderOkAnnuler(QWidget* parent, const QString& texte, const QString& titre, TypeMessage icone) {
+  // Only Cancel turns back: an intercepting test that answers Yes or No to every question means OK.
   return montrer(parent, TypeMessage::Question, icone, texte, titre, QMessageBox::Ok | QMessageBox::Cancel,
-                 QMessageBox::Ok) == Reponse::Ok;
+                 QMessageBox::Ok) != Reponse::Annuler;
 }
 
 Reponse demanderOuiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre,

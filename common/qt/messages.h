@@ -22,7 +22,8 @@ void signalerErreur(QWidget* parent, const QString& texte, const QString& titre 
 // question mark unless the caller's question is a warning (Avertissement) or other.
 bool demanderOuiNon(QWidget* parent, const QString& texte, const QString& titre = {},
                     TypeMessage icone = TypeMessage::Question);
-// OK/Cancel box, OK being the default button and Escape or closing the box Cancel; true for OK.
+// OK/Cancel box, OK being the default button and Escape or closing the box Cancel; false for Cancel
+// only.
 // `icone` is the picture of the box (an information box that lets the player turn back, say).
 bool demanderOkAnnuler(QWidget* parent, const QString& texte, const QString& titre = {},
                        TypeMessage icone = TypeMessage::Question);
