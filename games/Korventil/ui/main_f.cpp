@@ -92,6 +92,8 @@ TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::A
     l->setMinimumWidth(50);
     l->setAlignment(Qt::AlignCenter);
   }
+  // A long status text is cut at the panel's edge; it never widens the window.
+  panneauTexte_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(panneauTexte_, 1);
   statusBar()->addPermanentWidget(panneauTemps_);
@@ -609,6 +611,20 @@ void TFormMain::showEvent(QShowEvent* evenement) {
     fenetresPlacees_ = true;
     placerFenetres();
   }
+}
+
+void TFormMain::resizeEvent(QResizeEvent* evenement) {
+  QMainWindow::resizeEvent(evenement);
+  // The window keeps the board square above its status bar: it is fitted round the board the new area
+  // allows (a desktop that refuses leaves the board square inside what it gives). The resize below comes
+  // back here, hence the guard.
+  if (!isVisible() || redimensionnementEnCours_) return;
+  const TaillesPlateau t = calculerTaillesPlateau(plateau_->width(), plateau_->height());
+  const QSize voulue = size() - plateau_->size() + QSize(t.largeurClient, t.hauteurClient);
+  if (voulue == size()) return;
+  redimensionnementEnCours_ = true;
+  resize(voulue);
+  redimensionnementEnCours_ = false;
 }
 
 void TFormMain::placerFenetres() {

@@ -103,6 +103,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void keyPressEvent(QKeyEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
   void showEvent(QShowEvent* evenement) override;
+  void resizeEvent(QResizeEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
@@ -162,6 +163,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   QAction* actionTirage_ = nullptr;
   QAction* actionFeuille_ = nullptr;
   bool fenetresPlacees_ = false;
+  bool redimensionnementEnCours_ = false;
   // Each ticking option with the setting it shows.
   std::vector<std::pair<QAction*, bool Reglages::*>> options_;
 };

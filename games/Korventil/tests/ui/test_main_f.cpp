@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -643,6 +644,11 @@ class TestMainF : public QObject {
     Programme p("kv_tailles");
     p.fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.fenetre.get()));
+    // The window fits itself round the board: 300 x 500 for the board's area gives a 289-pixel square.
+    const QSize bords = p.fenetre->size() - p.fenetre->plateau()->size();
+    p.fenetre->resize(bords + QSize(300, 500));
+    QTRY_COMPARE(p.fenetre->plateau()->size(), QSize(289, 289));
+    QCOMPARE(p.fenetre->size(), bords + QSize(289, 289));
     p.fenetre->plateau()->resize(300, 500);
     QCOMPARE(p.fenetre->texteStatut(), QStringLiteral("Taille 257x257"));
     // The rack fits itself round its ten tiles.
