@@ -739,6 +739,12 @@ ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const 
     fenetre.apercu = [this](const TSolution* s) { apercu(s); };
     fenetre.remplir(retenues, ordresSolutions(partie_, retenues), partie_.TopTour, pourcentage, typeQualite,
                     QString::fromStdString(statut));
+    // Where the sheet stands, beside the board and under the rack, so the previewed solution stays in sight.
+    if (feuille_->isVisible())
+      fenetre.setGeometry(feuille_->geometry());
+    else
+      fenetre.move(frameGeometry().right() + 1,
+                   tirage_->isVisible() ? tirage_->frameGeometry().bottom() + 1 : frameGeometry().top());
     ok = fenetre.exec() == QDialog::Accepted;
     indice = fenetre.indiceChoisi();
     if (indice < 0 && fenetre.liste()->count() > 0)

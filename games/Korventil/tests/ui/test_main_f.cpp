@@ -278,8 +278,12 @@ class TestMainF : public QObject {
     commun::test::MessagesInterceptes messages(commun::Reponse::Oui);
     commun::test::OuverturesInterceptees ouvertures;
     Modales modales;
-    modales.repondre = [](QWidget* w) {
+    // The solutions window stands where the sheet is, so the board's preview stays in sight.
+    const QWidget* feuilleVue = nullptr;
+    int solutionsSurLaFeuille = 0, solutionsAilleurs = 0;
+    modales.repondre = [&](QWidget* w) {
       if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        ++(feuilleVue && s->geometry() == feuilleVue->geometry() ? solutionsSurLaFeuille : solutionsAilleurs);
         s->liste()->setCurrentRow(0);
         QTest::keyClick(s, Qt::Key_Return);
       } else if (auto* d = qobject_cast<QDialog*>(w)) {
@@ -287,6 +291,7 @@ class TestMainF : public QObject {
       }
     };
     Programme p("kv_fin");
+    feuilleVue = p.fenetre->feuilleMatch();
     p.fenetre->controleur().reglages.enregistrementAuto = false;
     p.fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.fenetre.get()));
@@ -297,6 +302,8 @@ class TestMainF : public QObject {
       p.action("ActionActionsPasserSonTour")->trigger();
     QVERIFY(p.fenetre->controleur().melangeEnCours());
     QVERIFY(p.fenetre->partie().Tour > 3);
+    QVERIFY(solutionsSurLaFeuille > 0);
+    QCOMPARE(solutionsAilleurs, 0);
     QCOMPARE(p.fenetre->windowTitle().left(1), QStringLiteral("K"));
 
     // The three windows side by side, as the player sees them.
