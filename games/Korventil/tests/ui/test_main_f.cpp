@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include "ui/joker_f.h"
 #include "ui/main_f.h"
 #include "ui/nvrecord_f.h"
+#include "ui/prmpose_f.h"
 #include "ui/proposition_f.h"
 #include "ui/solutions_f.h"
 #include "ui/tirage_f.h"
@@ -508,6 +511,19 @@ class TestMainF : public QObject {
                           "ActionOptionsEnregistrerEnQuittant", "-", "ActionOptionsViderListePartiesJouees",
                           "ActionOptionsReinitialiserRecords"}));
 
+    // The quality window sets what the turns retain: "Rang" chosen and confirmed.
+    {
+      Modales modales;
+      modales.repondre = [](QWidget* w) {
+        if (auto* q = qobject_cast<TFormParamPose*>(w)) {
+          q->findChild<QRadioButton*>(QStringLiteral("Type2"))->click();
+          q->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        }
+      };
+      p.action("ActionOptionsQualitePose")->trigger();
+      QCOMPARE(modales.vues, QStringList{QStringLiteral("korventil::TFormParamPose")});
+      QCOMPARE(p.fenetre->controleur().reglages.qualite.TypeQualite(), 2);
+    }
     p.action("ActionOptionsTempsLimite")->trigger();
     p.action("ActionAffichageRapportsNoteSur20")->trigger();
     QCOMPARE(p.fenetre->texteStatut(), QStringLiteral("Les rapports sont sous forme de NOTES SUR 20."));
