@@ -281,12 +281,14 @@ class TestMainF : public QObject {
     commun::test::MessagesInterceptes messages(commun::Reponse::Oui);
     commun::test::OuverturesInterceptees ouvertures;
     Modales modales;
-    // The solutions window stands where the sheet is, so the board's preview stays in sight.
+    // The solutions window stands where the sheet is (at least as wide as its presentation), so the
+    // board's preview stays in sight.
     const QWidget* feuilleVue = nullptr;
     int solutionsSurLaFeuille = 0, solutionsAilleurs = 0;
     modales.repondre = [&](QWidget* w) {
       if (auto* s = qobject_cast<TFormSolutions*>(w)) {
-        ++(feuilleVue && s->geometry() == feuilleVue->geometry() ? solutionsSurLaFeuille : solutionsAilleurs);
+        ++(feuilleVue && s->geometry().topLeft() == feuilleVue->geometry().topLeft() ? solutionsSurLaFeuille
+                                                                                     : solutionsAilleurs);
         s->liste()->setCurrentRow(0);
         QTest::keyClick(s, Qt::Key_Return);
       } else if (auto* d = qobject_cast<QDialog*>(w)) {
