@@ -78,6 +78,7 @@ Reponse montrer(QWidget* parent, TypeMessage type, TypeMessage icone, const QStr
                                libelle ? libelle->fontMetrics() : boite.fontMetrics(),
                                largeurLigneEntiere(parent)));
   boite.setDefaultButton(defaut);
+  if (boutons & QMessageBox::Ok) boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   if (boutons & QMessageBox::Yes) boite.button(QMessageBox::Yes)->setText(QObject::tr("&Oui"));
   if (boutons & QMessageBox::No) boite.button(QMessageBox::No)->setText(QObject::tr("&Non"));
   if (boutons & QMessageBox::Cancel) boite.button(QMessageBox::Cancel)->setText(QObject::tr("Annuler"));
@@ -116,6 +117,12 @@ void signalerErreur(QWidget* parent, const QString& texte, const QString& titre)
 bool demanderOuiNon(QWidget* parent, const QString& texte, const QString& titre, TypeMessage icone) {
   return montrer(parent, TypeMessage::Question, icone, texte, titre, QMessageBox::Yes | QMessageBox::No,
                  QMessageBox::No) == Reponse::Oui;
+}
+
+bool demanderOkAnnuler(QWidget* parent, const QString& texte, const QString& titre, TypeMessage icone) {
+  // Only Cancel turns back: an intercepting test that answers Yes or No to every question means OK.
+  return montrer(parent, TypeMessage::Question, icone, texte, titre, QMessageBox::Ok | QMessageBox::Cancel,
+                 QMessageBox::Ok) != Reponse::Annuler;
 }
 
 Reponse demanderOuiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre,

@@ -22,12 +22,18 @@ void signalerErreur(QWidget* parent, const QString& texte, const QString& titre 
 // question mark unless the caller's question is a warning (Avertissement) or other.
 bool demanderOuiNon(QWidget* parent, const QString& texte, const QString& titre = {},
                     TypeMessage icone = TypeMessage::Question);
+// OK/Cancel box, OK being the default button and Escape or closing the box Cancel; false for Cancel
+// only.
+// `icone` is the picture of the box (an information box that lets the player turn back, say).
+bool demanderOkAnnuler(QWidget* parent, const QString& texte, const QString& titre = {},
+                       TypeMessage icone = TypeMessage::Question);
 // Yes/No/Cancel question, Cancel by default (closing the box is Cancel).
 Reponse demanderOuiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre = {},
                               TypeMessage icone = TypeMessage::Question);
 
 // While set, boxes are not shown: the function receives them and gives the answer (tests). The type
-// is the kind of box (Question for every Yes/No box, whatever its picture).
+// is the kind of box (Question for every box with a choice, Yes/No or OK/Cancel, whatever its
+// picture).
 using Intercepteur = std::function<Reponse(TypeMessage, const QString& texte, const QString& titre)>;
 void intercepterMessages(Intercepteur intercepteur);
 

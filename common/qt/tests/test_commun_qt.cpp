@@ -142,6 +142,42 @@ class TestCommunQt : public QObject {
     QVERIFY(qAlpha(inactif.pixel(10, 10)) < 128);
   }
 
+  // OK is the default button and Escape is Cancel, in French, with the picture the caller names.
+  void boiteOkAnnuler() {
+    QStringList boutons;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    bool okParDefaut = false;
+    QTimer::singleShot(0, [&] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      for (QAbstractButton* b : boite->buttons()) boutons << b->text();
+      icone = boite->icon();
+      okParDefaut = boite->defaultButton() == boite->button(QMessageBox::Ok);
+      QTest::keyClick(boite, Qt::Key_Escape);
+    });
+    QVERIFY(!demanderOkAnnuler(nullptr, QStringLiteral("Une seule solution."),
+                               QStringLiteral("Solution unique"), TypeMessage::Information));
+    boutons.sort();
+    QCOMPARE(boutons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+    QCOMPARE(icone, QMessageBox::Information);
+    QVERIFY(okParDefaut);
+
+    QTimer::singleShot(0, [] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      QTest::keyClick(boite, Qt::Key_Return);
+    });
+    QVERIFY(demanderOkAnnuler(nullptr, QStringLiteral("Une seule solution.")));
+
+    // Intercepted, it is a box with a choice: OK and Cancel come back as given.
+    intercepterMessages([](TypeMessage t, const QString&, const QString&) {
+      return t == TypeMessage::Question ? Reponse::Annuler : Reponse::Ok;
+    });
+    const bool reponse = demanderOkAnnuler(nullptr, QStringLiteral("Continuer ?"));
+    intercepterMessages({});
+    QVERIFY(!reponse);
+  }
+
   void boitesInterceptees() {
     QList<QPair<TypeMessage, QString>> vus;
     intercepterMessages([&](TypeMessage t, const QString& texte, const QString&) {

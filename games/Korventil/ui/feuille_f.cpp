@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -56,6 +57,26 @@ void TFormFeuilleMatch::actualiser() {
   }
   zone_->verticalScrollBar()->setValue(zone_->verticalScrollBar()->maximum());
   barre_->setText(QString::fromStdString(feuille_.texteStatut()));
+  ajusterTaille();
+}
+
+void TFormFeuilleMatch::ajusterTaille() {
+  const QFontMetrics mesure(zone_->font());
+  const int colonnes = static_cast<int>(TFeuilleMatch::separateur(feuille_.Disposition).size());
+  const int marge = 2 * zone_->frameWidth() + 2 * static_cast<int>(zone_->document()->documentMargin());
+  setMaximumWidth(mesure.horizontalAdvance(QString(colonnes, QLatin1Char('-'))) + marge +
+                  zone_->verticalScrollBar()->sizeHint().width() + 4);
+  if (!isVisible()) return;
+  // Every row with the header, the separator and a line to spare, under the sheet's own bars.
+  const int besoin = mesure.lineSpacing() * (zone_->document()->blockCount() + 2) + marge +
+                     zone_->horizontalScrollBar()->sizeHint().height() + (height() - zone_->height());
+  if (height() >= besoin) return;
+  // Grown downwards only as far as the screen goes.
+  const QScreen* ecran = screen();
+  const int plafond = ecran ? ecran->availableGeometry().bottom() - frameGeometry().top() -
+                                  (frameGeometry().height() - height())
+                            : besoin;
+  if (plafond > height()) resize(width(), std::min(besoin, plafond));
 }
 
 void TFormFeuilleMatch::keyPressEvent(QKeyEvent* evenement) {

@@ -21,6 +21,9 @@ class TFormFeuilleMatch : public QWidget {
   void actualiser();
   QString texte() const;
   QString statut() const;
+  // Never wider than the layout's rows (it can be narrowed, not stretched past them), and grown to
+  // show every row; it never shrinks here.
+  void ajusterTaille();
   // Keys the sheet does not use go to the main window (square entry) or the rack (digits, "*").
   std::function<bool(QKeyEvent*)> transmettreTouche;
 

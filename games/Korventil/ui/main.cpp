@@ -1,6 +1,6 @@
 // Korventil: start-up of the duplicate word game. The word list loads behind the progress window, the
-// main window and its tool windows follow, the about box shows a second later, and a game file named
-// on the command line is opened once the list is there.
+// main window and its tool windows follow; a second later a game file named on the command line is
+// opened, then the about box shows.
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
@@ -30,8 +30,9 @@ int main(int argc, char* argv[]) {
   const QStringList arguments = QCoreApplication::arguments();
   const QString fichier = arguments.size() > 1 ? arguments.at(1) : QString();
   QTimer::singleShot(1000, &fenetre, [&fenetre, fichier] {
-    fenetre.afficherAPropos();
+    // The game asked for first, then the about box over it.
     fenetre.verifierDemarrage(fichier);
+    fenetre.afficherAPropos();
   });
   return app.exec();
 }

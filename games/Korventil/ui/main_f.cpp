@@ -22,9 +22,11 @@
 #include "qt/messages.h"
 #include "ui/apropos_f.h"
 #include "ui/feuille_f.h"
+#include "ui/informations_internes.h"
 #include "ui/joker_f.h"
 #include "ui/journal_recherche.h"
 #include "ui/nvrecord_f.h"
+#include "ui/prmpose_f.h"
 #include "ui/proposition_f.h"
 #include "ui/solutions_f.h"
 #include "ui/tirage_f.h"
@@ -79,6 +81,9 @@ TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::A
   plateau_->surSurvol = [this](int c, int l) {
     panneauCase_->setText(QString::fromStdString(TPartie::TexteCase(c, l)));
   };
+  plateau_->surRedimensionnement = [this](int cote) {
+    if (panneauTexte_) panneauTexte_->setText(QStringLiteral("Taille %1x%1").arg(cote));
+  };
 
   panneauTexte_ = new QLabel(this);
   panneauTemps_ = new QLabel(this);
@@ -87,6 +92,8 @@ TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::A
     l->setMinimumWidth(50);
     l->setAlignment(Qt::AlignCenter);
   }
+  // A long status text is cut at the panel's edge; it never widens the window.
+  panneauTexte_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(panneauTexte_, 1);
   statusBar()->addPermanentWidget(panneauTemps_);
@@ -133,11 +140,7 @@ TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::A
   connect(timerClignotement_, &QTimer::timeout, plateau_, &ZonePlateau::basculerClignotement);
   timerClignotement_->start();
 
-  // The default size: the board square under the menu, the rack and the sheet to its right.
-  const QRect ecran = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                       : QRect(0, 0, 1024, 768);
-  const int cote = std::clamp(ecran.height() - 120, COTE_MINIMAL, 640);
-  resize(cote, cote + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  redimensionnerParDefaut();
   actualiser();
 }
 
@@ -162,6 +165,7 @@ QAction* TFormMain::creerOption(const char* nom, const QString& texte, const QKe
   QAction* action = creerAction(nom, texte, raccourci, aide);
   action->setCheckable(true);
   action->setChecked(controleur_.reglages.*champ);
+  options_.emplace_back(action, champ);
   connect(action, &QAction::triggered, this, [this, champ, code](bool coche) {
     controleur_.reglages.*champ = coche;
     if (champ == &Reglages::journal) controleur_.appliquerJournal();
@@ -239,6 +243,12 @@ void TFormMain::creerActions() {
       QKeySequence(QStringLiteral("Ctrl+A")),
       QStringLiteral("Enregistre automatiquement ou non la partie après chaque coup joué"),
       &Reglages::enregistrementAuto, 15));
+  QAction* qualite = creerAction("ActionOptionsQualitePose",
+                                 QStringLiteral("Qualité des solutions pour le choix de la pose..."),
+                                 QKeySequence(QStringLiteral("Ctrl+Q")),
+                                 QStringLiteral("Paramètres de la qualité de la liste de choix de la pose"));
+  connect(qualite, &QAction::triggered, this, &TFormMain::choisirQualite);
+  options->addAction(qualite);
   options->addAction(creerOption(
       "ActionOptionsPlacerPropositionAuto", QStringLiteral("Placer automatiquement la proposition"), {},
       QStringLiteral("Place automatiquement la proposition au lieu de la meilleure solution"),
@@ -248,11 +258,15 @@ void TFormMain::creerActions() {
   auto* durees = new QActionGroup(this);
   const char* nomsDurees[3] = {"ActionOptionsTypePartieBlitz", "ActionOptionsTypePartieSemiRapide",
                                "ActionOptionsTypePartieNormale"};
-  const QString textesDurees[3] = {QStringLiteral("Blitz (1 minute)"),
-                                   QStringLiteral("Semi-rapide (2 minutes)"),
-                                   QStringLiteral("Normale (3 minutes)")};
+  const QString textesDurees[3] = {QStringLiteral("Blitz (&1 minute)"),
+                                   QStringLiteral("Semi-rapide (&2 minutes)"),
+                                   QStringLiteral("Normale (&3 minutes)")};
+  const QString aidesDurees[3] = {QStringLiteral("Durée d'une partie Blitz"),
+                                  QStringLiteral("Durée d'une partie semi-rapide"),
+                                  QStringLiteral("Durée d'une partie normale")};
   for (int m = 1; m <= 3; ++m) {
-    QAction* a = creerAction(nomsDurees[m - 1], textesDurees[m - 1], {}, QString());
+    QAction* a = creerAction(nomsDurees[m - 1], textesDurees[m - 1],
+                             QKeySequence(QStringLiteral("Ctrl+%1").arg(m)), aidesDurees[m - 1]);
     a->setCheckable(true);
     a->setChecked(controleur_.reglages.minutes == m);
     durees->addAction(a);
@@ -263,9 +277,13 @@ void TFormMain::creerActions() {
   type->addSeparator();
   auto* types = new QActionGroup(this);
   const char* nomsTypes[2] = {"ActionOptionsTypePartieStandard", "ActionOptionsTypePartieJoker"};
-  const QString textesTypes[2] = {QStringLiteral("Standard"), QStringLiteral("Joker")};
+  const QString textesTypes[2] = {QStringLiteral("Standard"), QStringLiteral("Jo&ker")};
+  const QKeySequence touchesTypes[2] = {QKeySequence(QStringLiteral("Ctrl+0")),
+                                        QKeySequence(QStringLiteral("Ctrl+K"))};
+  const QString aidesTypes[2] = {QStringLiteral("Active/Désactive le type de partie \"Standard\""),
+                                 QStringLiteral("Active/Désactive le type de partie \"Joker\"")};
   for (int t = 1; t <= 2; ++t) {
-    QAction* a = creerAction(nomsTypes[t - 1], textesTypes[t - 1], {}, QString());
+    QAction* a = creerAction(nomsTypes[t - 1], textesTypes[t - 1], touchesTypes[t - 1], aidesTypes[t - 1]);
     a->setCheckable(true);
     a->setChecked(controleur_.reglages.typePartie == t);
     types->addAction(a);
@@ -293,6 +311,17 @@ void TFormMain::creerActions() {
     });
   });
   options->addAction(ecrire);
+  QAction* appliquer =
+      creerAction("ActionOptionsAppliquer", QStringLiteral("Rétablir les paramètres enregistrés"),
+                  QKeySequence(QStringLiteral("Shift+Ctrl+Y")),
+                  QStringLiteral("Rétablit les derniers paramètres enregistrés"));
+  connect(appliquer, &QAction::triggered, this, &TFormMain::retablirParametres);
+  QAction* defauts =
+      creerAction("ActionOptionsReinitialiser", QStringLiteral("Rétablir les paramètres par défaut"),
+                  QKeySequence(QStringLiteral("Ctrl+Z")),
+                  QStringLiteral("Rétablit les options par défaut de règles et d'affichage"));
+  connect(defauts, &QAction::triggered, this, &TFormMain::parametresParDefaut);
+  options->addActions({appliquer, defauts});
   options->addAction(creerOption(
       "ActionOptionsEnregistrerEnQuittant", QStringLiteral("Enregistrer les paramètres en quittant"),
       QKeySequence(QStringLiteral("Shift+Ctrl+A")),
@@ -351,6 +380,12 @@ void TFormMain::creerActions() {
                                    QStringLiteral("Affiche ou non en temps réel les records battus"),
                                    &Reglages::nouveauxRecords, 28));
   affichage->addSeparator();
+  QAction* detaillee = creerAction("ActionAffichageFeuilleMatchDetaillee",
+                                   QStringLiteral("Feuille de match &Détaillée (HTML)"),
+                                   QKeySequence(QStringLiteral("Ctrl+D")),
+                                   QStringLiteral("Génère et affiche la feuille de match détaillée (HTML)"));
+  connect(detaillee, &QAction::triggered, this, &TFormMain::afficherFeuilleDetaillee);
+  affichage->addAction(detaillee);
   QAction* records = creerAction("ActionAffichageRecords", QStringLiteral("&Records (HTML)"), {},
                                  QStringLiteral("Génère et affiche la liste des records (HTML)"));
   connect(records, &QAction::triggered, this, [this] {
@@ -362,6 +397,30 @@ void TFormMain::creerActions() {
     executer([this] { ouvrirPage(controleur_.genererPartiesHtml(true), "Parties.html", "Parties jouées"); });
   });
   affichage->addActions({records, parties});
+  affichage->addSeparator();
+  auto* rapports = new QActionGroup(this);
+  const struct {
+    const char* nom;
+    QString texte, aide;
+  } modesRapports[2] = {
+      {"ActionAffichageRapportsPourcentage", QStringLiteral("Rapports sous forme de %"),
+       QStringLiteral("Affiche les rapports de stats sous forme de pourcentages")},
+      {"ActionAffichageRapportsNoteSur20", QStringLiteral("Rapports sous forme de note (/20)"),
+       QStringLiteral("Affiche les rapports de stats sous forme de notes sur 20")},
+  };
+  for (int mode = 0; mode < 2; ++mode) {
+    QAction* a =
+        creerAction(modesRapports[mode].nom, modesRapports[mode].texte, {}, modesRapports[mode].aide);
+    a->setCheckable(true);
+    a->setChecked(controleur_.reglages.modeRapports == mode);
+    rapports->addAction(a);
+    affichage->addAction(a);
+    connect(a, &QAction::triggered, this, [this, mode] {
+      controleur_.reglages.modeRapports = static_cast<uint8_t>(mode);
+      controleur_.messageOption(33, mode == 1);
+      actualiser();
+    });
+  }
 
   // ---- ?
   QMenu* infos = menuBar()->addMenu(QStringLiteral("&?"));
@@ -372,7 +431,10 @@ void TFormMain::creerActions() {
                                  QKeySequence(QStringLiteral("Shift+Ctrl+F1")),
                                  QStringLiteral("Affiche les informations de version et de licence"));
   connect(apropos, &QAction::triggered, this, &TFormMain::afficherAPropos);
-  infos->addActions({aide, apropos});
+  QAction* internes = creerAction("ActionInfosInternes", QStringLiteral("&Informations internes"),
+                                  QKeySequence(QStringLiteral("Shift+F1")), QString());
+  connect(internes, &QAction::triggered, this, &TFormMain::afficherInformationsInternes);
+  infos->addActions({aide, apropos, internes});
 
   // ---- Board menus
   menuPlacement_ = new QMenu(this);
@@ -418,8 +480,7 @@ void TFormMain::actualiser() {
       partie_.CumulTop[static_cast<size_t>(t)]));
   feuille_->actualiser();
   panneauTexte_->setText(texteQt(controleur_.statut()));
-  panneauTemps_->setText(controleur_.reflexionEnCours() ? QString::fromStdString(controleur_.texteChrono())
-                                                        : QString());
+  afficherChrono();
   actionDemonstration_->setChecked(controleur_.demonstrationEnCours());
   if (controleur_.demonstrationEnCours() && !timerDemonstration_->isActive()) timerDemonstration_->start();
 }
@@ -428,11 +489,7 @@ void TFormMain::ticReflexion() {
   if (!controleur_.reflexionEnCours()) return;
   const int tour = partie_.Tour;
   controleur_.tic();
-  panneauTemps_->setText(QString::fromStdString(controleur_.texteChrono()));
-  if (!controleur_.texteChrono().empty() && controleur_.texteChrono()[0] == '-')
-    panneauTemps_->setStyleSheet(QStringLiteral("color: red;"));
-  else
-    panneauTemps_->setStyleSheet(QString());
+  afficherChrono();
   if (partie_.Tour != tour || !controleur_.reflexionEnCours()) actualiser();
 }
 
@@ -571,9 +628,15 @@ void TFormMain::placerFenetres() {
     hauteurTirage = std::max(r.hauteurTirage, 18);
   }
   tirage_->setGeometry(gauche, cadre.top(), largeur, hauteurTirage);
-  feuille_->setGeometry(gauche, cadre.top() + hauteurTirage + 30, largeur,
-                        std::max(200, cadre.height() - hauteurTirage - 30));
+  // Shown, the rack fits itself round its tiles: the sheet goes under what it became.
   if (actionTirage_->isChecked()) tirage_->show();
+  const int basTirage =
+      tirage_->isVisible() ? tirage_->frameGeometry().bottom() + 1 : cadre.top() + hauteurTirage + 30;
+  // The sheet's title bar goes under the rack too: a sheet never shown yet has the rack's.
+  const int titre = std::max(feuille_->geometry().top() - feuille_->frameGeometry().top(),
+                             tirage_->geometry().top() - tirage_->frameGeometry().top());
+  feuille_->setGeometry(gauche, basTirage + titre, largeur,
+                        std::max(200, cadre.bottom() - basTirage - titre));
   if (actionFeuille_->isChecked()) feuille_->show();
 }
 
@@ -644,17 +707,30 @@ ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const 
   bool ok = true;
   if (retenues.nombre() == 1) {
     apercu(&retenues.Solution(0));
-    message(commun::formater(
-                "Il n'y a qu'une seule solution rapportant le score de %d points (%d%% %s) avec le mot ",
-                {partie_.TopTour, pourcentage, typeQualite.toStdString()}) +
-                retenues.texte(0) + ".\r\r" + statut,
-            "Solution unique", IconeMessage::Information, BoutonsMessage::Ok);
+    {
+      // Cancel hands the turn over to the proposal window, where the player composes what to lay.
+      TenueDelai tenue(controleur_);
+      ok = commun::demanderOkAnnuler(
+          this,
+          texteQt(
+              commun::formater(
+                  "Il n'y a qu'une seule solution rapportant le score de %d points (%d%% %s) avec le mot ",
+                  {partie_.TopTour, pourcentage, typeQualite.toStdString()}) +
+              retenues.texte(0) + ".\r\r" + statut),
+          QStringLiteral("Solution unique"), commun::TypeMessage::Information);
+    }
     apercu(nullptr);
   } else {
     TFormSolutions fenetre(this);
     fenetre.apercu = [this](const TSolution* s) { apercu(s); };
     fenetre.remplir(retenues, ordresSolutions(partie_, retenues), partie_.TopTour, pourcentage, typeQualite,
                     QString::fromStdString(statut));
+    // Where the sheet stands, beside the board and under the rack, so the previewed solution stays in sight.
+    if (feuille_->isVisible())
+      fenetre.setGeometry(feuille_->geometry());
+    else
+      fenetre.move(frameGeometry().right() + 1,
+                   tirage_->isVisible() ? tirage_->frameGeometry().bottom() + 1 : frameGeometry().top());
     ok = fenetre.exec() == QDialog::Accepted;
     indice = fenetre.indiceChoisi();
     if (indice < 0 && fenetre.liste()->count() > 0)
@@ -796,6 +872,26 @@ void TFormMain::verifierDemarrage(const QString& fichierDemande) {
   }
   controleur_.OuvrirPartie(chemin);
   actualiser();
+}
+
+// ---- Option commands and internal information
+
+void TFormMain::choisirQualite() {
+  TenueDelai tenue(controleur_);
+  TFormParamPose fenetre(this);
+  fenetre.DefinirTypeQualite(controleur_.reglages.qualite.TypeQualite());
+  fenetre.DefinirPourcentageQualite(controleur_.reglages.qualite.PourcentageQualite());
+  if (fenetre.exec() == QDialog::Accepted) controleur_.reglages.qualite = fenetre.qualite();
+}
+
+void TFormMain::afficherInformationsInternes() {
+  // The counter is read, not advanced.
+  commun::FichierIni ini(controleur_.fichierReglages());
+  const ProchainePartie prochaine{TPartie::NumeroPartie(ini, false), controleur_.reglages.typePartie,
+                                  controleur_.reglages.minutes};
+  const QString version = QString::fromLatin1(VERSION) + QString::fromLatin1(SOUS_VERSION);
+  message(texteInformationsInternes(partie_, version, prochaine).toStdString(), "Informations internes",
+          IconeMessage::Information, BoutonsMessage::Ok);
 }
 
 }  // namespace korventil

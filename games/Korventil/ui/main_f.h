@@ -3,11 +3,14 @@
 // solutions, proposal, joker letter, file names). It holds no rule of its own.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
@@ -18,12 +21,20 @@
 #include "engine/rapports/journal.h"
 #include "engine/recherche/recherche_pose.h"
 #include "engine/records/records.h"
+#include "ui/feuille_detaillee.h"
 
 class QLabel;
 class QMenu;
 class QTimer;
 
 namespace korventil {
+
+// The main window's default client size on a screen of `ecran` pixels: the width left beside the
+// compact match sheet and the window frame (`cadre` pixels), at least 424, and the board square above
+// the bars (`barres` pixels high).
+QSize tailleClientParDefaut(const QSize& ecran, int cadre, int barres);
+// The clock panel's colour: green while time remains ("+"), red once it is over ("-"), else black.
+QColor couleurChrono(const QString& texte);
 
 class TFormAPropos;
 class TFormFeuilleMatch;
@@ -56,6 +67,12 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void afficherAPropos();
   // A screen under 800 x 600 is refused with its message; false then, and the program ends.
   bool verifierEcran(const QSize& ecran);
+  // The detailed match sheet command: the page written beside the game (or "Korventil.html") and
+  // opened. Without a writer, the last page written is opened when there is one.
+  void afficherFeuilleDetaillee();
+  EcrivainFeuilleDetaillee ecrireFeuilleDetaillee;
+  // The internal information box: the game in progress, the program and the next game.
+  void afficherInformationsInternes();
   // The square-entry key handling; true when the key was used.
   bool traiterTouche(QKeyEvent* evenement);
   // The square entry, then the rack's keys ("0"-"7", "*") handed to the rack; true when used.
@@ -73,6 +90,9 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   std::optional<std::filesystem::path> choisirFichierOuverture() override;
   std::optional<std::filesystem::path> choisirFichierEnregistrement() override;
   int demanderLettreJoker(const std::string& motPartiel) override;
+  // ---- OutilsTour
+  void GenererFeuilleMatchDetaillee(const TPartie& partie, const TFeuilleMatch& feuille,
+                                    const std::filesystem::path& fichierPartie) override;
   // ---- AfficheurRecords
   void AjouterRecord(const TRecord& record) override;
 
@@ -83,6 +103,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void keyPressEvent(QKeyEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
   void showEvent(QShowEvent* evenement) override;
+  void resizeEvent(QResizeEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
@@ -95,6 +116,14 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void ticReflexion();
   void ticDemonstration();
   void placerFenetres();
+  // The ticks of the option commands as the settings now are (after restoring or resetting them).
+  void afficherOptions();
+  void retablirParametres();
+  void parametresParDefaut();
+  void choisirQualite();
+  void afficherChrono();
+  // The default client size from the screen's.
+  void redimensionnerParDefaut();
   // The window sizes the settings keep ([Dimensions]).
   void noterDimensions();
   // Opens a report page just written, or says why it could not be.
@@ -134,6 +163,9 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   QAction* actionTirage_ = nullptr;
   QAction* actionFeuille_ = nullptr;
   bool fenetresPlacees_ = false;
+  bool redimensionnementEnCours_ = false;
+  // Each ticking option with the setting it shows.
+  std::vector<std::pair<QAction*, bool Reglages::*>> options_;
 };
 
 }  // namespace korventil

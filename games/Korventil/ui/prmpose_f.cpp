@@ -86,8 +86,24 @@ TFormParamPose::TFormParamPose(QWidget* parent)
   ButtonAnnuler->setObjectName(QStringLiteral("ButtonAnnuler"));
   ButtonAnnuler->setGeometry(424, 84, 75, 25);
   connect(ButtonAnnuler, &QPushButton::clicked, this, [this] { ButtonAnnulerClick(); });
+  elargirPourLeTitre();
 
   afficher();
+}
+
+void TFormParamPose::elargirPourLeTitre() {
+  // This font draws the group's title wider than the group was drawn for: the group grows to show it
+  // whole, and what stands to its right moves over by as much.
+  QString titre = RadioGroupTypeQualitePose->title();
+  titre.remove(QLatin1Char('&'));
+  const int besoin = RadioGroupTypeQualitePose->fontMetrics().horizontalAdvance(titre) + 24;
+  const int decalage = besoin - RadioGroupTypeQualitePose->width();
+  if (decalage <= 0) return;
+  RadioGroupTypeQualitePose->resize(besoin, RadioGroupTypeQualitePose->height());
+  for (QWidget* w : std::initializer_list<QWidget*>{TrackBar, LabelMin, Label2, Label3, LabelProportion,
+                                                    ButtonOK, ButtonAnnuler})
+    w->move(w->x() + decalage, w->y());
+  setFixedSize(LARGEUR_CLIENT + decalage, HAUTEUR_CLIENT);
 }
 
 void TFormParamPose::afficher() {

@@ -45,6 +45,8 @@ class TFormParamPose : public QDialog {
   void ButtonAnnulerClick();
   // Shows the model in the controls without their handlers running again.
   void afficher();
+  // Room for the type group's whole title in the font in use.
+  void elargirPourLeTitre();
 
   TQualitePose qualite_;
   uint8_t TypeInitial = 0;

@@ -14,7 +14,7 @@ TFormSolutions::TFormSolutions(QWidget* parent) : QDialog(parent) {
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(4, 4, 4, 2);
   presentation_ = new QLabel(this);
-  presentation_->setWordWrap(true);
+  // Each line of the presentation stays whole: the window is never narrower than the longest.
   presentation_->setAlignment(Qt::AlignCenter);
   liste_ = new QListWidget(this);
   liste_->setSortingEnabled(true);
@@ -55,6 +55,8 @@ void TFormSolutions::remplir(const TListeSolutions& retenues, const std::vector<
                      " - Double cliquez sur celle que vous souhaitez jouer\n"
                      " ou appuyez sur la touche [Entrée] si la solution souhaitée est sélectionnée."));
   statut_->setText(statut);
+  const QMargins marges = layout()->contentsMargins();
+  setMinimumWidth(std::max(224, presentation_->sizeHint().width() + marges.left() + marges.right()));
 }
 
 int TFormSolutions::indiceChoisi() const {

@@ -36,10 +36,23 @@ TFormTirage::TFormTirage(TControleur& controleur, QWidget* parent)
   setPalette(palette);
 }
 
-void TFormTirage::resizeEvent(QResizeEvent*) {
+void TFormTirage::resizeEvent(QResizeEvent*) { ajusterTaille(); }
+
+void TFormTirage::showEvent(QShowEvent*) { ajusterTaille(); }
+
+void TFormTirage::ajusterTaille() {
   TailleJeton = std::max(1, std::min(height() - 2, (width() - 2) / 10));
   // The joker's blank and the letters A to Y decide the letter size.
   TailleLettre = taillePoliceAjustee(TailleJeton, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), TailleLettre);
+  // Only a shown window is fitted: a hidden one keeps the size it was given until it shows. The
+  // resize below comes back here, hence the guard.
+  if (!isVisible() || redimensionnementEnCours_) return;
+  const QSize ajustee(std::max(minimumWidth(), 10 * TailleJeton + 2),
+                      std::max(minimumHeight(), TailleJeton + 2));
+  if (ajustee == size()) return;
+  redimensionnementEnCours_ = true;
+  resize(ajustee);
+  redimensionnementEnCours_ = false;
 }
 
 void TFormTirage::paintEvent(QPaintEvent*) {

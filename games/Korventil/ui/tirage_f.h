@@ -36,6 +36,7 @@ class TFormTirage : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
   void mousePressEvent(QMouseEvent* evenement) override;
   void mouseDoubleClickEvent(QMouseEvent* evenement) override;
   void mouseReleaseEvent(QMouseEvent* evenement) override;
@@ -45,9 +46,12 @@ class TFormTirage : public QWidget {
   void deplacer(int depuis, int vers);
   void echanger(int a, int b);
   void touche(QChar c);
+  // Tiles as large as the area allows, and the window fitted round the ten of them.
+  void ajusterTaille();
 
   TControleur& controleur_;
   int caseSouris_ = 0;
+  bool redimensionnementEnCours_ = false;
 };
 
 }  // namespace korventil

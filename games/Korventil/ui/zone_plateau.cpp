@@ -42,6 +42,7 @@ void ZonePlateau::resizeEvent(QResizeEvent*) {
   tailles_ = calculerTaillesPlateau(width(), height());
   if (ancienne != tailles_.tailleCase)
     taillePolice_ = taillePoliceAjustee(tailles_.tailleCase, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  if (surRedimensionnement) surRedimensionnement(tailles_.taillePlateau);
 }
 
 QPoint ZonePlateau::origine() const {

@@ -40,6 +40,8 @@ class ZonePlateau : public QWidget {
   // (column, row, button) of a press on the board; (column, row) under the moving mouse.
   std::function<void(int, int, Qt::MouseButton, QPoint)> surClic;
   std::function<void(int, int)> surSurvol;
+  // The board's side in pixels after each resize.
+  std::function<void(int)> surRedimensionnement;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -24,6 +29,7 @@
 #include "ui/joker_f.h"
 #include "ui/main_f.h"
 #include "ui/nvrecord_f.h"
+#include "ui/prmpose_f.h"
 #include "ui/proposition_f.h"
 #include "ui/solutions_f.h"
 #include "ui/tirage_f.h"
@@ -275,8 +281,14 @@ class TestMainF : public QObject {
     commun::test::MessagesInterceptes messages(commun::Reponse::Oui);
     commun::test::OuverturesInterceptees ouvertures;
     Modales modales;
-    modales.repondre = [](QWidget* w) {
+    // The solutions window stands where the sheet is (at least as wide as its presentation), so the
+    // board's preview stays in sight.
+    const QWidget* feuilleVue = nullptr;
+    int solutionsSurLaFeuille = 0, solutionsAilleurs = 0;
+    modales.repondre = [&](QWidget* w) {
       if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        ++(feuilleVue && s->geometry().topLeft() == feuilleVue->geometry().topLeft() ? solutionsSurLaFeuille
+                                                                                     : solutionsAilleurs);
         s->liste()->setCurrentRow(0);
         QTest::keyClick(s, Qt::Key_Return);
       } else if (auto* d = qobject_cast<QDialog*>(w)) {
@@ -284,6 +296,7 @@ class TestMainF : public QObject {
       }
     };
     Programme p("kv_fin");
+    feuilleVue = p.fenetre->feuilleMatch();
     p.fenetre->controleur().reglages.enregistrementAuto = false;
     p.fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.fenetre.get()));
@@ -294,6 +307,8 @@ class TestMainF : public QObject {
       p.action("ActionActionsPasserSonTour")->trigger();
     QVERIFY(p.fenetre->controleur().melangeEnCours());
     QVERIFY(p.fenetre->partie().Tour > 3);
+    QVERIFY(solutionsSurLaFeuille > 0);
+    QCOMPARE(solutionsAilleurs, 0);
     QCOMPARE(p.fenetre->windowTitle().left(1), QStringLiteral("K"));
 
     // The three windows side by side, as the player sees them.
@@ -480,6 +495,222 @@ class TestMainF : public QObject {
     QTRY_VERIFY(ferme);
     QVERIFY(!fenetre.isVisible());
     QVERIFY(fenetre.Tic > 20);
+  }
+
+  // The option menu in its order ("-" a separator), then restoring the saved settings and the defaults.
+  void optionsRetablies() {
+    commun::test::MessagesInterceptes messages;
+    Programme p("kv_options");
+    QStringList ordre;
+    for (QAction* a : p.fenetre->menuBar()->actions()[1]->menu()->actions())
+      ordre << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() : a->objectName());
+    QCOMPARE(ordre,
+             QStringList({"ActionOptionsJournalRecherche", "ActionOptionsGenererAutoFDM",
+                          "ActionOptionsListeToutesSolutions", "ActionOptionsEnregistrerPartieAuto",
+                          "ActionOptionsQualitePose", "ActionOptionsPlacerPropositionAuto", "-",
+                          "Type de partie", "ActionOptionsTempsLimite", "ActionOptionsSanctions", "-",
+                          "ActionOptionsEnregistrer", "ActionOptionsAppliquer", "ActionOptionsReinitialiser",
+                          "ActionOptionsEnregistrerEnQuittant", "-", "ActionOptionsViderListePartiesJouees",
+                          "ActionOptionsReinitialiserRecords"}));
+
+    // The quality window sets what the turns retain: "Rang" chosen and confirmed.
+    {
+      Modales modales;
+      modales.repondre = [](QWidget* w) {
+        if (auto* q = qobject_cast<TFormParamPose*>(w)) {
+          q->findChild<QRadioButton*>(QStringLiteral("Type2"))->click();
+          q->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        }
+      };
+      p.action("ActionOptionsQualitePose")->trigger();
+      QCOMPARE(modales.vues, QStringList{QStringLiteral("korventil::TFormParamPose")});
+      QCOMPARE(p.fenetre->controleur().reglages.qualite.TypeQualite(), 2);
+    }
+    p.action("ActionOptionsTempsLimite")->trigger();
+    p.action("ActionAffichageRapportsNoteSur20")->trigger();
+    QCOMPARE(p.fenetre->texteStatut(), QStringLiteral("Les rapports sont sous forme de NOTES SUR 20."));
+    p.action("ActionOptionsTypePartieBlitz")->trigger();
+    p.action("ActionOptionsEnregistrer")->trigger();
+    p.action("ActionOptionsTempsLimite")->trigger();
+    p.action("ActionAffichageRapportsPourcentage")->trigger();
+    QVERIFY(!p.action("ActionAffichageRapportsNoteSur20")->isChecked());
+    p.action("ActionOptionsTypePartieNormale")->trigger();
+
+    p.action("ActionOptionsAppliquer")->trigger();
+    QCOMPARE(p.fenetre->texteStatut(),
+             QStringLiteral("Les derniers paramètres enregistrés ont été RÉTABLIS."));
+    QVERIFY(!p.action("ActionOptionsTempsLimite")->isChecked());
+    QVERIFY(!p.fenetre->controleur().reglages.tempsLimite);
+    QVERIFY(p.action("ActionAffichageRapportsNoteSur20")->isChecked());
+    QCOMPARE(p.fenetre->controleur().reglages.modeRapports, 1);
+    QVERIFY(p.action("ActionOptionsTypePartieBlitz")->isChecked());
+
+    p.action("ActionOptionsReinitialiser")->trigger();
+    QCOMPARE(p.fenetre->texteStatut(),
+             QStringLiteral("Les paramètres par défaut ont été RÉTABLIS (NON enregistrés)."));
+    QVERIFY(p.action("ActionOptionsTempsLimite")->isChecked());
+    QVERIFY(p.action("ActionAffichageRapportsPourcentage")->isChecked());
+    QVERIFY(p.action("ActionOptionsTypePartieNormale")->isChecked());
+    QVERIFY(p.action("ActionOptionsTypePartieStandard")->isChecked());
+    // The file keeps what was saved until the next save.
+    const commun::FichierIni ini(p.dossier / "Korventil.ini");
+    QCOMPARE(ini.lireEntier("Affichage", "FR", 0), 1);
+    QCOMPARE(messages.nombre(), 0);
+  }
+
+  // One retained solution: OK lays it, or hands over to the proposal window with the automatic
+  // placing on; Cancel always hands over.
+  void solutionUniqueOkOuAnnuler() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_unique");
+    p.action("ActionPartieNouvelle")->trigger();
+    TControleur& c = p.fenetre->controleur();
+    const int premier = slotNiemeJeton(c.selection, 1), second = slotNiemeJeton(c.selection, 2);
+    TListeSolutions liste;
+    liste.ajouter("AB : H8 (10)",
+                  std::make_shared<const TSolution>("AB", 7, 7, 1, c.selection, static_cast<uint8_t>(premier),
+                                                    static_cast<uint8_t>(second), PaireJokers{},
+                                                    p.fenetre->partie().LettresJokers));
+    struct Cas {
+      commun::Reponse reponse;
+      bool placerProposition;
+      ChoixSolution attendu;
+    } cas[] = {{commun::Reponse::Ok, false, ChoixSolution::Choisie},
+               {commun::Reponse::Ok, true, ChoixSolution::Proposition},
+               {commun::Reponse::Annuler, true, ChoixSolution::Proposition},
+               {commun::Reponse::Annuler, false, ChoixSolution::Proposition}};
+    for (const Cas& k : cas) {
+      messages.oublier();
+      messages.repondre(k.reponse);
+      c.reglages.placerProposition = k.placerProposition;
+      int indice = -1;
+      QCOMPARE(p.fenetre->choisirSolution(liste, "Statut du tour", indice), k.attendu);
+      QCOMPARE(indice, 0);
+      QCOMPARE(messages.nombre(), 1);
+      QCOMPARE(messages.dernier().type, commun::TypeMessage::Question);
+      QCOMPARE(messages.dernier().titre, QStringLiteral("Solution unique"));
+      QVERIFY(
+          messages.dernier().texte.contains(QStringLiteral("avec le mot AB : H8 (10).\n\nStatut du tour")));
+      // The preview is gone from the board.
+      QCOMPARE(p.fenetre->partie().JetonsSurPlateau(), 0);
+    }
+  }
+
+  void informationsInternes() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Programme p("kv_infos");
+    p.action("ActionInfosInternes")->trigger();
+    QCOMPARE(messages.dernier().titre, QStringLiteral("Informations internes"));
+    QString texte = messages.dernier().texte;
+    QVERIFY(texte.startsWith(QStringLiteral("Partie\n\n \u00B7 Nom : N/A.\n \u00B7 Numéro : N/A.\n")));
+    QVERIFY(texte.contains(QStringLiteral("\n\nKorventil\n\n \u00B7 Version : 1.0.0.1\n")));
+    QVERIFY(texte.contains(QStringLiteral(" \u00B7 Prochain n° de partie : 1.\n")));
+    QVERIFY(
+        texte.contains(QStringLiteral(" \u00B7 Version courante du format de fichier de partie : 166.\n")));
+    QVERIFY(texte.endsWith(
+        QStringLiteral(" \u00B7 Type de partie : Standard.\n \u00B7 Temps de réflexion : Normal (3').")));
+
+    p.action("ActionOptionsTypePartieJoker")->trigger();
+    p.action("ActionPartieNouvelle")->trigger();
+    p.fenetre->partie().NumeroFormat = 0x50;  // an old game's number, padded to three places
+    p.action("ActionInfosInternes")->trigger();
+    texte = messages.dernier().texte;
+    QVERIFY(texte.contains(QStringLiteral(" \u00B7 Numéro : 1.\n")));
+    QVERIFY(texte.contains(QStringLiteral(" \u00B7 Version du format de fichier de partie :  50.\n")));
+    QVERIFY(texte.contains(QStringLiteral(" \u00B7 Type de partie : Joker.\n")));
+    QVERIFY(texte.contains(QStringLiteral(" \u00B7 Prochain n° de partie : 2.\n")));
+  }
+
+  void feuilleDetaillee() {
+    QCOMPARE(cheminFeuilleDetaillee("/jeux/partie1.kvt", "/prog", false),
+             std::filesystem::path("/jeux/partie1.html"));
+    QCOMPARE(cheminFeuilleDetaillee("/jeux/partie1.kvt", "/prog", true),
+             std::filesystem::path("/jeux/partie1.html"));
+    QCOMPARE(cheminFeuilleDetaillee({}, "/prog", false), std::filesystem::path("/prog/Korventil.html"));
+    QVERIFY(!cheminFeuilleDetaillee({}, "/prog", true));
+
+    commun::test::MessagesInterceptes messages;
+    commun::test::OuverturesInterceptees ouvertures;
+    Programme p("kv_detaillee");
+    const std::filesystem::path page = p.dossier / "Korventil.html";
+    // No writer and no page yet: said, nothing opened.
+    p.action("ActionAffichageFeuilleMatchDetaillee")->trigger();
+    QCOMPARE(messages.nombre(), 1);
+    QVERIFY(ouvertures.urls().isEmpty());
+
+    QList<std::filesystem::path> ecrites;
+    p.fenetre->ecrireFeuilleDetaillee = [&](const TPartie&, const TFeuilleMatch&,
+                                            const std::filesystem::path& f) {
+      ecrites << f;
+      QFile fichier(QString::fromStdString(f.string()));
+      return fichier.open(QIODevice::WriteOnly) ? commun::Resultat() : commun::Resultat::Echec("refusé");
+    };
+    p.action("ActionAffichageFeuilleMatchDetaillee")->trigger();
+    QCOMPARE(ecrites, QList<std::filesystem::path>{page});
+    QCOMPARE(ouvertures.urls().size(), 1);
+    QCOMPARE(p.fenetre->texteStatut(), QStringLiteral("La feuille de match détaillée a été AFFICHÉE."));
+    // After a turn: a saved game only, and nothing opened.
+    p.fenetre->GenererFeuilleMatchDetaillee(p.fenetre->partie(), p.fenetre->controleur().feuille, {});
+    p.fenetre->GenererFeuilleMatchDetaillee(p.fenetre->partie(), p.fenetre->controleur().feuille,
+                                            p.dossier / "essai.kvt");
+    QCOMPARE(ecrites.size(), 2);
+    QCOMPARE(ecrites.back(), p.dossier / "essai.html");
+    QCOMPARE(ouvertures.urls().size(), 1);
+  }
+
+  void taillesParDefautEtChrono() {
+    // 1024 x 768 with an 8-pixel frame each side: 1024 - 475 - 16.
+    QCOMPARE(tailleClientParDefaut(QSize(1024, 768), 16, 40), QSize(533, 573));
+    QCOMPARE(tailleClientParDefaut(QSize(800, 600), 16, 40), QSize(424, 464));
+    QCOMPARE(couleurChrono(QStringLiteral("+2:59")), QColor(0, 128, 0));
+    QCOMPARE(couleurChrono(QStringLiteral("-0:03")), QColor(255, 0, 0));
+    QCOMPARE(couleurChrono(QString()), QColor(Qt::black));
+
+    Programme p("kv_tailles");
+    p.fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.fenetre.get()));
+    // The window fits itself round the board: 300 x 500 for the board's area gives a 289-pixel square.
+    const QSize bords = p.fenetre->size() - p.fenetre->plateau()->size();
+    p.fenetre->resize(bords + QSize(300, 500));
+    QTRY_COMPARE(p.fenetre->plateau()->size(), QSize(289, 289));
+    QCOMPARE(p.fenetre->size(), bords + QSize(289, 289));
+    p.fenetre->plateau()->resize(300, 500);
+    QCOMPARE(p.fenetre->texteStatut(), QStringLiteral("Taille 257x257"));
+    // The rack fits itself round its ten tiles.
+    TFormTirage* tirage = p.fenetre->tirage();
+    tirage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tirage));
+    tirage->resize(500, 40);
+    QCOMPARE(tirage->TailleJeton, 38);
+    QTRY_COMPARE(tirage->size(), QSize(382, 40));
+  }
+
+  // The sheet is never wider than its rows and grows to show them all.
+  void feuilleALaTailleDeSesLignes() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Oui);
+    Modales modales;
+    modales.repondre = [](QWidget* w) {
+      if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        s->liste()->setCurrentRow(0);
+        QTest::keyClick(s, Qt::Key_Return);
+      }
+    };
+    Programme p("kv_feuille");
+    p.fenetre->controleur().reglages.enregistrementAuto = false;
+    TFormFeuilleMatch* feuille = p.fenetre->feuilleMatch();
+    feuille->show();
+    QVERIFY(QTest::qWaitForWindowExposed(feuille));
+    feuille->resize(2000, 80);
+    p.action("ActionPartieNouvelle")->trigger();
+    for (int i = 0; i < 3; ++i) p.action("ActionActionsPasserSonTour")->trigger();
+    QCOMPARE(p.fenetre->partie().Tour, 4);
+    QTRY_VERIFY(feuille->width() < 2000);
+    auto* zone = feuille->findChild<QTextEdit*>();
+    const QFontMetrics mesure(zone->font());
+    const QString entete =
+        QStringLiteral("Tour Tirage  Pos Proposition     Pos Solution        Score/Joué/Top");
+    QVERIFY(zone->viewport()->width() >= mesure.horizontalAdvance(entete));
+    QVERIFY(zone->viewport()->height() >= 5 * mesure.lineSpacing());
   }
 };
 

@@ -31,11 +31,16 @@ class TestPrmPose : public QObject {
   void apparence() {
     TFormParamPose f;
     QCOMPARE(f.windowTitle(), QStringLiteral("Qualité des solutions de la liste pour le choix de la pose"));
-    QCOMPARE(f.size(), QSize(515, 121));
+    // The designed layout, moved right by what the type group needs for its whole title.
+    auto* groupe = controle<QGroupBox>(f, "RadioGroupTypeQualitePose");
+    const int decalage = std::max(0, groupe->width() - 160);
+    QVERIFY(groupe->width() >=
+            groupe->fontMetrics().horizontalAdvance(QStringLiteral(" Type de qualité de la pose ")));
+    QCOMPARE(f.size(), QSize(515 + decalage, 121));
     QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
     auto* barre = controle<QSlider>(f, "TrackBar");
     QVERIFY(barre);
-    QCOMPARE(barre->geometry().topLeft(), QPoint(176, 35));
+    QCOMPARE(barre->geometry().topLeft(), QPoint(176 + decalage, 35));
     QCOMPARE(barre->width(), 323);
     QCOMPARE(barre->maximum(), 100);
     QCOMPARE(barre->pageStep(), 10);
