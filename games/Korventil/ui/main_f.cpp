@@ -362,6 +362,7 @@ void TFormMain::creerActions() {
     executer([this] { ouvrirPage(controleur_.genererPartiesHtml(true), "Parties.html", "Parties jouées"); });
   });
   affichage->addActions({records, parties});
+  creerMenusOutils(actions, affichage);
 
   // ---- ?
   QMenu* infos = menuBar()->addMenu(QStringLiteral("&?"));

@@ -13,6 +13,7 @@
 #include "core/dateheure.h"
 #include "engine/dico/dico.h"
 #include "engine/flux/controleur.h"
+#include "engine/outils/defi15.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/solution.h"
 #include "engine/rapports/journal.h"
@@ -28,6 +29,7 @@ namespace korventil {
 class TFormAPropos;
 class TFormFeuilleMatch;
 class TFormNvRecord;
+class TFormRechercheMots;
 class TFormTirage;
 class ZonePlateau;
 
@@ -78,6 +80,25 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
 
   // The board's press: the placement menu (left) or the test menu (right) while a turn is open.
   void cliquerCase(int colonne, int ligne, Qt::MouseButton bouton, const QPoint& global);
+
+  // ---- Word tools, detailed match sheet and 15-letter challenge (main_outils.cpp)
+  // The word search and the costly-letter lists, each modal with the countdown held.
+  void afficherRechercheMots();
+  void afficherListeMots();
+  // Rewrites "Defis1M15L.html" and opens it.
+  void afficherDefis();
+  // Writes the detailed match sheet beside `fichierPartie` (or "Korventil.html" in the program folder for a
+  // game never saved), the sheet window hidden meanwhile, and opens it when asked. The command of the
+  // menu calls it with the game's file and `ouvrir`; the turn flow, through GenererFeuilleMatchDetaillee,
+  // only for a saved game and without opening.
+  commun::Resultat ecrireFeuilleDetaillee(const std::filesystem::path& fichierPartie, bool ouvrir);
+  TFormRechercheMots* rechercheMots() const { return rechercheMots_; }
+  const TDefi15Lettres& defi() const { return *defi_; }
+  // ---- OutilsTour
+  bool VerifierDefi(const TPartie& partie) override;
+  void GenererFeuilleMatchDetaillee(const TPartie& partie, const TFeuilleMatch& feuille,
+                                    const std::filesystem::path& fichierPartie) override;
+  std::string MotColoreHtml(const TPartie& partie, int tour, int mot) override;
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
@@ -134,6 +155,10 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   QAction* actionTirage_ = nullptr;
   QAction* actionFeuille_ = nullptr;
   bool fenetresPlacees_ = false;
+  // Word tools and the challenge (main_outils.cpp).
+  void creerMenusOutils(QMenu* actions, QMenu* affichage);
+  TFormRechercheMots* rechercheMots_ = nullptr;
+  std::unique_ptr<TDefi15Lettres> defi_;
 };
 
 }  // namespace korventil
