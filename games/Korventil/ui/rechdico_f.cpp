@@ -34,7 +34,7 @@ TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path 
   filtre_ = new QRadioButton(QStringLiteral("&Mot ou filtre de mots"), groupe);
   tirage_ = new QRadioButton(QStringLiteral("&Tirage (avec ou sans jokers)"), groupe);
   tirage_->setChecked(true);
-  auto* choix = new QVBoxLayout(groupe);
+  auto* choix = new QHBoxLayout(groupe);
   choix->addWidget(filtre_);
   choix->addWidget(tirage_);
   for (QRadioButton* b : {filtre_, tirage_})
@@ -60,13 +60,9 @@ TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path 
   rechercher_->setDefault(true);
   connect(rechercher_, &QPushButton::clicked, this, &TFormRechercheMots::rechercher);
 
-  auto* saisie = new QVBoxLayout;
-  saisie->addWidget(edit_);
-  saisie->addWidget(info);
-  saisie->addWidget(rechercher_, 0, Qt::AlignRight);
-  auto* haut = new QHBoxLayout;
-  haut->addWidget(groupe);
-  haut->addLayout(saisie, 1);
+  auto* saisie = new QHBoxLayout;
+  saisie->addWidget(edit_, 1);
+  saisie->addWidget(rechercher_);
 
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName(QStringLiteral("Memo"));
@@ -78,7 +74,9 @@ TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path 
 
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(6, 6, 6, 0);
-  disposition->addLayout(haut);
+  disposition->addWidget(groupe);
+  disposition->addLayout(saisie);
+  disposition->addWidget(info);
   disposition->addWidget(memo_, 1);
   disposition->addWidget(barre_);
 }
