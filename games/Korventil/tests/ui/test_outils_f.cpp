@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -177,6 +178,15 @@ class TestOutils : public QObject {
     TFormMain fenetre(dico, dossier.chemin(), alea, horloge);
     fenetre.show();
     QCOMPARE(fenetre.defi().nombreMots(), 2);
+
+    // The entries in their menus, to look at.
+    for (const char* nom : {"ActionActionsRechercherMots", "ActionAffichageListeDefisReleves1M15L"})
+      for (QObject* o : fenetre.findChild<QAction*>(QString::fromLatin1(nom))->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(o)) {
+          menu->popup(QPoint(0, 0));
+          capturer(menu, nom);
+          menu->hide();
+        }
 
     // The word search is modal and holds the countdown while open.
     bool tenu = false;
