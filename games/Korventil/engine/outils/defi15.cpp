@@ -28,6 +28,19 @@ std::string majuscules(std::string_view mot) {
   return r;
 }
 
+// A text value as the entry keeps it: no control character, no blank at either end and no pair of quotes
+// around it, so that it is written and read back unchanged.
+std::string nettoyer(std::string v) {
+  std::erase_if(v, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  for (;;) {
+    const size_t debut = v.find_first_not_of(" \t");
+    if (debut == std::string::npos) return {};
+    v = v.substr(debut, v.find_last_not_of(" \t") - debut + 1);
+    if (v.size() < 2 || v.front() != '"' || v.back() != '"') return v;
+    v = v.substr(1, v.size() - 2);
+  }
+}
+
 std::string cellule(const std::string& contenu, const char* attributs, bool gras) {
   return std::string("<td") + attributs + ">" + (gras ? "<b>" + contenu + "</b>" : contenu) + "</td>";
 }
@@ -57,15 +70,15 @@ std::vector<EntreeDefi> lireDefis(const commun::FichierIni& ini) {
     EntreeDefi e;
     e.numero = n;
     e.edition = ini.lireEntier(SECTION_DEFIS, cle("VD", n), 0);
-    e.mot = ini.lireChaine(SECTION_DEFIS, cle("M", n));
+    e.mot = nettoyer(ini.lireChaine(SECTION_DEFIS, cle("M", n)));
     e.place = ini.lireEntier(SECTION_DEFIS, cle("NM", n), 0);
     e.valeur = ini.lireEntier(SECTION_DEFIS, cle("VM", n), 0);
     e.performance.jetons = ini.lireEntier(SECTION_DEFIS, cle("NJPHM", n), 0);
     e.performance.coups = ini.lireEntier(SECTION_DEFIS, cle("NCJHM", n), 0);
     e.performance.score = ini.lireEntier(SECTION_DEFIS, cle("SM", n), 0);
     e.performance.cumul = ini.lireEntier(SECTION_DEFIS, cle("CSHM", n), 0);
-    e.nomPartie = ini.lireChaine(SECTION_DEFIS, cle("NP", n));
-    e.dateHeure = ini.lireChaine(SECTION_DEFIS, cle("DH", n));
+    e.nomPartie = nettoyer(ini.lireChaine(SECTION_DEFIS, cle("NP", n)));
+    e.dateHeure = nettoyer(ini.lireChaine(SECTION_DEFIS, cle("DH", n)));
     r.push_back(std::move(e));
   }
   return r;

@@ -184,13 +184,19 @@ TEST(Defi15, PageDesDefisReleves) {
   EXPECT_EQ(page, *attendu);
 }
 
-// A damaged count reads no further than the section's keys.
-TEST(Defi15, CompteAbime) {
+// A damaged count reads no further than the section's keys; texts lose what would not read back the same
+// (control characters, blanks at the ends, quotes around them).
+TEST(Defi15, SectionAbimee) {
   commun::FichierIni ini;
   ini.depuisOctets("[DefiM15L]\r\nND=2000000000\r\nM1=ZZZZZZZZZZZZZZZ\r\n");
   EXPECT_EQ(lireDefis(ini).size(), 2u);
   ini.depuisOctets("[DefiM15L]\r\nND=-4\r\n");
   EXPECT_TRUE(lireDefis(ini).empty());
+  ini.depuisOctets(std::string("[DefiM15L]\r\nND=1\r\nM1=\"\"ZZZ\"\"\r\nNP1=\" a\x01") + '\0' + "b \"\r\n");
+  const std::vector<EntreeDefi> defis = lireDefis(ini);
+  ASSERT_EQ(defis.size(), 1u);
+  EXPECT_EQ(defis[0].mot, "ZZZ");
+  EXPECT_EQ(defis[0].nomPartie, "ab");
 }
 
 }  // namespace
