@@ -87,7 +87,13 @@ commun::Resultat TFormMain::ecrireFeuilleDetaillee(const std::filesystem::path& 
   const std::filesystem::path page = cheminFeuilleDetaillee(fichierPartie, dossier_);
   const commun::Resultat ecrite =
       GenererFeuilleMatchHtml(partie_, controleur_.feuille, controleur_.reglages.modeRapports, page);
-  if (visible) feuille_->show();
+  if (visible) {
+    // Back as it was, without taking the keyboard from the window the player is using.
+    const bool sansActivation = feuille_->testAttribute(Qt::WA_ShowWithoutActivating);
+    feuille_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    feuille_->show();
+    feuille_->setAttribute(Qt::WA_ShowWithoutActivating, sansActivation);
+  }
   if (ecrite && ouvrir) OuvrirDocument(page);
   return ecrite;
 }
