@@ -20,6 +20,7 @@
 #include "engine/dico/dico.h"
 #include "engine/outils/defi15.h"
 #include "engine/outils/lettres_cheres.h"
+#include "engine/partie/partie.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
@@ -212,6 +213,32 @@ class TestOutils : public QObject {
     QVERIFY(std::filesystem::exists(dossier / FICHIER_DEFIS));
     QCOMPARE(ouvertures.urls().size(), 1);
     QCOMPARE(fenetre.texteStatut(), QStringLiteral("La liste des défis n°1 a été MISE À JOUR et AFFICHÉE."));
+
+    // A 15-letter word laid from the player's proposal: the box, the entry and the page rewritten.
+    {
+      commun::test::MessagesInterceptes messages;
+      TPartie partie(Edition::francaise(), alea, &dico);
+      int jetons = 40;
+      for (auto& colonne : partie.Plateau)
+        for (uint8_t& jeton : colonne)
+          if (jetons > 0) jeton = static_cast<uint8_t>(jetons--);
+      partie.Tour = 9;
+      partie.MotSolution[8] = "EXTRAORDINAIRES";
+      partie.ScoreJoue[8] = 95;
+      partie.CumulJoue[7] = 410;
+      std::filesystem::remove(dossier / FICHIER_DEFIS);
+      QVERIFY(fenetre.VerifierDefi(partie));
+      QCOMPARE(messages.nombre(), 1);
+      QCOMPARE(messages.dernier().titre, QString::fromUtf8(TITRE_DEFI));
+      QVERIFY(messages.dernier().texte.startsWith(
+          QStringLiteral("Nouveau défi (n°2 avec le mot EXTRAORDINAIRES")));
+      QVERIFY(!fenetre.controleur().delaiSuspendu());
+      const auto page = commun::lireFichier(dossier / FICHIER_DEFIS);
+      QVERIFY(page);
+      QVERIFY(page->find("<TT>EXTRAORDINAIRES</TT>") != std::string::npos);
+      QVERIFY(!fenetre.VerifierDefi(partie));  // the same performance again: nothing
+      QCOMPARE(messages.nombre(), 1);
+    }
 
     // The detailed sheet of a game never saved: "Korventil.html", the sheet window visible again after.
     fenetre.feuilleMatch()->show();
