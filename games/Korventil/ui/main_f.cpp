@@ -397,6 +397,7 @@ void TFormMain::creerActions() {
     executer([this] { ouvrirPage(controleur_.genererPartiesHtml(true), "Parties.html", "Parties jouées"); });
   });
   affichage->addActions({records, parties});
+  creerMenusOutils(actions, affichage);
   affichage->addSeparator();
   auto* rapports = new QActionGroup(this);
   const struct {

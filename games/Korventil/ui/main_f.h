@@ -16,12 +16,12 @@
 #include "core/dateheure.h"
 #include "engine/dico/dico.h"
 #include "engine/flux/controleur.h"
+#include "engine/outils/defi15.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/solution.h"
 #include "engine/rapports/journal.h"
 #include "engine/recherche/recherche_pose.h"
 #include "engine/records/records.h"
-#include "ui/feuille_detaillee.h"
 
 class QLabel;
 class QMenu;
@@ -39,6 +39,7 @@ QColor couleurChrono(const QString& texte);
 class TFormAPropos;
 class TFormFeuilleMatch;
 class TFormNvRecord;
+class TFormRechercheMots;
 class TFormTirage;
 class ZonePlateau;
 
@@ -67,10 +68,8 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void afficherAPropos();
   // A screen under 800 x 600 is refused with its message; false then, and the program ends.
   bool verifierEcran(const QSize& ecran);
-  // The detailed match sheet command: the page written beside the game (or "Korventil.html") and
-  // opened. Without a writer, the last page written is opened when there is one.
+  // The detailed match sheet command: the page written beside the game (or "Korventil.html") and opened.
   void afficherFeuilleDetaillee();
-  EcrivainFeuilleDetaillee ecrireFeuilleDetaillee;
   // The internal information box: the game in progress, the program and the next game.
   void afficherInformationsInternes();
   // The square-entry key handling; true when the key was used.
@@ -90,14 +89,30 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   std::optional<std::filesystem::path> choisirFichierOuverture() override;
   std::optional<std::filesystem::path> choisirFichierEnregistrement() override;
   int demanderLettreJoker(const std::string& motPartiel) override;
-  // ---- OutilsTour
-  void GenererFeuilleMatchDetaillee(const TPartie& partie, const TFeuilleMatch& feuille,
-                                    const std::filesystem::path& fichierPartie) override;
   // ---- AfficheurRecords
   void AjouterRecord(const TRecord& record) override;
 
   // The board's press: the placement menu (left) or the test menu (right) while a turn is open.
   void cliquerCase(int colonne, int ligne, Qt::MouseButton bouton, const QPoint& global);
+
+  // ---- Word tools, detailed match sheet and 15-letter challenge (main_outils.cpp)
+  // The word search and the costly-letter lists, each modal with the countdown held.
+  void afficherRechercheMots();
+  void afficherListeMots();
+  // Rewrites "Defis1M15L.html" and opens it.
+  void afficherDefis();
+  // Writes the detailed match sheet beside `fichierPartie` (or "Korventil.html" in the program folder for a
+  // game never saved), the sheet window hidden meanwhile, and opens it when asked. The command of the
+  // menu calls it with the game's file and `ouvrir`; the turn flow, through GenererFeuilleMatchDetaillee,
+  // only for a saved game and without opening.
+  commun::Resultat ecrireFeuilleDetaillee(const std::filesystem::path& fichierPartie, bool ouvrir);
+  TFormRechercheMots* rechercheMots() const { return rechercheMots_; }
+  const TDefi15Lettres& defi() const { return *defi_; }
+  // ---- OutilsTour
+  bool VerifierDefi(const TPartie& partie) override;
+  void GenererFeuilleMatchDetaillee(const TPartie& partie, const TFeuilleMatch& feuille,
+                                    const std::filesystem::path& fichierPartie) override;
+  std::string MotColoreHtml(const TPartie& partie, int tour, int mot) override;
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
@@ -166,6 +181,10 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   bool redimensionnementEnCours_ = false;
   // Each ticking option with the setting it shows.
   std::vector<std::pair<QAction*, bool Reglages::*>> options_;
+  // Word tools and the challenge (main_outils.cpp).
+  void creerMenusOutils(QMenu* actions, QMenu* affichage);
+  TFormRechercheMots* rechercheMots_ = nullptr;
+  std::unique_ptr<TDefi15Lettres> defi_;
 };
 
 }  // namespace korventil

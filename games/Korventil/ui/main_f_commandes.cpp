@@ -98,34 +98,13 @@ void TFormMain::parametresParDefaut() {
 // ---- Detailed match sheet
 
 void TFormMain::afficherFeuilleDetaillee() {
-  const std::filesystem::path page = *cheminFeuilleDetaillee(controleur_.fichierPartie(), dossier_, false);
-  if (ecrireFeuilleDetaillee) {
-    const commun::Resultat ecrite = ecrireFeuilleDetaillee(partie_, controleur_.feuille, page);
-    if (!ecrite) {
-      message(ecrite.erreur(), "Feuille de match détaillée", IconeMessage::Avertissement, BoutonsMessage::Ok);
-      return;
-    }
-  } else {
-    std::error_code erreur;
-    if (!std::filesystem::is_regular_file(page, erreur)) {
-      message("La feuille de match détaillée de cette partie n'a pas encore été générée.",
-              "Feuille de match détaillée", IconeMessage::Information, BoutonsMessage::Ok);
-      return;
-    }
+  const commun::Resultat ecrite = ecrireFeuilleDetaillee(controleur_.fichierPartie(), true);
+  if (!ecrite) {
+    message(ecrite.erreur(), "Feuille de match détaillée", IconeMessage::Avertissement, BoutonsMessage::Ok);
+    return;
   }
-  OuvrirDocument(page);
   controleur_.messageOption(29, true);
   actualiser();
-}
-
-void TFormMain::GenererFeuilleMatchDetaillee(const TPartie& partie, const TFeuilleMatch& feuille,
-                                             const std::filesystem::path& fichierPartie) {
-  if (!ecrireFeuilleDetaillee) return;
-  const std::optional<std::filesystem::path> page = cheminFeuilleDetaillee(fichierPartie, dossier_, true);
-  if (!page) return;
-  const commun::Resultat ecrite = ecrireFeuilleDetaillee(partie, feuille, *page);
-  if (!ecrite)
-    message(ecrite.erreur(), "Feuille de match détaillée", IconeMessage::Avertissement, BoutonsMessage::Ok);
 }
 
 }  // namespace korventil

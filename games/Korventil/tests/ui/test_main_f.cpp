@@ -622,39 +622,23 @@ class TestMainF : public QObject {
   }
 
   void feuilleDetaillee() {
-    QCOMPARE(cheminFeuilleDetaillee("/jeux/partie1.kvt", "/prog", false),
-             std::filesystem::path("/jeux/partie1.html"));
-    QCOMPARE(cheminFeuilleDetaillee("/jeux/partie1.kvt", "/prog", true),
-             std::filesystem::path("/jeux/partie1.html"));
-    QCOMPARE(cheminFeuilleDetaillee({}, "/prog", false), std::filesystem::path("/prog/Korventil.html"));
-    QVERIFY(!cheminFeuilleDetaillee({}, "/prog", true));
-
     commun::test::MessagesInterceptes messages;
     commun::test::OuverturesInterceptees ouvertures;
     Programme p("kv_detaillee");
     const std::filesystem::path page = p.dossier / "Korventil.html";
-    // No writer and no page yet: said, nothing opened.
+    // A game never saved: "Korventil.html" in the program folder, written and opened.
     p.action("ActionAffichageFeuilleMatchDetaillee")->trigger();
-    QCOMPARE(messages.nombre(), 1);
-    QVERIFY(ouvertures.urls().isEmpty());
-
-    QList<std::filesystem::path> ecrites;
-    p.fenetre->ecrireFeuilleDetaillee = [&](const TPartie&, const TFeuilleMatch&,
-                                            const std::filesystem::path& f) {
-      ecrites << f;
-      QFile fichier(QString::fromStdString(f.string()));
-      return fichier.open(QIODevice::WriteOnly) ? commun::Resultat() : commun::Resultat::Echec("refusé");
-    };
-    p.action("ActionAffichageFeuilleMatchDetaillee")->trigger();
-    QCOMPARE(ecrites, QList<std::filesystem::path>{page});
+    QVERIFY(std::filesystem::exists(page));
     QCOMPARE(ouvertures.urls().size(), 1);
+    QCOMPARE(messages.nombre(), 0);
     QCOMPARE(p.fenetre->texteStatut(), QStringLiteral("La feuille de match détaillée a été AFFICHÉE."));
     // After a turn: a saved game only, and nothing opened.
+    std::filesystem::remove(page);
     p.fenetre->GenererFeuilleMatchDetaillee(p.fenetre->partie(), p.fenetre->controleur().feuille, {});
+    QVERIFY(!std::filesystem::exists(page));
     p.fenetre->GenererFeuilleMatchDetaillee(p.fenetre->partie(), p.fenetre->controleur().feuille,
                                             p.dossier / "essai.kvt");
-    QCOMPARE(ecrites.size(), 2);
-    QCOMPARE(ecrites.back(), p.dossier / "essai.html");
+    QVERIFY(std::filesystem::exists(p.dossier / "essai.html"));
     QCOMPARE(ouvertures.urls().size(), 1);
   }
 

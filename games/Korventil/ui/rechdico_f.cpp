@@ -1,0 +1,139 @@
+// The word search window: the criterion, its mode, the search behind the progress window and the list.
+#include "ui/rechdico_f.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "engine/dico/dico.h"
+#include "qt/aide.h"
+#include "qt/messages.h"
+#include "ui/patience_f.h"
+
+namespace korventil {
+
+TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path nouveautes, QWidget* parent)
+    : QDialog(parent), dico_(dico), fichierNouveautes_(std::move(nouveautes)) {
+  setObjectName(QStringLiteral("FormRechercheMots"));
+  setWindowTitle(QStringLiteral("Recherche de mots"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(426, 125);
+  setMaximumWidth(426);
+  resize(426, 360);
+
+  auto* groupe = new QGroupBox(QStringLiteral(" Le critère ci-contre est un... "), this);
+  groupe->setObjectName(QStringLiteral("RadioGroupOrdre"));
+  filtre_ = new QRadioButton(QStringLiteral("&Mot ou filtre de mots"), groupe);
+  tirage_ = new QRadioButton(QStringLiteral("&Tirage (avec ou sans jokers)"), groupe);
+  tirage_->setChecked(true);
+  auto* choix = new QHBoxLayout(groupe);
+  choix->addWidget(filtre_);
+  choix->addWidget(tirage_);
+  for (QRadioButton* b : {filtre_, tirage_})
+    connect(b, &QRadioButton::clicked, this, [this] { edit_->setFocus(); });
+
+  const QFont courrier(QStringLiteral("Courier New"), 10);
+  edit_ = new QLineEdit(this);
+  edit_->setObjectName(QStringLiteral("Edit"));
+  edit_->setMaxLength(CRITERE_LONGUEUR_MAXIMALE);
+  edit_->setFont(courrier);
+  // Letters and "?" only, shown in capitals.
+  edit_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z?]*")), edit_));
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& texte) {
+    const int curseur = edit_->cursorPosition();
+    edit_->setText(texte.toUpper());
+    edit_->setCursorPosition(curseur);
+  });
+  auto* info = new QLabel(QStringLiteral("Joker : « ? » remplace n'importe quelle lettre."), this);
+  info->setObjectName(QStringLiteral("LabelInfosJokers"));
+  rechercher_ = new QPushButton(QStringLiteral("&Rechercher"), this);
+  rechercher_->setObjectName(QStringLiteral("ButtonRechercher"));
+  rechercher_->setDefault(true);
+  connect(rechercher_, &QPushButton::clicked, this, &TFormRechercheMots::rechercher);
+
+  auto* saisie = new QHBoxLayout;
+  saisie->addWidget(edit_, 1);
+  saisie->addWidget(rechercher_);
+
+  memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName(QStringLiteral("Memo"));
+  memo_->setReadOnly(true);
+  memo_->setFont(courrier);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  barre_ = new QStatusBar(this);
+  barre_->setSizeGripEnabled(false);
+
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(6, 6, 6, 0);
+  disposition->addWidget(groupe);
+  disposition->addLayout(saisie);
+  disposition->addWidget(info);
+  disposition->addWidget(memo_, 1);
+  disposition->addWidget(barre_);
+}
+
+QString TFormRechercheMots::statut() const { return barre_->currentMessage(); }
+
+void TFormRechercheMots::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!nouveautesLues_) {
+    nouveautesLues_ = true;
+    const commun::Resultat lu = nouveautes_.charger(fichierNouveautes_);
+    if (!lu)
+      commun::signalerErreur(
+          this, QString::fromStdString(lu.erreur()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  }
+  edit_->clear();
+  memo_->clear();
+  barre_->showMessage(QString::fromUtf8(STATUT_NOUVEAUTES));
+  edit_->setFocus();
+}
+
+void TFormRechercheMots::keyPressEvent(QKeyEvent* evenement) {
+  if (evenement->key() == Qt::Key_F1 && evenement->modifiers() == Qt::NoModifier) {
+    commun::ouvrirAide(this);
+    return;
+  }
+  QDialog::keyPressEvent(evenement);  // Escape closes, Enter presses the default button
+}
+
+void TFormRechercheMots::rechercher() {
+  const std::string critere = edit_->text().toUpper().toStdString();
+  const ModeRecherche mode = filtre_->isChecked() ? ModeRecherche::Filtre : ModeRecherche::Tirage;
+  const commun::Resultat valide = verifierCritere(critere, mode);
+  if (!valide) {
+    commun::signalerErreur(this, QString::fromStdString(valide.erreur()),
+                           QString::fromUtf8(TITRE_CRITERE_REFUSE));
+    edit_->setFocus();
+    return;
+  }
+  memo_->clear();
+  std::string lignes;
+  BilanRecherche bilan;
+  {
+    TFormPatience patience(this);
+    patience.afficher();
+    bilan = rechercherMots(
+        dico_, critere, mode, &nouveautes_,
+        [&lignes](std::string_view mot, bool nouveau) {
+          if (nouveau) lignes += '*';
+          lignes.append(mot);
+          lignes += '\n';
+        },
+        &patience);
+  }
+  if (!lignes.empty()) lignes.pop_back();
+  memo_->setPlainText(QString::fromLatin1(lignes.data(), static_cast<qsizetype>(lignes.size())));
+  barre_->showMessage(QString::fromStdString(statutRecherche(bilan.mots)));
+}
+
+}  // namespace korventil
