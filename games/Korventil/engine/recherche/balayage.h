@@ -198,6 +198,11 @@ struct Balayage {
   char lettreLigne[TaillePlateau + 1] = {};
   uint32_t masqueLigne[TaillePlateau + 1] = {};
   int longueurLigne = 0;
+  // Offset of the first tile that touches the board, the letters it may take and the board letter
+  // right after it (one bit, 0 when none).
+  int ancre = 0;
+  uint32_t masqueAncre = 0;
+  uint32_t bitApresAncre = 0;
   // Words found from the current square and direction, by tile count: processed in increasing count,
   // as the combination scan does, for the one-tile rule reads the retained list as it then stands.
   struct MotTrouve {

@@ -156,12 +156,23 @@ void Balayage::parcourirLigne() {
     const Croix& croix = croixDe(c, l);
     masqueLigne[longueurLigne] = croix.existe ? croix.masque : TArbreMots::TOUTES_LETTRES;
   }
+  // The first tile that touches the board, and a board letter right after it, are known before the walk
+  // sets out: a prefix with no word below it that fits them there is given up at once.
+  ancre = minimum - 1;
+  masqueAncre = masqueLigne[ancre] & (jokersRestants ? TArbreMots::TOUTES_LETTRES : masqueRestants);
+  const char apres = ancre + 1 < longueurLigne ? lettreLigne[ancre + 1] : 0;
+  bitApresAncre = apres >= 'A' && apres <= 'Z' ? 1u << (apres - 'A') : 0;
   prolonger(noeud, 0, 0, longueur);
 }
 
 // The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
 // tiles are placed.
 void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+  if (decalage < ancre) {
+    const int profondeur = ancre - decalage + 1;
+    if (!(arbre->lettresSous(noeud, profondeur) & masqueAncre)) return;
+    if (bitApresAncre && !(arbre->lettresSous(noeud, profondeur + 1) & bitApresAncre)) return;
+  }
   uint32_t possibles = arbre->suites(noeud) & masqueLigne[decalage];
   if (jokersRestants == 0) possibles &= masqueRestants;
   const int poses = jetonsPoses + 1;
