@@ -75,6 +75,7 @@ struct Balayage {
   void parcourirLigne();
   void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);
+  bool commencerProfil(int lettresProfil);
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
   void rejouerMiroir(int rang);
@@ -90,7 +91,11 @@ struct Balayage {
   bool JetonSuivant(int position, int vus);
   bool reculer(int position);
   bool ReprendreAffectation(int position);
-  void enregistrerAffectation();
+  int enregistrerAffectation();
+  void compterRepetitions(int nombre, int auDessus);
+  // One assignment of the word under test, of several tiles, whose jokers stand at the positions of
+  // `masqueJokers`: recorded in full the first time, counted again after.
+  void enregistrerFeuille(uint32_t masqueJokers);
   // Cross words and score of the current assignment, as the word check and the scoring of the game
   // would find them; false when a cross word is not valid.
   bool evaluerAffectation(ScoreAffectation& resultat);
@@ -226,6 +231,8 @@ struct Balayage {
   // centre gives the placements of the horizontal slot of the same rank, found first, with the same
   // scores. They are kept per starting column and given again, in the same order, for the row.
   struct PoseMiroir {
+    // Not 0: no placement, but this many repeated assignments, that many scoring above the proposal.
+    int repetitions = 0, repetitionsAuDessus = 0;
     ScoreAffectation resultat;
     bool stockee = false;
     uint8_t nbJetons = 0, longueurMot = 0;
@@ -240,6 +247,27 @@ struct Balayage {
   bool affectationFinie = false;                     // the word's only assignment without a joker is recorded
   // The rack letters still free, one bit each.
   uint32_t masqueRestants = 0;
+
+  // Multiplicities of the word under test (several tiles). The positions that jokers take decide the
+  // score, so an assignment with the jokers where an earlier one had them repeats it. And the joker
+  // letters of a combination, without their order, decide which assignments there are: a combination
+  // whose joker letters an earlier one had repeats all of that one's assignments.
+  struct JokersVus {
+    uint32_t masque = 0;
+    int score = 0;
+  };
+  static constexpr int TAILLE_JOKERS_VUS = 32;
+  JokersVus jokersVus[TAILLE_JOKERS_VUS];
+  int nbJokersVus = 0;
+  struct ProfilVu {
+    int lettres = 0;  // 0 no joker, 1 + letter, or 27 + first * 26 + second with first <= second
+    int feuilles = 0, auDessus = 0;
+  };
+  static constexpr int TAILLE_PROFILS_VUS = 64;
+  ProfilVu profilsVus[TAILLE_PROFILS_VUS];
+  int nbProfilsVus = 0;
+  ProfilVu* profilEnCours = nullptr;  // where the assignments being enumerated are counted
+  uint32_t masqueJokersEnCours = 0;
 };
 
 }  // namespace korventil

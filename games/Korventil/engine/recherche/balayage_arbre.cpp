@@ -226,6 +226,8 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
   }
   if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return;
   nbVuesMot = 0;
+  nbJokersVus = 0;
+  nbProfilsVus = 0;
   Compte libres;
   for (int position = 1; position <= longueurMot; ++position)
     if (!estPlateau[position]) libres.ajouter(lettres[position - 1] - 'A');
@@ -235,28 +237,75 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
     nbJokers = combinaison.nbJokers;
     posJoker[0] = combinaison.posJoker[0];
     posJoker[1] = combinaison.posJoker[1];
+    const int premiere = nbJokers > 0 ? prendrePlusPetite(reste) : 0;
+    const int seconde = nbJokers > 1 ? prendrePlusPetite(reste) : 0;
+    // One tile: the one-tile rule reads and writes what each assignment leaves, so each is recorded.
+    if (nombre > 1 && !commencerProfil(nbJokers == 0   ? 0
+                                       : nbJokers == 1 ? 1 + premiere
+                                                       : 27 + premiere * NB_LETTRES_ALPHABET + seconde))
+      continue;
     if (nbJokers == 0) {
       essayerMot(lettres);
-      continue;
-    }
-    const int premiere = prendrePlusPetite(reste);
-    if (nbJokers == 1) {
+    } else if (nbJokers == 1) {
       definirJoker(jokers[0], codeDeLettre(premiere));
       essayerMot(lettres);
       definirJoker(jokers[0], CODE_JOKER);
-      continue;
-    }
-    const int seconde = prendrePlusPetite(reste);
-    definirJoker(jokers[0], codeDeLettre(premiere));
-    definirJoker(jokers[1], codeDeLettre(seconde));
-    essayerMot(lettres);
-    if (seconde != premiere) {
-      definirJoker(jokers[0], codeDeLettre(seconde));
-      definirJoker(jokers[1], codeDeLettre(premiere));
+    } else {
+      definirJoker(jokers[0], codeDeLettre(premiere));
+      definirJoker(jokers[1], codeDeLettre(seconde));
       essayerMot(lettres);
+      if (seconde != premiere) {
+        if (profilEnCours) {
+          // The other order gives the same assignments, the joker tiles swapped.
+          compterRepetitions(profilEnCours->feuilles, profilEnCours->auDessus);
+          profilEnCours->feuilles *= 2;
+          profilEnCours->auDessus *= 2;
+        } else {
+          definirJoker(jokers[0], codeDeLettre(seconde));
+          definirJoker(jokers[1], codeDeLettre(premiere));
+          essayerMot(lettres);
+        }
+      }
+      definirJoker(jokers[0], CODE_JOKER);
+      definirJoker(jokers[1], CODE_JOKER);
     }
-    definirJoker(jokers[0], CODE_JOKER);
-    definirJoker(jokers[1], CODE_JOKER);
+    profilEnCours = nullptr;
+  }
+}
+
+// False when the joker letters `lettresProfil` were an earlier combination's: its assignments are then
+// counted again here. Else the assignments to come are counted under them.
+bool Balayage::commencerProfil(int lettresProfil) {
+  for (int i = 0; i < nbProfilsVus; ++i)
+    if (profilsVus[i].lettres == lettresProfil) {
+      compterRepetitions(profilsVus[i].feuilles, profilsVus[i].auDessus);
+      return false;
+    }
+  profilEnCours = nullptr;
+  if (nbProfilsVus < TAILLE_PROFILS_VUS) {
+    profilEnCours = &profilsVus[nbProfilsVus++];
+    *profilEnCours = ProfilVu{lettresProfil, 0, 0};
+  }
+  return true;
+}
+
+void Balayage::enregistrerFeuille(uint32_t masqueJokers) {
+  int score = -2;
+  for (int i = 0; i < nbJokersVus; ++i)
+    if (jokersVus[i].masque == masqueJokers) {
+      score = jokersVus[i].score;
+      break;
+    }
+  const bool repetee = score != -2;
+  if (repetee) {
+    if (score >= 0) compterRepetitions(1, partie.ScorePropose[tour] < score ? 1 : 0);
+  } else {
+    score = enregistrerAffectation();
+    if (nbJokersVus < TAILLE_JOKERS_VUS) jokersVus[nbJokersVus++] = JokersVus{masqueJokers, score};
+  }
+  if (profilEnCours && score >= 0) {
+    ++profilEnCours->feuilles;
+    if (partie.ScorePropose[tour] < score) ++profilEnCours->auDessus;
   }
 }
 
@@ -270,13 +319,17 @@ void Balayage::essayerMot(const char* lettres) {
   selection.fill(0);
   std::fill(std::begin(utilise), std::end(utilise), false);
   affectationFinie = false;
+  masqueJokersEnCours = 0;
   affecterDepuis(1, 1);
 }
 
 void Balayage::affecterDepuis(int position, int rang) {
   while (position <= longueurMot && estPlateau[position]) ++position;
   if (position > longueurMot) {
-    enregistrerAffectation();
+    if (nbJetons > 1)
+      enregistrerFeuille(masqueJokersEnCours);
+    else
+      enregistrerAffectation();
     if (nbJokers == 0) affectationFinie = true;
     return;
   }
@@ -286,10 +339,13 @@ void Balayage::affecterDepuis(int position, int rang) {
     if (utilise[s] || jetonSlot[s] == 0 || lettreSlot[s] != lettre) continue;
     if (premier && jokerSlot[premier] == jokerSlot[s]) continue;
     utilise[s] = true;
+    const uint32_t bit = jokerSlot[s] ? 1u << position : 0u;
+    masqueJokersEnCours |= bit;
     candidat[position] =
         jokerSlot[s] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
     if (rang <= TAILLE_SELECTION) selection[static_cast<size_t>(rang)] = jetonSlot[s];
     affecterDepuis(position + 1, rang + 1);
+    masqueJokersEnCours &= ~bit;
     utilise[s] = false;
     if (premier) break;
     premier = s;
