@@ -49,7 +49,7 @@ struct ScoreAffectation {
 };
 
 struct Balayage {
-  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes& index, const TArbreMots* arbre,
+  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes* index, const TArbreMots* arbre,
            TJournal* journal, uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees,
            TListeSolutions& retenues);
 
@@ -115,9 +115,9 @@ struct Balayage {
 
   TPartie& partie;
   const TDico& dico;
-  const TIndexAnagrammes& index;
-  const TArbreMots* arbre;  // null: the combination scan (always used while a journal is written)
-  TJournal* journal;        // null unless lines are written
+  const TIndexAnagrammes* index;  // null but for the combination scan
+  const TArbreMots* arbre;        // null: the combination scan (always used while a journal is written)
+  TJournal* journal;              // null unless lines are written
   uint8_t typeQualite;
   std::vector<PoseTrouvee>& trouvees;
   TListeSolutions& retenues;
