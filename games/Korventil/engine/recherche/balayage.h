@@ -130,6 +130,7 @@ struct Balayage {
   uint8_t jetonSlot[TAILLE_SLOTS] = {};
   bool jokerSlot[TAILLE_SLOTS] = {};
   char lettreSlot[TAILLE_SLOTS] = {};
+  uint8_t valeurDeJeton[256] = {};  // value of each rack tile, by tile number
 
   // Board as the search reads it.
   uint8_t tuile[TaillePlateau][TaillePlateau] = {};

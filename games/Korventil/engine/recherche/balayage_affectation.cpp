@@ -235,7 +235,7 @@ inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
     const int c = colPos[position], l = ligPos[position];
     const Croix& croix = croixDe(c, l);
     if (!croisementAccepte(croix, mot[position])) return false;
-    const int valeurJeton = partie.valeurJeton(selection[static_cast<size_t>(rang)]);
+    const int valeurJeton = valeurDeJeton[selection[static_cast<size_t>(rang)]];
     const uint8_t prime = primeCase(c, l);
     valeurPosee += valeurJeton;
     somme += valeurJeton * MULTIPLICATEUR_LETTRE[prime];

@@ -75,6 +75,7 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   ordre_.resize(tri.size());
   for (size_t k = 0; k < tri.size(); ++k) ordre_[k] = tri[k].indice;
   std::vector<TListeSolutions::Entree> entrees;
+  entrees.reserve(ordre_.size());
   for (size_t k = 0; k < ordre_.size(); ++k) {
     if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
     const PoseTrouvee& pose = trouvees_[ordre_[k]];
@@ -127,6 +128,7 @@ void Balayage::preparerChevalet() {
     jetonSlot[s] = partie.Chevalet[s];
     jokerSlot[s] = partie.estJoker(jetonSlot[s]);
     lettreSlot[s] = jetonSlot[s] ? partie.caractereJeton(jetonSlot[s]) : 0;
+    if (jetonSlot[s]) valeurDeJeton[jetonSlot[s]] = static_cast<uint8_t>(partie.valeurJeton(jetonSlot[s]));
   }
   if (journal) {
     journal->Journaliser(true, std::string(80, '-'));
