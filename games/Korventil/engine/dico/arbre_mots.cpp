@@ -41,10 +41,8 @@ TArbreMots::TArbreMots(const TDico& dico) {
   }
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
 
-  masques_.reserve(mots.size() * 2);
-  premiers_.reserve(mots.size() * 2);
-  masques_.push_back(0);
-  premiers_.push_back(0);
+  noeuds_.reserve(mots.size() * 2);
+  noeuds_.emplace_back();
   // Fills a node from the run of its words: its letters, and its children numbered together in letter
   // order, each with its own run (the words below a node are one run of the order, split by their next
   // letter).
@@ -67,11 +65,9 @@ TArbreMots::TArbreMots(const TDico& dico) {
       while (i < run.fin && mots[i][run.profondeur] == lettre) ++i;
     }
     bornes[nombre] = run.fin;
-    const auto premier = static_cast<uint32_t>(masques_.size());
-    masques_[noeud] = masque;
-    premiers_[noeud] = premier;
-    masques_.resize(masques_.size() + static_cast<size_t>(nombre), 0);
-    premiers_.resize(premiers_.size() + static_cast<size_t>(nombre), 0);
+    const auto premier = static_cast<uint32_t>(noeuds_.size());
+    noeuds_[noeud] = Noeud{masque, premier};
+    noeuds_.resize(noeuds_.size() + static_cast<size_t>(nombre));
     for (int k = 0; k < nombre; ++k)
       pourEnfant(premier + static_cast<uint32_t>(k), Run{bornes[k], bornes[k + 1], run.profondeur + 1});
   };
@@ -99,10 +95,10 @@ void TArbreMots::noterLettresSous() {
   constexpr uint32_t LIMITE = LONGUEUR_PEU_PROFONDE + PROFONDEUR_LETTRES_SOUS;
   auto calculer = [&](auto&& soi, uint32_t noeud, uint32_t profondeur) -> Niveaux {
     Niveaux niveaux{};
-    const uint32_t lettres = masques_[noeud] & TOUTES_LETTRES;
+    const uint32_t lettres = noeuds_[noeud].masque & TOUTES_LETTRES;
     niveaux[0] = lettres;
     if (profondeur + 1 < LIMITE) {
-      uint32_t enfant = premiers_[noeud];
+      uint32_t enfant = noeuds_[noeud].premier;
       for (uint32_t reste = lettres; reste; reste &= reste - 1, ++enfant) {
         const Niveaux dessous = soi(soi, enfant, profondeur + 1);
         for (int j = 1; j < PROFONDEUR_LETTRES_SOUS; ++j)
@@ -114,7 +110,7 @@ void TArbreMots::noterLettresSous() {
                 lettresSous_.begin() + static_cast<std::ptrdiff_t>(noeud * PROFONDEUR_LETTRES_SOUS));
     return niveaux;
   };
-  if (!masques_.empty()) calculer(calculer, RACINE, 0);
+  if (!noeuds_.empty()) calculer(calculer, RACINE, 0);
 }
 
 }  // namespace korventil

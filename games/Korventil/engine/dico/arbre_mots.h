@@ -26,8 +26,8 @@ class TArbreMots {
 
   // Letters A..Z (bits 0..25) that follow the node's prefix in some word, and FIN_DE_MOT when the
   // prefix is a word.
-  uint32_t suites(uint32_t noeud) const { return masques_[noeud]; }
-  bool estMot(uint32_t noeud) const { return (masques_[noeud] & FIN_DE_MOT) != 0; }
+  uint32_t suites(uint32_t noeud) const { return noeuds_[noeud].masque; }
+  bool estMot(uint32_t noeud) const { return (noeuds_[noeud].masque & FIN_DE_MOT) != 0; }
   // Letters found `profondeur` levels below the node (1: its next letters) in some word; every letter
   // for a node or a depth past what is kept, as the answer only serves to give up a walk early.
   uint32_t lettresSous(uint32_t noeud, int profondeur) const {
@@ -37,12 +37,13 @@ class TArbreMots {
   }
   // The child of `lettre` (0..25), which must be among `suites(noeud)`.
   uint32_t enfant(uint32_t noeud, int lettre) const {
-    return premiers_[noeud] + compterBits(masques_[noeud] & ((1u << lettre) - 1u));
+    const Noeud& parent = noeuds_[noeud];
+    return parent.premier + compterBits(parent.masque & ((1u << lettre) - 1u));
   }
 
-  size_t nombreNoeuds() const { return masques_.size(); }
+  size_t nombreNoeuds() const { return noeuds_.size(); }
   size_t octets() const {
-    return (masques_.capacity() + premiers_.capacity() + lettresSous_.capacity()) * sizeof(uint32_t);
+    return noeuds_.capacity() * sizeof(Noeud) + lettresSous_.capacity() * sizeof(uint32_t);
   }
 
   // Nodes of prefixes up to this length keep their letters below, to that many levels: a walk from a
@@ -61,8 +62,12 @@ class TArbreMots {
 
   void noterLettresSous();
 
-  std::vector<uint32_t> masques_;
-  std::vector<uint32_t> premiers_;
+  // A node's letters and its first child side by side: the walk reads both, so one cache line.
+  struct Noeud {
+    uint32_t masque = 0;
+    uint32_t premier = 0;
+  };
+  std::vector<Noeud> noeuds_;
   uint32_t nombrePeuProfonds_ = 0;
   std::vector<uint32_t> lettresSous_;
 };
