@@ -74,6 +74,14 @@ struct Balayage {
   void preparerCombinaisons();
   void parcourirLigne();
   void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  // Some word below the node, whose letters go on from the square at `decalage`, fits the first square
+  // that touches the board and the board letter after it (always true from that square on).
+  bool peutAtteindreAncre(uint32_t noeud, int decalage) const {
+    if (decalage >= ancre) return true;
+    const int profondeur = ancre - decalage + 1;
+    return (arbre->lettresSous(noeud, profondeur) & masqueAncre) &&
+           (!bitApresAncre || (arbre->lettresSous(noeud, profondeur + 1) & bitApresAncre));
+  }
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);
   bool commencerProfil(int lettresProfil);
   void essayerMot(const char* lettres);

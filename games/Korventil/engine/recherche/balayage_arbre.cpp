@@ -162,17 +162,12 @@ void Balayage::parcourirLigne() {
   masqueAncre = masqueLigne[ancre] & (jokersRestants ? TArbreMots::TOUTES_LETTRES : masqueRestants);
   const char apres = ancre + 1 < longueurLigne ? lettreLigne[ancre + 1] : 0;
   bitApresAncre = apres >= 'A' && apres <= 'Z' ? 1u << (apres - 'A') : 0;
-  prolonger(noeud, 0, 0, longueur);
+  if (peutAtteindreAncre(noeud, 0)) prolonger(noeud, 0, 0, longueur);
 }
 
 // The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
 // tiles are placed.
 void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
-  if (decalage < ancre) {
-    const int profondeur = ancre - decalage + 1;
-    if (!(arbre->lettresSous(noeud, profondeur) & masqueAncre)) return;
-    if (bitApresAncre && !(arbre->lettresSous(noeud, profondeur + 1) & bitApresAncre)) return;
-  }
   uint32_t possibles = arbre->suites(noeud) & masqueLigne[decalage];
   if (jokersRestants == 0) possibles &= masqueRestants;
   const int poses = jetonsPoses + 1;
@@ -206,7 +201,8 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
         trouve.longueur = static_cast<uint8_t>(fin);
         std::memcpy(trouve.lettres, lettresParcours, static_cast<size_t>(fin));
       }
-      if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES))
+      if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES) &&
+          peutAtteindreAncre(suivant, d))
         prolonger(suivant, d, poses, fin);
     }
     if (!reelle)
