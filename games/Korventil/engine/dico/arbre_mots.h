@@ -17,7 +17,8 @@ class TDico;
 class TArbreMots {
  public:
   static constexpr uint32_t RACINE = 0;
-  static constexpr uint32_t FIN_DE_MOT = 1u << 26;
+  // The word-end bit stands above every letter bit an edition may use (up to 31 letters).
+  static constexpr uint32_t FIN_DE_MOT = 1u << 31;
   static constexpr uint32_t TOUTES_LETTRES = FIN_DE_MOT - 1;
 
   TArbreMots() = default;
