@@ -3,7 +3,9 @@
 // square (a joker standing for any letter), each board letter met on the way, and only the letters
 // the cross word of the square accepts. Each word met with an allowed tile count then goes through the
 // same letter combinations, joker letters and tile assignments as in the combination scan, in the same
-// order, so that the counts, the list and the retained solutions come out the same.
+// order, so that the counts, the list and the retained solutions come out the same; an assignment or a
+// combination that can only repeat earlier ones of the word adds its multiplicity without being
+// recorded again.
 #include <algorithm>
 #include <bit>
 #include <cstring>
