@@ -160,7 +160,8 @@ void Balayage::parcourirLigne() {
   }
   // The first tile that touches the board, and a board letter right after it, are known before the walk
   // sets out: a prefix with no word below it that fits them there is given up at once.
-  ancre = minimum - 1;
+  // (A first turn read from a file may have tiles on the board: without a free square there, no cut.)
+  ancre = minimum - 1 < longueurLigne && !lettreLigne[minimum - 1] ? minimum - 1 : 0;
   masqueAncre = masqueLigne[ancre] & (jokersRestants ? TArbreMots::TOUTES_LETTRES : masqueRestants);
   const char apres = ancre + 1 < longueurLigne ? lettreLigne[ancre + 1] : 0;
   bitApresAncre = apres >= 'A' && apres <= 'Z' ? 1u << (apres - 'A') : 0;
