@@ -89,6 +89,10 @@ void construireRecherche(benchmark::State& etat) {
 void demarrer(benchmark::State& etat) {
   for (auto _ : etat) {
     const TDico dico(Edition::francaise(), donnees::LETTRES_PAR_LONGUEUR, DOSSIER_BIN "/Korventil");
+    if (!dico.Charge()) {
+      etat.SkipWithError(dico.chargement().erreur().c_str());
+      return;
+    }
     TRecherchePose recherche(dico);
     benchmark::DoNotOptimize(recherche.arbre().nombreNoeuds());
   }
