@@ -75,12 +75,35 @@ void rechercher(benchmark::State& etat, std::string_view position, const char* t
       static_cast<double>(solutions) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Building the search (hashed anagram classes and prefix tree), once per program run.
-void construireIndex(benchmark::State& etat) {
+// Building the search (its prefix tree), once per program run.
+void construireRecherche(benchmark::State& etat) {
   const TDico& dico = positions::dicoComplet();
   for (auto _ : etat) {
     TRecherchePose recherche(dico);
-    benchmark::DoNotOptimize(recherche.index().nombreClasses());
+    benchmark::DoNotOptimize(recherche.arbre().nombreNoeuds());
+  }
+}
+
+// What the program waits for at start before the first search: the list and its index read from
+// their files, then the search built.
+void demarrer(benchmark::State& etat) {
+  for (auto _ : etat) {
+    const TDico dico(Edition::francaise(), donnees::LETTRES_PAR_LONGUEUR, DOSSIER_BIN "/Korventil");
+    if (!dico.Charge()) {
+      etat.SkipWithError(dico.chargement().erreur().c_str());
+      return;
+    }
+    TRecherchePose recherche(dico);
+    benchmark::DoNotOptimize(recherche.arbre().nombreNoeuds());
+  }
+}
+
+// The hashed anagram classes, built only for the scan that writes the journal.
+void construireIndex(benchmark::State& etat) {
+  const TDico& dico = positions::dicoComplet();
+  for (auto _ : etat) {
+    const TIndexAnagrammes index(dico);
+    benchmark::DoNotOptimize(index.nombreClasses());
   }
 }
 
@@ -101,6 +124,8 @@ void construireArbre(benchmark::State& etat) {
 }  // namespace
 
 BENCHMARK(construireArbre)->Unit(benchmark::kMillisecond);
+BENCHMARK(construireRecherche)->Unit(benchmark::kMillisecond);
+BENCHMARK(demarrer)->Unit(benchmark::kMillisecond);
 BENCHMARK(construireIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, tour1_ESARINT, positions::DEBUT, "ESARINT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechercher, milieu1, positions::MILIEU_1, nullptr)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "engine/dico/arbre_mots.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/dico/dico.h"
@@ -40,37 +41,76 @@ TArbreMots::TArbreMots(const TDico& dico) {
   }
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
 
-  masques_.reserve(mots.size() * 2);
-  premiers_.reserve(mots.size() * 2);
-  masques_.push_back(0);
-  premiers_.push_back(0);
-  // Depth first, so that the words of a run are read while still in the cache; a node's children are
-  // placed together when the node is filled.
-  auto remplir = [&](auto&& soi, uint32_t noeud, uint32_t debut, uint32_t fin, uint32_t profondeur) -> void {
+  noeuds_.reserve(mots.size() * 2);
+  noeuds_.emplace_back();
+  // Fills a node from the run of its words: its letters, and its children numbered together in letter
+  // order, each with its own run (the words below a node are one run of the order, split by their next
+  // letter).
+  struct Run {
+    uint32_t debut, fin, profondeur;
+  };
+  auto remplirNoeud = [&](uint32_t noeud, Run run, auto&& pourEnfant) {
     uint32_t masque = 0;
     // The word equal to the prefix, if any, comes first in its run.
-    if (debut < fin && mots[debut].size() == profondeur) {
+    if (run.debut < run.fin && mots[run.debut].size() == run.profondeur) {
       masque |= FIN_DE_MOT;
-      ++debut;
+      ++run.debut;
     }
     uint32_t bornes[27];
     int nombre = 0;
-    for (uint32_t i = debut; i < fin;) {
-      const char lettre = mots[i][profondeur];
+    for (uint32_t i = run.debut; i < run.fin;) {
+      const char lettre = mots[i][run.profondeur];
       bornes[nombre++] = i;
       masque |= 1u << (lettre - 'A');
-      while (i < fin && mots[i][profondeur] == lettre) ++i;
+      while (i < run.fin && mots[i][run.profondeur] == lettre) ++i;
     }
-    bornes[nombre] = fin;
-    const auto premier = static_cast<uint32_t>(masques_.size());
-    masques_[noeud] = masque;
-    premiers_[noeud] = premier;
-    masques_.resize(masques_.size() + static_cast<size_t>(nombre), 0);
-    premiers_.resize(premiers_.size() + static_cast<size_t>(nombre), 0);
+    bornes[nombre] = run.fin;
+    const auto premier = static_cast<uint32_t>(noeuds_.size());
+    noeuds_[noeud] = Noeud{masque, premier};
+    noeuds_.resize(noeuds_.size() + static_cast<size_t>(nombre));
     for (int k = 0; k < nombre; ++k)
-      soi(soi, premier + static_cast<uint32_t>(k), bornes[k], bornes[k + 1], profondeur + 1);
+      pourEnfant(premier + static_cast<uint32_t>(k), Run{bornes[k], bornes[k + 1], run.profondeur + 1});
   };
-  remplir(remplir, RACINE, 0, static_cast<uint32_t>(mots.size()), 0);
+  // Below the shallow levels, depth first, so that the words of a run are read while still in the cache.
+  auto remplir = [&](auto&& soi, uint32_t noeud, Run run) -> void {
+    remplirNoeud(noeud, run, [&](uint32_t enfant, Run sous) { soi(soi, enfant, sous); });
+  };
+  // The shallow levels level by level, so that they take the first numbers.
+  std::vector<Run> enAttente{Run{0, static_cast<uint32_t>(mots.size()), 0}};
+  for (uint32_t noeud = 0; noeud < enAttente.size(); ++noeud) {
+    if (enAttente[noeud].profondeur > LONGUEUR_PEU_PROFONDE) {
+      remplir(remplir, noeud, enAttente[noeud]);
+      continue;
+    }
+    nombrePeuProfonds_ = noeud + 1;
+    remplirNoeud(noeud, enAttente[noeud], [&](uint32_t, Run sous) { enAttente.push_back(sous); });
+  }
+  noterLettresSous();
+}
+
+void TArbreMots::noterLettresSous() {
+  lettresSous_.assign(static_cast<size_t>(nombrePeuProfonds_) * PROFONDEUR_LETTRES_SOUS, 0);
+  using Niveaux = std::array<uint32_t, PROFONDEUR_LETTRES_SOUS>;
+  // Below the deepest level kept plus the depths kept, nothing is needed.
+  constexpr uint32_t LIMITE = LONGUEUR_PEU_PROFONDE + PROFONDEUR_LETTRES_SOUS;
+  auto calculer = [&](auto&& soi, uint32_t noeud, uint32_t profondeur) -> Niveaux {
+    Niveaux niveaux{};
+    const uint32_t lettres = noeuds_[noeud].masque & TOUTES_LETTRES;
+    niveaux[0] = lettres;
+    if (profondeur + 1 < LIMITE) {
+      uint32_t enfant = noeuds_[noeud].premier;
+      for (uint32_t reste = lettres; reste; reste &= reste - 1, ++enfant) {
+        const Niveaux dessous = soi(soi, enfant, profondeur + 1);
+        for (int j = 1; j < PROFONDEUR_LETTRES_SOUS; ++j)
+          niveaux[static_cast<size_t>(j)] |= dessous[static_cast<size_t>(j - 1)];
+      }
+    }
+    if (noeud < nombrePeuProfonds_)
+      std::copy(niveaux.begin(), niveaux.end(),
+                lettresSous_.begin() + static_cast<std::ptrdiff_t>(noeud * PROFONDEUR_LETTRES_SOUS));
+    return niveaux;
+  };
+  if (!noeuds_.empty()) calculer(calculer, RACINE, 0);
 }
 
 }  // namespace korventil

@@ -74,6 +74,7 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
     Liste& liste = listes_[longueur];
     liste.cles.reserve(static_cast<size_t>(classes) * longueur);
     liste.debuts.reserve(static_cast<size_t>(classes) + 1);
+    liste.mots.reserve(static_cast<size_t>(nombreMots));
     for (int c = 0; c < classes; ++c) {
       if (reste() < static_cast<size_t>(longueur) + 1) return tronque();
       const char* cle = reinterpret_cast<const char*>(p);
@@ -103,12 +104,21 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
     }
     trier(liste, longueur);
     // A class naming a word of other letters would make the search offer a word the rack cannot spell.
+    // Letters are counted, not sorted: this runs for every word of the list at each start.
+    int comptes[256] = {};
+    auto memesLettres = [&comptes](std::string_view cle, std::string_view mot) {
+      if (mot.size() != cle.size()) return false;
+      for (const char c : cle) ++comptes[static_cast<unsigned char>(c)];
+      bool memes = true;
+      for (const char c : mot) memes &= --comptes[static_cast<unsigned char>(c)] >= 0;
+      for (const char c : cle) comptes[static_cast<unsigned char>(c)] = 0;
+      for (const char c : mot) comptes[static_cast<unsigned char>(c)] = 0;
+      return memes;
+    };
     for (size_t c = 0; c + 1 < liste.debuts.size(); ++c) {
       const std::string_view cle = std::string_view(liste.cles).substr(c * longueur, longueur);
       for (int32_t k = liste.debuts[c]; k < liste.debuts[c + 1]; ++k) {
-        std::string lettres(dico.motVue(longueur, liste.mots[static_cast<size_t>(k)]));
-        trierLettres(lettres);
-        if (lettres != cle) {
+        if (!memesLettres(cle, dico.motVue(longueur, liste.mots[static_cast<size_t>(k)]))) {
           chargement_ = commun::Resultat::Echec(messageEndommage(
               fichier,
               commun::formater("la classe %s renvoie au mot %s, fait d'autres lettres",

@@ -49,7 +49,7 @@ struct ScoreAffectation {
 };
 
 struct Balayage {
-  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes& index, const TArbreMots* arbre,
+  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes* index, const TArbreMots* arbre,
            TJournal* journal, uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees,
            TListeSolutions& retenues);
 
@@ -74,7 +74,16 @@ struct Balayage {
   void preparerCombinaisons();
   void parcourirLigne();
   void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  // Some word below the node, whose letters go on from the square at `decalage`, fits the first square
+  // that touches the board and the board letter after it (always true from that square on).
+  bool peutAtteindreAncre(uint32_t noeud, int decalage) const {
+    if (decalage >= ancre) return true;
+    const int profondeur = ancre - decalage + 1;
+    return (arbre->lettresSous(noeud, profondeur) & masqueAncre) &&
+           (!bitApresAncre || (arbre->lettresSous(noeud, profondeur + 1) & bitApresAncre));
+  }
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);
+  bool commencerProfil(int lettresProfil);
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
   void rejouerMiroir(int rang);
@@ -90,7 +99,11 @@ struct Balayage {
   bool JetonSuivant(int position, int vus);
   bool reculer(int position);
   bool ReprendreAffectation(int position);
-  void enregistrerAffectation();
+  int enregistrerAffectation();
+  void compterRepetitions(int nombre, int auDessus);
+  // One assignment of the word under test, of several tiles, whose jokers stand at the positions of
+  // `masqueJokers`: recorded in full the first time, counted again after.
+  void enregistrerFeuille(uint32_t masqueJokers);
   // Cross words and score of the current assignment, as the word check and the scoring of the game
   // would find them; false when a cross word is not valid.
   bool evaluerAffectation(ScoreAffectation& resultat);
@@ -110,9 +123,9 @@ struct Balayage {
 
   TPartie& partie;
   const TDico& dico;
-  const TIndexAnagrammes& index;
-  const TArbreMots* arbre;  // null: the combination scan (always used while a journal is written)
-  TJournal* journal;        // null unless lines are written
+  const TIndexAnagrammes* index;  // null but for the combination scan
+  const TArbreMots* arbre;        // null: the combination scan (always used while a journal is written)
+  TJournal* journal;              // null unless lines are written
   uint8_t typeQualite;
   std::vector<PoseTrouvee>& trouvees;
   TListeSolutions& retenues;
@@ -125,6 +138,7 @@ struct Balayage {
   uint8_t jetonSlot[TAILLE_SLOTS] = {};
   bool jokerSlot[TAILLE_SLOTS] = {};
   char lettreSlot[TAILLE_SLOTS] = {};
+  uint8_t valeurDeJeton[256] = {};  // value of each rack tile, by tile number
 
   // Board as the search reads it.
   uint8_t tuile[TaillePlateau][TaillePlateau] = {};
@@ -198,6 +212,11 @@ struct Balayage {
   char lettreLigne[TaillePlateau + 1] = {};
   uint32_t masqueLigne[TaillePlateau + 1] = {};
   int longueurLigne = 0;
+  // Offset of the first tile that touches the board, the letters it may take and the board letter
+  // right after it (one bit, 0 when none).
+  int ancre = 0;
+  uint32_t masqueAncre = 0;
+  uint32_t bitApresAncre = 0;
   // Words found from the current square and direction, by tile count: processed in increasing count,
   // as the combination scan does, for the one-tile rule reads the retained list as it then stands.
   struct MotTrouve {
@@ -221,6 +240,8 @@ struct Balayage {
   // centre gives the placements of the horizontal slot of the same rank, found first, with the same
   // scores. They are kept per starting column and given again, in the same order, for the row.
   struct PoseMiroir {
+    // Not 0: no placement, but this many repeated assignments, that many scoring above the proposal.
+    int repetitions = 0, repetitionsAuDessus = 0;
     ScoreAffectation resultat;
     bool stockee = false;
     uint8_t nbJetons = 0, longueurMot = 0;
@@ -235,6 +256,27 @@ struct Balayage {
   bool affectationFinie = false;                     // the word's only assignment without a joker is recorded
   // The rack letters still free, one bit each.
   uint32_t masqueRestants = 0;
+
+  // Multiplicities of the word under test (several tiles). The positions that jokers take decide the
+  // score, so an assignment with the jokers where an earlier one had them repeats it. And the joker
+  // letters of a combination, without their order, decide which assignments there are: a combination
+  // whose joker letters an earlier one had repeats all of that one's assignments.
+  struct JokersVus {
+    uint32_t masque = 0;
+    int score = 0;
+  };
+  static constexpr int TAILLE_JOKERS_VUS = 32;
+  JokersVus jokersVus[TAILLE_JOKERS_VUS];
+  int nbJokersVus = 0;
+  struct ProfilVu {
+    int lettres = 0;  // 0 no joker, 1 + letter, or 27 + first * 26 + second with first <= second
+    int feuilles = 0, auDessus = 0;
+  };
+  static constexpr int TAILLE_PROFILS_VUS = 64;
+  ProfilVu profilsVus[TAILLE_PROFILS_VUS];
+  int nbProfilsVus = 0;
+  ProfilVu* profilEnCours = nullptr;  // where the assignments being enumerated are counted
+  uint32_t masqueJokersEnCours = 0;
 };
 
 }  // namespace korventil

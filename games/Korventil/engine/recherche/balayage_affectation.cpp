@@ -235,7 +235,7 @@ inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
     const int c = colPos[position], l = ligPos[position];
     const Croix& croix = croixDe(c, l);
     if (!croisementAccepte(croix, mot[position])) return false;
-    const int valeurJeton = partie.valeurJeton(selection[static_cast<size_t>(rang)]);
+    const int valeurJeton = valeurDeJeton[selection[static_cast<size_t>(rang)]];
     const uint8_t prime = primeCase(c, l);
     valeurPosee += valeurJeton;
     somme += valeurJeton * MULTIPLICATEUR_LETTRE[prime];
@@ -342,15 +342,16 @@ inline void Balayage::noterStatistiques(int score, const PaireJokers& lettresJok
   retenues.ajouter(std::move(texte), std::move(solution));
 }
 
-// The steps above are inlined here: this runs for every assignment of the search.
-void Balayage::enregistrerAffectation() {
+// The steps above are inlined here: this runs for every assignment of the search. The score of the
+// assignment when it is counted, else -1.
+int Balayage::enregistrerAffectation() {
   cacheEnCours = -1;
   ScoreAffectation resultat;
   if (!evaluerAffectation(resultat)) {
     if (journal) journal->Journaliser(true, " => Autres mots formés non valables.");
-    return;
+    return -1;
   }
-  if (nbJetons == 1 && !retenirUnJeton(resultat.score)) return;
+  if (nbJetons == 1 && !retenirUnJeton(resultat.score)) return -1;
   if (journal) journaliserPoseValide(resultat.score);
   ++partie.NbSolutions[tour];
   const bool repetee = repeteMotEnCours(resultat);
@@ -374,6 +375,20 @@ void Balayage::enregistrerAffectation() {
     pose.lettresJokers[0] = partie.LettresJokers[1];
     pose.lettresJokers[1] = partie.LettresJokers[2];
   }
+  return resultat.score;
+}
+
+// Assignments equal to ones already recorded: they only add to the count, and to the rank those that
+// score above the player's proposal; the rest of their recording would change nothing.
+void Balayage::compterRepetitions(int nombre, int auDessus) {
+  if (nombre == 0) return;
+  partie.NbSolutions[tour] += nombre;
+  partie.Rang[tour] += auDessus;
+  if (miroirEnCours) {
+    PoseMiroir& pose = miroirEnCours->emplace_back();
+    pose.repetitions = nombre;
+    pose.repetitionsAuDessus = auDessus;
+  }
 }
 
 // With the tree, the placements of one word come one after the other, from the same square with the same
@@ -390,6 +405,11 @@ inline bool Balayage::repeteMotEnCours(const ScoreAffectation& resultat) {
 void Balayage::rejouerMiroir(int rang) {
   const uint8_t lettresAvant[2] = {partie.LettresJokers[1], partie.LettresJokers[2]};
   for (const PoseMiroir& pose : posesMiroir[rang]) {
+    if (pose.repetitions) {
+      partie.NbSolutions[tour] += pose.repetitions;
+      partie.Rang[tour] += pose.repetitionsAuDessus;
+      continue;
+    }
     nbJetons = pose.nbJetons;
     longueurMot = pose.longueurMot;
     avant = 0;

@@ -3,7 +3,9 @@
 // square (a joker standing for any letter), each board letter met on the way, and only the letters
 // the cross word of the square accepts. Each word met with an allowed tile count then goes through the
 // same letter combinations, joker letters and tile assignments as in the combination scan, in the same
-// order, so that the counts, the list and the retained solutions come out the same.
+// order, so that the counts, the list and the retained solutions come out the same; an assignment or a
+// combination that can only repeat earlier ones of the word adds its multiplicity without being
+// recorded again.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -156,7 +158,14 @@ void Balayage::parcourirLigne() {
     const Croix& croix = croixDe(c, l);
     masqueLigne[longueurLigne] = croix.existe ? croix.masque : TArbreMots::TOUTES_LETTRES;
   }
-  prolonger(noeud, 0, 0, longueur);
+  // The first tile that touches the board, and a board letter right after it, are known before the walk
+  // sets out: a prefix with no word below it that fits them there is given up at once.
+  // (A first turn read from a file may have tiles on the board: without a free square there, no cut.)
+  ancre = minimum - 1 < longueurLigne && !lettreLigne[minimum - 1] ? minimum - 1 : 0;
+  masqueAncre = masqueLigne[ancre] & (jokersRestants ? TArbreMots::TOUTES_LETTRES : masqueRestants);
+  const char apres = ancre + 1 < longueurLigne ? lettreLigne[ancre + 1] : 0;
+  bitApresAncre = apres >= 'A' && apres <= 'Z' ? 1u << (apres - 'A') : 0;
+  if (peutAtteindreAncre(noeud, 0)) prolonger(noeud, 0, 0, longueur);
 }
 
 // The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
@@ -195,7 +204,8 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
         trouve.longueur = static_cast<uint8_t>(fin);
         std::memcpy(trouve.lettres, lettresParcours, static_cast<size_t>(fin));
       }
-      if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES))
+      if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES) &&
+          peutAtteindreAncre(suivant, d))
         prolonger(suivant, d, poses, fin);
     }
     if (!reelle)
@@ -215,6 +225,8 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
   }
   if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return;
   nbVuesMot = 0;
+  nbJokersVus = 0;
+  nbProfilsVus = 0;
   Compte libres;
   for (int position = 1; position <= longueurMot; ++position)
     if (!estPlateau[position]) libres.ajouter(lettres[position - 1] - 'A');
@@ -224,28 +236,75 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
     nbJokers = combinaison.nbJokers;
     posJoker[0] = combinaison.posJoker[0];
     posJoker[1] = combinaison.posJoker[1];
+    const int premiere = nbJokers > 0 ? prendrePlusPetite(reste) : 0;
+    const int seconde = nbJokers > 1 ? prendrePlusPetite(reste) : 0;
+    // One tile: the one-tile rule reads and writes what each assignment leaves, so each is recorded.
+    if (nombre > 1 && !commencerProfil(nbJokers == 0   ? 0
+                                       : nbJokers == 1 ? 1 + premiere
+                                                       : 27 + premiere * NB_LETTRES_ALPHABET + seconde))
+      continue;
     if (nbJokers == 0) {
       essayerMot(lettres);
-      continue;
-    }
-    const int premiere = prendrePlusPetite(reste);
-    if (nbJokers == 1) {
+    } else if (nbJokers == 1) {
       definirJoker(jokers[0], codeDeLettre(premiere));
       essayerMot(lettres);
       definirJoker(jokers[0], CODE_JOKER);
-      continue;
-    }
-    const int seconde = prendrePlusPetite(reste);
-    definirJoker(jokers[0], codeDeLettre(premiere));
-    definirJoker(jokers[1], codeDeLettre(seconde));
-    essayerMot(lettres);
-    if (seconde != premiere) {
-      definirJoker(jokers[0], codeDeLettre(seconde));
-      definirJoker(jokers[1], codeDeLettre(premiere));
+    } else {
+      definirJoker(jokers[0], codeDeLettre(premiere));
+      definirJoker(jokers[1], codeDeLettre(seconde));
       essayerMot(lettres);
+      if (seconde != premiere) {
+        if (profilEnCours) {
+          // The other order gives the same assignments, the joker tiles swapped.
+          compterRepetitions(profilEnCours->feuilles, profilEnCours->auDessus);
+          profilEnCours->feuilles *= 2;
+          profilEnCours->auDessus *= 2;
+        } else {
+          definirJoker(jokers[0], codeDeLettre(seconde));
+          definirJoker(jokers[1], codeDeLettre(premiere));
+          essayerMot(lettres);
+        }
+      }
+      definirJoker(jokers[0], CODE_JOKER);
+      definirJoker(jokers[1], CODE_JOKER);
     }
-    definirJoker(jokers[0], CODE_JOKER);
-    definirJoker(jokers[1], CODE_JOKER);
+    profilEnCours = nullptr;
+  }
+}
+
+// False when the joker letters `lettresProfil` were an earlier combination's: its assignments are then
+// counted again here. Else the assignments to come are counted under them.
+bool Balayage::commencerProfil(int lettresProfil) {
+  for (int i = 0; i < nbProfilsVus; ++i)
+    if (profilsVus[i].lettres == lettresProfil) {
+      compterRepetitions(profilsVus[i].feuilles, profilsVus[i].auDessus);
+      return false;
+    }
+  profilEnCours = nullptr;
+  if (nbProfilsVus < TAILLE_PROFILS_VUS) {
+    profilEnCours = &profilsVus[nbProfilsVus++];
+    *profilEnCours = ProfilVu{lettresProfil, 0, 0};
+  }
+  return true;
+}
+
+void Balayage::enregistrerFeuille(uint32_t masqueJokers) {
+  int score = -2;
+  for (int i = 0; i < nbJokersVus; ++i)
+    if (jokersVus[i].masque == masqueJokers) {
+      score = jokersVus[i].score;
+      break;
+    }
+  const bool repetee = score != -2;
+  if (repetee) {
+    if (score >= 0) compterRepetitions(1, partie.ScorePropose[tour] < score ? 1 : 0);
+  } else {
+    score = enregistrerAffectation();
+    if (nbJokersVus < TAILLE_JOKERS_VUS) jokersVus[nbJokersVus++] = JokersVus{masqueJokers, score};
+  }
+  if (profilEnCours && score >= 0) {
+    ++profilEnCours->feuilles;
+    if (partie.ScorePropose[tour] < score) ++profilEnCours->auDessus;
   }
 }
 
@@ -259,13 +318,17 @@ void Balayage::essayerMot(const char* lettres) {
   selection.fill(0);
   std::fill(std::begin(utilise), std::end(utilise), false);
   affectationFinie = false;
+  masqueJokersEnCours = 0;
   affecterDepuis(1, 1);
 }
 
 void Balayage::affecterDepuis(int position, int rang) {
   while (position <= longueurMot && estPlateau[position]) ++position;
   if (position > longueurMot) {
-    enregistrerAffectation();
+    if (nbJetons > 1)
+      enregistrerFeuille(masqueJokersEnCours);
+    else
+      enregistrerAffectation();
     if (nbJokers == 0) affectationFinie = true;
     return;
   }
@@ -275,10 +338,13 @@ void Balayage::affecterDepuis(int position, int rang) {
     if (utilise[s] || jetonSlot[s] == 0 || lettreSlot[s] != lettre) continue;
     if (premier && jokerSlot[premier] == jokerSlot[s]) continue;
     utilise[s] = true;
+    const uint32_t bit = jokerSlot[s] ? 1u << position : 0u;
+    masqueJokersEnCours |= bit;
     candidat[position] =
         jokerSlot[s] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
     if (rang <= TAILLE_SELECTION) selection[static_cast<size_t>(rang)] = jetonSlot[s];
     affecterDepuis(position + 1, rang + 1);
+    masqueJokersEnCours &= ~bit;
     utilise[s] = false;
     if (premier) break;
     premier = s;

@@ -15,11 +15,14 @@
 
 namespace korventil {
 
-TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), index_(dico), arbre_(dico) {
-  trouvees_.reserve(4096);
-}
+TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), arbre_(dico) { trouvees_.reserve(4096); }
 
 TRecherchePose::~TRecherchePose() = default;
+
+const TIndexAnagrammes& TRecherchePose::index() const {
+  if (!index_) index_ = std::make_unique<TIndexAnagrammes>(dico_);
+  return *index_;
+}
 
 void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste, TListeSolutions& retenues,
                                          const ContexteRecherche& contexte) {
@@ -35,8 +38,8 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   partie.Rang[partie.Tour] = 1;
 
   TJournal* journal = contexte.journal && contexte.journal->ecrit() ? contexte.journal : nullptr;
-  Balayage balayage(partie, dico_, index_, &arbre_, journal, contexte.qualite.TypeQualite(), trouvees_,
-                    retenues);
+  Balayage balayage(partie, dico_, journal ? &index() : nullptr, &arbre_, journal,
+                    contexte.qualite.TypeQualite(), trouvees_, retenues);
   balayage.executer(contexte.progression);
 
   classerTrouvees(liste, PaireJokers{0, balayage.jokers[0], balayage.jokers[1]});
@@ -72,6 +75,7 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   ordre_.resize(tri.size());
   for (size_t k = 0; k < tri.size(); ++k) ordre_[k] = tri[k].indice;
   std::vector<TListeSolutions::Entree> entrees;
+  entrees.reserve(ordre_.size());
   for (size_t k = 0; k < ordre_.size(); ++k) {
     if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
     const PoseTrouvee& pose = trouvees_[ordre_[k]];
@@ -85,7 +89,7 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   liste.definirTriee(std::move(entrees));
 }
 
-Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TIndexAnagrammes& indexAnagrammes,
+Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TIndexAnagrammes* indexAnagrammes,
                    const TArbreMots* arbreMots, TJournal* journalRecherche, uint8_t type,
                    std::vector<PoseTrouvee>& posesTrouvees, TListeSolutions& solutionsRetenues)
     : partie(partieJouee),
@@ -124,6 +128,7 @@ void Balayage::preparerChevalet() {
     jetonSlot[s] = partie.Chevalet[s];
     jokerSlot[s] = partie.estJoker(jetonSlot[s]);
     lettreSlot[s] = jetonSlot[s] ? partie.caractereJeton(jetonSlot[s]) : 0;
+    if (jetonSlot[s]) valeurDeJeton[jetonSlot[s]] = static_cast<uint8_t>(partie.valeurJeton(jetonSlot[s]));
   }
   if (journal) {
     journal->Journaliser(true, std::string(80, '-'));
@@ -331,7 +336,7 @@ void Balayage::DevelopperJokers() {
     if (!cleCaractere(tries[choix[i]], fixe)) cleOk = false;
   }
   auto chercher = [&](const CleMultiset& cle) {
-    return cleOk ? index.chercher(cle) : TIndexAnagrammes::Classe{};
+    return cleOk ? index->chercher(cle) : TIndexAnagrammes::Classe{};
   };
 
   // Without a journal to write, a multiset that spells no word needs nothing more.
@@ -358,7 +363,7 @@ void Balayage::DevelopperJokers() {
       // The jokers' letters matter only to the words of a class.
       definirJoker(jokers[0], codeLettre(l1));
       const CleMultiset avecL1 = fixe + cleLettre(l1);
-      completable[l1] = cleOk && index.peutCompleter(avecL1);
+      completable[l1] = cleOk && index->peutCompleter(avecL1);
       if (!completable[l1] && !journal) continue;
       for (int l2 = 0; l2 < NB_LETTRES_ALPHABET; ++l2) {
         tries[posJoker[1]] = static_cast<char>('A' + l2);

@@ -48,7 +48,8 @@ struct PoseTrouvee {
 
 class TRecherchePose {
  public:
-  // Builds the hashed anagram classes and the prefix tree of `dico`, which must outlive the search.
+  // Builds the prefix tree of `dico`, which must outlive the search. The hashed anagram classes, which
+  // only the scan that writes the journal reads, are built the first time it runs.
   explicit TRecherchePose(const TDico& dico);
   ~TRecherchePose();
 
@@ -58,14 +59,14 @@ class TRecherchePose {
   void RechercherSolutions(TPartie& partie, TListeSolutions& liste, TListeSolutions& retenues,
                            const ContexteRecherche& contexte);
 
-  const TIndexAnagrammes& index() const { return index_; }
+  const TIndexAnagrammes& index() const;
   const TArbreMots& arbre() const { return arbre_; }
 
  private:
   void classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
 
   const TDico& dico_;
-  TIndexAnagrammes index_;
+  mutable std::unique_ptr<TIndexAnagrammes> index_;
   TArbreMots arbre_;
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
   std::vector<uint32_t> ordre_;

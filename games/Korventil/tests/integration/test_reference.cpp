@@ -56,6 +56,8 @@ void comparer(const Cas& cas) {
   TListeSolutions liste, retenues;
   recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
 
+  // A case that finds nothing would compare nothing.
+  ASSERT_GT(copie.NbSolutions[t], 0);
   EXPECT_EQ(partie.NbSolutions[t], copie.NbSolutions[t]);
   EXPECT_EQ(partie.Rang[t], copie.Rang[t]);
   EXPECT_EQ(partie.ScoreTop[t], copie.ScoreTop[t]);
@@ -91,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Cas{"AsSa", {"AS", "SA"}, positions::DEBUT, "ASBCDFG"},
                       Cas{"JokerEtLettre", {"AS", "SA", "ASE", "SEAS"}, positions::DEBUT, "AS?EEBS", 3},
                       Cas{"DeuxJokers", {"ES", "SE", "ESE", "EES", "SES"}, positions::DEBUT, "??ESBCD"},
+                      // Jokers standing for letters the rack also holds twice, across board words.
+                      Cas{"DeuxJokersLettresDoubles",
+                          {"ES", "SE", "ESE", "EES", "SES", "ESSE", "SESE", "RESTE", "TESTE", "RE", "ER"},
+                          positions::MILIEU_1,
+                          "??EESSR",
+                          8},
                       Cas{"PremierTour", {}, positions::DEBUT, "ESARINT", 20},
                       Cas{"PremierTourJoker", {}, positions::DEBUT, "ESA?INT", 50},
                       Cas{"MilieuUn", {}, positions::MILIEU_1, "ELNOSTU", 10},
