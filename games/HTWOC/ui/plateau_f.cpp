@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include "engine/records.h"
 #include "qt/aide.h"
 #include "qt/shell.h"
+#include "ui/aide_f.h"
 #include "ui/bilan_f.h"
 #include "ui/configuration_f.h"
 #include "ui/dialogues_tour.h"
@@ -203,6 +205,13 @@ void TFormPlateau::creerMenus() {
       opcions, tu_.retirarCarta, [&o]() -> int& { return o.creditPG; }, 16);
   bascule(
       opcions, tu_.impots10, [&o]() -> int& { return o.creditPG; }, 8);
+  opcions
+      ->addAction(tu_.pargue, this,
+                  [this] {
+                    TFormParcGratuit d(this, tu_, partie_->options().creditPG);
+                    if (d.exec() == QDialog::Accepted) partie_->options().creditPG = d.creditPG();
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_P);
   opcions->addSeparator();
   opcions
       ->addAction(tu_.jugaires, this,
@@ -215,6 +224,24 @@ void TFormPlateau::creerMenus() {
                     }
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_J);
+  opcions
+      ->addAction(tu_.nomsCases, this,
+                  [this] {
+                    TFormNomsCases d(this, tu_, partie_->plateau());
+                    if (d.exec() == QDialog::Accepted) {
+                      d.appliquer(partie_->plateau());
+                      zone_->update();
+                    }
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_N);
+  opcions->addSeparator();
+  opcions
+      ->addAction(tu_.coefAV, this,
+                  [this] {
+                    TFormCoefficients d(this, tu_, partie_->options());
+                    if (d.exec() == QDialog::Accepted) d.appliquer(partie_->options());
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_H);
 
   opcions
       ->addAction(tu_.dmdAchAuto, this,
@@ -249,8 +276,8 @@ void TFormPlateau::creerMenus() {
   aide->addAction(tu_.recercar, this, [this] { commun::ouvrirAide(this); })
       ->setShortcut(Qt::SHIFT | Qt::Key_F1);
   aide->addSeparator();
-  aide->addAction(tu_.plateu, this, [this] { informer(tu_.titreAideLibre, tu_.aidePlateau); });
-  aide->addAction(tu_.marcas, this, [this] { informer(tu_.titreAideLibre, tu_.aideMarques); });
+  aide->addAction(tu_.plateu, this, [this] { this->aide(this, 310); });
+  aide->addAction(tu_.marcas, this, [this] { this->aide(this, 311); });
   info->addAction(tu_.records, this, &TFormPlateau::montrerRecords)->setShortcut(Qt::CTRL | Qt::Key_R);
   info->addAction(tu_.aPrepaus, this, [this] {
     TFormPresentation d(this, tu_);
@@ -416,8 +443,7 @@ void TFormPlateau::montrerRecords() {
 void TFormPlateau::consulterCase(int k) {
   const Partie& p = *partie_;
   if (p.plateau()[k].achetable()) {
-    TFormInfoPrp d(this, tu_, p, k, tu_.consultacion, -1);
-    d.exec();
+    consulterProprietes(this, k);
     return;
   }
   QString texte;
@@ -440,6 +466,46 @@ void TFormPlateau::consulterCase(int k) {
     return;
   }
   informer(tu_.consultacion, texte);
+}
+
+void TFormPlateau::consulterProprietes(QWidget* parent, int depuis) {
+  int c = depuis;
+  const int courant = partie_->etat().courant;
+  if (!partie_->RechercheCase(c, +1, true, Partie::ModeOperation::Consultation, courant)) return;
+  TFormInfoPrp d(parent, tu_, *partie_, c, courant, Partie::ModeOperation::Consultation, tu_.consultacion, -1,
+                 servicesProprietes());
+  d.exec();
+}
+
+int TFormPlateau::choisirJoueur(QWidget* parent) {
+  TFormChoixJoueur d(parent, tu_, *partie_);
+  return d.exec() == QDialog::Accepted ? d.joueurChoisi() : -1;
+}
+
+bool TFormPlateau::fenetreOuverte(const QString& cle) const {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == cle) return true;
+  return false;
+}
+
+void TFormPlateau::aide(QWidget* parent, int contexte) {
+  TFormAide::Actions actions;
+  // The board's reports open from help only while a game runs and no card or balance is open.
+  if (boucleEnCours_ && !fenetreOuverte(QStringLiteral("InfoPrp")) &&
+      !fenetreOuverte(QStringLiteral("Bilan"))) {
+    actions.proprietes = [this](QWidget* d) {
+      consulterProprietes(d, partie_->joueur(partie_->etat().courant).cibleDeplacement);
+    };
+    actions.joueur = [this](QWidget* d) {
+      const int j = choisirJoueur(d);
+      if (j < 0) return;
+      TFormBilan b(d, *partie_, j);
+      b.exec();
+    };
+  }
+  actions.index = [](QWidget* d) { commun::ouvrirAide(d); };
+  TFormAide d(parent ? parent : this, tu_, contexte, std::move(actions));
+  d.exec();
 }
 
 commun::Resultat TFormPlateau::enregistrerOptions() {
@@ -558,50 +624,146 @@ void TFormPlateau::afficherCarte(int paquet, int, const std::string& texte) {
 
 void TFormPlateau::afficherPropriete(int caseJeu, const std::string& titre) {
   const bool automate = partie_->joueur(partie_->etat().courant).automate && boucleEnCours_;
-  zone_->definirMiseEnValeur(caseJeu);
-  TFormInfoPrp d(this, tu_, *partie_, caseJeu, QString::fromStdString(titre),
-                 delaiFermeture(partie_->options(), automate));
+  TFormInfoPrp d(this, tu_, *partie_, caseJeu, partie_->etat().courant, Partie::ModeOperation::Consultation,
+                 QString::fromStdString(titre), delaiFermeture(partie_->options(), automate),
+                 servicesProprietes());
   d.exec();
-  zone_->definirMiseEnValeur(-1);
+}
+
+ServicesProprietes TFormPlateau::servicesProprietes() {
+  ServicesProprietes s;
+  s.prix = [this](int joueur, int defaut, const std::string& objet) {
+    return demanderPrix(joueur, defaut, objet);
+  };
+  s.miseEnValeur = [this](int caseJeu) { zone_->definirMiseEnValeur(caseJeu); };
+  s.aide = [this](QWidget* parent, int contexte) { aide(parent, contexte); };
+  return s;
+}
+
+// The card in an operation mode, from the first square after the start where the mode is possible.
+void TFormPlateau::operationProprietes(int joueur, Partie::ModeOperation mode) {
+  int c = 0;
+  if (!partie_->RechercheCase(c, +1, false, mode, joueur)) return;
+  TFormInfoPrp d(this, tu_, *partie_, c, joueur, mode, {}, -1, servicesProprietes());
+  d.exec();
+  zone_->update();
 }
 
 bool TFormPlateau::liquider(int joueur) {
   using M = Partie::ModeOperation;
-  bool possible = false;
-  for (int c = 0; c < NB_CASES && !possible; ++c)
-    for (M mode : {M::Hypotheque, M::VenteConstruction, M::Liquidation})
-      if (partie_->operationPossible(mode, c, joueur)) possible = true;
-  if (!possible) return false;
-  TFormOperations d(this, tu_, *partie_, joueur, TFormOperations::Genre::Liquidation, nullptr, nullptr);
-  d.exec();
-  zone_->update();
-  return true;
+  bool fait = false;
+  for (;;) {
+    auto possible = [&](M mode) {
+      int c = 0;
+      return partie_->RechercheCase(c, +1, true, mode, joueur);
+    };
+    const bool hyp = possible(M::Hypotheque), liq = possible(M::Liquidation),
+               vente = possible(M::VenteConstruction);
+    if (!hyp && !liq && !vente) return fait;
+    TFormChoixOperation d(this, QStringLiteral("OpLiq"), tu_.titreOpLiq, {},
+                          {{tu_.messaEnIpoteca, 140, hyp, QStringLiteral("hypotheque")},
+                           {tu_.liquidacionProprietats, 141, liq, QStringLiteral("liquidation")},
+                           {tu_.vendaConstruccions, 142, vente, QStringLiteral("vente")},
+                           {tu_.finLiquidacions, 1, true, QStringLiteral("fin")}},
+                          1, 1, tu_.ajuda, nullptr);
+    const int r = d.exec();
+    if (r == 1) return true;
+    fait = true;
+    operationProprietes(joueur, r == 140 ? M::Hypotheque : r == 141 ? M::Liquidation : M::VenteConstruction);
+  }
 }
 
 void TFormPlateau::achatsParticuliers(int joueur) {
   const Partie& p = *partie_;
-  if ((p.etat().options.achatsSiToutVendu & 1) && !p.plateau().ToutVendu()) return;
-  bool offre = false;
-  for (int c = 0; c < NB_CASES; ++c) {
-    const Parcours& q = p.plateau()[c];
-    if (q.achetable() && q.proprietaire != 0 && q.proprietaire != joueur + 1) offre = true;
+  for (;;) {
+    int c = 0;
+    const bool proprietes = p.joueur(joueur).peutAcheter &&
+                            (!(p.etat().options.achatsSiToutVendu & 1) || p.plateau().ToutVendu()) &&
+                            p.RechercheCase(c, +1, false, Partie::ModeOperation::Achat, joueur);
+    bool cartes = false;
+    for (int k = 0; k < p.etat().nbJoueurs; ++k)
+      cartes |= k != joueur && !p.joueur(k).enFaillite && p.joueur(k).cartesSortie != 0;
+    if (!proprietes && !cartes) return;
+    TFormChoixOperation d(this, QStringLiteral("OpAchAPart"), tu_.titreOpAchAPart, tu_.questionOpAchAPart,
+                          {{tu_.crompaProprietats, 148, proprietes, QStringLiteral("proprietes")},
+                           {tu_.crompaCartas, 149, cartes, QStringLiteral("cartes")},
+                           {tu_.seguidaJocAchats, 0, true, QStringLiteral("fin")}},
+                          0, 0, tu_.ajuda, nullptr);
+    const int r = d.exec();
+    if (r == 0) return;
+    if (r == 148)
+      operationProprietes(joueur, Partie::ModeOperation::Achat);
+    else
+      achatCartesSortie(joueur);
   }
-  if (!offre) return;
-  TFormOperations d(
-      this, tu_, *partie_, joueur, TFormOperations::Genre::Achats, nullptr,
-      [this, joueur](int defaut, const std::string& objet) { return demanderPrix(joueur, defaut, objet); });
-  d.exec();
-  zone_->update();
+}
+
+// Each other holder of a jail card is offered a price in turn; one who holds both is offered again.
+void TFormPlateau::achatCartesSortie(int acheteur) {
+  std::array<int, NB_JOUEURS_MAX> vues{};
+  for (;;) {
+    int vendeur = -1;
+    for (int k = 0; k < partie_->etat().nbJoueurs && vendeur < 0; ++k) {
+      const Joueur& J = partie_->joueur(k);
+      if (k != acheteur && !J.enFaillite && J.cartesSortie != 0 &&
+          J.cartesSortie != vues[static_cast<size_t>(k)])
+        vendeur = k;
+    }
+    if (vendeur < 0) return;
+    vues[static_cast<size_t>(vendeur)] = partie_->joueur(vendeur).cartesSortie;
+    const int prix = demanderPrix(acheteur, 5000, tu_.objetCarteSortie.toStdString());
+    if (prix > 0) partie_->acheterCarteSortie(acheteur, vendeur, prix);
+    zone_->update();
+  }
 }
 
 FinDeTour TFormPlateau::operationsFinTour(int joueur) {
   if (partie_->joueur(joueur).automate || partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
+  using M = Partie::ModeOperation;
   zone_->update();
-  TFormOperations d(
-      this, tu_, *partie_, joueur, TFormOperations::Genre::FinDeTour, [this] { enregistrer(); }, nullptr);
-  d.exec();
-  zone_->update();
-  return d.interrompu() ? FinDeTour::Interruption : FinDeTour::Suite;
+  for (;;) {
+    int c = 0;
+    const bool bastir = partie_->RechercheCase(c, +1, false, M::Construction, joueur);
+    c = 0;
+    const bool lever = partie_->RechercheCase(c, +1, false, M::LeveeHypotheque, joueur);
+    TFormChoixOperation d(this, QStringLiteral("OpAchats"), tu_.titreOpAchats, tu_.questionOpAchats,
+                          {{tu_.construccion, 143, bastir, QStringLiteral("construction")},
+                           {tu_.levadaIpotecaBouton, 144, lever, QStringLiteral("levee")},
+                           {tu_.sauvagarda, 146, true, QStringLiteral("sauvegarde")},
+                           {tu_.cargament, 145, true, QStringLiteral("chargement")},
+                           {tu_.seguidaJoc, 0, true, QStringLiteral("fin")},
+                           {tu_.interrupcionJoc, 2, true, QStringLiteral("interrompre")}},
+                          0, 2, tu_.ajuda, nullptr);
+    const int r = d.exec();
+    switch (r) {
+      case 143:
+        operationProprietes(joueur, M::Construction);
+        break;
+      case 144:
+        operationProprietes(joueur, M::LeveeHypotheque);
+        break;
+      case 146:
+        enregistrerSous();
+        break;
+      case 145: {
+        const QString nom = QFileDialog::getOpenFileName(this, tu_.titreDurbir, {}, tu_.filtrePartida);
+        if (nom.isEmpty()) break;
+        auto ouvert = ouvrirPartie(nom.toStdString());
+        const Textes& t = partie_->t();
+        if (!ouvert) {
+          informer(QString::fromUtf8(t.titreChargement), QString::fromStdString(ouvert.erreur()),
+                   Style::Exclamation);
+          break;  // the end-of-turn menu stays
+        }
+        return FinDeTour::Interruption;
+      }
+      case 0:
+        return FinDeTour::Suite;
+      default:
+        return FinDeTour::Interruption;
+    }
+    zone_->update();
+  }
 }
 
 void TFormPlateau::deplacementPion(int joueur, int depart, int cible, int pas, int intervalleMs) {

@@ -13,6 +13,7 @@
 #include "engine/mot_de_passe.h"
 #include "engine/partie.h"
 #include "engine/reglages.h"
+#include "ui/operations_f.h"
 
 class QAction;
 class QTimer;
@@ -52,6 +53,13 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void convertir();
   void montrerRecords();
   void consulterCase(int caseJeu);
+  // The help dialog for a help context, over `parent`.
+  void aide(QWidget* parent, int contexte);
+  // The square information in consultation from the first property at or after `depuis`.
+  void consulterProprietes(QWidget* parent, int depuis);
+  // The player chosen in the player-choice dialog, -1 when cancelled.
+  int choisirJoueur(QWidget* parent);
+  ServicesProprietes servicesProprietes();
   // "HTW.INI": the options are written only by this command; window positions on every move.
   commun::Resultat enregistrerOptions();
   const std::filesystem::path& fichierReglages() const { return ini_.chemin(); }
@@ -85,6 +93,13 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void majMenus();
   void rafraichir();
   void ecrirePosition(const QString& cle, QPoint position);
+  void ecrireDimensions();
+  void ajouterBoutonAide(QWidget* dialogue);
+  int contexteAide(const QWidget* fenetre) const;
+  bool fenetreOuverte(const QString& cle) const;
+  void operationProprietes(int joueur, Partie::ModeOperation mode);
+  void achatCartesSortie(int acheteur);
+  void creerMenuEvolution();
   void pasSuivant();
   void arreterBoucle();
   void informer(const QString& titre, const QString& texte, Style style = Style::Information);

@@ -122,6 +122,146 @@ TextesUi occitan() {
       "riquessas.\nLo jugaire corrent es en blanc.\nSon finda indicadi la sieu color (icòna) e li sieu "
       "cartas de "
       "sortida de preson ('p' sus l'icòna).";
+  t.fits = "Fits";
+  t.prixEtiquette = "Prètz :";
+  t.ipoteca = "Ipoteca";
+  t.valeurIpoteca = "Valor :";
+  t.levadaIpoteca = "Levada :";
+  t.pretzConstruccion = "Prètz d'una construccion";
+  t.cromparCons = "Cròmpa :";
+  t.vendreConsEtiquette = "Venda :";
+  t.proprietariEtiquette = "Proprietari :";
+  t.gropeComplet = "Grope complet :";
+  t.construccionsEtiquette = "Construccions :";
+  t.ipotecadaEtiquette = "Ipotecada :";
+  t.laBanca = "La banca";
+  t.impossibli = "Impossibli";
+  t.ouiCarte = "Òc";
+  t.nonCarte = "Non";
+  t.finir = "&Finir";
+  t.lignesRue = {"Terrèn nud", "1 maion", "2 maions", "3 maions", "4 maions", "Ostau"};
+  t.lignesGare = {"1 gara", "2 garas", "3 garas", "4 garas"};
+  t.lignesCompagnie = {"1 companhia", "2 companhias"};
+  t.valeursCompagnie = {"Datsx400", "Datsx1000"};
+  t.titresModes = {"Consultacion",     "Construccion",           "Cròmpa d'una proprietat",   "Ipoteca",
+                   "Levada d'ipoteca", "Venda de construccions", "Liquidacion de proprietats"};
+  t.actionsModes = {"Ò&C",
+                    "&Bastir à F%1",
+                    "&Crompar à F%1",
+                    "&Ipotecar à F%1",
+                    "&Levar ipoteca à F%1",
+                    "&Vendre construccion à F%1",
+                    "&Liquidar proprietat à F%1"};
+  t.titreOpLiq = "Liquidacions de bens";
+  t.messaEnIpoteca = "&Messa en ipoteca";
+  t.liquidacionProprietats = "&Liquidacion de proprietats";
+  t.vendaConstruccions = "&Venda de construccions";
+  t.finLiquidacions = "&Fin dei liquidacions";
+  t.titreOpAchats = "Seguida dau juèc";
+  t.questionOpAchats = "Quala operacion voales faire ?";
+  t.construccion = "&Construccion";
+  t.levadaIpotecaBouton = "&Levada d'ipoteca";
+  t.sauvagarda = "&Sauvagarda";
+  t.cargament = "Car&gament";
+  t.seguidaJoc = "Seg&uida dau juèc";
+  t.interrupcionJoc = "&Interrupcion dau juèc";
+  t.titreOpAchAPart = "Cròmpas ai particuliers";
+  t.questionOpAchAPart = "Quau tipe de cròmpa ai particuliers voales faire ?";
+  t.crompaProprietats = "Cròmpa de &proprietats";
+  t.crompaCartas = "Cròmpa de &cartas de sortida de preson";
+  t.seguidaJocAchats = "Seguida dau &juèc";
+  t.objetCarteSortie = "Carta de sortida de preson";
+  t.titreAide = "Ajuda";
+  t.proprietats = "&Proprietats";
+  t.jugaire = "&Jugaire";
+  t.index = "&Index";
+  t.aideInaccessible = "\n\n\n\nAjuda inaccessibla !";
+  t.titreChoixJoueur = "Choix du joueur";
+  t.jugaireEtiquette = "Jugaire :";
+  t.anullarChoix = "&Anullar";
+  t.nombreJugairesEtiquette = "Nombre de jugaires :";
+  t.jugaireNumero = "Jugaire :";
+  t.nomEtiquette = "&Nom :";
+  t.couleurGroupe = "&Color";
+  t.precedent = "&Precedent";
+  t.seguent = "&Seguent";
+  t.finirJoueurs = "&Finir";
+  t.anullarJoueurs = "Anu&llar";
+  t.ajudaJoueurs = "Aju&da";
+  t.jugaireDeMai = "\n\nJugaire de mai ?";
+  t.couleursPartagees =
+      "Diferents jugaires\npartàtjon la mema color !\nCada jugaire deu aver\nuna color diferenta.";
+  t.couleursRadio = {"&Indiferent", "&Blau", "&Vèrd", "C&ian", "&Roge", "&Mauva", "&Jaune"};
+  t.bilanJoueur = "&Bilanç d'un jugaire";
+  t.statistiques = "E&statisticas de frequentacion";
+  t.aides = {
+      {300,
+       "Bilanç d'un jugaire\n\nCada linha dona una soma e la plaça dau jugaire entre toi lu jugaires "
+       "(1 = lo mai ric, ò lo que a pagat lo mens).\n« < » e « > » passan au jugaire precedent ò "
+       "seguent."},
+      {301,
+       "Carta tirada\n\nLa carta s'aplica quora la clavas. Pendent lo torn d'un automata, se clava "
+       "soleta après lo temps d'afichatge chausit."},
+      {302,
+       "Caissa de comunautat\n\nPoes pagar F1000 au pargue ò à la banca, ò ben tirar una carta "
+       "Fortuna en plaça."},
+      {303,
+       "Modificacion dei jugaires\n\nPoes cambiar lo nom, la color e lo tipe (uman ò automata) de "
+       "cada jugaire de la partida en cors. Lo nombre de jugaires cambia pas."},
+      {304,
+       "Prepausicion d'un prètz\n\nLo prètz es un multiple de F50, de F50 à F999950. « + » e « - » "
+       "l'aumentan ò lo demenisson de F50 ; « Defaut » torna au prètz prepausat."},
+      {305,
+       "Informacions sus una proprietat\n\nLa carta mòstra lu prètz, lu fits, l'ipoteca e lu "
+       "construccions. Dins una operacion, lo boton d'accion l'efectua e passa a la proprietat "
+       "seguenta ; « < » e « > » percoron li proprietats ont l'operacion es possibla."},
+      {306,
+       "Mòt de passa\n\nLo mòt de passa (15 caractèrs au mai) protegisse lu torns e li transaccions "
+       "d'un jugaire uman."},
+      {307,
+       "Cròmpas ai particuliers\n\nPoes crompar una proprietat sensa construccion d'un autre jugaire, "
+       "ò una carta de sortida de preson. Lo vendèire accèpta ò refusa lo prètz."},
+      {308,
+       "Seguida dau juèc\n\nAvans de passar la man : bastir, levar una ipoteca, sauvagardar ò "
+       "cargar una partida, ò interrompre lo juèc."},
+      {309,
+       "Liquidacion\n\nTi manca d'argent : poes ipotecar, vendre de construccions ò cedir de "
+       "proprietats a ton creancier fins a poder pagar."},
+      {310,
+       "Plateu de juèc\n\nUn doble clic sus una proprietat n'en mòstra la carta ; sus la casa "
+       "Partença, la Preson ò lo Pargue Gratuit, çò que li se passa.\nLu triangles de color marcan "
+       "lu proprietaris ; un triangle rajat, una ipoteca."},
+      {311,
+       "Somas e riquessas\n(soma + valor dei bens)\ndei jugaires son afichadi dins l'òrdre "
+       "descreissent dei riquessas.\nLo jugaire corrent es en blanc.\nSon finda indicadi la sieu "
+       "color (icòna) e li sieu cartas de sortida de preson ('p' sus l'icòna)."},
+      {312,
+       "Evolucion\n\nLa riquessa de cada jugaire, torn per torn. Lo menú « Paramètres » chausisse "
+       "l'escala e lo quadrilhatge."},
+      {313,
+       "Definicion dei jugaires\n\nDefinisse cada jugaire (nom, color, automata) e passa au seguent. "
+       "Au mens doi jugaires, au mai sieis."},
+      {314, "Recòrds\n\nLu dètz melhors resultats de cada categoria, per toti li partidas acabadi."},
+      {315,
+       "Noms dei casas\n\nLu noms novèus s'afichan sus lo plateu e sus li cartas ; s'enregistran m'ai "
+       "partidas e m'« Enregistrar li opcions »."},
+      {316,
+       "Pargue Gratuit\n\nChausisse çò que noirisse lo pargue gratuit : caucions de preson, taxas e "
+       "impòsts, cartas."},
+      {317,
+       "Coeficients dei automatas\n\nLo prètz que un automata prepausa ò demanda es lo prètz de la "
+       "proprietat multiplicat per aqueu coeficient, segond lo nombre de proprietats que mancan au "
+       "grope."},
+      {318,
+       "Messatges dei automatas\n\nLo temps d'afichatge dei messatges pendent lu torns d'automata, "
+       "ò minga messatge, e l'interrupcion après cada torn d'automata."},
+      {319,
+       "Estatisticas de frequentacion\n\nLo nombre d'arrèsts sus cada casa, lo percentatge ò l'òrdre, "
+       "per un jugaire ò per toi."},
+      {320,
+       "Demandas de cròmpa dei automatas\n\nCo un automata pòu demandar de crompar una proprietat "
+       "d'un jugaire uman : totjorn, un còup, ò jamai."},
+  };
   return t;
 }
 
@@ -243,6 +383,148 @@ TextesUi francais() {
       "décroissante.\nLe joueur courant est en blanc.\nSont aussi indiquées sa couleur (icône) et ses cartes "
       "de "
       "sortie de prison ('p' sur l'icône).";
+  t.fits = "Loyers";
+  t.prixEtiquette = "Prix :";
+  t.ipoteca = "Hypothèque";
+  t.valeurIpoteca = "Valeur :";
+  t.levadaIpoteca = "Levée :";
+  t.pretzConstruccion = "Prix d'une construction";
+  t.cromparCons = "Achat :";
+  t.vendreConsEtiquette = "Vente :";
+  t.proprietariEtiquette = "Propriétaire :";
+  t.gropeComplet = "Groupe complet :";
+  t.construccionsEtiquette = "Constructions :";
+  t.ipotecadaEtiquette = "Hypothéquée :";
+  t.laBanca = "La banque";
+  t.impossibli = "Impossible";
+  t.ouiCarte = "Oui";
+  t.nonCarte = "Non";
+  t.finir = "&Finir";
+  t.lignesRue = {"Terrain nu", "1 maison", "2 maisons", "3 maisons", "4 maisons", "Hôtel"};
+  t.lignesGare = {"1 gare", "2 gares", "3 gares", "4 gares"};
+  t.lignesCompagnie = {"1 compagnie", "2 compagnies"};
+  t.valeursCompagnie = {"Désx400", "Désx1000"};
+  t.titresModes = {"Consultation",       "Construction",           "Achat d'une propriété",    "Hypothèque",
+                   "Levée d'hypothèque", "Vente de constructions", "Liquidation de propriétés"};
+  t.actionsModes = {"O&K",
+                    "&Construire à F%1",
+                    "&Acheter à F%1",
+                    "&Hypothéquer à F%1",
+                    "&Lever l'hypothèque à F%1",
+                    "&Vendre construction à F%1",
+                    "&Liquider propriété à F%1"};
+  t.titreOpLiq = "Liquidations de biens";
+  t.messaEnIpoteca = "&Mise en hypothèque";
+  t.liquidacionProprietats = "&Liquidation de propriétés";
+  t.vendaConstruccions = "&Vente de constructions";
+  t.finLiquidacions = "&Fin des liquidations";
+  t.titreOpAchats = "Suite du jeu";
+  t.questionOpAchats = "Quelle opération voulez-vous faire ?";
+  t.construccion = "&Construction";
+  t.levadaIpotecaBouton = "&Levée d'hypothèque";
+  t.sauvagarda = "&Sauvegarde";
+  t.cargament = "Char&gement";
+  t.seguidaJoc = "S&uite du jeu";
+  t.interrupcionJoc = "&Interruption du jeu";
+  t.titreOpAchAPart = "Achats aux particuliers";
+  t.questionOpAchAPart = "Quel type d'achat aux particuliers voulez-vous faire ?";
+  t.crompaProprietats = "Achat de &propriétés";
+  t.crompaCartas = "Achat de &cartes de sortie de prison";
+  t.seguidaJocAchats = "Suite du &jeu";
+  t.objetCarteSortie = "Carte de sortie de prison";
+  t.titreAide = "Aide";
+  t.proprietats = "&Propriétés";
+  t.jugaire = "&Joueur";
+  t.index = "&Index";
+  t.aideInaccessible = "\n\n\n\nAide inaccessible !";
+  t.titreChoixJoueur = "Choix du joueur";
+  t.jugaireEtiquette = "Joueur :";
+  t.anullarChoix = "&Annuler";
+  t.nombreJugairesEtiquette = "Nombre de joueurs :";
+  t.jugaireNumero = "Joueur :";
+  t.nomEtiquette = "&Nom :";
+  t.couleurGroupe = "&Couleur";
+  t.precedent = "&Précédent";
+  t.seguent = "&Suivant";
+  t.finirJoueurs = "&Finir";
+  t.anullarJoueurs = "Annu&ler";
+  t.ajudaJoueurs = "Ai&de";
+  t.jugaireDeMai = "\n\nUn joueur de plus ?";
+  t.couleursPartagees =
+      "Plusieurs joueurs\npartagent la même couleur !\nChaque joueur doit avoir\nune couleur différente.";
+  t.couleursRadio = {"&Indifférent", "&Bleu", "&Vert", "C&yan", "&Rouge", "&Magenta", "&Jaune"};
+  t.bilanJoueur = "&Bilan d'un joueur";
+  t.statistiques = "&Statistiques de fréquentation";
+  t.aides = {
+      {300,
+       "Bilan d'un joueur\n\nChaque ligne donne une somme et la place du joueur parmi tous les "
+       "joueurs (1 = le plus riche, ou celui qui a le moins payé).\n« < » et « > » passent au joueur "
+       "précédent ou suivant."},
+      {301,
+       "Carte tirée\n\nLa carte s'applique quand vous la fermez. Pendant le tour d'un automate, elle "
+       "se ferme seule après le temps d'affichage choisi."},
+      {302,
+       "Caisse de communauté\n\nVous pouvez payer F1000 au parc ou à la banque, ou bien tirer une "
+       "carte Chance à la place."},
+      {303,
+       "Modification des joueurs\n\nVous pouvez changer le nom, la couleur et le type (humain ou "
+       "automate) de chaque joueur de la partie en cours. Le nombre de joueurs ne change pas."},
+      {304,
+       "Proposition d'un prix\n\nLe prix est un multiple de F50, de F50 à F999950. « + » et « - » "
+       "l'augmentent ou le diminuent de F50 ; « Défaut » revient au prix proposé."},
+      {305,
+       "Informations sur une propriété\n\nLa carte montre les prix, les loyers, l'hypothèque et les "
+       "constructions. Dans une opération, le bouton d'action l'effectue et passe à la propriété "
+       "suivante ; « < » et « > » parcourent les propriétés où l'opération est possible."},
+      {306,
+       "Mot de passe\n\nLe mot de passe (15 caractères au plus) protège les tours et les "
+       "transactions d'un joueur humain."},
+      {307,
+       "Achats aux particuliers\n\nVous pouvez acheter une propriété sans construction d'un autre "
+       "joueur, ou une carte de sortie de prison. Le vendeur accepte ou refuse le prix."},
+      {308,
+       "Suite du jeu\n\nAvant de passer la main : construire, lever une hypothèque, sauvegarder ou "
+       "charger une partie, ou interrompre le jeu."},
+      {309,
+       "Liquidation\n\nIl vous manque de l'argent : vous pouvez hypothéquer, vendre des "
+       "constructions ou céder des propriétés à votre créancier jusqu'à pouvoir payer."},
+      {310,
+       "Plateau de jeu\n\nUn double clic sur une propriété en montre la carte ; sur la case Départ, "
+       "la Prison ou le Parc Gratuit, ce qui s'y passe.\nLes triangles de couleur marquent les "
+       "propriétaires ; un triangle hachuré, une hypothèque."},
+      {311,
+       "Sommes et richesses\n(somme + valeur des biens)\ndes joueurs sont affichées par richesse "
+       "décroissante.\nLe joueur courant est en blanc.\nSont aussi indiquées sa couleur (icône) et "
+       "ses cartes de sortie de prison ('p' sur l'icône)."},
+      {312,
+       "Evolution\n\nLa richesse de chaque joueur, tour par tour. Le menu « Paramètres » choisit "
+       "l'échelle et le quadrillage."},
+      {313,
+       "Définition des joueurs\n\nDéfinissez chaque joueur (nom, couleur, automate) puis passez au "
+       "suivant. Deux joueurs au moins, six au plus."},
+      {314,
+       "Records\n\nLes dix meilleurs résultats de chaque catégorie, pour toutes les parties "
+       "terminées."},
+      {315,
+       "Noms des cases\n\nLes nouveaux noms s'affichent sur le plateau et sur les cartes ; ils "
+       "s'enregistrent avec les parties et avec « Enregistrer les options »."},
+      {316,
+       "Parc Gratuit\n\nChoisissez ce qui alimente le parc gratuit : cautions de prison, taxes et "
+       "impôts, cartes."},
+      {317,
+       "Coefficients des automates\n\nLe prix qu'un automate propose ou demande est le prix de la "
+       "propriété multiplié par ce coefficient, selon le nombre de propriétés qui manquent au "
+       "groupe."},
+      {318,
+       "Messages des automates\n\nLe temps d'affichage des messages pendant les tours d'automate, "
+       "ou aucun message, et l'interruption après chaque tour d'automate."},
+      {319,
+       "Statistiques de fréquentation\n\nLe nombre d'arrêts sur chaque case, le pourcentage ou "
+       "l'ordre, pour un joueur ou pour tous."},
+      {320,
+       "Demandes d'achat des automates\n\nComment un automate peut demander à acheter une propriété "
+       "d'un joueur humain : toujours, une fois, ou jamais."},
+  };
   return t;
 }
 

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <map>
 
 #include "engine/textes.h"
 
@@ -50,6 +51,32 @@ struct TextesUi {
   QString aPrepausTexte;
   QString titreRecords;
   QString titreAideLibre, aidePlateau, aideMarques;
+  // Square information card.
+  QString fits, prixEtiquette, ipoteca, valeurIpoteca, levadaIpoteca, pretzConstruccion, cromparCons,
+      vendreConsEtiquette, proprietariEtiquette, gropeComplet, construccionsEtiquette, ipotecadaEtiquette,
+      laBanca, impossibli, ouiCarte, nonCarte, finir;
+  std::array<QString, 6> lignesRue;
+  std::array<QString, 4> lignesGare;
+  std::array<QString, 2> lignesCompagnie, valeursCompagnie;
+  std::array<QString, 7> titresModes;   // by operation mode
+  std::array<QString, 7> actionsModes;  // %1 the amount
+  // Liquidation, end of turn, purchases from other players.
+  QString titreOpLiq, messaEnIpoteca, liquidacionProprietats, vendaConstruccions, finLiquidacions;
+  QString titreOpAchats, questionOpAchats, construccion, levadaIpotecaBouton, sauvagarda, cargament,
+      seguidaJoc, interrupcionJoc;
+  QString titreOpAchAPart, questionOpAchAPart, crompaProprietats, crompaCartas, seguidaJocAchats,
+      objetCarteSortie;
+  // Help dialog, player choice.
+  QString titreAide, proprietats, jugaire, index, aideInaccessible;
+  QString titreChoixJoueur, jugaireEtiquette, anullarChoix;
+  // Players dialog.
+  QString nombreJugairesEtiquette, jugaireNumero, nomEtiquette, couleurGroupe, precedent, seguent,
+      finirJoueurs, anullarJoueurs, ajudaJoueurs, jugaireDeMai, couleursPartagees;
+  std::array<QString, 7> couleursRadio;  // "indifferent" then colours 1..6
+  // Wealth graph "?" menu.
+  QString bilanJoueur, statistiques;
+  // Help texts of the windows and dialogs, by help context.
+  std::map<int, QString> aides;
 };
 
 const TextesUi& textesUi(Edition edition);

@@ -84,9 +84,13 @@ void reponseParDefaut(QWidget* w) {
   const QString nom = w->objectName();
   if (nom == QLatin1String("AffMsg")) {
     auto* m = qobject_cast<TFormMessage*>(w);
-    cliquer(m->boutonNon()->isEnabled() ? m->boutonNon() : m->boutonOk());
+    cliquer(m->question() ? m->boutonNon() : m->boutonOk());
+  } else if (nom == QLatin1String("InfoPrp")) {
+    // In an operation mode the action button acts: "Finish" leaves.
+    auto* finir = w->findChild<QPushButton*>(QStringLiteral("finir"));
+    cliquer(finir && finir->isVisible() ? finir : w->findChild<QPushButton*>(QStringLiteral("ok")));
   } else if (nom == QLatin1String("Des") || nom == QLatin1String("CdcChc") ||
-             nom == QLatin1String("InfoPrp") || nom == QLatin1String("Records")) {
+             nom == QLatin1String("Records")) {
     cliquer(w, "ok");
   } else if (nom == QLatin1String("ChxCdc")) {
     cliquer(w, "payer");
@@ -257,19 +261,10 @@ class TestFenetres : public QObject {
         QTest::mouseClick(w, Qt::RightButton);
         w->findChild<QPushButton*>(QStringLiteral("ok"))->click();  // stop
         cliquer(w, "ok");                                           // close
-      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->boutonNon()->isEnabled()) {
+      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
         ++achats;
         cliquer(m->boutonOk());  // yes, buy
-      } else if (auto* o = qobject_cast<TFormOperations*>(w); o && nom == QLatin1String("OpAchats")) {
-        if (hypotheques == 0) {
-          for (QPushButton* b : o->findChildren<QPushButton*>())
-            if (b->text() == f.tu().hipotecar && b->isEnabled()) {
-              cliquer(b);
-              ++hypotheques;
-              w->setProperty("repondu", false);  // back here once the mortgage's report is closed
-              return;
-            }
-        }
+      } else if (nom == QLatin1String("OpAchats")) {
         cliquer(w, "interrompre");
       } else {
         reponseParDefaut(w);
@@ -280,10 +275,35 @@ class TestFenetres : public QObject {
     QVERIFY(arret.count() > 0 || arret.wait(30000));
     QCOMPARE(controles, 1);
     QVERIFY(achats >= 1);
-    QCOMPARE(hypotheques, 1);
     QCOMPARE(f.partie().joueur(humain).caseActuelle, 3);
     QCOMPARE(f.partie().plateau()[3].proprietaire, humain + 1);
     jeu.reset();
+    // Short of money, he mortgages through the liquidation menu and the card in mortgage mode.
+    QString action;
+    {
+      Repondeur r([&](QWidget* w) {
+        const QString nom = w->objectName();
+        if (nom == QLatin1String("OpLiq") && hypotheques == 0) {
+          QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("vente"))->isEnabled());
+          cliquer(w, "hypotheque");
+        } else if (nom == QLatin1String("InfoPrp") && hypotheques == 0) {
+          auto* d = qobject_cast<TFormInfoPrp*>(w);
+          action = d->boutonAction()->text();
+          ++hypotheques;
+          cliquer(d->boutonAction());
+        } else {
+          reponseParDefaut(w);
+        }
+      });
+      f.partie().joueur(humain).especes = 1000;
+      QVERIFY(f.partie().Debite(humain, 3500, 0));
+    }
+    QCOMPARE(hypotheques, 1);
+    QCOMPARE(action, QStringLiteral("&Hypothéquer à F3000"));
+    QCOMPARE(f.partie().joueur(humain).especes, 500);
+    f.zone()->repaint();  // the panel's order follows the wealth
+    ligne = 0;
+    while (f.zone()->joueurDeLigne(ligne) != humain) ++ligne;
     // A right double click on his row shows his landings over the board while the window is open.
     QString compte, ordre;
     {
@@ -468,13 +488,13 @@ class TestFenetres : public QObject {
       d->findChild<QPushButton*>(QStringLiteral("apres"))->click();
       d->findChild<QPushButton*>(QStringLiteral("apres"))->click();  // 2 is a card square: 3
       vues << d->caseJeu();
-      texte = d->findChild<QLabel*>(QStringLiteral("texte"))->text();
+      texte = d->champ(QStringLiteral("nom"));
       cliquer(w, "ok");
     });
     // A double click on square 1 (bottom row, second from the right).
     QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(360, 400));
     QCOMPARE(vues, (QList<int>{1, 39, 3}));
-    QVERIFY(texte.startsWith(QString::fromStdString(f.partie().plateau().nomCase(3))));
+    QCOMPARE(texte, QString::fromStdString(f.partie().plateau().nomCase(3)));
   }
 
   void dialogueRouvertALaMemePlace() {
