@@ -63,7 +63,7 @@ TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Editi
   definirTailleGraphe(QSize(200, 200));
 }
 
-QSize TFormEvolution::tailleGraphe() const { return zoneGraphe().size(); }
+QSize TFormEvolution::tailleGraphe() const { return QSize(width(), height() - menus_->sizeHint().height()); }
 
 void TFormEvolution::definirTailleGraphe(QSize taille) {
   resize(taille.width(), taille.height() + menus_->sizeHint().height());

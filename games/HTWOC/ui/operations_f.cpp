@@ -285,7 +285,7 @@ void TFormInfoPrp::agir() {
 TFormChoixOperation::TFormChoixOperation(QWidget* parent, const QString& cle, const QString& titre,
                                          const QString& question, const std::vector<Bouton>& boutons,
                                          int codeFocus, int codeEchap, const QString& texteAide,
-                                         std::function<void()> aide)
+                                         std::function<void(QWidget*)> aide)
     : QDialog(parent), codeEchap_(codeEchap) {
   setObjectName(cle);
   setWindowTitle(titre);
@@ -309,8 +309,8 @@ TFormChoixOperation::TFormChoixOperation(QWidget* parent, const QString& cle, co
   a->setObjectName(QStringLiteral("aide"));
   a->setAutoDefault(false);
   v->addWidget(a);
-  connect(a, &QPushButton::clicked, this, [aide] {
-    if (aide) aide();
+  connect(a, &QPushButton::clicked, this, [this, aide] {
+    if (aide) aide(this);
   });
   if (QPushButton* f = bouton(codeFocus)) {
     f->setDefault(true);

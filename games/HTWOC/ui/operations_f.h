@@ -72,7 +72,7 @@ class TFormChoixOperation : public QDialog {
   };
   TFormChoixOperation(QWidget* parent, const QString& cle, const QString& titre, const QString& question,
                       const std::vector<Bouton>& boutons, int codeFocus, int codeEchap,
-                      const QString& texteAide, std::function<void()> aide);
+                      const QString& texteAide, std::function<void(QWidget*)> aide);
   QPushButton* bouton(int code) const;
 
  protected:

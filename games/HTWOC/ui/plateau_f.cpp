@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
@@ -13,8 +14,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
 
 #include "engine/records.h"
 #include "qt/aide.h"
@@ -59,7 +62,16 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
   evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, edition_, this);
+  {
+    bool hexa = false;
+    const std::string dimensions = ini_.lireChaine("Dimensions", evolution_->objectName().toStdString());
+    const uint valeur = QString::fromStdString(dimensions).toUInt(&hexa, 16);
+    if (hexa && dimensions.size() == 8 && (valeur & 0xFFFF) > 0 && (valeur >> 16) > 0)
+      evolution_->definirTailleGraphe(
+          QSize(static_cast<int>(valeur & 0xFFFF), static_cast<int>(valeur >> 16)));
+  }
   creerMenus();
+  creerMenuEvolution();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);
   connect(zone_, &ZonePlateau::choixDes, this,
@@ -285,6 +297,28 @@ void TFormPlateau::creerMenus() {
   });
 }
 
+// The graph's "?" menu: its help, a player's balance, the properties, the landing statistics.
+void TFormPlateau::creerMenuEvolution() {
+  QMenu* m = evolution_->menus()->addMenu(QStringLiteral("&?"));
+  m->addAction(tu_.ajuda, this, [this] { aide(evolution_, 312); });
+  m->addSeparator();
+  m->addAction(tu_.bilanJoueur, this, [this] {
+    const int j = choisirJoueur(evolution_);
+    if (j < 0) return;
+    TFormBilan d(evolution_, *partie_, j);
+    d.exec();
+  });
+  actProprietesEvolution_ = m->addAction(tu_.proprietats, this, [this] {
+    consulterProprietes(evolution_, partie_->joueur(partie_->etat().courant).cibleDeplacement);
+  });
+  m->addAction(tu_.statistiques, this, [this] {
+    const int j = choisirJoueur(evolution_);
+    if (j < 0) return;
+    TFormStatistiques d(evolution_, tu_, *partie_, *zone_, j);
+    d.exec();
+  });
+}
+
 bool TFormPlateau::jeuEnCours() const { return zone_->partieVisible && !partie_->partieTerminee(); }
 
 void TFormPlateau::majMenus() {
@@ -300,6 +334,7 @@ void TFormPlateau::informer(const QString& titre, const QString& texte, Style st
   m.texte = texte.toStdString();
   m.style = style;
   TFormMessage d(this, tu_, m, -1, nullptr);
+  d.definirAide([this, &d, contexte = m.aide] { aide(&d, contexte); });
   d.exec();
 }
 
@@ -523,23 +558,85 @@ void TFormPlateau::moveEvent(QMoveEvent* e) {
   ecrirePosition(QStringLiteral("Plt"), pos());
 }
 
+int TFormPlateau::contexteAide(const QWidget* fenetre) const {
+  const QVariant propre = fenetre->property("contexteAide");
+  if (propre.isValid()) return propre.toInt();
+  static const std::map<QString, int> contextes{
+      {QStringLiteral("Bilan"), 300},       {QStringLiteral("CdcChc"), 301},
+      {QStringLiteral("ChxCdc"), 302},      {QStringLiteral("DmdPrix"), 304},
+      {QStringLiteral("InfoPrp"), 305},     {QStringLiteral("Mdp"), 306},
+      {QStringLiteral("OpAchAPart"), 307},  {QStringLiteral("OpAchats"), 308},
+      {QStringLiteral("OpLiq"), 309},       {QStringLiteral("Evol"), 312},
+      {QStringLiteral("Evolution"), 312},   {QStringLiteral("DefNom"), 313},
+      {QStringLiteral("Records"), 314},     {QStringLiteral("RedefCases"), 315},
+      {QStringLiteral("ParcGratuit"), 316}, {QStringLiteral("CoefAV"), 317},
+      {QStringLiteral("AffMsgAuto"), 318},  {QStringLiteral("StatsChutes"), 319},
+      {QStringLiteral("DmdAchAuto"), 320}};
+  const auto i = contextes.find(fenetre->objectName());
+  return i != contextes.end() ? i->second : 0;
+}
+
+// Every dialog with a help context gets its "Help" button (beside OK when it has a button box).
+void TFormPlateau::ajouterBoutonAide(QWidget* dialogue) {
+  const int contexte = contexteAide(dialogue);
+  if (contexte == 0 || dialogue->findChild<QPushButton*>(QStringLiteral("aide"))) return;
+  auto* b = new QPushButton(tu_.ajuda, dialogue);
+  b->setObjectName(QStringLiteral("aide"));
+  b->setAutoDefault(false);
+  if (auto* boite = dialogue->findChild<QDialogButtonBox*>()) {
+    boite->addButton(b, QDialogButtonBox::HelpRole);
+  } else if (auto* rangee = qobject_cast<QBoxLayout*>(dialogue->layout())) {
+    rangee->addWidget(b, 0, Qt::AlignRight);
+  } else {
+    delete b;
+    return;
+  }
+  connect(b, &QPushButton::clicked, this, [this, dialogue, contexte] { aide(dialogue, contexte); });
+}
+
 bool TFormPlateau::eventFilter(QObject* objet, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(objet);
   if (!w || !w->isWindow() || w == this || (!qobject_cast<QDialog*>(w) && w != evolution_) ||
-      w->objectName().isEmpty() || (e->type() != QEvent::Show && e->type() != QEvent::Move))
+      w->objectName().isEmpty())
     return false;
   const QString cle = w->objectName();
-  if (e->type() == QEvent::Show) {
-    if (cle == QLatin1String("Prs")) return false;
-    bool hexa = false;
-    const std::string texte = ini_.lireChaine(tu_.sectionPositions.toStdString(), cle.toStdString());
-    const uint valeur = QString::fromStdString(texte).toUInt(&hexa, 16);
-    if (hexa && texte.size() == 8)
-      w->move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
-  } else if (w->isVisible() && !w->isMinimized() && !w->isMaximized()) {
-    ecrirePosition(cle, w->pos());
+  switch (e->type()) {
+    case QEvent::Show: {
+      if (qobject_cast<QDialog*>(w)) ajouterBoutonAide(w);
+      if (cle == QLatin1String("Prs")) return false;  // always centred
+      bool hexa = false;
+      const std::string texte = ini_.lireChaine(tu_.sectionPositions.toStdString(), cle.toStdString());
+      const uint valeur = QString::fromStdString(texte).toUInt(&hexa, 16);
+      if (hexa && texte.size() == 8)
+        w->move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
+      break;
+    }
+    case QEvent::Move:
+      if (w->isVisible() && !w->isMinimized() && !w->isMaximized()) ecrirePosition(cle, w->pos());
+      break;
+    case QEvent::Resize:
+      if (w == evolution_ && w->isVisible() && !w->isMinimized() && !w->isMaximized()) ecrireDimensions();
+      break;
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 && contexteAide(w) != 0) {
+        aide(w, contexteAide(w));
+        return true;
+      }
+      break;
+    default:
+      break;
   }
   return false;
+}
+
+// The graph's client size, "%08lX" of height x 65536 + width, under its key in [Dimensions].
+void TFormPlateau::ecrireDimensions() {
+  const QSize t = evolution_->tailleGraphe();
+  const uint32_t valeur =
+      (static_cast<uint32_t>(static_cast<uint16_t>(t.height())) << 16) | static_cast<uint16_t>(t.width());
+  ini_.ecrireChaine("Dimensions", evolution_->objectName().toStdString(),
+                    QStringLiteral("%1").arg(valeur, 8, 16, QLatin1Char('0')).toUpper().toStdString());
+  (void)ini_.enregistrer();
 }
 
 void TFormPlateau::ecrirePosition(const QString& cle, QPoint position) {
@@ -585,6 +682,7 @@ Reponse TFormPlateau::message(const Message& m) {
   zone_->update();
   TFormMessage d(this, tu_, m, delaiFermeture(partie_->options(), m.automate),
                  [this] { return pionEnMouvement_; });
+  d.definirAide([this, &d, contexte = m.aide] { aide(&d, contexte); });
   d.exec();
   zone_->definirMiseEnValeur(-1);
   zone_->update();
@@ -623,6 +721,9 @@ void TFormPlateau::afficherCarte(int paquet, int, const std::string& texte) {
 }
 
 void TFormPlateau::afficherPropriete(int caseJeu, const std::string& titre) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   const bool automate = partie_->joueur(partie_->etat().courant).automate && boucleEnCours_;
   TFormInfoPrp d(this, tu_, *partie_, caseJeu, partie_->etat().courant, Partie::ModeOperation::Consultation,
                  QString::fromStdString(titre), delaiFermeture(partie_->options(), automate),
@@ -650,6 +751,9 @@ void TFormPlateau::operationProprietes(int joueur, Partie::ModeOperation mode) {
 }
 
 bool TFormPlateau::liquider(int joueur) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   using M = Partie::ModeOperation;
   bool fait = false;
   for (;;) {
@@ -665,7 +769,7 @@ bool TFormPlateau::liquider(int joueur) {
                            {tu_.liquidacionProprietats, 141, liq, QStringLiteral("liquidation")},
                            {tu_.vendaConstruccions, 142, vente, QStringLiteral("vente")},
                            {tu_.finLiquidacions, 1, true, QStringLiteral("fin")}},
-                          1, 1, tu_.ajuda, nullptr);
+                          1, 1, tu_.ajuda, [this](QWidget* d) { aide(d, 309); });
     const int r = d.exec();
     if (r == 1) return true;
     fait = true;
@@ -674,6 +778,9 @@ bool TFormPlateau::liquider(int joueur) {
 }
 
 void TFormPlateau::achatsParticuliers(int joueur) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   const Partie& p = *partie_;
   for (;;) {
     int c = 0;
@@ -688,7 +795,7 @@ void TFormPlateau::achatsParticuliers(int joueur) {
                           {{tu_.crompaProprietats, 148, proprietes, QStringLiteral("proprietes")},
                            {tu_.crompaCartas, 149, cartes, QStringLiteral("cartes")},
                            {tu_.seguidaJocAchats, 0, true, QStringLiteral("fin")}},
-                          0, 0, tu_.ajuda, nullptr);
+                          0, 0, tu_.ajuda, [this](QWidget* d) { aide(d, 307); });
     const int r = d.exec();
     if (r == 0) return;
     if (r == 148)
@@ -721,6 +828,9 @@ FinDeTour TFormPlateau::operationsFinTour(int joueur) {
   if (partie_->joueur(joueur).automate || partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
   using M = Partie::ModeOperation;
   zone_->update();
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   for (;;) {
     int c = 0;
     const bool bastir = partie_->RechercheCase(c, +1, false, M::Construction, joueur);
@@ -733,7 +843,7 @@ FinDeTour TFormPlateau::operationsFinTour(int joueur) {
                            {tu_.cargament, 145, true, QStringLiteral("chargement")},
                            {tu_.seguidaJoc, 0, true, QStringLiteral("fin")},
                            {tu_.interrupcionJoc, 2, true, QStringLiteral("interrompre")}},
-                          0, 2, tu_.ajuda, nullptr);
+                          0, 2, tu_.ajuda, [this](QWidget* d) { aide(d, 308); });
     const int r = d.exec();
     switch (r) {
       case 143:

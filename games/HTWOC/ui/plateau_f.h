@@ -119,6 +119,7 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   ZonePlateau* zone_ = nullptr;
   TFormEvolution* evolution_ = nullptr;
   QAction* actEvolution_ = nullptr;
+  QAction* actProprietesEvolution_ = nullptr;
   QTimer* timerCartes_ = nullptr;
   QTimer* timerTemps_ = nullptr;
   QAction* actContinuer_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 
 #include "core/aleatoire.h"
 #include "test/ouvertures_interceptees.h"
+#include "ui/aide_f.h"
 #include "ui/bilan_f.h"
 #include "ui/configuration_f.h"
 #include "ui/dialogues_tour.h"
@@ -495,6 +497,120 @@ class TestFenetres : public QObject {
     QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(360, 400));
     QCOMPARE(vues, (QList<int>{1, 39, 3}));
     QCOMPARE(texte, QString::fromStdString(f.partie().plateau().nomCase(3)));
+  }
+
+  // End of turn: the menu leads to the card in build mode, which builds evenly and walks on.
+  void constructionParLaCarte() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    Partie& p = f.partie();
+    p.NouvellePartie(2);
+    for (const auto& [c, maisons] : {std::pair{6, 1}, std::pair{8, 1}, std::pair{9, 0}}) {
+      p.plateau().MajArrivees(c, 0, 1);
+      p.plateau()[c].proprietaire = 1;
+      p.plateau()[c].constructions = maisons;
+    }
+    QList<int> cartes;
+    QString action;
+    bool leveeActive = true;
+    int menus = 0;
+    Repondeur r([&](QWidget* w) {
+      const QString nom = w->objectName();
+      if (nom == QLatin1String("OpAchats")) {
+        if (menus++ == 0) {
+          leveeActive = w->findChild<QPushButton*>(QStringLiteral("levee"))->isEnabled();
+          cliquer(w, "construction");
+        } else {
+          cliquer(w, "fin");
+        }
+      } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
+        if (cartes.isEmpty()) action = d->boutonAction()->text();
+        cartes << d->caseJeu();
+        if (cartes.size() < 3) {
+          w->setProperty("repondu", false);  // the card stays open on the next square
+          cliquer(d->boutonAction());
+        } else {
+          cliquer(w, "finir");
+        }
+      } else {
+        reponseParDefaut(w);
+      }
+    });
+    QCOMPARE(f.operationsFinTour(0), FinDeTour::Suite);
+    QVERIFY(!leveeActive);
+    QCOMPARE(action, QStringLiteral("&Bastir à F5000"));
+    QCOMPARE(cartes, (QList<int>{9, 9, 6}));  // 9 levels the group, then takes the lead
+    QCOMPARE(p.plateau()[9].constructions, 2);
+    QCOMPARE(p.plateau()[6].constructions, 1);
+    QCOMPARE(menus, 2);
+  }
+
+  void aideEtChoixDuJoueur() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
+      f.nouvellePartie(false);
+    }
+    QStringList textes;
+    bool rapports = true, index = false;
+    {
+      Repondeur r([&](QWidget* w) {
+        if (auto* a = qobject_cast<TFormAide*>(w)) {
+          textes << a->texte();
+          rapports = a->bouton("proprietes")->isEnabled() || a->bouton("joueur")->isEnabled();
+          index = a->bouton("index")->isEnabled();
+          capturer(*w, "htwoc_aide");
+          cliquer(w, "ok");
+        } else if (w->objectName() == QLatin1String("Records")) {
+          // F1 on a dialog opens its help; then the dialog is closed.
+          QMetaObject::invokeMethod(
+              w,
+              [w] {
+                QTest::keyClick(w, Qt::Key_F1);
+                QVERIFY(w->findChild<QPushButton*>(QStringLiteral("aide")));
+                w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+              },
+              Qt::QueuedConnection);
+        } else {
+          reponseParDefaut(w);
+        }
+      });
+      f.aide(&f, 310);
+      f.aide(&f, 999);
+      f.montrerRecords();
+    }
+    QCOMPARE(textes.size(), 3);
+    QVERIFY(textes[0].startsWith(QStringLiteral("Plateu de juèc")));
+    QCOMPARE(textes[1], QStringLiteral("\n\n\n\nAjuda inaccessibla !"));
+    QVERIFY(textes[2].startsWith(QStringLiteral("Recòrds")));
+    QVERIFY(!rapports);  // no game loop runs
+    QVERIFY(index);
+    // The player choice lists the players from the current one on.
+    Partie& p = f.partie();
+    p.etat().courant = 1;
+    TFormChoixJoueur d(&f, f.tu(), p);
+    QCOMPARE(d.liste()->count(), 3);
+    QCOMPARE(d.liste()->itemText(0), QString::fromStdString(p.joueur(1).nom));
+    d.liste()->setCurrentIndex(2);
+    QCOMPARE(d.joueurChoisi(), 0);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Choix du joueur"));
+  }
+
+  void dimensionsDuGraphe() {
+    commun::AleatoireDefaut alea;
+    {
+      TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+      f.show();
+      f.evolution()->show();
+      f.evolution()->definirTailleGraphe(QSize(300, 250));
+    }
+    commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
+    QCOMPARE(ini.lireChaine("Dimensions", "Evolution"), std::string("00FA012C"));
+    TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
+    QCOMPARE(g.evolution()->tailleGraphe(), QSize(300, 250));
   }
 
   void dialogueRouvertALaMemePlace() {
