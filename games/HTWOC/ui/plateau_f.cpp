@@ -229,6 +229,7 @@ void TFormPlateau::creerMenus() {
       ->addAction(tu_.jugaires, this,
                   [this] {
                     TFormJoueurs d(this, tu_, *partie_, true);
+                    d.definirMessages([this, &d](const Message& m) { return messageSur(&d, m); });
                     if (d.exec() == QDialog::Accepted) {
                       d.appliquer(*partie_);
                       partie_->AttribueCouleurs(partie_->etat().nbJoueurs);
@@ -328,6 +329,13 @@ void TFormPlateau::majMenus() {
   actEnregistrerSous_->setEnabled(pret);
 }
 
+Reponse TFormPlateau::messageSur(QWidget* parent, const Message& m) {
+  TFormMessage d(parent, tu_, m, -1, nullptr);
+  d.definirAide([this, &d, contexte = m.aide] { aide(&d, contexte); });
+  d.exec();
+  return d.reponse();
+}
+
 void TFormPlateau::informer(const QString& titre, const QString& texte, Style style) {
   Message m;
   m.titre = titre.toStdString();
@@ -344,6 +352,7 @@ void TFormPlateau::informer(const QString& titre, const QString& texte, Style st
 void TFormPlateau::nouvellePartie(bool rapide) {
   if (boucleEnCours_) return;
   TFormJoueurs d(this, tu_, *partie_, false);
+  d.definirMessages([this, &d](const Message& m) { return messageSur(&d, m); });
   if (d.exec() != QDialog::Accepted) return;
   const int n = d.appliquer(*partie_);
   partie_->AttribueCouleurs(n);

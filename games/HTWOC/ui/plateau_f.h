@@ -102,6 +102,8 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void creerMenuEvolution();
   void pasSuivant();
   void arreterBoucle();
+  // A message or question of the windows themselves, over `parent`.
+  Reponse messageSur(QWidget* parent, const Message& m);
   void informer(const QString& titre, const QString& texte, Style style = Style::Information);
   bool jeuEnCours() const;
 

@@ -76,9 +76,12 @@ void remplirJoueurs(QWidget* w, int n, bool automates) {
     reponseParDefaut(w);
     return;
   }
-  d->nombre()->setValue(n);
-  for (int j = 0; j < n; ++j) d->automate(j)->setChecked(automates || j > 0);
-  cliquer(w, "ok");
+  d->definirMessages([](const Message&) { return Reponse::Oui; });  // yes, one more player
+  for (int j = 0; j < n; ++j) {
+    d->automate()->setChecked(automates || j > 0);
+    if (j + 1 < n) d->bouton("seguent")->click();
+  }
+  cliquer(w, "finir");
 }
 
 // Quick answers: messages closed, questions answered No, dice stopped.
@@ -611,6 +614,55 @@ class TestFenetres : public QObject {
     QCOMPARE(ini.lireChaine("Dimensions", "Evolution"), std::string("00FA012C"));
     TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
     QCOMPARE(g.evolution()->tailleGraphe(), QSize(300, 250));
+  }
+
+  void definitionDesJoueurs() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    const TextesUi& tu = f.tu();
+    TFormJoueurs d(&f, tu, f.partie(), false);
+    QStringList questions;
+    Reponse reponse = Reponse::Non;
+    d.definirMessages([&](const Message& m) {
+      questions << QString::fromStdString(m.texte);
+      return reponse;
+    });
+    QCOMPARE(d.nombreJoueurs(), 1);
+    QVERIFY(!d.bouton("finir")->isEnabled());
+    QVERIFY(!d.bouton("precedent")->isEnabled());
+    d.nom()->setText(QStringLiteral("Arnaud"));
+    d.bouton("seguent")->click();  // the second player comes without a question
+    QVERIFY(questions.isEmpty());
+    QCOMPARE(d.nombreJoueurs(), 2);
+    QVERIFY(d.bouton("finir")->isEnabled());
+    QCOMPARE(d.nom()->text(), QStringLiteral("Jugaire 2"));
+    d.bouton("seguent")->click();  // a third is asked for, and refused
+    QCOMPARE(questions, QStringList{tu.jugaireDeMai});
+    QCOMPARE(d.nombreJoueurs(), 2);
+    QCOMPARE(d.index(), 1);
+    // Two players of one colour cannot finish.
+    d.couleur(1)->click();
+    d.bouton("precedent")->click();
+    d.couleur(1)->click();
+    d.bouton("finir")->click();
+    QCOMPARE(questions.size(), 2);
+    QCOMPARE(questions[1], tu.couleursPartagees);
+    QVERIFY(d.result() != QDialog::Accepted);
+    d.couleur(0)->click();  // "indifferent": the caller picks a free colour
+    d.bouton("finir")->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.appliquer(f.partie()), 2);
+    QCOMPARE(f.partie().joueur(0).nom, std::string("Arnaud"));
+    QCOMPARE(f.partie().joueur(0).pion, 0);
+    // In edit mode the number is fixed: "Next" on the last player changes nothing.
+    f.partie().etat().nbJoueurs = 2;
+    TFormJoueurs e(&f, tu, f.partie(), true);
+    e.bouton("seguent")->click();
+    QVERIFY(!e.bouton("seguent")->isEnabled());
+    e.bouton("seguent")->click();
+    QCOMPARE(e.nombreJoueurs(), 2);
+    QCOMPARE(e.index(), 1);
+    capturer(e, "htwoc_joueurs");
   }
 
   void dialogueRouvertALaMemePlace() {
