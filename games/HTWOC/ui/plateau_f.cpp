@@ -31,6 +31,7 @@
 #include "ui/operations_f.h"
 #include "ui/options_f.h"
 #include "ui/presentation_f.h"
+#include "ui/records_f.h"
 #include "ui/statistiques_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
@@ -463,24 +464,11 @@ void TFormPlateau::convertir() {
 void TFormPlateau::montrerRecords() {
   Records records;
   auto r = records.ChargeRecords(fichierRecords_, edition_);
-  QDialog d(this);
-  d.setObjectName(QStringLiteral("Records"));
-  d.setWindowTitle(tu_.titreRecords);
-  auto* v = new QVBoxLayout(&d);
-  auto* texte = new QPlainTextEdit(&d);
-  texte->setObjectName(QStringLiteral("texte"));
-  texte->setReadOnly(true);
-  QFont f(QStringLiteral("Monospace"));
-  f.setStyleHint(QFont::TypeWriter);
-  texte->setFont(f);
-  texte->setPlainText(r ? QString::fromStdString(records.texte(edition_))
-                        : QString::fromStdString(r.erreur()));
-  texte->setMinimumSize(560, 360);
-  v->addWidget(texte);
-  auto* ok = new QPushButton(tu_.oc, &d);
-  ok->setObjectName(QStringLiteral("ok"));
-  v->addWidget(ok, 0, Qt::AlignHCenter);
-  connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  if (!r) {
+    informer(tu_.titreRecords, QString::fromStdString(r.erreur()), Style::Exclamation);
+    return;
+  }
+  TFormRecords d(this, tu_, records, edition_);
   d.exec();
 }
 

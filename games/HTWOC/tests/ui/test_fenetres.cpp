@@ -29,6 +29,7 @@
 #include "ui/operations_f.h"
 #include "ui/options_f.h"
 #include "ui/plateau_f.h"
+#include "ui/records_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
@@ -686,14 +687,30 @@ class TestFenetres : public QObject {
   void fenetreDesRecords() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    QString texte;
+    {
+      Records ecrits;
+      ecrits.classement(LOYERS_RECUS).Insere(0, "Arnaud", 12345);
+      QVERIFY(ecrits.ecrire(f.fichierRecords(), Edition::Occitan).ok());
+    }
+    QStringList titres;
+    QString premier;
     Repondeur r([&](QWidget* w) {
-      if (auto* t = w->findChild<QPlainTextEdit*>(QStringLiteral("texte"))) texte = t->toPlainText();
+      auto* d = qobject_cast<TFormRecords*>(w);
+      QVERIFY(d);
+      d->type(1)->click();
+      for (int k = 0; k < 4; ++k) titres << d->titreBoite(k);
+      premier = d->nom(0, 0) + QLatin1Char('=') + d->valeur(0, 0);
+      capturer(*w, "htwoc_records");
       cliquer(w, "ok");
     });
     f.montrerRecords();
-    QVERIFY(!texte.isEmpty());
-    QVERIFY(QFile::exists(QString::fromStdString(f.fichierRecords().string())));
+    // The type "between players": rents received and paid, free parking, prison.
+    const Textes& t = textes(Edition::Occitan);
+    QCOMPARE(titres, (QStringList{QString::fromUtf8(t.categoriesRecords[LOYERS_RECUS]),
+                                  QString::fromUtf8(t.categoriesRecords[LOYERS_PAYES]),
+                                  QString::fromUtf8(t.categoriesRecords[CAGNOTTE]),
+                                  QString::fromUtf8(t.categoriesRecords[PRISON])}));
+    QCOMPARE(premier, QStringLiteral("Arnaud=12345"));
   }
 
   void messageDeQuestionFocusSurNon() {
