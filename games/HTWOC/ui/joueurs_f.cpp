@@ -99,6 +99,7 @@ TFormJoueurs::TFormJoueurs(QWidget* parent, const TextesUi& tu, const Partie& pa
   suivant_ = ajouter(tu.seguent, "seguent");
   finir_ = ajouter(tu.finirJoueurs, "finir");
   finir_->setDefault(true);
+  ajouter(tu.ajudaJoueurs, "aide")->setProperty("aideLibre", true);  // connected by the board window
   v->addLayout(rangee);
   connect(anullar, &QPushButton::clicked, this, &QDialog::reject);
   connect(precedent_, &QPushButton::clicked, this, &TFormJoueurs::precedent);

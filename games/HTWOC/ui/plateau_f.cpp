@@ -576,7 +576,15 @@ int TFormPlateau::contexteAide(const QWidget* fenetre) const {
 // Every dialog with a help context gets its "Help" button (beside OK when it has a button box).
 void TFormPlateau::ajouterBoutonAide(QWidget* dialogue) {
   const int contexte = contexteAide(dialogue);
-  if (contexte == 0 || dialogue->findChild<QPushButton*>(QStringLiteral("aide"))) return;
+  if (contexte == 0) return;
+  if (auto* propre = dialogue->findChild<QPushButton*>(QStringLiteral("aide"))) {
+    // A dialog that places its own button leaves it to be connected here.
+    if (propre->property("aideLibre").toBool() && !propre->property("aideBranchee").toBool()) {
+      propre->setProperty("aideBranchee", true);
+      connect(propre, &QPushButton::clicked, this, [this, dialogue, contexte] { aide(dialogue, contexte); });
+    }
+    return;
+  }
   auto* b = new QPushButton(tu_.ajuda, dialogue);
   b->setObjectName(QStringLiteral("aide"));
   b->setAutoDefault(false);
