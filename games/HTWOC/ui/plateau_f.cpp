@@ -413,6 +413,12 @@ commun::Resultat TFormPlateau::ouvrirPartie(const std::filesystem::path& fichier
   return r;
 }
 
+void TFormPlateau::signalerEchecChargement(const commun::Resultat& r) {
+  if (r) return;
+  informer(QString::fromUtf8(partie_->t().titreChargement), QString::fromStdString(r.erreur()),
+           Style::Exclamation);
+}
+
 commun::Resultat TFormPlateau::enregistrerPartie(const std::filesystem::path& fichier) {
   return partie_->SauvePartie(fichier);
 }
@@ -823,8 +829,23 @@ void TFormPlateau::achatCartesSortie(int acheteur) {
     }
     if (vendeur < 0) return;
     vues[static_cast<size_t>(vendeur)] = partie_->joueur(vendeur).cartesSortie;
+    const QString nomAcheteur = QString::fromStdString(partie_->joueur(acheteur).nom);
+    const QString nomVendeur = QString::fromStdString(partie_->joueur(vendeur).nom);
+    Message m;
+    m.titre = tu_.titreCarteSortie.toStdString();
+    m.texte = tu_.prixCarteSortie.arg(nomAcheteur, nomVendeur).toStdString();
+    m.aide = 248;
+    messageSur(this, m);
     const int prix = demanderPrix(acheteur, 5000, tu_.objetCarteSortie.toStdString());
-    if (prix > 0) partie_->acheterCarteSortie(acheteur, vendeur, prix);
+    if (prix > 0) {
+      m.texte = tu_.offreCarteSortie.arg(nomAcheteur, nomVendeur).arg(prix).toStdString();
+      m.aide = 247;
+      messageSur(this, m);
+      partie_->acheterCarteSortie(acheteur, vendeur, prix);
+    } else {
+      const Annonce& a = partie_->t().achatAnnule2;
+      messageSur(this, Message{a.titre, a.texte, a.aide, Style::Exclamation});
+    }
     zone_->update();
   }
 }

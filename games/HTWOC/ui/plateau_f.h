@@ -46,6 +46,8 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void nouvellePartie(bool rapide);
   void continuer();
   commun::Resultat ouvrirPartie(const std::filesystem::path& chemin);
+  // A game that failed to load is reported; the board stays as it was.
+  void signalerEchecChargement(const commun::Resultat& r);
   commun::Resultat enregistrerPartie(const std::filesystem::path& chemin);
   void enregistrer();
   void enregistrerSous();

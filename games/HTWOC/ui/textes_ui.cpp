@@ -171,6 +171,9 @@ TextesUi occitan() {
   t.crompaCartas = "Cròmpa de &cartas de sortida de preson";
   t.seguidaJocAchats = "Seguida dau &juèc";
   t.objetCarteSortie = "Carta de sortida de preson";
+  t.titreCarteSortie = "Cròmpa carta de sortida de preson";
+  t.prixCarteSortie = "%1,\ndeves prepauar un prètz\nper la carta de sortida de preson de\n%2.";
+  t.offreCarteSortie = "%1\nvorria crompar la carta\nde sortida de preson à\n%2\nau prètz de F%3.";
   t.titreAide = "Ajuda";
   t.proprietats = "&Proprietats";
   t.jugaire = "&Jugaire";
@@ -432,6 +435,9 @@ TextesUi francais() {
   t.crompaCartas = "Achat de &cartes de sortie de prison";
   t.seguidaJocAchats = "Suite du &jeu";
   t.objetCarteSortie = "Carte de sortie de prison";
+  t.titreCarteSortie = "Achat d'une carte de sortie de prison";
+  t.prixCarteSortie = "%1,\nvous devez proposer un prix\npour la carte de sortie de prison de\n%2.";
+  t.offreCarteSortie = "%1\nvoudrait acheter la carte\nde sortie de prison à\n%2\nau prix de F%3.";
   t.titreAide = "Aide";
   t.proprietats = "&Propriétés";
   t.jugaire = "&Joueur";

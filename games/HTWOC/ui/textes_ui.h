@@ -65,7 +65,7 @@ struct TextesUi {
   QString titreOpAchats, questionOpAchats, construccion, levadaIpotecaBouton, sauvagarda, cargament,
       seguidaJoc, interrupcionJoc;
   QString titreOpAchAPart, questionOpAchAPart, crompaProprietats, crompaCartas, seguidaJocAchats,
-      objetCarteSortie;
+      objetCarteSortie, titreCarteSortie, prixCarteSortie, offreCarteSortie;
   // Help dialog, player choice.
   QString titreAide, proprietats, jugaire, index, aideInaccessible;
   QString titreChoixJoueur, jugaireEtiquette, anullarChoix;

@@ -550,6 +550,43 @@ class TestFenetres : public QObject {
     QCOMPARE(menus, 2);
   }
 
+  // A seller holding both jail cards sells the community-chest card first, then is offered again.
+  void achatDesCartesDeSortie() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    Partie& p = f.partie();
+    p.NouvellePartie(2);
+    p.joueur(1).cartesSortie = 3;
+    int prix = 0, menus = 0;
+    bool proprietes = true;
+    QList<int> cartesDuVendeur;
+    Repondeur r([&](QWidget* w) {
+      const QString nom = w->objectName();
+      if (nom == QLatin1String("OpAchAPart")) {
+        ++menus;
+        proprietes = w->findChild<QPushButton*>(QStringLiteral("proprietes"))->isEnabled();
+        cliquer(w, "cartes");
+      } else if (nom == QLatin1String("DmdPrix")) {
+        ++prix;
+        cartesDuVendeur << p.joueur(1).cartesSortie;
+        cliquer(w, "ok");  // the default F5000
+      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
+        cliquer(m->boutonOk());  // the seller accepts
+      } else {
+        reponseParDefaut(w);
+      }
+    });
+    f.achatsParticuliers(0);
+    QVERIFY(!proprietes);
+    QCOMPARE(menus, 1);  // nothing left to buy afterwards: the menu does not come back
+    QCOMPARE(cartesDuVendeur, (QList<int>{3, 2}));
+    QCOMPARE(prix, 2);
+    QCOMPARE(p.joueur(0).cartesSortie, 3);
+    QCOMPARE(p.joueur(1).cartesSortie, 0);
+    QCOMPARE(p.joueur(0).especes, CAPITAL_INITIAL - 10000);
+  }
+
   void aideEtChoixDuJoueur() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
