@@ -29,6 +29,7 @@
 #include "ui/operations_f.h"
 #include "ui/options_f.h"
 #include "ui/plateau_f.h"
+#include "ui/presentation_f.h"
 #include "ui/records_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
@@ -585,6 +586,30 @@ class TestFenetres : public QObject {
     QCOMPARE(p.joueur(0).cartesSortie, 3);
     QCOMPARE(p.joueur(1).cartesSortie, 0);
     QCOMPARE(p.joueur(0).especes, CAPITAL_INITIAL - 10000);
+  }
+
+  void presentationEtVersion() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.move(40, 30);
+    f.show();
+    // Moved, the presentation still reopens centred on the board.
+    QPoint premiere, seconde;
+    for (QPoint* p : {&premiere, &seconde}) {
+      TFormPresentation d(&f, f.tu());
+      d.show();
+      *p = d.pos();
+      capturer(d, "presentation");
+      d.move(d.pos() + QPoint(50, 50));
+      d.accept();
+    }
+    QCOMPARE(seconde, premiere);
+    const QString programme = QCoreApplication::applicationFilePath();
+    const QString texte = texteVersion(f.tu(), programme);
+    QVERIFY(texte.startsWith(QStringLiteral("Version : ")));
+    QVERIFY(texte.contains(QStringLiteral("\nFichier : ") + programme + QLatin1Char('\n')));
+    QVERIFY(texte.contains(QFileInfo(programme).lastModified().toString(QStringLiteral("dd/MM/yyyy"))));
+    QVERIFY(texteVersion(f.tu(), dossier_->filePath(QStringLiteral("absent"))).isEmpty());
   }
 
   void aideEtChoixDuJoueur() {
