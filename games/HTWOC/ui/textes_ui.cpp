@@ -1,6 +1,8 @@
 // The Occitan and French wording of the windows.
 #include "ui/textes_ui.h"
 
+#include <initializer_list>
+
 namespace htwoc {
 
 namespace {
@@ -265,6 +267,58 @@ TextesUi occitan() {
        "Demandas de cròmpa dei automatas\n\nCo un automata pòu demandar de crompar una proprietat "
        "d'un jugaire uman : totjorn, un còup, ò jamai."},
   };
+  // The rules' messages share their help by theme.
+  auto groupe = [&t](std::initializer_list<int> contextes, const char* texte) {
+    for (int c : contextes) t.aides.emplace(c, QString::fromUtf8(texte));
+  };
+  groupe({201, 209, 210, 213, 214, 228},
+         "Preson\n\nLo jugaire en preson n'en sòrte en fent un dople, en pagant la caucion de F5000 ò "
+         "m'una carta de sortida de preson. Après tres torns la caucion es obligatòria.");
+  groupe({206, 208, 215, 217, 220, 289},
+         "Venda à l'enquant\n\nUna proprietat que degun crompa es venduda à l'enquant : cada jugaire "
+         "pòu prepauar un prètz mai aut ; lo melhor la crompa.");
+  groupe({211, 212},
+         "Pargue Gratuit\n\nLo jugaire que s'arrèsta sus lo Pargue Gratuit encaissa tot çò "
+         "que li es estat pagat, segond lu crèdits chausits.");
+  groupe({221, 222, 233},
+         "Fit\n\nSus una proprietat d'un autre jugaire, se paga lo fit : segond lu "
+         "construccions per li carrieras, lo nombre de garas ò de companhias, e lu dats.");
+  groupe({231, 232, 234},
+         "Torn de juèc\n\nUn dople dona un torn de mai ; tres doples mandan en preson. "
+         "La partida s'acaba quora un solet jugaire demora.");
+  groupe({227}, "Pion en movement\n\nLo messatge se pòu clavar solament quora lo pion es arrestat.");
+  groupe({235},
+         "Salari\n\nCada passatge sus la casa Partença dona F20000 (lo doble en s'arrestant "
+         "dessús, se l'opcion es chausida).");
+  groupe({223, 237, 238, 243},
+         "Ipoteca e anullacion\n\nLa levada d'una ipoteca costa lo 55 % dau prètz. "
+         "Una operacion que pòu pas èstre pagada es anullada sensa cambiar ren.");
+  groupe({239, 240, 241, 242},
+         "Construccion\n\nSe bastisse egalament sus un grope complet sensa "
+         "ipoteca : una maion per carriera, fins a l'ostau.");
+  groupe({244, 245, 246, 247, 248},
+         "Cròmpa entre jugaires\n\nLo crompaire prepausa un prètz ; lo "
+         "vendèire l'accèpta (m'au sieu mòt de passa se n'a un) ò lo refusa.");
+  groupe({202, 203, 204, 205, 224, 225, 226, 256, 257, 258, 259, 260, 261, 262, 264, 266, 267, 277, 281, 282},
+         "Automata\n\nLu automatas jògan soleti ; lu sieus messatges se clavan après lo temps chausit dins "
+         "« Messatges pendent de torns d'automata ».");
+  groupe({271, 272},
+         "Falhida\n\nUn jugaire que pòu pas pagar, mancat de tot çò que podia liquidar, es en "
+         "falhida : lu sieus bens van au creancier ò à la banca.");
+  groupe({273, 274, 275, 276},
+         "Liquidacion\n\nPer pagar un dèute, un jugaire ipotèca, vende de "
+         "construccions ò cedisse de proprietats fins à la soma deguda.");
+  groupe({279},
+         "Mòt de passa\n\nLo mòt de passa es demandat avans lo torn e li transaccions d'un jugaire "
+         "uman.");
+  groupe({283, 284}, "Reparacions\n\nLa carta fa pagar una soma per maion e per ostau dau jugaire.");
+  groupe({286}, "Fichier d'ajuda\n\nLo camin dau fichier d'ajuda es dins HTW.INI, seccion [Fichiers].");
+  groupe({287},
+         "Consultacion\n\nUn doble clic sus una proprietat, la Partença, la Preson ò lo Pargue "
+         "Gratuit dona d'informacions ; li autri casas n'an ges.");
+  groupe({288},
+         "Colors\n\nCada jugaire deu aver una color diferenta ; « Indiferent » li dona la promiera "
+         "color liura.");
   return t;
 }
 
@@ -531,6 +585,57 @@ TextesUi francais() {
        "Demandes d'achat des automates\n\nComment un automate peut demander à acheter une propriété "
        "d'un joueur humain : toujours, une fois, ou jamais."},
   };
+  auto groupe = [&t](std::initializer_list<int> contextes, const char* texte) {
+    for (int c : contextes) t.aides.emplace(c, QString::fromUtf8(texte));
+  };
+  groupe({201, 209, 210, 213, 214, 228},
+         "Prison\n\nLe joueur en prison en sort en faisant un double, en payant la caution de F5000 ou "
+         "avec une carte de sortie de prison. Après trois tours la caution est obligatoire.");
+  groupe({206, 208, 215, 217, 220, 289},
+         "Vente aux enchères\n\nUne propriété que personne n'achète est vendue aux enchères : chaque "
+         "joueur peut proposer un prix plus élevé ; le meilleur l'achète.");
+  groupe({211, 212},
+         "Parc Gratuit\n\nLe joueur qui s'arrête sur le Parc Gratuit encaisse tout ce qui y a "
+         "été versé, selon les crédits choisis.");
+  groupe({221, 222, 233},
+         "Loyer\n\nSur la propriété d'un autre joueur, on paie le loyer : selon les "
+         "constructions pour les rues, le nombre de gares ou de compagnies, et les dés.");
+  groupe({231, 232, 234},
+         "Tour de jeu\n\nUn double donne un tour de plus ; trois doubles envoient en "
+         "prison. La partie s'achève quand il ne reste qu'un joueur.");
+  groupe({227}, "Pion en mouvement\n\nLe message ne se ferme que lorsque le pion est arrêté.");
+  groupe({235},
+         "Salaire\n\nChaque passage sur la case Départ rapporte F20000 (le double en s'y "
+         "arrêtant, si l'option est choisie).");
+  groupe({223, 237, 238, 243},
+         "Hypothèque et annulation\n\nLa levée d'une hypothèque coûte 55 % du "
+         "prix. Une opération qui ne peut être payée est annulée sans rien changer.");
+  groupe({239, 240, 241, 242},
+         "Construction\n\nOn construit uniformément sur un groupe complet sans "
+         "hypothèque : une maison par rue, jusqu'à l'hôtel.");
+  groupe({244, 245, 246, 247, 248},
+         "Achat entre joueurs\n\nL'acheteur propose un prix ; le vendeur "
+         "l'accepte (avec son mot de passe s'il en a un) ou le refuse.");
+  groupe({202, 203, 204, 205, 224, 225, 226, 256, 257, 258, 259, 260, 261, 262, 264, 266, 267, 277, 281, 282},
+         "Automate\n\nLes automates jouent seuls ; leurs messages se ferment après le temps choisi dans "
+         "« Messages pendant les tours d'automate ».");
+  groupe({271, 272},
+         "Faillite\n\nUn joueur qui ne peut pas payer, même en liquidant tout ce qu'il "
+         "pouvait, fait faillite : ses biens vont au créancier ou à la banque.");
+  groupe({273, 274, 275, 276},
+         "Liquidation\n\nPour payer une dette, un joueur hypothèque, vend des "
+         "constructions ou cède des propriétés jusqu'à la somme due.");
+  groupe({279},
+         "Mot de passe\n\nLe mot de passe est demandé avant le tour et les transactions d'un "
+         "joueur humain.");
+  groupe({283, 284}, "Réparations\n\nLa carte fait payer une somme par maison et par hôtel du joueur.");
+  groupe({286}, "Fichier d'aide\n\nLe chemin du fichier d'aide est dans HTW.INI, section [Fichiers].");
+  groupe({287},
+         "Consultation\n\nUn double clic sur une propriété, le Départ, la Prison ou le Parc "
+         "Gratuit donne des informations ; les autres cases n'en ont pas.");
+  groupe({288},
+         "Couleurs\n\nChaque joueur doit avoir une couleur différente ; « Indifférent » lui donne "
+         "la première couleur libre.");
   return t;
 }
 

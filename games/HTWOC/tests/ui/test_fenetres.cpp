@@ -612,6 +612,17 @@ class TestFenetres : public QObject {
     QVERIFY(texteVersion(f.tu(), dossier_->filePath(QStringLiteral("absent"))).isEmpty());
   }
 
+  // Every window's help context and the rules' messages have a help text in both editions.
+  void textesDAide() {
+    for (Edition e : {Edition::Occitan, Edition::Francais}) {
+      const TextesUi& tu = textesUi(e);
+      for (int c = 300; c <= 320; ++c) QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
+      for (int c : {201, 206, 211, 222, 227, 235, 238, 242, 245, 256, 271, 274, 279, 284, 287, 288})
+        QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
+      for (const auto& [c, texte] : tu.aides) QVERIFY(texte.contains(QStringLiteral("\n\n")) || c == 311);
+    }
+  }
+
   void aideEtChoixDuJoueur() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
