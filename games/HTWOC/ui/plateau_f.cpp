@@ -851,7 +851,8 @@ void TFormPlateau::achatCartesSortie(int acheteur) {
 }
 
 FinDeTour TFormPlateau::operationsFinTour(int joueur) {
-  if (partie_->joueur(joueur).automate || partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
+  if (partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
+  const bool automate = partie_->joueur(joueur).automate;
   using M = Partie::ModeOperation;
   zone_->update();
   const bool proprietesActives = actProprietesEvolution_->isEnabled();
@@ -859,9 +860,10 @@ FinDeTour TFormPlateau::operationsFinTour(int joueur) {
   const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   for (;;) {
     int c = 0;
-    const bool bastir = partie_->RechercheCase(c, +1, false, M::Construction, joueur);
+    // A computer builds and lifts by itself: its menu only offers to save, load or stop.
+    const bool bastir = !automate && partie_->RechercheCase(c, +1, false, M::Construction, joueur);
     c = 0;
-    const bool lever = partie_->RechercheCase(c, +1, false, M::LeveeHypotheque, joueur);
+    const bool lever = !automate && partie_->RechercheCase(c, +1, false, M::LeveeHypotheque, joueur);
     TFormChoixOperation d(this, QStringLiteral("OpAchats"), tu_.titreOpAchats, tu_.questionOpAchats,
                           {{tu_.construccion, 143, bastir, QStringLiteral("construction")},
                            {tu_.levadaIpotecaBouton, 144, lever, QStringLiteral("levee")},
@@ -870,6 +872,11 @@ FinDeTour TFormPlateau::operationsFinTour(int joueur) {
                            {tu_.seguidaJoc, 0, true, QStringLiteral("fin")},
                            {tu_.interrupcionJoc, 2, true, QStringLiteral("interrompre")}},
                           0, 2, tu_.ajuda, [this](QWidget* d) { aide(d, 308); });
+    // On a computer's turn the menu goes on by itself after the message delay (or stops the game
+    // when an interruption after each computer turn is asked).
+    const int delai = partie_->options().delaiInfo;
+    if (automate && boucleEnCours_ && delai != 0)
+      QTimer::singleShot(delai, &d, [this, &d] { d.done(partie_->options().interruption ? 2 : 0); });
     const int r = d.exec();
     switch (r) {
       case 143:
