@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "core/chemins.h"
 #include "engine/records.h"
 #include "qt/aide.h"
 #include "qt/shell.h"
@@ -286,8 +288,8 @@ void TFormPlateau::creerMenus() {
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_O);
   QMenu* aide = info->addMenu(tu_.menuAjuda);
-  aide->addAction(tu_.regla, this, [this] { commun::ouvrirAide(this); })->setShortcut(Qt::Key_F1);
-  aide->addAction(tu_.recercar, this, [this] { commun::ouvrirAide(this); })
+  aide->addAction(tu_.regla, this, [this] { commun::ouvrirAide(this, pageAide()); })->setShortcut(Qt::Key_F1);
+  aide->addAction(tu_.recercar, this, [this] { commun::ouvrirAide(this, pageAide()); })
       ->setShortcut(Qt::SHIFT | Qt::Key_F1);
   aide->addSeparator();
   aide->addAction(tu_.plateu, this, [this] { this->aide(this, 310); });
@@ -526,6 +528,8 @@ bool TFormPlateau::fenetreOuverte(const QString& cle) const {
   return false;
 }
 
+QString TFormPlateau::pageAide() const { return tu_.programme + QStringLiteral(".html"); }
+
 void TFormPlateau::aide(QWidget* parent, int contexte) {
   TFormAide::Actions actions;
   // The board's reports open from help only while a game runs and no card or balance is open.
@@ -541,7 +545,10 @@ void TFormPlateau::aide(QWidget* parent, int contexte) {
       b.exec();
     };
   }
-  actions.index = [](QWidget* d) { commun::ouvrirAide(d); };
+  // "Index" only when the help page is shipped beside the program.
+  if (QFileInfo::exists(QString::fromStdString((commun::dossierProgramme() / "html").string()) +
+                        QLatin1Char('/') + pageAide()))
+    actions.index = [this](QWidget* d) { commun::ouvrirAide(d, pageAide()); };
   TFormAide d(parent ? parent : this, tu_, contexte, std::move(actions));
   d.exec();
 }

@@ -57,6 +57,8 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void consulterCase(int caseJeu);
   // The help dialog for a help context, over `parent`.
   void aide(QWidget* parent, int contexte);
+  // The help page of the edition, in the "html" folder beside the program.
+  QString pageAide() const;
   // The square information in consultation from the first property at or after `depuis`.
   void consulterProprietes(QWidget* parent, int depuis);
   // The player chosen in the player-choice dialog, -1 when cancelled.

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "core/aleatoire.h"
+#include "core/chemins.h"
 #include "test/ouvertures_interceptees.h"
 #include "ui/aide_f.h"
 #include "ui/bilan_f.h"
@@ -664,7 +665,10 @@ class TestFenetres : public QObject {
     QCOMPARE(textes[1], QStringLiteral("\n\n\n\nAjuda inaccessibla !"));
     QVERIFY(textes[2].startsWith(QStringLiteral("Recòrds")));
     QVERIFY(!rapports);  // no game loop runs
-    QVERIFY(index);
+    // "Index" needs the help page beside the program (none beside the tests).
+    const QString page =
+        QString::fromStdString((commun::dossierProgramme() / "html" / "HTWOC.html").string());
+    QCOMPARE(index, QFileInfo::exists(page));
     // The player choice lists the players from the current one on.
     Partie& p = f.partie();
     p.etat().courant = 1;
