@@ -42,12 +42,15 @@ namespace {
 // Answers each modal dialog as it opens, through `reponse` (called with the dialog on top).
 class Repondeur {
  public:
-  explicit Repondeur(std::function<void(QWidget*)> reponse) : reponse_(std::move(reponse)) {
+  // `prend`, when given, chooses the dialogs this one answers (another may answer the rest, even
+  // from inside this one's answer: each has its own timer).
+  explicit Repondeur(std::function<void(QWidget*)> reponse, std::function<bool(QWidget*)> prend = {})
+      : reponse_(std::move(reponse)), prend_(std::move(prend)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       // Each dialog is answered once (the answer may open the next dialog, inside this very call
       // were the click not queued: a timer never fires again from within its own slot).
       QWidget* w = QApplication::activeModalWidget();
-      if (!w || !w->isVisible() || w->property("repondu").toBool()) return;
+      if (!w || !w->isVisible() || w->property("repondu").toBool() || (prend_ && !prend_(w))) return;
       w->setProperty("repondu", true);
       // With HTWOC_CAPTURES set, the last dialog of each kind is kept as a picture to look at.
       if (const QByteArray dossier = qgetenv("HTWOC_CAPTURES"); !dossier.isEmpty())
@@ -60,6 +63,7 @@ class Repondeur {
 
  private:
   std::function<void(QWidget*)> reponse_;
+  std::function<bool(QWidget*)> prend_;
   QTimer timer_;
 };
 
@@ -521,28 +525,32 @@ class TestFenetres : public QObject {
     QString action;
     bool leveeActive = true;
     int menus = 0;
-    Repondeur r([&](QWidget* w) {
-      const QString nom = w->objectName();
-      if (nom == QLatin1String("OpAchats")) {
-        if (menus++ == 0) {
-          leveeActive = w->findChild<QPushButton*>(QStringLiteral("levee"))->isEnabled();
-          cliquer(w, "construction");
-        } else {
-          cliquer(w, "fin");
-        }
-      } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
-        if (cartes.isEmpty()) action = d->boutonAction()->text();
-        cartes << d->caseJeu();
-        if (cartes.size() < 3) {
-          w->setProperty("repondu", false);  // the card stays open on the next square
-          cliquer(d->boutonAction());
-        } else {
-          cliquer(w, "finir");
-        }
-      } else {
-        reponseParDefaut(w);
-      }
-    });
+    auto message = [](QWidget* w) { return w->objectName() == QLatin1String("AffMsg"); };
+    Repondeur messages(reponseParDefaut, message);
+    Repondeur r(
+        [&](QWidget* w) {
+          const QString nom = w->objectName();
+          if (nom == QLatin1String("OpAchats")) {
+            if (menus++ == 0) {
+              leveeActive = w->findChild<QPushButton*>(QStringLiteral("levee"))->isEnabled();
+              cliquer(w, "construction");
+            } else {
+              cliquer(w, "fin");
+            }
+          } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
+            action = d->boutonAction()->text();
+            // Two builds, each answered by its messages, then the card shows the next square.
+            for (int i = 0; i < 2; ++i) {
+              cartes << d->caseJeu();
+              d->boutonAction()->click();
+            }
+            cartes << d->caseJeu();
+            cliquer(w, "finir");
+          } else {
+            reponseParDefaut(w);
+          }
+        },
+        [&](QWidget* w) { return !message(w); });
     QCOMPARE(f.operationsFinTour(0), FinDeTour::Suite);
     QVERIFY(!leveeActive);
     QCOMPARE(action, QStringLiteral("&Bastir à F5000"));
