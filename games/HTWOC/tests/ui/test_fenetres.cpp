@@ -560,6 +560,46 @@ class TestFenetres : public QObject {
     QCOMPARE(menus, 2);
   }
 
+  // Buying from another player: the card in purchase mode asks a price; the owner accepts.
+  void achatDUneProprieteAUnJoueur() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    Partie& p = f.partie();
+    p.NouvellePartie(2);
+    p.options().achatsSiToutVendu = 0;
+    p.joueur(0).peutAcheter = true;
+    p.plateau().MajArrivees(5, 0, 2);
+    p.plateau()[5].proprietaire = 2;
+    QString action, titre;
+    int menus = 0;
+    Repondeur r([&](QWidget* w) {
+      const QString nom = w->objectName();
+      if (nom == QLatin1String("OpAchAPart")) {
+        ++menus;
+        QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("cartes"))->isEnabled());
+        cliquer(w, "proprietes");
+      } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
+        action = d->boutonAction()->text();
+        titre = d->windowTitle();
+        cliquer(d->boutonAction());
+      } else if (nom == QLatin1String("DmdPrix")) {
+        cliquer(w, "ok");  // the default: the square's price
+      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
+        cliquer(m->boutonOk());  // the owner accepts the price
+      } else {
+        reponseParDefaut(w);
+      }
+    });
+    f.achatsParticuliers(0);
+    QCOMPARE(titre, QStringLiteral("Cròmpa d'una proprietat"));
+    QCOMPARE(action, QStringLiteral("&Crompar"));  // the price is negotiated
+    QCOMPARE(p.plateau()[5].proprietaire, 1);
+    QCOMPARE(p.joueur(0).especes, CAPITAL_INITIAL - 20000);
+    QCOMPARE(p.joueur(1).especes, CAPITAL_INITIAL + 20000);
+    QCOMPARE(menus, 1);  // nothing left to buy: the menu closes at once
+  }
+
   // A seller holding both jail cards sells the community-chest card first, then is offered again.
   void achatDesCartesDeSortie() {
     commun::AleatoireDefaut alea;
