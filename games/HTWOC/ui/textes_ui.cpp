@@ -11,9 +11,8 @@ TextesUi occitan() {
   TextesUi t;
   t.programme = "HTWOC";
   t.titrePlateau = "Haltimori";
-  t.titreEvolution = t.cleEvolution = "Evolucion";
+  t.titreEvolution = "Evolucion";
   t.sectionPositions = "Posicions";
-  t.taillePlateau = QSize(438, 476);
   t.menuPartie = "&Partida";
   t.nouvelle = "&Novèla...";
   t.nouvelleRapide = "Novèla (&rapida)...";
@@ -89,41 +88,13 @@ TextesUi occitan() {
   t.degunPreson = "Li a degun en preson.";
   t.pargueA = "Lo Pargue Gratuit es à F%1.";
   t.pargueVide = "\nLo pargue gratuit es vuèi.";
-  t.titreOperations = "Operacions de fin de torn";
-  t.titreLiquidation = "Liquidacion";
-  t.titreAchats = "Cròmpas entre jugaires";
-  t.bastir = "&Bastir";
-  t.hipotecar = "&Ipotecar";
-  t.levar = "&Levar l'ipotèca";
-  t.vendreCons = "&Vendre una construccion";
-  t.liquidar = "&Liquidar";
-  t.crompar = "&Crompar...";
-  t.finTorn = "&Fin dau torn";
-  t.interrompre = "&Interrompre";
-  t.enregistrarPartida = "&Enregistrar";
-  t.proprietari = "Proprietari : %1";
-  t.prixCase = "Prètz : F%1";
-  t.loyer = "Lòguier : F%1";
-  t.construccions = "Construccions : %1";
-  t.hipotecada = "Ipotecada";
   t.titreJugaires = "Definicion dei jugaires";
-  t.nombreJugaires = "&Nombre de jugaires :";
   t.automata = "Automata";
   t.filtrePartida = "Partidas (*.htw)";
   t.titreDurbir = "Durbir una partida";
   t.titreEnregistrar = "Enregistrar la partida";
   t.aPrepausTexte = "Haltimori\nLo juèc de cròmpa e venda de proprietats, en occitan.";
   t.titreRecords = "Recòrds";
-  t.titreAideLibre = "Ajuda";
-  t.aidePlateau =
-      "Un doble clic sus una proprietat n'en mòstra lu detalhs ; sus la casa Partença, la Preson ò lo Pargue "
-      "Gratuit, çò que li se passa.\nLu triangles de color marcan lu proprietaris ; un triangle rajat, una "
-      "ipotèca.";
-  t.aideMarques =
-      "Somas e riquessas\n(soma + valor dei bens)\ndei jugaires son afichadi dins l'òrdre descreissent dei "
-      "riquessas.\nLo jugaire corrent es en blanc.\nSon finda indicadi la sieu color (icòna) e li sieu "
-      "cartas de "
-      "sortida de preson ('p' sus l'icòna).";
   t.fits = "Fits";
   t.prixEtiquette = "Prètz :";
   t.ipoteca = "Ipoteca";
@@ -326,9 +297,8 @@ TextesUi francais() {
   TextesUi t;
   t.programme = "HTW";
   t.titrePlateau = "Haltimor";
-  t.titreEvolution = t.cleEvolution = "Evolution";
+  t.titreEvolution = "Evolution";
   t.sectionPositions = "Positions";
-  t.taillePlateau = QSize(434, 472);
   t.menuPartie = "&Partie";
   t.nouvelle = "&Nouvelle...";
   t.nouvelleRapide = "Nouvelle (&rapide)...";
@@ -404,42 +374,13 @@ TextesUi francais() {
   t.degunPreson = "Il n'y a personne en prison.";
   t.pargueA = "Le Parc Gratuit est à F%1.";
   t.pargueVide = "\nLe Parc Gratuit est vide.";
-  t.titreOperations = "Opérations de fin de tour";
-  t.titreLiquidation = "Liquidation";
-  t.titreAchats = "Achats entre joueurs";
-  t.bastir = "&Construire";
-  t.hipotecar = "&Hypothéquer";
-  t.levar = "&Lever l'hypothèque";
-  t.vendreCons = "&Vendre une construction";
-  t.liquidar = "&Liquider";
-  t.crompar = "&Acheter...";
-  t.finTorn = "&Fin du tour";
-  t.interrompre = "&Interrompre";
-  t.enregistrarPartida = "&Enregistrer";
-  t.proprietari = "Propriétaire : %1";
-  t.prixCase = "Prix : F%1";
-  t.loyer = "Loyer : F%1";
-  t.construccions = "Constructions : %1";
-  t.hipotecada = "Hypothéquée";
   t.titreJugaires = "Définition des joueurs";
-  t.nombreJugaires = "&Nombre de joueurs :";
   t.automata = "Automate";
   t.filtrePartida = "Parties (*.htw)";
   t.titreDurbir = "Ouvrir une partie";
   t.titreEnregistrar = "Enregistrer la partie";
   t.aPrepausTexte = "Haltimor\nLe jeu d'achat et de vente de propriétés, en français.";
   t.titreRecords = "Records";
-  t.titreAideLibre = "Aide";
-  t.aidePlateau =
-      "Un double clic sur une propriété en montre les détails ; sur la case Départ, la Prison ou le Parc "
-      "Gratuit, ce qui s'y passe.\nLes triangles de couleur marquent les propriétaires ; un triangle "
-      "hachuré, "
-      "une hypothèque.";
-  t.aideMarques =
-      "Les sommes et les richesses\n(somme + valeur des biens)\ndes joueurs sont affichées par richesse "
-      "décroissante.\nLe joueur courant est en blanc.\nSont aussi indiquées sa couleur (icône) et ses cartes "
-      "de "
-      "sortie de prison ('p' sur l'icône).";
   t.fits = "Loyers";
   t.prixEtiquette = "Prix :";
   t.ipoteca = "Hypothèque";

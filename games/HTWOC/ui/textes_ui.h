@@ -1,7 +1,6 @@
-// What the windows of each edition say: captions, menus, dialog labels, and the board window's size.
+// What the windows of each edition say: captions, menus, dialog labels and help texts.
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <array>
 #include <map>
@@ -14,9 +13,7 @@ struct TextesUi {
   QString programme;  // "HTWOC" or "HTW"
   QString titrePlateau;
   QString titreEvolution;
-  QString cleEvolution;      // position key of the wealth graph
   QString sectionPositions;  // section of the window positions
-  QSize taillePlateau;       // outer size of the board window
   // Menus.
   QString menuPartie, nouvelle, nouvelleRapide, durbir, enregistrar, enregistrarSota, svgAuto, convertir,
       quitar;
@@ -40,17 +37,12 @@ struct TextesUi {
   // Consultation.
   QString consultacion, aucuneInfo, passesDepart, tours, personneDepart, enPreson, degunPreson, pargueA,
       pargueVide;
-  // Operations.
-  QString titreOperations, titreLiquidation, titreAchats, bastir, hipotecar, levar, vendreCons, liquidar,
-      crompar, finTorn, interrompre, enregistrarPartida, proprietari, prixCase, loyer, construccions,
-      hipotecada;
   // Players.
-  QString titreJugaires, nombreJugaires, automata;
+  QString titreJugaires, automata;
   // Files.
   QString filtrePartida, titreDurbir, titreEnregistrar;
   QString aPrepausTexte;
   QString titreRecords;
-  QString titreAideLibre, aidePlateau, aideMarques;
   // Square information card.
   QString fits, prixEtiquette, ipoteca, valeurIpoteca, levadaIpoteca, pretzConstruccion, cromparCons,
       vendreConsEtiquette, proprietariEtiquette, gropeComplet, construccionsEtiquette, ipotecadaEtiquette,
