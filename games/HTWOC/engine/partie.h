@@ -142,6 +142,10 @@ class Partie {
     Liquidation
   };
   bool operationPossible(ModeOperation mode, int c, int j) const;
+  // Steps around the board from `c` (by `sens`, +1 or -1; `c` itself tested first when
+  // `departInclus`) to the first square where `mode` is possible for `j`, at most one full turn.
+  // `c` is left on the square found, else on the last square tested.
+  bool RechercheCase(int& c, int sens, bool departInclus, ModeOperation mode, int j) const;
   bool construire(int c, int j);
   bool leverHypotheque(int c, int j);
   bool hypothequer(int c, int j);

@@ -245,6 +245,18 @@ bool Partie::operationPossible(ModeOperation mode, int c, int j) const {
   return false;
 }
 
+bool Partie::RechercheCase(int& c, int sens, bool departInclus, ModeOperation mode, int j) const {
+  const int pas = sens < 0 ? -1 : 1;
+  c = ((c % NB_CASES) + NB_CASES) % NB_CASES;
+  if (departInclus && operationPossible(mode, c, j)) return true;
+  // Start excluded, the start square is the last one tested: a lone candidate is found again.
+  for (int n = departInclus ? 1 : 0; n < NB_CASES; ++n) {
+    c = (c + pas + NB_CASES) % NB_CASES;
+    if (operationPossible(mode, c, j)) return true;
+  }
+  return false;
+}
+
 bool Partie::construire(int c, int j) {
   if (!operationPossible(ModeOperation::Construction, c, j)) return false;
   const int32_t cout = Plateau::coutConstruction(c);

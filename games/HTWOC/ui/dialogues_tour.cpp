@@ -90,12 +90,20 @@ TFormMessage::TFormMessage(QWidget* parent, const TextesUi& tu, const Message& m
   non_->setObjectName(QStringLiteral("non"));
   connect(ok_, &QPushButton::clicked, this, &TFormMessage::valider);
   connect(non_, &QPushButton::clicked, this, [this] {
-    if (message_.style != Style::Question) return;  // help: no help file is shipped
+    if (message_.style != Style::Question) {
+      if (aide_) aide_();
+      return;
+    }
     if (pionEnMouvement_ && pionEnMouvement_()) return;
     reponse_ = Reponse::Non;
     accept();
   });
   if (!question) non_->setEnabled(false);
+}
+
+void TFormMessage::definirAide(std::function<void()> aide) {
+  aide_ = std::move(aide);
+  if (message_.style != Style::Question) non_->setEnabled(static_cast<bool>(aide_));
 }
 
 void TFormMessage::showEvent(QShowEvent* e) {

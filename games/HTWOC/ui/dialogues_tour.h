@@ -31,6 +31,9 @@ class TFormMessage : public QDialog {
   Reponse reponse() const { return reponse_; }
   QPushButton* boutonOk() const { return ok_; }
   QPushButton* boutonNon() const { return non_; }
+  bool question() const { return message_.style == Style::Question; }
+  // What "Help" opens (announcements only; a question's second button answers No).
+  void definirAide(std::function<void()> aide);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -43,6 +46,7 @@ class TFormMessage : public QDialog {
   std::function<bool()> pionEnMouvement_;
   bool focusNon_;
   Reponse reponse_ = Reponse::Ok;
+  std::function<void()> aide_;
   QPushButton* ok_ = nullptr;
   QPushButton* non_ = nullptr;
 };

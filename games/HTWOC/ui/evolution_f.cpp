@@ -13,7 +13,7 @@ namespace htwoc {
 
 TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window), partie_(partie) {
-  setObjectName(QStringLiteral("Evol"));
+  setObjectName(edition == Edition::Occitan ? QStringLiteral("Evol") : QStringLiteral("Evolution"));
   setWindowTitle(titre);
   const bool oc = edition == Edition::Occitan;
   auto* v = new QVBoxLayout(this);
@@ -24,7 +24,7 @@ TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Editi
   QMenu* parametres = menus_->addMenu(oc ? QStringLiteral("&Paramètres") : QStringLiteral("&Paramètres"));
   parametres->addAction(
       oc ? QStringLiteral("Dimensions per defaut") : QStringLiteral("Dimensions par défaut"), this,
-      [this] { resize(200, 200 + menus_->sizeHint().height()); });
+      [this] { definirTailleGraphe(QSize(200, 200)); });
   parametres->addSeparator();
   auto* groupeX = new QActionGroup(this);
   for (int x : {20, 50, 100}) {
@@ -60,7 +60,13 @@ TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Editi
     quadrillage = c;
     update();
   });
-  resize(200, 200 + menus_->sizeHint().height());
+  definirTailleGraphe(QSize(200, 200));
+}
+
+QSize TFormEvolution::tailleGraphe() const { return QSize(width(), height() - menus_->sizeHint().height()); }
+
+void TFormEvolution::definirTailleGraphe(QSize taille) {
+  resize(taille.width(), taille.height() + menus_->sizeHint().height());
 }
 
 QRect TFormEvolution::zoneGraphe() const { return rect().adjusted(0, menus_->height(), 0, 0); }

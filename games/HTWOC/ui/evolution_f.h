@@ -15,6 +15,10 @@ class TFormEvolution : public QWidget {
   TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent = nullptr);
   // The drawing area, below the menu bar.
   QRect zoneGraphe() const;
+  QMenuBar* menus() const { return menus_; }
+  // The client size of the graph itself (the stored size), and its setting.
+  QSize tailleGraphe() const;
+  void definirTailleGraphe(QSize taille);
   int xMax = 20;           // laps
   int64_t yMax = 1500000;  // francs
   bool quadrillage = true;

@@ -72,7 +72,12 @@ int lancer(int argc, char* argv[], Edition edition) {
   QTimer::singleShot(0, &fenetre, [&fenetre, &tu, ligne] {
     TFormPresentation presentation(&fenetre, tu);
     presentation.exec();
-    if (!ligne.isEmpty() && fenetre.ouvrirPartie(ligne.toStdString())) fenetre.continuer();
+    if (ligne.isEmpty()) return;
+    const auto charge = fenetre.ouvrirPartie(ligne.toStdString());
+    if (charge)
+      fenetre.continuer();
+    else
+      fenetre.signalerEchecChargement(charge);
   });
   return app.exec();
 }

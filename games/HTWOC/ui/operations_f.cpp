@@ -1,195 +1,263 @@
 // The property dialogs.
 #include "ui/operations_f.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/textes_ui.h"
+#include "ui/zone_plateau.h"
 
 namespace htwoc {
 
-QString descriptionCase(const Partie& partie, int caseJeu) {
-  const TextesUi& tu = textesUi(partie.edition());
-  const Parcours& c = partie.plateau()[caseJeu];
-  QStringList l;
-  l << QString::fromStdString(partie.plateau().nomCase(caseJeu));
-  const QString proprio = c.proprietaire == 0 ? QString::fromUtf8(partie.t().banque)
-                                              : QString::fromStdString(partie.joueur(c.proprietaire - 1).nom);
-  l << tu.proprietari.arg(proprio);
-  l << tu.prixCase.arg(c.prix);
-  if (c.proprietaire != 0) {
-    const int des = partie.plateau().de1 + partie.plateau().de2;
-    l << tu.loyer.arg(partie.plateau().Loyer(caseJeu, des > 0 ? des : 7));
+namespace {
+
+using M = Partie::ModeOperation;
+
+constexpr int AIDE_INFOPRP = 305;
+
+// The group icon of a property: its band colour, or a mark for stations and companies.
+QPixmap iconeGroupe(const Plateau& plateau, int c) {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setPen(Qt::black);
+  const Parcours& q = plateau[c];
+  if (q.genre == Genre::Rue) {
+    p.setBrush(couleurGroupe(plateau.groupeRue(c)));
+    p.drawRect(2, 2, 27, 27);
+  } else {
+    p.setBrush(q.genre == Genre::Gare ? QColor(0, 160, 0) : QColor(255, 255, 128));
+    p.drawEllipse(2, 2, 27, 27);
+    p.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter,
+               q.genre == Genre::Gare ? QStringLiteral("G") : QStringLiteral("C"));
   }
-  if (c.genre == Genre::Rue) l << tu.construccions.arg(c.constructions);
-  if (c.hypotheque) l << tu.hipotecada;
-  return l.join(QLatin1Char('\n'));
+  return pm;
 }
 
-TFormInfoPrp::TFormInfoPrp(QWidget* parent, const TextesUi& tu, const Partie& partie, int caseJeu,
-                           const QString& titre, int fermeture)
-    : QDialog(parent) {
+QLabel* nouvelleValeur(QWidget* parent, const QString& nom) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(nom);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setMinimumWidth(70);
+  return l;
+}
+
+}  // namespace
+
+TFormInfoPrp::TFormInfoPrp(QWidget* parent, const TextesUi& tu, Partie& partie, int caseJeu, int joueur,
+                           Partie::ModeOperation mode, const QString& titre, int fermeture,
+                           ServicesProprietes services)
+    : QDialog(parent),
+      tu_(tu),
+      partie_(partie),
+      caseJeu_(caseJeu),
+      joueur_(joueur),
+      mode_(mode),
+      services_(std::move(services)) {
   setObjectName(QStringLiteral("InfoPrp"));
-  setWindowTitle(titre);
+  const int m = static_cast<int>(mode);
+  setWindowTitle(mode == M::Consultation ? titre : tu.titresModes[static_cast<size_t>(m)]);
   auto* v = new QVBoxLayout(this);
-  auto* t = new QLabel(descriptionCase(partie, caseJeu), this);
-  t->setObjectName(QStringLiteral("texte"));
-  t->setMinimumWidth(240);
-  v->addWidget(t);
-  auto* h = new QHBoxLayout;
-  auto* avant = new QPushButton(QStringLiteral("&<"), this);
-  auto* apres = new QPushButton(QStringLiteral("&>"), this);
-  avant->setObjectName(QStringLiteral("avant"));
-  apres->setObjectName(QStringLiteral("apres"));
-  auto* ok = new QPushButton(tu.oc, this);
-  ok->setObjectName(QStringLiteral("ok"));
-  ok->setDefault(true);
-  h->addWidget(avant);
-  h->addWidget(apres);
-  h->addStretch();
-  h->addWidget(ok);
-  v->addLayout(h);
-  // In consultation the arrows walk the properties of the board.
-  avant->setVisible(fermeture < 0);
-  apres->setVisible(fermeture < 0);
-  auto aller = [this, &partie, t](int sens) {
-    do caseJeu_ = (caseJeu_ + sens + NB_CASES) % NB_CASES;
-    while (!partie.plateau()[caseJeu_].achetable());
-    t->setText(descriptionCase(partie, caseJeu_));
-  };
-  caseJeu_ = caseJeu;
-  connect(avant, &QPushButton::clicked, this, [aller] { aller(-1); });
-  connect(apres, &QPushButton::clicked, this, [aller] { aller(+1); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* tete = new QHBoxLayout;
+  icone_ = new QLabel(this);
+  icone_->setFixedSize(32, 32);
+  tete->addWidget(icone_);
+  auto* nom = new QLabel(this);
+  nom->setObjectName(QStringLiteral("nom"));
+  QFont gras = nom->font();
+  gras.setBold(true);
+  nom->setFont(gras);
+  nom->setWordWrap(true);
+  tete->addWidget(nom, 1);
+  tete->addWidget(new QLabel(tu.prixEtiquette, this));
+  tete->addWidget(nouvelleValeur(this, QStringLiteral("prix")));
+  v->addLayout(tete);
+
+  auto* fits = new QGroupBox(tu.fits, this);
+  auto* g = new QGridLayout(fits);
+  for (int i = 0; i < 6; ++i) {
+    auto* e = new QLabel(fits);
+    etiquettesLoyers_.push_back(e);
+    g->addWidget(e, i, 0);
+    g->addWidget(nouvelleValeur(fits, QStringLiteral("loyer%1").arg(i)), i, 1);
+  }
+  v->addWidget(fits);
+
+  auto* bas = new QHBoxLayout;
+  auto* ipoteca = new QGroupBox(tu.ipoteca, this);
+  auto* gi = new QGridLayout(ipoteca);
+  gi->addWidget(new QLabel(tu.valeurIpoteca, ipoteca), 0, 0);
+  gi->addWidget(nouvelleValeur(ipoteca, QStringLiteral("hypotheque")), 0, 1);
+  gi->addWidget(new QLabel(tu.levadaIpoteca, ipoteca), 1, 0);
+  gi->addWidget(nouvelleValeur(ipoteca, QStringLiteral("levee")), 1, 1);
+  bas->addWidget(ipoteca);
+  auto* construccion = new QGroupBox(tu.pretzConstruccion, this);
+  auto* gc = new QGridLayout(construccion);
+  gc->addWidget(new QLabel(tu.cromparCons, construccion), 0, 0);
+  gc->addWidget(nouvelleValeur(construccion, QStringLiteral("coutConstruction")), 0, 1);
+  gc->addWidget(new QLabel(tu.vendreConsEtiquette, construccion), 1, 0);
+  gc->addWidget(nouvelleValeur(construccion, QStringLiteral("venteConstruction")), 1, 1);
+  bas->addWidget(construccion);
+  v->addLayout(bas);
+
+  auto* etat = new QGridLayout;
+  const std::array<std::pair<QString, QString>, 4> lignes{
+      {{tu.proprietariEtiquette, QStringLiteral("proprietaire")},
+       {tu.gropeComplet, QStringLiteral("groupeEntier")},
+       {tu.construccionsEtiquette, QStringLiteral("constructions")},
+       {tu.ipotecadaEtiquette, QStringLiteral("hypothequee")}}};
+  for (int i = 0; i < 4; ++i) {
+    etat->addWidget(new QLabel(lignes[static_cast<size_t>(i)].first, this), i, 0);
+    etat->addWidget(nouvelleValeur(this, lignes[static_cast<size_t>(i)].second), i, 1);
+  }
+  v->addLayout(etat);
+
+  auto* boutons = new QHBoxLayout;
+  finir_ = new QPushButton(tu.finir, this);
+  finir_->setObjectName(QStringLiteral("finir"));
+  avant_ = new QPushButton(QStringLiteral("&<"), this);
+  avant_->setObjectName(QStringLiteral("avant"));
+  apres_ = new QPushButton(QStringLiteral("&>"), this);
+  apres_->setObjectName(QStringLiteral("apres"));
+  action_ = new QPushButton(this);
+  action_->setObjectName(QStringLiteral("ok"));
+  action_->setDefault(true);
+  auto* aide = new QPushButton(tu.ajuda, this);
+  aide->setObjectName(QStringLiteral("aide"));
+  for (QPushButton* b : {finir_, avant_, apres_, action_, aide}) {
+    if (b != action_) b->setAutoDefault(false);
+    boutons->addWidget(b);
+  }
+  v->addLayout(boutons);
+  finir_->setVisible(mode != M::Consultation);
+  connect(finir_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(avant_, &QPushButton::clicked, this, [this] { aller(-1); });
+  connect(apres_, &QPushButton::clicked, this, [this] { aller(+1); });
+  connect(action_, &QPushButton::clicked, this, &TFormInfoPrp::agir);
+  connect(aide, &QPushButton::clicked, this, [this] {
+    if (services_.aide) services_.aide(this, AIDE_INFOPRP);
+  });
+  remplir();
+  action_->setFocus();
+  surligner(caseJeu_);
   if (fermeture >= 0) QTimer::singleShot(fermeture, this, &QDialog::accept);
 }
 
-TFormOperations::TFormOperations(QWidget* parent, const TextesUi& tu, Partie& partie, int joueur, Genre genre,
-                                 std::function<void()> enregistrer,
-                                 std::function<int(int, const std::string&)> prix)
-    : QDialog(parent), tu_(tu), partie_(partie), joueur_(joueur), genre_(genre), prix_(std::move(prix)) {
-  setObjectName(genre == Genre::FinDeTour     ? QStringLiteral("OpAchats")
-                : genre == Genre::Liquidation ? QStringLiteral("OpLiq")
-                                              : QStringLiteral("OpAchAPart"));
-  const QString titre = genre == Genre::FinDeTour     ? tu.titreOperations
-                        : genre == Genre::Liquidation ? tu.titreLiquidation
-                                                      : tu.titreAchats;
-  setWindowTitle(QStringLiteral("%1 - %2").arg(titre, QString::fromStdString(partie.joueur(joueur).nom)));
-  auto* v = new QVBoxLayout(this);
-  especes_ = new QLabel(this);
-  v->addWidget(especes_);
-  liste_ = new QListWidget(this);
-  liste_->setMinimumSize(330, 200);
-  v->addWidget(liste_);
-  auto* h = new QHBoxLayout;
-  auto ajouter = [&](const QString& texte, Partie::ModeOperation mode) {
-    auto* b = new QPushButton(texte, this);
-    b->setAutoDefault(false);
-    h->addWidget(b);
-    boutons_.emplace_back(b, mode);
-    connect(b, &QPushButton::clicked, this, [this, mode] { agir(mode); });
-  };
-  using M = Partie::ModeOperation;
-  auto* bas = new QHBoxLayout;
-  if (genre == Genre::FinDeTour) {
-    ajouter(tu.bastir, M::Construction);
-    ajouter(tu.levar, M::LeveeHypotheque);
-    ajouter(tu.hipotecar, M::Hypotheque);
-    ajouter(tu.vendreCons, M::VenteConstruction);
-    auto* svg = new QPushButton(tu.enregistrarPartida, this);
-    svg->setAutoDefault(false);
-    bas->addWidget(svg);
-    connect(svg, &QPushButton::clicked, this, [enregistrer] {
-      if (enregistrer) enregistrer();
-    });
-    auto* stop = new QPushButton(tu.interrompre, this);
-    stop->setObjectName(QStringLiteral("interrompre"));
-    stop->setAutoDefault(false);
-    bas->addWidget(stop);
-    connect(stop, &QPushButton::clicked, this, [this] {
-      interrompu_ = true;
-      accept();
-    });
-  } else if (genre == Genre::Liquidation) {
-    ajouter(tu.hipotecar, M::Hypotheque);
-    ajouter(tu.vendreCons, M::VenteConstruction);
-    ajouter(tu.liquidar, M::Liquidation);
-  } else {
-    auto* b = new QPushButton(tu.crompar, this);
-    b->setObjectName(QStringLiteral("crompar"));
-    b->setAutoDefault(false);
-    h->addWidget(b);
-    connect(b, &QPushButton::clicked, this, &TFormOperations::acheter);
+TFormInfoPrp::~TFormInfoPrp() { surligner(-1); }
+
+void TFormInfoPrp::surligner(int caseJeu) {
+  if (services_.miseEnValeur) services_.miseEnValeur(caseJeu);
+}
+
+QLabel* TFormInfoPrp::valeur(const QString& nom) { return findChild<QLabel*>(nom); }
+
+QString TFormInfoPrp::champ(const QString& nom) const {
+  const QLabel* l = findChild<QLabel*>(nom);
+  return l ? l->text() : QString();
+}
+
+void TFormInfoPrp::remplir() {
+  const Plateau& P = partie_.plateau();
+  const Parcours& q = P[caseJeu_];
+  const int32_t prix = q.prix;
+  icone_->setPixmap(iconeGroupe(P, caseJeu_));
+  valeur(QStringLiteral("nom"))->setText(QString::fromStdString(P.nomCase(caseJeu_)));
+  valeur(QStringLiteral("prix"))->setText(QString::number(prix));
+  for (size_t i = 0; i < 6; ++i) {
+    QString etiquette, montant;
+    if (q.genre == Genre::Rue) {
+      etiquette = tu_.lignesRue[i];
+      montant = QString::number(donneesRue(q.parametre).loyers[i]);
+    } else if (q.genre == Genre::Gare && i < 4) {
+      etiquette = tu_.lignesGare[i];
+      montant = QString::number(2500 << i);
+    } else if (q.genre == Genre::Compagnie && i < 2) {
+      etiquette = tu_.lignesCompagnie[i];
+      montant = tu_.valeursCompagnie[i];
+    }
+    etiquettesLoyers_[i]->setText(etiquette);
+    valeur(QStringLiteral("loyer%1").arg(i))->setText(montant);
   }
-  v->addLayout(h);
-  bas->addStretch();
-  auto* fin = new QPushButton(genre == Genre::FinDeTour ? tu.finTorn : tu.oc, this);
-  fin->setObjectName(QStringLiteral("fin"));
-  fin->setDefault(true);
-  bas->addWidget(fin);
-  connect(fin, &QPushButton::clicked, this, [this] {
-    termine_ = true;
-    accept();
-  });
-  v->addLayout(bas);
-  connect(liste_, &QListWidget::currentRowChanged, this, &TFormOperations::majBoutons);
+  valeur(QStringLiteral("hypotheque"))->setText(QString::number(prix / 2));
+  valeur(QStringLiteral("levee"))->setText(QString::number(prix * 11 / 20));
+  const bool rue = q.genre == Genre::Rue;
+  valeur(QStringLiteral("coutConstruction"))
+      ->setText(rue ? QString::number(Plateau::coutConstruction(caseJeu_)) : QString());
+  valeur(QStringLiteral("venteConstruction"))
+      ->setText(rue ? QString::number(Plateau::valeurVenteConstruction(caseJeu_)) : QString());
+  valeur(QStringLiteral("proprietaire"))
+      ->setText(q.proprietaire == 0 ? tu_.laBanca
+                                    : QString::fromStdString(partie_.joueur(q.proprietaire - 1).nom));
+  valeur(QStringLiteral("groupeEntier"))->setText(P.GroupeEntier(caseJeu_) ? tu_.ouiCarte : tu_.nonCarte);
+  valeur(QStringLiteral("constructions"))
+      ->setText(rue ? tu_.lignesRue[static_cast<size_t>(std::clamp(q.constructions, 0, 5))] : tu_.impossibli);
+  valeur(QStringLiteral("hypothequee"))->setText(q.hypotheque ? tu_.ouiCarte : tu_.nonCarte);
+  int32_t montant = 0;
+  switch (mode_) {
+    case M::Construction:
+      montant = Plateau::coutConstruction(caseJeu_);
+      break;
+    case M::Achat:
+    case M::Liquidation:
+      montant = prix;
+      break;
+    case M::Hypotheque:
+      montant = prix / 2;
+      break;
+    case M::LeveeHypotheque:
+      montant = prix * 11 / 20;
+      break;
+    case M::VenteConstruction:
+      montant = Plateau::valeurVenteConstruction(caseJeu_);
+      break;
+    case M::Consultation:
+      break;
+  }
+  QString texte = tu_.actionsModes[static_cast<size_t>(mode_)];
+  if (mode_ == M::Achat && q.proprietaire != 0) {
+    texte = texte.left(texte.indexOf(QLatin1Char(' ')));  // the price is negotiated
+  } else if (mode_ != M::Consultation) {
+    texte = texte.arg(montant);
+  }
+  action_->setText(texte);
+}
+
+void TFormInfoPrp::aller(int sens) {
+  surligner(-1);
+  (void)partie_.RechercheCase(caseJeu_, sens, false, mode_, joueur_);
+  surligner(caseJeu_);
   remplir();
 }
 
-void TFormOperations::remplir() {
-  const int ligne = liste_->currentRow();
-  liste_->clear();
-  const Plateau& P = partie_.plateau();
-  for (int c = 0; c < NB_CASES; ++c) {
-    const Parcours& p = P[c];
-    if (!p.achetable()) continue;
-    const bool aLui = p.proprietaire == joueur_ + 1;
-    const bool autre = p.proprietaire != 0 && !aLui && !partie_.joueur(p.proprietaire - 1).enFaillite;
-    if (genre_ == Genre::Achats ? !autre : !aLui) continue;
-    QString texte = QString::fromStdString(P.nomCase(c));
-    if (genre_ == Genre::Achats)
-      texte += QStringLiteral(" (%1)").arg(QString::fromStdString(partie_.joueur(p.proprietaire - 1).nom));
-    if (p.constructions > 0)
-      texte += QStringLiteral(" [%1]").arg(p.constructions == HOTEL ? QStringLiteral("H")
-                                                                    : QString::number(p.constructions));
-    if (p.hypotheque) texte += QStringLiteral(" - ") + tu_.hipotecada;
-    auto* item = new QListWidgetItem(texte, liste_);
-    item->setData(Qt::UserRole, c);
+void TFormInfoPrp::agir() {
+  if (mode_ == M::Consultation) {
+    accept();
+    return;
   }
-  if (liste_->count() > 0) liste_->setCurrentRow(std::clamp(ligne, 0, liste_->count() - 1));
-  especes_->setText(QStringLiteral("F %1").arg(partie_.joueur(joueur_).especes));
-  majBoutons();
-}
-
-int TFormOperations::caseDeLigne(int ligne) const {
-  const QListWidgetItem* item = liste_->item(ligne);
-  return item ? item->data(Qt::UserRole).toInt() : -1;
-}
-
-int TFormOperations::caseChoisie() const { return caseDeLigne(liste_->currentRow()); }
-
-void TFormOperations::majBoutons() {
-  const int c = caseChoisie();
-  for (auto& [b, mode] : boutons_) b->setEnabled(c >= 0 && partie_.operationPossible(mode, c, joueur_));
-}
-
-void TFormOperations::agir(Partie::ModeOperation mode) {
-  const int c = caseChoisie();
-  if (c < 0) return;
-  using M = Partie::ModeOperation;
-  switch (mode) {
+  for (QPushButton* b : {finir_, avant_, apres_, action_}) b->setEnabled(false);
+  const int c = caseJeu_;
+  switch (mode_) {
     case M::Construction:
       partie_.construire(c, joueur_);
       break;
-    case M::LeveeHypotheque:
-      partie_.leverHypotheque(c, joueur_);
+    case M::Achat: {
+      const int prix = services_.prix
+                           ? services_.prix(joueur_, partie_.plateau()[c].prix, partie_.plateau().nomCase(c))
+                           : 0;
+      if (prix > 0) partie_.acheterPropriete(joueur_, c, prix);
       break;
+    }
     case M::Hypotheque:
       partie_.hypothequer(c, joueur_);
+      break;
+    case M::LeveeHypotheque:
+      partie_.leverHypotheque(c, joueur_);
       break;
     case M::VenteConstruction:
       partie_.vendreConstruction(c, joueur_);
@@ -197,20 +265,65 @@ void TFormOperations::agir(Partie::ModeOperation mode) {
     case M::Liquidation:
       partie_.liquiderPropriete(c, joueur_);
       break;
-    default:
+    case M::Consultation:
       break;
   }
-  remplir();
   if (parentWidget()) parentWidget()->update();
+  surligner(-1);
+  if (!partie_.RechercheCase(caseJeu_, +1, true, mode_, joueur_)) {
+    accept();
+    return;
+  }
+  surligner(caseJeu_);
+  remplir();
+  for (QPushButton* b : {finir_, avant_, apres_, action_}) b->setEnabled(true);
+  action_->setFocus();
 }
 
-void TFormOperations::acheter() {
-  const int c = caseChoisie();
-  if (c < 0 || !prix_) return;
-  const int prix = prix_(partie_.plateau()[c].prix, partie_.plateau().nomCase(c));
-  if (prix > 0) partie_.acheterPropriete(joueur_, c, prix);
-  remplir();
-  if (parentWidget()) parentWidget()->update();
+// ---------------------------------------------------------------------------------------------
+
+TFormChoixOperation::TFormChoixOperation(QWidget* parent, const QString& cle, const QString& titre,
+                                         const QString& question, const std::vector<Bouton>& boutons,
+                                         int codeFocus, int codeEchap, const QString& texteAide,
+                                         std::function<void(QWidget*)> aide)
+    : QDialog(parent), codeEchap_(codeEchap) {
+  setObjectName(cle);
+  setWindowTitle(titre);
+  auto* v = new QVBoxLayout(this);
+  if (!question.isEmpty()) {
+    auto* q = new QLabel(question, this);
+    q->setAlignment(Qt::AlignCenter);
+    v->addWidget(q);
+  }
+  for (const Bouton& b : boutons) {
+    auto* p = new QPushButton(b.texte, this);
+    p->setObjectName(b.nom);
+    p->setEnabled(b.actif);
+    p->setAutoDefault(false);
+    v->addWidget(p);
+    boutons_.emplace_back(b.code, p);
+    const int code = b.code;
+    connect(p, &QPushButton::clicked, this, [this, code] { done(code); });
+  }
+  auto* a = new QPushButton(texteAide, this);
+  a->setObjectName(QStringLiteral("aide"));
+  a->setAutoDefault(false);
+  v->addWidget(a);
+  connect(a, &QPushButton::clicked, this, [this, aide] {
+    if (aide) aide(this);
+  });
+  if (QPushButton* f = bouton(codeFocus)) {
+    f->setDefault(true);
+    f->setFocus();
+  }
 }
+
+QPushButton* TFormChoixOperation::bouton(int code) const {
+  for (const auto& [c, b] : boutons_)
+    if (c == code) return b;
+  return nullptr;
+}
+
+void TFormChoixOperation::reject() { done(codeEchap_); }
 
 }  // namespace htwoc

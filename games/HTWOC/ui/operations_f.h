@@ -1,64 +1,86 @@
-// The property dialogs: square information, and the lists of squares a player acts on (end-of-turn
-// operations, liquidation, purchases from other players).
+// The property dialogs: the square information card, which carries out an operation on the shown
+// square and moves on to the next one where it is possible, and the small menus that lead into it
+// (liquidation, end-of-turn operations, purchases from other players).
 #pragma once
 
 #include <QDialog>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/partie.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace htwoc {
 
 struct TextesUi;
 
-// What a square is: name, owner, price, rent, buildings, mortgage.
-QString descriptionCase(const Partie& partie, int caseJeu);
+// What the property dialogs ask of the board window.
+struct ServicesProprietes {
+  // A price proposal of `joueur` (0: cancelled).
+  std::function<int(int joueur, int defaut, const std::string& objet)> prix;
+  // The square highlighted on the board, -1 for none.
+  std::function<void(int caseJeu)> miseEnValeur;
+  // The help dialog for a help context, over `parent`.
+  std::function<void(QWidget* parent, int contexte)> aide;
+};
 
 class TFormInfoPrp : public QDialog {
   Q_OBJECT
  public:
-  TFormInfoPrp(QWidget* parent, const TextesUi& tu, const Partie& partie, int caseJeu, const QString& titre,
-               int fermeture);
+  // `fermeture`: automatic close on a computer's turn (-1 never, else milliseconds).
+  TFormInfoPrp(QWidget* parent, const TextesUi& tu, Partie& partie, int caseJeu, int joueur,
+               Partie::ModeOperation mode, const QString& titre, int fermeture, ServicesProprietes services);
+  ~TFormInfoPrp() override;
   int caseJeu() const { return caseJeu_; }
+  QPushButton* boutonAction() const { return action_; }
+  // The text of the card's field named `nom` (object name of its label).
+  QString champ(const QString& nom) const;
 
  private:
-  int caseJeu_ = 0;
-};
-
-class TFormOperations : public QDialog {
-  Q_OBJECT
- public:
-  enum class Genre { FinDeTour, Liquidation, Achats };
-  // `enregistrer` saves the game from the end-of-turn operations; `prix` asks a price (0: cancelled).
-  TFormOperations(QWidget* parent, const TextesUi& tu, Partie& partie, int joueur, Genre genre,
-                  std::function<void()> enregistrer, std::function<int(int defaut, const std::string&)> prix);
-  bool interrompu() const { return interrompu_; }
-  bool termineParLeJoueur() const { return termine_; }
-  QListWidget* liste() const { return liste_; }
-  // The square of each list row.
-  int caseDeLigne(int ligne) const;
   void remplir();
-
- private:
-  void agir(Partie::ModeOperation mode);
-  void acheter();
-  int caseChoisie() const;
-  void majBoutons();
+  void aller(int sens);
+  void agir();
+  void surligner(int caseJeu);
+  QLabel* valeur(const QString& nom);
 
   const TextesUi& tu_;
   Partie& partie_;
+  int caseJeu_;
   int joueur_;
-  Genre genre_;
-  std::function<int(int, const std::string&)> prix_;
-  QListWidget* liste_ = nullptr;
-  QLabel* especes_ = nullptr;
-  std::vector<std::pair<QPushButton*, Partie::ModeOperation>> boutons_;
-  bool interrompu_ = false;
-  bool termine_ = false;
+  Partie::ModeOperation mode_;
+  ServicesProprietes services_;
+  QLabel* icone_ = nullptr;
+  std::vector<QLabel*> etiquettesLoyers_;
+  QPushButton* action_ = nullptr;
+  QPushButton* finir_ = nullptr;
+  QPushButton* avant_ = nullptr;
+  QPushButton* apres_ = nullptr;
+};
+
+// A menu of buttons that closes with the chosen button's code; Esc chooses `codeEchap`.
+class TFormChoixOperation : public QDialog {
+  Q_OBJECT
+ public:
+  struct Bouton {
+    QString texte;
+    int code;
+    bool actif;
+    QString nom;  // object name
+  };
+  TFormChoixOperation(QWidget* parent, const QString& cle, const QString& titre, const QString& question,
+                      const std::vector<Bouton>& boutons, int codeFocus, int codeEchap,
+                      const QString& texteAide, std::function<void(QWidget*)> aide);
+  QPushButton* bouton(int code) const;
+
+ protected:
+  void reject() override;
+
+ private:
+  int codeEchap_;
+  std::vector<std::pair<int, QPushButton*>> boutons_;
 };
 
 }  // namespace htwoc

@@ -5,19 +5,26 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
 
+#include "core/chemins.h"
 #include "engine/records.h"
 #include "qt/aide.h"
 #include "qt/shell.h"
+#include "ui/aide_f.h"
 #include "ui/bilan_f.h"
 #include "ui/configuration_f.h"
 #include "ui/dialogues_tour.h"
@@ -26,6 +33,7 @@
 #include "ui/operations_f.h"
 #include "ui/options_f.h"
 #include "ui/presentation_f.h"
+#include "ui/records_f.h"
 #include "ui/statistiques_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
@@ -57,7 +65,16 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
   evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, edition_, this);
+  {
+    bool hexa = false;
+    const std::string dimensions = ini_.lireChaine("Dimensions", evolution_->objectName().toStdString());
+    const uint valeur = QString::fromStdString(dimensions).toUInt(&hexa, 16);
+    if (hexa && dimensions.size() == 8 && (valeur & 0xFFFF) > 0 && (valeur >> 16) > 0)
+      evolution_->definirTailleGraphe(
+          QSize(static_cast<int>(valeur & 0xFFFF), static_cast<int>(valeur >> 16)));
+  }
   creerMenus();
+  creerMenuEvolution();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);
   connect(zone_, &ZonePlateau::choixDes, this,
@@ -203,11 +220,19 @@ void TFormPlateau::creerMenus() {
       opcions, tu_.retirarCarta, [&o]() -> int& { return o.creditPG; }, 16);
   bascule(
       opcions, tu_.impots10, [&o]() -> int& { return o.creditPG; }, 8);
+  opcions
+      ->addAction(tu_.pargue, this,
+                  [this] {
+                    TFormParcGratuit d(this, tu_, partie_->options().creditPG);
+                    if (d.exec() == QDialog::Accepted) partie_->options().creditPG = d.creditPG();
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_P);
   opcions->addSeparator();
   opcions
       ->addAction(tu_.jugaires, this,
                   [this] {
                     TFormJoueurs d(this, tu_, *partie_, true);
+                    d.definirMessages([this, &d](const Message& m) { return messageSur(&d, m); });
                     if (d.exec() == QDialog::Accepted) {
                       d.appliquer(*partie_);
                       partie_->AttribueCouleurs(partie_->etat().nbJoueurs);
@@ -215,6 +240,24 @@ void TFormPlateau::creerMenus() {
                     }
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_J);
+  opcions
+      ->addAction(tu_.nomsCases, this,
+                  [this] {
+                    TFormNomsCases d(this, tu_, partie_->plateau());
+                    if (d.exec() == QDialog::Accepted) {
+                      d.appliquer(partie_->plateau());
+                      zone_->update();
+                    }
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_N);
+  opcions->addSeparator();
+  opcions
+      ->addAction(tu_.coefAV, this,
+                  [this] {
+                    TFormCoefficients d(this, tu_, partie_->options());
+                    if (d.exec() == QDialog::Accepted) d.appliquer(partie_->options());
+                  })
+      ->setShortcut(Qt::CTRL | Qt::Key_H);
 
   opcions
       ->addAction(tu_.dmdAchAuto, this,
@@ -245,15 +288,37 @@ void TFormPlateau::creerMenus() {
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_O);
   QMenu* aide = info->addMenu(tu_.menuAjuda);
-  aide->addAction(tu_.regla, this, [this] { commun::ouvrirAide(this); })->setShortcut(Qt::Key_F1);
-  aide->addAction(tu_.recercar, this, [this] { commun::ouvrirAide(this); })
+  aide->addAction(tu_.regla, this, [this] { commun::ouvrirAide(this, pageAide()); })->setShortcut(Qt::Key_F1);
+  aide->addAction(tu_.recercar, this, [this] { commun::ouvrirAide(this, pageAide()); })
       ->setShortcut(Qt::SHIFT | Qt::Key_F1);
   aide->addSeparator();
-  aide->addAction(tu_.plateu, this, [this] { informer(tu_.titreAideLibre, tu_.aidePlateau); });
-  aide->addAction(tu_.marcas, this, [this] { informer(tu_.titreAideLibre, tu_.aideMarques); });
+  aide->addAction(tu_.plateu, this, [this] { this->aide(this, 310); });
+  aide->addAction(tu_.marcas, this, [this] { this->aide(this, 311); });
   info->addAction(tu_.records, this, &TFormPlateau::montrerRecords)->setShortcut(Qt::CTRL | Qt::Key_R);
   info->addAction(tu_.aPrepaus, this, [this] {
     TFormPresentation d(this, tu_);
+    d.exec();
+  });
+}
+
+// The graph's "?" menu: its help, a player's balance, the properties, the landing statistics.
+void TFormPlateau::creerMenuEvolution() {
+  QMenu* m = evolution_->menus()->addMenu(QStringLiteral("&?"));
+  m->addAction(tu_.ajuda, this, [this] { aide(evolution_, 312); });
+  m->addSeparator();
+  m->addAction(tu_.bilanJoueur, this, [this] {
+    const int j = choisirJoueur(evolution_);
+    if (j < 0) return;
+    TFormBilan d(evolution_, *partie_, j);
+    d.exec();
+  });
+  actProprietesEvolution_ = m->addAction(tu_.proprietats, this, [this] {
+    consulterProprietes(evolution_, partie_->joueur(partie_->etat().courant).cibleDeplacement);
+  });
+  m->addAction(tu_.statistiques, this, [this] {
+    const int j = choisirJoueur(evolution_);
+    if (j < 0) return;
+    TFormStatistiques d(evolution_, tu_, *partie_, *zone_, j);
     d.exec();
   });
 }
@@ -267,12 +332,20 @@ void TFormPlateau::majMenus() {
   actEnregistrerSous_->setEnabled(pret);
 }
 
+Reponse TFormPlateau::messageSur(QWidget* parent, const Message& m) {
+  TFormMessage d(parent, tu_, m, -1, nullptr);
+  d.definirAide([this, &d, contexte = m.aide] { aide(&d, contexte); });
+  d.exec();
+  return d.reponse();
+}
+
 void TFormPlateau::informer(const QString& titre, const QString& texte, Style style) {
   Message m;
   m.titre = titre.toStdString();
   m.texte = texte.toStdString();
   m.style = style;
   TFormMessage d(this, tu_, m, -1, nullptr);
+  d.definirAide([this, &d, contexte = m.aide] { aide(&d, contexte); });
   d.exec();
 }
 
@@ -282,6 +355,7 @@ void TFormPlateau::informer(const QString& titre, const QString& texte, Style st
 void TFormPlateau::nouvellePartie(bool rapide) {
   if (boucleEnCours_) return;
   TFormJoueurs d(this, tu_, *partie_, false);
+  d.definirMessages([this, &d](const Message& m) { return messageSur(&d, m); });
   if (d.exec() != QDialog::Accepted) return;
   const int n = d.appliquer(*partie_);
   partie_->AttribueCouleurs(n);
@@ -341,6 +415,12 @@ commun::Resultat TFormPlateau::ouvrirPartie(const std::filesystem::path& fichier
   return r;
 }
 
+void TFormPlateau::signalerEchecChargement(const commun::Resultat& r) {
+  if (r) return;
+  informer(QString::fromUtf8(partie_->t().titreChargement), QString::fromStdString(r.erreur()),
+           Style::Exclamation);
+}
+
 commun::Resultat TFormPlateau::enregistrerPartie(const std::filesystem::path& fichier) {
   return partie_->SauvePartie(fichier);
 }
@@ -392,32 +472,18 @@ void TFormPlateau::convertir() {
 void TFormPlateau::montrerRecords() {
   Records records;
   auto r = records.ChargeRecords(fichierRecords_, edition_);
-  QDialog d(this);
-  d.setObjectName(QStringLiteral("Records"));
-  d.setWindowTitle(tu_.titreRecords);
-  auto* v = new QVBoxLayout(&d);
-  auto* texte = new QPlainTextEdit(&d);
-  texte->setObjectName(QStringLiteral("texte"));
-  texte->setReadOnly(true);
-  QFont f(QStringLiteral("Monospace"));
-  f.setStyleHint(QFont::TypeWriter);
-  texte->setFont(f);
-  texte->setPlainText(r ? QString::fromStdString(records.texte(edition_))
-                        : QString::fromStdString(r.erreur()));
-  texte->setMinimumSize(560, 360);
-  v->addWidget(texte);
-  auto* ok = new QPushButton(tu_.oc, &d);
-  ok->setObjectName(QStringLiteral("ok"));
-  v->addWidget(ok, 0, Qt::AlignHCenter);
-  connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  if (!r) {
+    informer(tu_.titreRecords, QString::fromStdString(r.erreur()), Style::Exclamation);
+    return;
+  }
+  TFormRecords d(this, tu_, records, edition_);
   d.exec();
 }
 
 void TFormPlateau::consulterCase(int k) {
   const Partie& p = *partie_;
   if (p.plateau()[k].achetable()) {
-    TFormInfoPrp d(this, tu_, p, k, tu_.consultacion, -1);
-    d.exec();
+    consulterProprietes(this, k);
     return;
   }
   QString texte;
@@ -442,6 +508,51 @@ void TFormPlateau::consulterCase(int k) {
   informer(tu_.consultacion, texte);
 }
 
+void TFormPlateau::consulterProprietes(QWidget* parent, int depuis) {
+  int c = depuis;
+  const int courant = partie_->etat().courant;
+  if (!partie_->RechercheCase(c, +1, true, Partie::ModeOperation::Consultation, courant)) return;
+  TFormInfoPrp d(parent, tu_, *partie_, c, courant, Partie::ModeOperation::Consultation, tu_.consultacion, -1,
+                 servicesProprietes());
+  d.exec();
+}
+
+int TFormPlateau::choisirJoueur(QWidget* parent) {
+  TFormChoixJoueur d(parent, tu_, *partie_);
+  return d.exec() == QDialog::Accepted ? d.joueurChoisi() : -1;
+}
+
+bool TFormPlateau::fenetreOuverte(const QString& cle) const {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == cle) return true;
+  return false;
+}
+
+QString TFormPlateau::pageAide() const { return tu_.programme + QStringLiteral(".html"); }
+
+void TFormPlateau::aide(QWidget* parent, int contexte) {
+  TFormAide::Actions actions;
+  // The board's reports open from help only while a game runs and no card or balance is open.
+  if (boucleEnCours_ && !fenetreOuverte(QStringLiteral("InfoPrp")) &&
+      !fenetreOuverte(QStringLiteral("Bilan"))) {
+    actions.proprietes = [this](QWidget* d) {
+      consulterProprietes(d, partie_->joueur(partie_->etat().courant).cibleDeplacement);
+    };
+    actions.joueur = [this](QWidget* d) {
+      const int j = choisirJoueur(d);
+      if (j < 0) return;
+      TFormBilan b(d, *partie_, j);
+      b.exec();
+    };
+  }
+  // "Index" only when the help page is shipped beside the program.
+  if (QFileInfo::exists(QString::fromStdString((commun::dossierProgramme() / "html").string()) +
+                        QLatin1Char('/') + pageAide()))
+    actions.index = [this](QWidget* d) { commun::ouvrirAide(d, pageAide()); };
+  TFormAide d(parent ? parent : this, tu_, contexte, std::move(actions));
+  d.exec();
+}
+
 commun::Resultat TFormPlateau::enregistrerOptions() {
   reglages_.options = partie_->options();
   reglages_.options.motsDePasse = 0;  // never stored
@@ -457,23 +568,93 @@ void TFormPlateau::moveEvent(QMoveEvent* e) {
   ecrirePosition(QStringLiteral("Plt"), pos());
 }
 
+int TFormPlateau::contexteAide(const QWidget* fenetre) const {
+  const QVariant propre = fenetre->property("contexteAide");
+  if (propre.isValid()) return propre.toInt();
+  static const std::map<QString, int> contextes{
+      {QStringLiteral("Bilan"), 300},       {QStringLiteral("CdcChc"), 301},
+      {QStringLiteral("ChxCdc"), 302},      {QStringLiteral("DmdPrix"), 304},
+      {QStringLiteral("InfoPrp"), 305},     {QStringLiteral("Mdp"), 306},
+      {QStringLiteral("OpAchAPart"), 307},  {QStringLiteral("OpAchats"), 308},
+      {QStringLiteral("OpLiq"), 309},       {QStringLiteral("Evol"), 312},
+      {QStringLiteral("Evolution"), 312},   {QStringLiteral("DefNom"), 313},
+      {QStringLiteral("Records"), 314},     {QStringLiteral("RedefCases"), 315},
+      {QStringLiteral("ParcGratuit"), 316}, {QStringLiteral("CoefAV"), 317},
+      {QStringLiteral("AffMsgAuto"), 318},  {QStringLiteral("StatsChutes"), 319},
+      {QStringLiteral("DmdAchAuto"), 320}};
+  const auto i = contextes.find(fenetre->objectName());
+  return i != contextes.end() ? i->second : 0;
+}
+
+// Every dialog with a help context gets its "Help" button (beside OK when it has a button box).
+void TFormPlateau::ajouterBoutonAide(QWidget* dialogue) {
+  const int contexte = contexteAide(dialogue);
+  if (contexte == 0) return;
+  if (auto* propre = dialogue->findChild<QPushButton*>(QStringLiteral("aide"))) {
+    // A dialog that places its own button leaves it to be connected here.
+    if (propre->property("aideLibre").toBool() && !propre->property("aideBranchee").toBool()) {
+      propre->setProperty("aideBranchee", true);
+      connect(propre, &QPushButton::clicked, this, [this, dialogue, contexte] { aide(dialogue, contexte); });
+    }
+    return;
+  }
+  auto* b = new QPushButton(tu_.ajuda, dialogue);
+  b->setObjectName(QStringLiteral("aide"));
+  b->setAutoDefault(false);
+  if (auto* boite = dialogue->findChild<QDialogButtonBox*>()) {
+    boite->addButton(b, QDialogButtonBox::HelpRole);
+  } else if (auto* rangee = qobject_cast<QBoxLayout*>(dialogue->layout())) {
+    rangee->addWidget(b, 0, Qt::AlignRight);
+  } else {
+    delete b;
+    return;
+  }
+  connect(b, &QPushButton::clicked, this, [this, dialogue, contexte] { aide(dialogue, contexte); });
+}
+
 bool TFormPlateau::eventFilter(QObject* objet, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(objet);
   if (!w || !w->isWindow() || w == this || (!qobject_cast<QDialog*>(w) && w != evolution_) ||
-      w->objectName().isEmpty() || (e->type() != QEvent::Show && e->type() != QEvent::Move))
+      w->objectName().isEmpty())
     return false;
   const QString cle = w->objectName();
-  if (e->type() == QEvent::Show) {
-    if (cle == QLatin1String("Prs")) return false;
-    bool hexa = false;
-    const std::string texte = ini_.lireChaine(tu_.sectionPositions.toStdString(), cle.toStdString());
-    const uint valeur = QString::fromStdString(texte).toUInt(&hexa, 16);
-    if (hexa && texte.size() == 8)
-      w->move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
-  } else if (w->isVisible() && !w->isMinimized() && !w->isMaximized()) {
-    ecrirePosition(cle, w->pos());
+  switch (e->type()) {
+    case QEvent::Show: {
+      if (qobject_cast<QDialog*>(w)) ajouterBoutonAide(w);
+      if (cle == QLatin1String("Prs")) return false;  // always centred
+      bool hexa = false;
+      const std::string texte = ini_.lireChaine(tu_.sectionPositions.toStdString(), cle.toStdString());
+      const uint valeur = QString::fromStdString(texte).toUInt(&hexa, 16);
+      if (hexa && texte.size() == 8)
+        w->move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
+      break;
+    }
+    case QEvent::Move:
+      if (w->isVisible() && !w->isMinimized() && !w->isMaximized()) ecrirePosition(cle, w->pos());
+      break;
+    case QEvent::Resize:
+      if (w == evolution_ && w->isVisible() && !w->isMinimized() && !w->isMaximized()) ecrireDimensions();
+      break;
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 && contexteAide(w) != 0) {
+        aide(w, contexteAide(w));
+        return true;
+      }
+      break;
+    default:
+      break;
   }
   return false;
+}
+
+// The graph's client size, "%08lX" of height x 65536 + width, under its key in [Dimensions].
+void TFormPlateau::ecrireDimensions() {
+  const QSize t = evolution_->tailleGraphe();
+  const uint32_t valeur =
+      (static_cast<uint32_t>(static_cast<uint16_t>(t.height())) << 16) | static_cast<uint16_t>(t.width());
+  ini_.ecrireChaine("Dimensions", evolution_->objectName().toStdString(),
+                    QStringLiteral("%1").arg(valeur, 8, 16, QLatin1Char('0')).toUpper().toStdString());
+  (void)ini_.enregistrer();
 }
 
 void TFormPlateau::ecrirePosition(const QString& cle, QPoint position) {
@@ -519,6 +700,7 @@ Reponse TFormPlateau::message(const Message& m) {
   zone_->update();
   TFormMessage d(this, tu_, m, delaiFermeture(partie_->options(), m.automate),
                  [this] { return pionEnMouvement_; });
+  d.definirAide([this, &d, contexte = m.aide] { aide(&d, contexte); });
   d.exec();
   zone_->definirMiseEnValeur(-1);
   zone_->update();
@@ -557,51 +739,181 @@ void TFormPlateau::afficherCarte(int paquet, int, const std::string& texte) {
 }
 
 void TFormPlateau::afficherPropriete(int caseJeu, const std::string& titre) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   const bool automate = partie_->joueur(partie_->etat().courant).automate && boucleEnCours_;
-  zone_->definirMiseEnValeur(caseJeu);
-  TFormInfoPrp d(this, tu_, *partie_, caseJeu, QString::fromStdString(titre),
-                 delaiFermeture(partie_->options(), automate));
+  TFormInfoPrp d(this, tu_, *partie_, caseJeu, partie_->etat().courant, Partie::ModeOperation::Consultation,
+                 QString::fromStdString(titre), delaiFermeture(partie_->options(), automate),
+                 servicesProprietes());
   d.exec();
-  zone_->definirMiseEnValeur(-1);
+}
+
+ServicesProprietes TFormPlateau::servicesProprietes() {
+  ServicesProprietes s;
+  s.prix = [this](int joueur, int defaut, const std::string& objet) {
+    return demanderPrix(joueur, defaut, objet);
+  };
+  s.miseEnValeur = [this](int caseJeu) { zone_->definirMiseEnValeur(caseJeu); };
+  s.aide = [this](QWidget* parent, int contexte) { aide(parent, contexte); };
+  return s;
+}
+
+// The card in an operation mode, from the first square after the start where the mode is possible.
+void TFormPlateau::operationProprietes(int joueur, Partie::ModeOperation mode) {
+  int c = 0;
+  if (!partie_->RechercheCase(c, +1, false, mode, joueur)) return;
+  TFormInfoPrp d(this, tu_, *partie_, c, joueur, mode, {}, -1, servicesProprietes());
+  d.exec();
+  zone_->update();
 }
 
 bool TFormPlateau::liquider(int joueur) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   using M = Partie::ModeOperation;
-  bool possible = false;
-  for (int c = 0; c < NB_CASES && !possible; ++c)
-    for (M mode : {M::Hypotheque, M::VenteConstruction, M::Liquidation})
-      if (partie_->operationPossible(mode, c, joueur)) possible = true;
-  if (!possible) return false;
-  TFormOperations d(this, tu_, *partie_, joueur, TFormOperations::Genre::Liquidation, nullptr, nullptr);
-  d.exec();
-  zone_->update();
-  return true;
+  bool fait = false;
+  for (;;) {
+    auto possible = [&](M mode) {
+      int c = 0;
+      return partie_->RechercheCase(c, +1, true, mode, joueur);
+    };
+    const bool hyp = possible(M::Hypotheque), liq = possible(M::Liquidation),
+               vente = possible(M::VenteConstruction);
+    if (!hyp && !liq && !vente) return fait;
+    TFormChoixOperation d(this, QStringLiteral("OpLiq"), tu_.titreOpLiq, {},
+                          {{tu_.messaEnIpoteca, 140, hyp, QStringLiteral("hypotheque")},
+                           {tu_.liquidacionProprietats, 141, liq, QStringLiteral("liquidation")},
+                           {tu_.vendaConstruccions, 142, vente, QStringLiteral("vente")},
+                           {tu_.finLiquidacions, 1, true, QStringLiteral("fin")}},
+                          1, 1, tu_.ajuda, [this](QWidget* d) { aide(d, 309); });
+    const int r = d.exec();
+    if (r == 1) return true;
+    fait = true;
+    operationProprietes(joueur, r == 140 ? M::Hypotheque : r == 141 ? M::Liquidation : M::VenteConstruction);
+  }
 }
 
 void TFormPlateau::achatsParticuliers(int joueur) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   const Partie& p = *partie_;
-  if ((p.etat().options.achatsSiToutVendu & 1) && !p.plateau().ToutVendu()) return;
-  bool offre = false;
-  for (int c = 0; c < NB_CASES; ++c) {
-    const Parcours& q = p.plateau()[c];
-    if (q.achetable() && q.proprietaire != 0 && q.proprietaire != joueur + 1) offre = true;
+  for (;;) {
+    int c = 0;
+    const bool proprietes = p.joueur(joueur).peutAcheter &&
+                            (!(p.etat().options.achatsSiToutVendu & 1) || p.plateau().ToutVendu()) &&
+                            p.RechercheCase(c, +1, false, Partie::ModeOperation::Achat, joueur);
+    bool cartes = false;
+    for (int k = 0; k < p.etat().nbJoueurs; ++k)
+      cartes |= k != joueur && !p.joueur(k).enFaillite && p.joueur(k).cartesSortie != 0;
+    if (!proprietes && !cartes) return;
+    TFormChoixOperation d(this, QStringLiteral("OpAchAPart"), tu_.titreOpAchAPart, tu_.questionOpAchAPart,
+                          {{tu_.crompaProprietats, 148, proprietes, QStringLiteral("proprietes")},
+                           {tu_.crompaCartas, 149, cartes, QStringLiteral("cartes")},
+                           {tu_.seguidaJocAchats, 0, true, QStringLiteral("fin")}},
+                          0, 0, tu_.ajuda, [this](QWidget* d) { aide(d, 307); });
+    const int r = d.exec();
+    if (r == 0) return;
+    if (r == 148)
+      operationProprietes(joueur, Partie::ModeOperation::Achat);
+    else
+      achatCartesSortie(joueur);
   }
-  if (!offre) return;
-  TFormOperations d(
-      this, tu_, *partie_, joueur, TFormOperations::Genre::Achats, nullptr,
-      [this, joueur](int defaut, const std::string& objet) { return demanderPrix(joueur, defaut, objet); });
-  d.exec();
-  zone_->update();
+}
+
+// Each other holder of a jail card is offered a price in turn; one who holds both is offered again.
+void TFormPlateau::achatCartesSortie(int acheteur) {
+  std::array<int, NB_JOUEURS_MAX> vues{};
+  for (;;) {
+    int vendeur = -1;
+    for (int k = 0; k < partie_->etat().nbJoueurs && vendeur < 0; ++k) {
+      const Joueur& J = partie_->joueur(k);
+      if (k != acheteur && !J.enFaillite && J.cartesSortie != 0 &&
+          J.cartesSortie != vues[static_cast<size_t>(k)])
+        vendeur = k;
+    }
+    if (vendeur < 0) return;
+    vues[static_cast<size_t>(vendeur)] = partie_->joueur(vendeur).cartesSortie;
+    const QString nomAcheteur = QString::fromStdString(partie_->joueur(acheteur).nom);
+    const QString nomVendeur = QString::fromStdString(partie_->joueur(vendeur).nom);
+    Message m;
+    m.titre = tu_.titreCarteSortie.toStdString();
+    m.texte = tu_.prixCarteSortie.arg(nomAcheteur, nomVendeur).toStdString();
+    m.aide = 248;
+    messageSur(this, m);
+    const int prix = demanderPrix(acheteur, 5000, tu_.objetCarteSortie.toStdString());
+    if (prix > 0) {
+      m.texte = tu_.offreCarteSortie.arg(nomAcheteur, nomVendeur).arg(prix).toStdString();
+      m.aide = 247;
+      messageSur(this, m);
+      partie_->acheterCarteSortie(acheteur, vendeur, prix);
+    } else {
+      const Annonce& a = partie_->t().achatAnnule2;
+      messageSur(this, Message{a.titre, a.texte, a.aide, Style::Exclamation});
+    }
+    zone_->update();
+  }
 }
 
 FinDeTour TFormPlateau::operationsFinTour(int joueur) {
-  if (partie_->joueur(joueur).automate || partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
+  if (partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
+  const bool automate = partie_->joueur(joueur).automate;
+  using M = Partie::ModeOperation;
   zone_->update();
-  TFormOperations d(
-      this, tu_, *partie_, joueur, TFormOperations::Genre::FinDeTour, [this] { enregistrer(); }, nullptr);
-  d.exec();
-  zone_->update();
-  return d.interrompu() ? FinDeTour::Interruption : FinDeTour::Suite;
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
+  for (;;) {
+    int c = 0;
+    // A computer builds and lifts by itself: its menu only offers to save, load or stop.
+    const bool bastir = !automate && partie_->RechercheCase(c, +1, false, M::Construction, joueur);
+    c = 0;
+    const bool lever = !automate && partie_->RechercheCase(c, +1, false, M::LeveeHypotheque, joueur);
+    TFormChoixOperation d(this, QStringLiteral("OpAchats"), tu_.titreOpAchats, tu_.questionOpAchats,
+                          {{tu_.construccion, 143, bastir, QStringLiteral("construction")},
+                           {tu_.levadaIpotecaBouton, 144, lever, QStringLiteral("levee")},
+                           {tu_.sauvagarda, 146, true, QStringLiteral("sauvegarde")},
+                           {tu_.cargament, 145, true, QStringLiteral("chargement")},
+                           {tu_.seguidaJoc, 0, true, QStringLiteral("fin")},
+                           {tu_.interrupcionJoc, 2, true, QStringLiteral("interrompre")}},
+                          0, 2, tu_.ajuda, [this](QWidget* d) { aide(d, 308); });
+    // On a computer's turn the menu goes on by itself after the message delay (or stops the game
+    // when an interruption after each computer turn is asked).
+    const int delai = partie_->options().delaiInfo;
+    if (automate && boucleEnCours_ && delai != 0)
+      QTimer::singleShot(delai, &d, [this, &d] { d.done(partie_->options().interruption ? 2 : 0); });
+    const int r = d.exec();
+    switch (r) {
+      case 143:
+        operationProprietes(joueur, M::Construction);
+        break;
+      case 144:
+        operationProprietes(joueur, M::LeveeHypotheque);
+        break;
+      case 146:
+        enregistrerSous();
+        break;
+      case 145: {
+        const QString nom = QFileDialog::getOpenFileName(this, tu_.titreDurbir, {}, tu_.filtrePartida);
+        if (nom.isEmpty()) break;
+        auto ouvert = ouvrirPartie(nom.toStdString());
+        const Textes& t = partie_->t();
+        if (!ouvert) {
+          informer(QString::fromUtf8(t.titreChargement), QString::fromStdString(ouvert.erreur()),
+                   Style::Exclamation);
+          break;  // the end-of-turn menu stays
+        }
+        return FinDeTour::Interruption;
+      }
+      case 0:
+        return FinDeTour::Suite;
+      default:
+        return FinDeTour::Interruption;
+    }
+    zone_->update();
+  }
 }
 
 void TFormPlateau::deplacementPion(int joueur, int depart, int cible, int pas, int intervalleMs) {

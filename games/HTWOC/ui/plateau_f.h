@@ -13,6 +13,7 @@
 #include "engine/mot_de_passe.h"
 #include "engine/partie.h"
 #include "engine/reglages.h"
+#include "ui/operations_f.h"
 
 class QAction;
 class QTimer;
@@ -45,6 +46,8 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void nouvellePartie(bool rapide);
   void continuer();
   commun::Resultat ouvrirPartie(const std::filesystem::path& chemin);
+  // A game that failed to load is reported; the board stays as it was.
+  void signalerEchecChargement(const commun::Resultat& r);
   commun::Resultat enregistrerPartie(const std::filesystem::path& chemin);
   void enregistrer();
   void enregistrerSous();
@@ -52,6 +55,15 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void convertir();
   void montrerRecords();
   void consulterCase(int caseJeu);
+  // The help dialog for a help context, over `parent`.
+  void aide(QWidget* parent, int contexte);
+  // The help page of the edition, in the "html" folder beside the program.
+  QString pageAide() const;
+  // The square information in consultation from the first property at or after `depuis`.
+  void consulterProprietes(QWidget* parent, int depuis);
+  // The player chosen in the player-choice dialog, -1 when cancelled.
+  int choisirJoueur(QWidget* parent);
+  ServicesProprietes servicesProprietes();
   // "HTW.INI": the options are written only by this command; window positions on every move.
   commun::Resultat enregistrerOptions();
   const std::filesystem::path& fichierReglages() const { return ini_.chemin(); }
@@ -85,8 +97,17 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void majMenus();
   void rafraichir();
   void ecrirePosition(const QString& cle, QPoint position);
+  void ecrireDimensions();
+  void ajouterBoutonAide(QWidget* dialogue);
+  int contexteAide(const QWidget* fenetre) const;
+  bool fenetreOuverte(const QString& cle) const;
+  void operationProprietes(int joueur, Partie::ModeOperation mode);
+  void achatCartesSortie(int acheteur);
+  void creerMenuEvolution();
   void pasSuivant();
   void arreterBoucle();
+  // A message or question of the windows themselves, over `parent`.
+  Reponse messageSur(QWidget* parent, const Message& m);
   void informer(const QString& titre, const QString& texte, Style style = Style::Information);
   bool jeuEnCours() const;
 
@@ -104,6 +125,7 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   ZonePlateau* zone_ = nullptr;
   TFormEvolution* evolution_ = nullptr;
   QAction* actEvolution_ = nullptr;
+  QAction* actProprietesEvolution_ = nullptr;
   QTimer* timerCartes_ = nullptr;
   QTimer* timerTemps_ = nullptr;
   QAction* actContinuer_ = nullptr;

@@ -1,15 +1,38 @@
 // The presentation.
 #include "ui/presentation_f.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "qt/messages.h"
 #include "ui/textes_ui.h"
 
 namespace htwoc {
+
+namespace {
+
+constexpr const char* VERSION_FICHIER = "1.0.0";
+constexpr const char* VERSION_INTERNE = "1.0.0 Qt " QT_VERSION_STR;
+
+}  // namespace
+
+QString texteVersion(const TextesUi& tu, const QString& programme) {
+  const QFileInfo info(programme);
+  if (!info.exists()) return {};
+  const QDateTime quand = info.lastModified();
+  const bool oc = tu.programme == QStringLiteral("HTWOC");
+  const QString modele =
+      oc ? QStringLiteral("Version : %1\nFichier : %2\nVersion intèrna : %3\nData : %4\nOra : %5")
+         : QStringLiteral("Version : %1\nFichier : %2\nVersion interne : %3\nDate : %4\nHeure : %5");
+  return modele.arg(QString::fromLatin1(VERSION_FICHIER), programme, QString::fromLatin1(VERSION_INTERNE),
+                    quand.toString(QStringLiteral("dd/MM/yyyy")), quand.toString(QStringLiteral("HH:mm:ss")));
+}
 
 TFormPresentation::TFormPresentation(QWidget* parent, const TextesUi& tu)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -35,9 +58,33 @@ TFormPresentation::TFormPresentation(QWidget* parent, const TextesUi& tu)
   auto* clavar = new QPushButton(
       tu.programme == QStringLiteral("HTWOC") ? QStringLiteral("&Clavar") : QStringLiteral("&Fermer"), this);
   clavar->setObjectName(QStringLiteral("ok"));
-  v->addWidget(clavar, 0, Qt::AlignHCenter);
+  const bool oc = tu.programme == QStringLiteral("HTWOC");
+  auto* version =
+      new QPushButton(oc ? QStringLiteral("Detalh &Version") : QStringLiteral("Détail &version"), this);
+  version->setObjectName(QStringLiteral("version"));
+  version->setAutoDefault(false);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  boutons->addWidget(clavar);
+  boutons->addWidget(version);
+  boutons->addStretch();
+  v->addLayout(boutons);
   connect(clavar, &QPushButton::clicked, this, &QDialog::accept);
-  QTimer::singleShot(3000, this, &QDialog::accept);
+  auto* fermeture = new QTimer(this);
+  fermeture->setSingleShot(true);
+  connect(fermeture, &QTimer::timeout, this, &QDialog::accept);
+  fermeture->start(3000);
+  connect(version, &QPushButton::clicked, this, [this, fermeture, &tu, oc] {
+    fermeture->stop();  // the details stay until read
+    const QString texte = texteVersion(tu, QCoreApplication::applicationFilePath());
+    if (texte.isEmpty())
+      commun::avertir(this, oc ? QStringLiteral("Impossible de trovar d'informacions sobre la version !")
+                               : QStringLiteral("Impossible de trouver des informations sur la version !"));
+    else
+      commun::informer(this, texte,
+                       oc ? QStringLiteral("Informacions sobre la version")
+                          : QStringLiteral("Informations sur la version"));
+  });
   // Always centred on the board window: its position is never restored.
   if (parent) {
     adjustSize();

@@ -14,4 +14,8 @@ class TFormPresentation : public QDialog {
   TFormPresentation(QWidget* parent, const TextesUi& tu);
 };
 
+// "Version details": the program's version, path, internal version and file date and time; empty
+// when the program file cannot be read.
+QString texteVersion(const TextesUi& tu, const QString& programme);
+
 }  // namespace htwoc

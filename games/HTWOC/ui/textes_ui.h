@@ -1,9 +1,9 @@
-// What the windows of each edition say: captions, menus, dialog labels, and the board window's size.
+// What the windows of each edition say: captions, menus, dialog labels and help texts.
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <array>
+#include <map>
 
 #include "engine/textes.h"
 
@@ -13,9 +13,7 @@ struct TextesUi {
   QString programme;  // "HTWOC" or "HTW"
   QString titrePlateau;
   QString titreEvolution;
-  QString cleEvolution;      // position key of the wealth graph
   QString sectionPositions;  // section of the window positions
-  QSize taillePlateau;       // outer size of the board window
   // Menus.
   QString menuPartie, nouvelle, nouvelleRapide, durbir, enregistrar, enregistrarSota, svgAuto, convertir,
       quitar;
@@ -39,17 +37,38 @@ struct TextesUi {
   // Consultation.
   QString consultacion, aucuneInfo, passesDepart, tours, personneDepart, enPreson, degunPreson, pargueA,
       pargueVide;
-  // Operations.
-  QString titreOperations, titreLiquidation, titreAchats, bastir, hipotecar, levar, vendreCons, liquidar,
-      crompar, finTorn, interrompre, enregistrarPartida, proprietari, prixCase, loyer, construccions,
-      hipotecada;
   // Players.
-  QString titreJugaires, nombreJugaires, automata;
+  QString titreJugaires, automata;
   // Files.
   QString filtrePartida, titreDurbir, titreEnregistrar;
   QString aPrepausTexte;
   QString titreRecords;
-  QString titreAideLibre, aidePlateau, aideMarques;
+  // Square information card.
+  QString fits, prixEtiquette, ipoteca, valeurIpoteca, levadaIpoteca, pretzConstruccion, cromparCons,
+      vendreConsEtiquette, proprietariEtiquette, gropeComplet, construccionsEtiquette, ipotecadaEtiquette,
+      laBanca, impossibli, ouiCarte, nonCarte, finir;
+  std::array<QString, 6> lignesRue;
+  std::array<QString, 4> lignesGare;
+  std::array<QString, 2> lignesCompagnie, valeursCompagnie;
+  std::array<QString, 7> titresModes;   // by operation mode
+  std::array<QString, 7> actionsModes;  // %1 the amount
+  // Liquidation, end of turn, purchases from other players.
+  QString titreOpLiq, messaEnIpoteca, liquidacionProprietats, vendaConstruccions, finLiquidacions;
+  QString titreOpAchats, questionOpAchats, construccion, levadaIpotecaBouton, sauvagarda, cargament,
+      seguidaJoc, interrupcionJoc;
+  QString titreOpAchAPart, questionOpAchAPart, crompaProprietats, crompaCartas, seguidaJocAchats,
+      objetCarteSortie, titreCarteSortie, prixCarteSortie, offreCarteSortie;
+  // Help dialog, player choice.
+  QString titreAide, proprietats, jugaire, index, aideInaccessible;
+  QString titreChoixJoueur, jugaireEtiquette, anullarChoix;
+  // Players dialog.
+  QString nombreJugairesEtiquette, jugaireNumero, nomEtiquette, couleurGroupe, precedent, seguent,
+      finirJoueurs, anullarJoueurs, ajudaJoueurs, jugaireDeMai, couleursPartagees;
+  std::array<QString, 7> couleursRadio;  // "indifferent" then colours 1..6
+  // Wealth graph "?" menu.
+  QString bilanJoueur, statistiques;
+  // Help texts of the windows and dialogs, by help context.
+  std::map<int, QString> aides;
 };
 
 const TextesUi& textesUi(Edition edition);

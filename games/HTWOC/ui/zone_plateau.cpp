@@ -87,6 +87,8 @@ void texteAjuste(QPainter& p, const QRect& r, int drapeaux, const QString& texte
 
 }  // namespace
 
+QColor couleurGroupe(int groupe) { return COULEURS_GROUPES[static_cast<size_t>(std::clamp(groupe, 0, 8))]; }
+
 QColor couleurJoueur(int pion) {
   static const std::array<QColor, 7> c{QColor(0, 0, 0),     QColor(0, 0, 255), QColor(0, 255, 0),
                                        QColor(0, 255, 255), QColor(255, 0, 0), QColor(255, 0, 255),

@@ -21,6 +21,8 @@ int ligneSousPoint(int x, int y);
 // The name broken into lines as the squares show it; `lignes` receives their count.
 QString couperNom(const QString& nom, int* lignes = nullptr);
 QColor couleurJoueur(int pion);
+// The band colour of street group 0..8 (0: grey).
+QColor couleurGroupe(int groupe);
 
 class ZonePlateau : public QWidget {
   Q_OBJECT

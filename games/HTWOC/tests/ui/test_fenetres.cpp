@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +19,9 @@
 #include <functional>
 
 #include "core/aleatoire.h"
+#include "core/chemins.h"
 #include "test/ouvertures_interceptees.h"
+#include "ui/aide_f.h"
 #include "ui/bilan_f.h"
 #include "ui/configuration_f.h"
 #include "ui/dialogues_tour.h"
@@ -27,6 +30,8 @@
 #include "ui/operations_f.h"
 #include "ui/options_f.h"
 #include "ui/plateau_f.h"
+#include "ui/presentation_f.h"
+#include "ui/records_f.h"
 #include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
@@ -37,12 +42,15 @@ namespace {
 // Answers each modal dialog as it opens, through `reponse` (called with the dialog on top).
 class Repondeur {
  public:
-  explicit Repondeur(std::function<void(QWidget*)> reponse) : reponse_(std::move(reponse)) {
+  // `prend`, when given, chooses the dialogs this one answers (another may answer the rest, even
+  // from inside this one's answer: each has its own timer).
+  explicit Repondeur(std::function<void(QWidget*)> reponse, std::function<bool(QWidget*)> prend = {})
+      : reponse_(std::move(reponse)), prend_(std::move(prend)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       // Each dialog is answered once (the answer may open the next dialog, inside this very call
       // were the click not queued: a timer never fires again from within its own slot).
       QWidget* w = QApplication::activeModalWidget();
-      if (!w || !w->isVisible() || w->property("repondu").toBool()) return;
+      if (!w || !w->isVisible() || w->property("repondu").toBool() || (prend_ && !prend_(w))) return;
       w->setProperty("repondu", true);
       // With HTWOC_CAPTURES set, the last dialog of each kind is kept as a picture to look at.
       if (const QByteArray dossier = qgetenv("HTWOC_CAPTURES"); !dossier.isEmpty())
@@ -55,6 +63,7 @@ class Repondeur {
 
  private:
   std::function<void(QWidget*)> reponse_;
+  std::function<bool(QWidget*)> prend_;
   QTimer timer_;
 };
 
@@ -74,9 +83,12 @@ void remplirJoueurs(QWidget* w, int n, bool automates) {
     reponseParDefaut(w);
     return;
   }
-  d->nombre()->setValue(n);
-  for (int j = 0; j < n; ++j) d->automate(j)->setChecked(automates || j > 0);
-  cliquer(w, "ok");
+  d->definirMessages([](const Message&) { return Reponse::Oui; });  // yes, one more player
+  for (int j = 0; j < n; ++j) {
+    d->automate()->setChecked(automates || j > 0);
+    if (j + 1 < n) d->bouton("seguent")->click();
+  }
+  cliquer(w, "finir");
 }
 
 // Quick answers: messages closed, questions answered No, dice stopped.
@@ -84,9 +96,13 @@ void reponseParDefaut(QWidget* w) {
   const QString nom = w->objectName();
   if (nom == QLatin1String("AffMsg")) {
     auto* m = qobject_cast<TFormMessage*>(w);
-    cliquer(m->boutonNon()->isEnabled() ? m->boutonNon() : m->boutonOk());
+    cliquer(m->question() ? m->boutonNon() : m->boutonOk());
+  } else if (nom == QLatin1String("InfoPrp")) {
+    // In an operation mode the action button acts: "Finish" leaves.
+    auto* finir = w->findChild<QPushButton*>(QStringLiteral("finir"));
+    cliquer(finir && finir->isVisible() ? finir : w->findChild<QPushButton*>(QStringLiteral("ok")));
   } else if (nom == QLatin1String("Des") || nom == QLatin1String("CdcChc") ||
-             nom == QLatin1String("InfoPrp") || nom == QLatin1String("Records")) {
+             nom == QLatin1String("Records")) {
     cliquer(w, "ok");
   } else if (nom == QLatin1String("ChxCdc")) {
     cliquer(w, "payer");
@@ -257,19 +273,10 @@ class TestFenetres : public QObject {
         QTest::mouseClick(w, Qt::RightButton);
         w->findChild<QPushButton*>(QStringLiteral("ok"))->click();  // stop
         cliquer(w, "ok");                                           // close
-      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->boutonNon()->isEnabled()) {
+      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
         ++achats;
         cliquer(m->boutonOk());  // yes, buy
-      } else if (auto* o = qobject_cast<TFormOperations*>(w); o && nom == QLatin1String("OpAchats")) {
-        if (hypotheques == 0) {
-          for (QPushButton* b : o->findChildren<QPushButton*>())
-            if (b->text() == f.tu().hipotecar && b->isEnabled()) {
-              cliquer(b);
-              ++hypotheques;
-              w->setProperty("repondu", false);  // back here once the mortgage's report is closed
-              return;
-            }
-        }
+      } else if (nom == QLatin1String("OpAchats")) {
         cliquer(w, "interrompre");
       } else {
         reponseParDefaut(w);
@@ -280,10 +287,35 @@ class TestFenetres : public QObject {
     QVERIFY(arret.count() > 0 || arret.wait(30000));
     QCOMPARE(controles, 1);
     QVERIFY(achats >= 1);
-    QCOMPARE(hypotheques, 1);
     QCOMPARE(f.partie().joueur(humain).caseActuelle, 3);
     QCOMPARE(f.partie().plateau()[3].proprietaire, humain + 1);
     jeu.reset();
+    // Short of money, he mortgages through the liquidation menu and the card in mortgage mode.
+    QString action;
+    {
+      Repondeur r([&](QWidget* w) {
+        const QString nom = w->objectName();
+        if (nom == QLatin1String("OpLiq") && hypotheques == 0) {
+          QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("vente"))->isEnabled());
+          cliquer(w, "hypotheque");
+        } else if (nom == QLatin1String("InfoPrp") && hypotheques == 0) {
+          auto* d = qobject_cast<TFormInfoPrp*>(w);
+          action = d->boutonAction()->text();
+          ++hypotheques;
+          cliquer(d->boutonAction());
+        } else {
+          reponseParDefaut(w);
+        }
+      });
+      f.partie().joueur(humain).especes = 1000;
+      QVERIFY(f.partie().Debite(humain, 3500, 0));
+    }
+    QCOMPARE(hypotheques, 1);
+    QCOMPARE(action, QStringLiteral("&Hypothéquer à F3000"));
+    QCOMPARE(f.partie().joueur(humain).especes, 500);
+    f.zone()->repaint();  // the panel's order follows the wealth
+    ligne = 0;
+    while (f.zone()->joueurDeLigne(ligne) != humain) ++ligne;
     // A right double click on his row shows his landings over the board while the window is open.
     QString compte, ordre;
     {
@@ -468,13 +500,295 @@ class TestFenetres : public QObject {
       d->findChild<QPushButton*>(QStringLiteral("apres"))->click();
       d->findChild<QPushButton*>(QStringLiteral("apres"))->click();  // 2 is a card square: 3
       vues << d->caseJeu();
-      texte = d->findChild<QLabel*>(QStringLiteral("texte"))->text();
+      texte = d->champ(QStringLiteral("nom"));
       cliquer(w, "ok");
     });
     // A double click on square 1 (bottom row, second from the right).
     QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(360, 400));
     QCOMPARE(vues, (QList<int>{1, 39, 3}));
-    QVERIFY(texte.startsWith(QString::fromStdString(f.partie().plateau().nomCase(3))));
+    QCOMPARE(texte, QString::fromStdString(f.partie().plateau().nomCase(3)));
+  }
+
+  // End of turn: the menu leads to the card in build mode, which builds evenly and walks on.
+  void constructionParLaCarte() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    Partie& p = f.partie();
+    p.NouvellePartie(2);
+    for (const auto& [c, maisons] : {std::pair{6, 1}, std::pair{8, 1}, std::pair{9, 0}}) {
+      p.plateau().MajArrivees(c, 0, 1);
+      p.plateau()[c].proprietaire = 1;
+      p.plateau()[c].constructions = maisons;
+    }
+    QList<int> cartes;
+    QString action;
+    bool leveeActive = true;
+    int menus = 0;
+    auto message = [](QWidget* w) { return w->objectName() == QLatin1String("AffMsg"); };
+    Repondeur messages(reponseParDefaut, message);
+    Repondeur r(
+        [&](QWidget* w) {
+          const QString nom = w->objectName();
+          if (nom == QLatin1String("OpAchats")) {
+            if (menus++ == 0) {
+              leveeActive = w->findChild<QPushButton*>(QStringLiteral("levee"))->isEnabled();
+              cliquer(w, "construction");
+            } else {
+              cliquer(w, "fin");
+            }
+          } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
+            action = d->boutonAction()->text();
+            // Two builds, each answered by its messages, then the card shows the next square.
+            for (int i = 0; i < 2; ++i) {
+              cartes << d->caseJeu();
+              d->boutonAction()->click();
+            }
+            cartes << d->caseJeu();
+            cliquer(w, "finir");
+          } else {
+            reponseParDefaut(w);
+          }
+        },
+        [&](QWidget* w) { return !message(w); });
+    QCOMPARE(f.operationsFinTour(0), FinDeTour::Suite);
+    QVERIFY(!leveeActive);
+    QCOMPARE(action, QStringLiteral("&Bastir à F5000"));
+    QCOMPARE(cartes, (QList<int>{9, 9, 6}));  // 9 levels the group, then takes the lead
+    QCOMPARE(p.plateau()[9].constructions, 2);
+    QCOMPARE(p.plateau()[6].constructions, 1);
+    QCOMPARE(menus, 2);
+  }
+
+  // Buying from another player: the card in purchase mode asks a price; the owner accepts.
+  void achatDUneProprieteAUnJoueur() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    Partie& p = f.partie();
+    p.NouvellePartie(2);
+    p.options().achatsSiToutVendu = 0;
+    p.joueur(0).peutAcheter = true;
+    p.plateau().MajArrivees(5, 0, 2);
+    p.plateau()[5].proprietaire = 2;
+    QString action, titre;
+    int menus = 0;
+    Repondeur r([&](QWidget* w) {
+      const QString nom = w->objectName();
+      if (nom == QLatin1String("OpAchAPart")) {
+        ++menus;
+        QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("cartes"))->isEnabled());
+        cliquer(w, "proprietes");
+      } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
+        action = d->boutonAction()->text();
+        titre = d->windowTitle();
+        cliquer(d->boutonAction());
+      } else if (nom == QLatin1String("DmdPrix")) {
+        cliquer(w, "ok");  // the default: the square's price
+      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
+        cliquer(m->boutonOk());  // the owner accepts the price
+      } else {
+        reponseParDefaut(w);
+      }
+    });
+    f.achatsParticuliers(0);
+    QCOMPARE(titre, QStringLiteral("Cròmpa d'una proprietat"));
+    QCOMPARE(action, QStringLiteral("&Crompar"));  // the price is negotiated
+    QCOMPARE(p.plateau()[5].proprietaire, 1);
+    QCOMPARE(p.joueur(0).especes, CAPITAL_INITIAL - 20000);
+    QCOMPARE(p.joueur(1).especes, CAPITAL_INITIAL + 20000);
+    QCOMPARE(menus, 1);  // nothing left to buy: the menu closes at once
+  }
+
+  // A seller holding both jail cards sells the community-chest card first, then is offered again.
+  void achatDesCartesDeSortie() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    Partie& p = f.partie();
+    p.NouvellePartie(2);
+    p.joueur(1).cartesSortie = 3;
+    int prix = 0, menus = 0;
+    bool proprietes = true;
+    QList<int> cartesDuVendeur;
+    Repondeur r([&](QWidget* w) {
+      const QString nom = w->objectName();
+      if (nom == QLatin1String("OpAchAPart")) {
+        ++menus;
+        proprietes = w->findChild<QPushButton*>(QStringLiteral("proprietes"))->isEnabled();
+        cliquer(w, "cartes");
+      } else if (nom == QLatin1String("DmdPrix")) {
+        ++prix;
+        cartesDuVendeur << p.joueur(1).cartesSortie;
+        cliquer(w, "ok");  // the default F5000
+      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
+        cliquer(m->boutonOk());  // the seller accepts
+      } else {
+        reponseParDefaut(w);
+      }
+    });
+    f.achatsParticuliers(0);
+    QVERIFY(!proprietes);
+    QCOMPARE(menus, 1);  // nothing left to buy afterwards: the menu does not come back
+    QCOMPARE(cartesDuVendeur, (QList<int>{3, 2}));
+    QCOMPARE(prix, 2);
+    QCOMPARE(p.joueur(0).cartesSortie, 3);
+    QCOMPARE(p.joueur(1).cartesSortie, 0);
+    QCOMPARE(p.joueur(0).especes, CAPITAL_INITIAL - 10000);
+  }
+
+  void presentationEtVersion() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.move(40, 30);
+    f.show();
+    // Moved, the presentation still reopens centred on the board.
+    QPoint premiere, seconde;
+    for (QPoint* p : {&premiere, &seconde}) {
+      TFormPresentation d(&f, f.tu());
+      d.show();
+      *p = d.pos();
+      capturer(d, "presentation");
+      d.move(d.pos() + QPoint(50, 50));
+      d.accept();
+    }
+    QCOMPARE(seconde, premiere);
+    const QString programme = QCoreApplication::applicationFilePath();
+    const QString texte = texteVersion(f.tu(), programme);
+    QVERIFY(texte.startsWith(QStringLiteral("Version : ")));
+    QVERIFY(texte.contains(QStringLiteral("\nFichier : ") + programme + QLatin1Char('\n')));
+    QVERIFY(texte.contains(QFileInfo(programme).lastModified().toString(QStringLiteral("dd/MM/yyyy"))));
+    QVERIFY(texteVersion(f.tu(), dossier_->filePath(QStringLiteral("absent"))).isEmpty());
+  }
+
+  // Every window's help context and the rules' messages have a help text in both editions.
+  void textesDAide() {
+    for (Edition e : {Edition::Occitan, Edition::Francais}) {
+      const TextesUi& tu = textesUi(e);
+      for (int c = 300; c <= 320; ++c) QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
+      for (int c : {201, 206, 211, 222, 227, 235, 238, 242, 245, 256, 271, 274, 279, 284, 287, 288})
+        QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
+      for (const auto& [c, texte] : tu.aides) QVERIFY(texte.contains(QStringLiteral("\n\n")) || c == 311);
+    }
+  }
+
+  void aideEtChoixDuJoueur() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
+      f.nouvellePartie(false);
+    }
+    QStringList textes;
+    bool rapports = true, index = false;
+    {
+      Repondeur r([&](QWidget* w) {
+        if (auto* a = qobject_cast<TFormAide*>(w)) {
+          textes << a->texte();
+          rapports = a->bouton("proprietes")->isEnabled() || a->bouton("joueur")->isEnabled();
+          index = a->bouton("index")->isEnabled();
+          capturer(*w, "htwoc_aide");
+          cliquer(w, "ok");
+        } else if (w->objectName() == QLatin1String("Records")) {
+          // F1 on a dialog opens its help; then the dialog is closed.
+          QMetaObject::invokeMethod(
+              w,
+              [w] {
+                QTest::keyClick(w, Qt::Key_F1);
+                QVERIFY(w->findChild<QPushButton*>(QStringLiteral("aide")));
+                w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+              },
+              Qt::QueuedConnection);
+        } else {
+          reponseParDefaut(w);
+        }
+      });
+      f.aide(&f, 310);
+      f.aide(&f, 999);
+      f.montrerRecords();
+    }
+    QCOMPARE(textes.size(), 3);
+    QVERIFY(textes[0].startsWith(QStringLiteral("Plateu de juèc")));
+    QCOMPARE(textes[1], QStringLiteral("\n\n\n\nAjuda inaccessibla !"));
+    QVERIFY(textes[2].startsWith(QStringLiteral("Recòrds")));
+    QVERIFY(!rapports);  // no game loop runs
+    // "Index" needs the help page beside the program (none beside the tests).
+    const QString page =
+        QString::fromStdString((commun::dossierProgramme() / "html" / "HTWOC.html").string());
+    QCOMPARE(index, QFileInfo::exists(page));
+    // The player choice lists the players from the current one on.
+    Partie& p = f.partie();
+    p.etat().courant = 1;
+    TFormChoixJoueur d(&f, f.tu(), p);
+    QCOMPARE(d.liste()->count(), 3);
+    QCOMPARE(d.liste()->itemText(0), QString::fromStdString(p.joueur(1).nom));
+    d.liste()->setCurrentIndex(2);
+    QCOMPARE(d.joueurChoisi(), 0);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Choix du joueur"));
+  }
+
+  void dimensionsDuGraphe() {
+    commun::AleatoireDefaut alea;
+    {
+      TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+      f.show();
+      f.evolution()->show();
+      f.evolution()->definirTailleGraphe(QSize(300, 250));
+    }
+    commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
+    QCOMPARE(ini.lireChaine("Dimensions", "Evolution"), std::string("00FA012C"));
+    TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
+    QCOMPARE(g.evolution()->tailleGraphe(), QSize(300, 250));
+  }
+
+  void definitionDesJoueurs() {
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    const TextesUi& tu = f.tu();
+    TFormJoueurs d(&f, tu, f.partie(), false);
+    QStringList questions;
+    Reponse reponse = Reponse::Non;
+    d.definirMessages([&](const Message& m) {
+      questions << QString::fromStdString(m.texte);
+      return reponse;
+    });
+    QCOMPARE(d.nombreJoueurs(), 1);
+    QVERIFY(!d.bouton("finir")->isEnabled());
+    QVERIFY(!d.bouton("precedent")->isEnabled());
+    d.nom()->setText(QStringLiteral("Arnaud"));
+    d.bouton("seguent")->click();  // the second player comes without a question
+    QVERIFY(questions.isEmpty());
+    QCOMPARE(d.nombreJoueurs(), 2);
+    QVERIFY(d.bouton("finir")->isEnabled());
+    QCOMPARE(d.nom()->text(), QStringLiteral("Jugaire 2"));
+    d.bouton("seguent")->click();  // a third is asked for, and refused
+    QCOMPARE(questions, QStringList{tu.jugaireDeMai});
+    QCOMPARE(d.nombreJoueurs(), 2);
+    QCOMPARE(d.index(), 1);
+    // Two players of one colour cannot finish.
+    d.couleur(1)->click();
+    d.bouton("precedent")->click();
+    d.couleur(1)->click();
+    d.bouton("finir")->click();
+    QCOMPARE(questions.size(), 2);
+    QCOMPARE(questions[1], tu.couleursPartagees);
+    QVERIFY(d.result() != QDialog::Accepted);
+    d.couleur(0)->click();  // "indifferent": the caller picks a free colour
+    d.bouton("finir")->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.appliquer(f.partie()), 2);
+    QCOMPARE(f.partie().joueur(0).nom, std::string("Arnaud"));
+    QCOMPARE(f.partie().joueur(0).pion, 0);
+    // In edit mode the number is fixed: "Next" on the last player changes nothing.
+    f.partie().etat().nbJoueurs = 2;
+    TFormJoueurs e(&f, tu, f.partie(), true);
+    e.bouton("seguent")->click();
+    QVERIFY(!e.bouton("seguent")->isEnabled());
+    e.bouton("seguent")->click();
+    QCOMPARE(e.nombreJoueurs(), 2);
+    QCOMPARE(e.index(), 1);
+    capturer(e, "htwoc_joueurs");
   }
 
   void dialogueRouvertALaMemePlace() {
@@ -498,14 +812,30 @@ class TestFenetres : public QObject {
   void fenetreDesRecords() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    QString texte;
+    {
+      Records ecrits;
+      ecrits.classement(LOYERS_RECUS).Insere(0, "Arnaud", 12345);
+      QVERIFY(ecrits.ecrire(f.fichierRecords(), Edition::Occitan).ok());
+    }
+    QStringList titres;
+    QString premier;
     Repondeur r([&](QWidget* w) {
-      if (auto* t = w->findChild<QPlainTextEdit*>(QStringLiteral("texte"))) texte = t->toPlainText();
+      auto* d = qobject_cast<TFormRecords*>(w);
+      QVERIFY(d);
+      d->type(1)->click();
+      for (int k = 0; k < 4; ++k) titres << d->titreBoite(k);
+      premier = d->nom(0, 0) + QLatin1Char('=') + d->valeur(0, 0);
+      capturer(*w, "htwoc_records");
       cliquer(w, "ok");
     });
     f.montrerRecords();
-    QVERIFY(!texte.isEmpty());
-    QVERIFY(QFile::exists(QString::fromStdString(f.fichierRecords().string())));
+    // The type "between players": rents received and paid, free parking, prison.
+    const Textes& t = textes(Edition::Occitan);
+    QCOMPARE(titres, (QStringList{QString::fromUtf8(t.categoriesRecords[LOYERS_RECUS]),
+                                  QString::fromUtf8(t.categoriesRecords[LOYERS_PAYES]),
+                                  QString::fromUtf8(t.categoriesRecords[CAGNOTTE]),
+                                  QString::fromUtf8(t.categoriesRecords[PRISON])}));
+    QCOMPARE(premier, QStringLiteral("Arnaud=12345"));
   }
 
   void messageDeQuestionFocusSurNon() {

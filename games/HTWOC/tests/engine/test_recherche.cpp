@@ -1,0 +1,90 @@
+// The property search of the operation dialogs: which square each operation mode stops on.
+#include <functional>
+
+#include "tests/engine/partie_essai.h"
+
+using namespace htwoc;
+using namespace htwoc::essai;
+
+namespace {
+
+using M = Partie::ModeOperation;
+
+struct CasRecherche {
+  const char* nom;
+  std::function<void(PartieEssai&)> preparer;
+  M mode;
+  int depart, sens;
+  bool inclus;
+  bool trouve;
+  int arrivee;
+};
+
+class Recherche : public PartieEssai, public ::testing::WithParamInterface<CasRecherche> {
+ public:
+  using PartieEssai::donner;
+  Partie& p() { return partie; }
+};
+
+// Player 0 owns the light-blue group 6, 8, 9 with 1, 1, 0 houses; player 1 owns station 5 and
+// square 39 (mortgaged); player 0 also owns 11 (mortgaged) and 12.
+void plateauType(PartieEssai& e) {
+  auto& r = static_cast<Recherche&>(e);
+  r.donner(6, 0, 1);
+  r.donner(8, 0, 1);
+  r.donner(9, 0, 0);
+  r.donner(5, 1);
+  r.donner(39, 1, 0, true);
+  r.donner(11, 0, 0, true);
+  r.donner(12, 0);
+}
+
+TEST_P(Recherche, CaseTrouvee) {
+  const CasRecherche& k = GetParam();
+  if (k.preparer) k.preparer(*this);
+  int c = k.depart;
+  EXPECT_EQ(partie.RechercheCase(c, k.sens, k.inclus, k.mode, 0), k.trouve);
+  EXPECT_EQ(c, k.arrivee);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Recherche,
+    ::testing::Values(
+        CasRecherche{"ConsultationDepartInclus", nullptr, M::Consultation, 1, 1, true, true, 1},
+        CasRecherche{"ConsultationSauteLesCoins", nullptr, M::Consultation, 0, 1, true, true, 1},
+        CasRecherche{"ConsultationFaitLeTour", nullptr, M::Consultation, 39, 1, false, true, 1},
+        CasRecherche{"ConsultationARebours", nullptr, M::Consultation, 1, -1, false, true, 39},
+        CasRecherche{"ConstructionSurLaMoinsBatie", plateauType, M::Construction, 0, 1, false, true, 9},
+        CasRecherche{"ConstructionGroupeHypotheque",
+                     [](PartieEssai& e) {
+                       plateauType(e);
+                       static_cast<Recherche&>(e).donner(9, 0, 0, true);
+                     },
+                     M::Construction, 0, 1, false, false, 0},
+        CasRecherche{"AchatChezUnAutre", plateauType, M::Achat, 0, 1, false, true, 5},
+        CasRecherche{"AchatPasDUneHypotheque", plateauType, M::Achat, 6, 1, false, true, 5},
+        CasRecherche{"HypothequeDUnGroupeBatiRefusee", plateauType, M::Hypotheque, 0, 1, false, true, 12},
+        CasRecherche{"LeveeDHypotheque", plateauType, M::LeveeHypotheque, 0, 1, false, true, 11},
+        CasRecherche{"VenteSurLaPlusBatie", plateauType, M::VenteConstruction, 7, 1, false, true, 8},
+        CasRecherche{"LiquidationQuiNeDepassePasLaDette",
+                     [](PartieEssai& e) {
+                       plateauType(e);
+                       Joueur& J = static_cast<Recherche&>(e).p().joueur(0);
+                       J.especes = 1000;
+                       J.montantDu = 20000;  // 12 costs 15000: 16000 stays within the debt
+                     },
+                     M::Liquidation, 0, 1, false, true, 12},
+        CasRecherche{"LiquidationQuiDepasse",
+                     [](PartieEssai& e) {
+                       plateauType(e);
+                       Joueur& J = static_cast<Recherche&>(e).p().joueur(0);
+                       J.especes = 10000;
+                       J.montantDu = 20000;
+                     },
+                     M::Liquidation, 3, 1, false, false, 3},
+        CasRecherche{"SeuleCandidateRetrouveeEnFinDeTour",
+                     [](PartieEssai& e) { static_cast<Recherche&>(e).donner(12, 0, 0, true); },
+                     M::LeveeHypotheque, 12, 1, false, true, 12}),
+    [](const ::testing::TestParamInfo<CasRecherche>& i) { return std::string(i.param.nom); });
+
+}  // namespace
