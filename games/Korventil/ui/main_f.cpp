@@ -400,6 +400,8 @@ void TFormMain::creerActions() {
     a->setData(p.tag);
     p.menu->addAction(a);
   }
+
+  creerMenusOutils();
 }
 
 QString TFormMain::texteStatut() const { return panneauTexte_->text(); }

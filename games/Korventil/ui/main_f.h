@@ -26,6 +26,8 @@ class QTimer;
 namespace korventil {
 
 class TFormAPropos;
+class TFormDefinitionMot;
+class TFormStatsPartie;
 class TFormFeuilleMatch;
 class TFormNvRecord;
 class TFormTirage;
@@ -78,6 +80,14 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
 
   // The board's press: the placement menu (left) or the test menu (right) while a turn is open.
   void cliquerCase(int colonne, int ligne, Qt::MouseButton bouton, const QPoint& global);
+
+  // ---- Tools around the turn (main_f_outils.cpp)
+  TFormStatsPartie* graphe() const { return graphe_; }
+  TFormDefinitionMot* definition() const { return definition_; }
+  // The definition window, with `mot` in its word field when one is given.
+  void rechercherDefinition(const QString& mot = {});
+  void proposerTirage();
+  void afficherSituationJetons();
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
@@ -134,6 +144,13 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   QAction* actionTirage_ = nullptr;
   QAction* actionFeuille_ = nullptr;
   bool fenetresPlacees_ = false;
+
+  // ---- Tools around the turn (main_f_outils.cpp)
+  void creerMenusOutils();
+  void afficherGraphe(bool visible);
+  TFormStatsPartie* graphe_ = nullptr;
+  TFormDefinitionMot* definition_ = nullptr;
+  QAction* actionGraphe_ = nullptr;
 };
 
 }  // namespace korventil
