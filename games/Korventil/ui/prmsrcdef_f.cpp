@@ -56,21 +56,21 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
   });
   labelTest->setBuddy(motTest_);
 
-  titreColonne(QStringLiteral("Nom de la source des définitions"), QRect(40, 84, 200, 18), this);
-  titreColonne(QStringLiteral("Adresse de la page de définition (http://...)"), QRect(246, 84, 400, 18),
+  titreColonne(QStringLiteral("Nom de la source des définitions"), QRect(40, 80, 244, 18), this);
+  titreColonne(QStringLiteral("Adresse de la page de définition (http://...)"), QRect(290, 80, 356, 18),
                this);
 
   QWidget* precedent = motTest_;
   for (int i = 1; i <= LIGNES_SOURCES; ++i) {
-    const int y = 104 + (i - 1) * 24;
+    const int y = 100 + (i - 1) * 23;
     auto* numero = new QLabel(QStringLiteral("%1.").arg(i), this);
     numero->setGeometry(16, y + 3, 22, 18);
     auto* nom = new QLineEdit(this);
     nom->setObjectName(QStringLiteral("Edit%1").arg(i));
-    nom->setGeometry(40, y, 200, 22);
+    nom->setGeometry(40, y, 244, 22);
     auto* adresse = new QLineEdit(this);
     adresse->setObjectName(QStringLiteral("EditUrl%1").arg(i));
-    adresse->setGeometry(246, y, 400, 22);
+    adresse->setGeometry(290, y, 356, 22);
     auto* tester = new QPushButton(QStringLiteral("Tester"), this);
     tester->setObjectName(QStringLiteral("Button%1").arg(i));
     tester->setGeometry(652, y, 60, 22);
@@ -93,12 +93,12 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("ButtonOK"));
-  ok->setGeometry(546, 302 - 12, 80, 26);
+  ok->setGeometry(546, 288, 80, 26);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &TFormParamSrcDef::valider);
   auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
   annuler->setObjectName(QStringLiteral("ButtonAnnuler"));
-  annuler->setGeometry(632, 302 - 12, 80, 26);
+  annuler->setGeometry(632, 288, 80, 26);
   connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(precedent, ok);
   setTabOrder(ok, annuler);
@@ -109,6 +109,9 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
     noms_[static_cast<size_t>(i - 1)]->setText(QString::fromStdString(lues[static_cast<size_t>(i - 1)].nom));
     adresses_[static_cast<size_t>(i - 1)]->setText(
         QString::fromStdString(lues[static_cast<size_t>(i - 1)].adresse));
+    // Long names are read from their start.
+    noms_[static_cast<size_t>(i - 1)]->setCursorPosition(0);
+    adresses_[static_cast<size_t>(i - 1)]->setCursorPosition(0);
   }
   ActualiserBoutonsTest();
 }

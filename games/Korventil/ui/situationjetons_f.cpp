@@ -83,11 +83,14 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
       {"LabelLegende2", QStringLiteral("Jetons du chevalet"), LieuJeton::Chevalet, s.chevalet},
       {"LabelLegende3", QStringLiteral("Jetons du plateau de jeu"), LieuJeton::Plateau, s.plateau},
   };
-  for (int i = 0; i < 3; ++i)
-    grilleLegende->addWidget(
-        texte(QStringLiteral("%1 %2").arg(lieux[i].texte).arg(lieux[i].nombre),
-              fondEtTexte(couleur(lieux[i].lieu), Qt::white), legende, QString::fromLatin1(lieux[i].nom)),
-        0, i);
+  for (int i = 0; i < 3; ++i) {
+    QLabel* l = texte(QStringLiteral("%1 %2").arg(lieux[i].texte).arg(lieux[i].nombre),
+                      fondEtTexte(couleur(lieux[i].lieu), Qt::white) + QStringLiteral(" padding: 2px;"),
+                      legende, QString::fromLatin1(lieux[i].nom));
+    l->setWordWrap(true);
+    grilleLegende->addWidget(l, 0, i);
+    grilleLegende->setColumnStretch(i, 1);
+  }
   grilleLegende->addWidget(texte(QStringLiteral("Consonnes"), QStringLiteral("color: yellow;"), legende), 1,
                            0);
   grilleLegende->addWidget(texte(QStringLiteral("Voyelles"), QStringLiteral("color: aqua;"), legende), 1, 1);
@@ -110,7 +113,7 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
   ordre_->setStyleSheet(QStringLiteral("background: black; color: white;"));
   QFont fixe(QStringLiteral("Courier New"));
   fixe.setStyleHint(QFont::Monospace);
-  fixe.setPixelSize(12);
+  fixe.setPixelSize(11);
   fixe.setBold(true);
   ordre_->setFont(fixe);
   QString html = QStringLiteral("<span style=\"white-space: pre-wrap;\">");
@@ -154,11 +157,12 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
                             ? QStringLiteral("_")
                             : QString::fromLatin1(&edition.caractere[static_cast<size_t>(code)], 1);
     const QColor fondLettre = c.couleur == LieuJeton::Aucun ? QColor(Qt::black) : couleur(c.couleur);
-    grille->addWidget(texte(nom,
-                            fondEtTexte(fondLettre, couleurLettre(edition, static_cast<uint8_t>(code))) +
-                                QStringLiteral(" font-weight: bold;"),
-                            parType, QStringLiteral("Label") + nom),
-                      ligne, x);
+    QLabel* lettre = texte(nom,
+                           fondEtTexte(fondLettre, couleurLettre(edition, static_cast<uint8_t>(code))) +
+                               QStringLiteral(" font-weight: bold;"),
+                           parType, QStringLiteral("Label") + nom);
+    lettre->setMinimumSize(16, QFontMetrics(lettre->font()).height() + 4);
+    grille->addWidget(lettre, ligne, x);
     grille->addWidget(texte(QString::number(edition.valeur[static_cast<size_t>(code)]),
                             QStringLiteral("color: silver;"), parType),
                       ligne, x + 1);

@@ -3,14 +3,15 @@
 
 int executerTestJournalRecherche(int argc, char** argv);
 int executerTestMainF(int argc, char** argv);
+int executerTestOutils(int argc, char** argv);
 int executerTestPatience(int argc, char** argv);
 int executerTestPrmPose(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   int echecs = 0;
-  for (auto executer :
-       {executerTestJournalRecherche, executerTestMainF, executerTestPatience, executerTestPrmPose})
+  for (auto executer : {executerTestJournalRecherche, executerTestMainF, executerTestPatience,
+                        executerTestPrmPose, executerTestOutils})
     echecs += executer(argc, argv);
   return echecs == 0 ? 0 : 1;
 }
