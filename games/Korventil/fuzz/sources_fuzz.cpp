@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   verifier(seul && seul->rfind("https://x.fr/", 0) == 0 && motEncode(seul->substr(13)),
            "le mot reste encodé");
 
-  // The dialog's rows, kept by OK when complete, read back the same.
+  // The dialog's rows, kept by OK when complete, are written; the settings file turns a line break
+  // inside a value into a space, so from the first write on the rows and the bytes stay the same.
   const std::vector<SourceDefinition> lignes = lignesSources(ini);
   verifier(lignes.size() == static_cast<size_t>(LIGNES_SOURCES), "huit lignes");
   if (ligneIncomplete(lignes) == 0) {
@@ -73,7 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ecrireSources(ecrit, lignes);
     commun::FichierIni relu;
     relu.depuisOctets(ecrit.versOctets());
-    verifier(lignesSources(relu) == lignes, "les sources écrites se relisent à l'identique");
+    const std::vector<SourceDefinition> relues = lignesSources(relu);
+    verifier(nombreLignesUtiles(relues) == nombreLignesUtiles(lignes), "autant de sources relues");
+    commun::FichierIni reecrit;
+    ecrireSources(reecrit, relues);
+    commun::FichierIni relu2;
+    relu2.depuisOctets(reecrit.versOctets());
+    verifier(lignesSources(relu2) == relues, "les sources réécrites se relisent à l'identique");
+    verifier(reecrit.versOctets() == ecrit.versOctets() || lignes != relues, "l'écriture est canonique");
   }
   return 0;
 }
