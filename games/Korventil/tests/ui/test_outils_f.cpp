@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -385,6 +387,32 @@ class TestOutils : public QObject {
                             "ActionAffichageGrapheEvolution", "ActionAffichageSituationJetons"})
       QVERIFY2(action(nom), nom);
     QCOMPARE(action("ActionAffichageSituationJetons")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    // In their menus: the graph and the tile situation after the match sheet, the draw entry and the
+    // definition among the actions.
+    const auto noms = [](QAction* a) {
+      QStringList r;
+      for (QAction* x : a->menu()->actions()) r << x->objectName();
+      return r;
+    };
+    int menus = 0;
+    for (QAction* m : fenetre.menuBar()->actions()) {
+      if (m->text() == QStringLiteral("A&ffichage")) {
+        ++menus;
+        const QStringList n = noms(m);
+        QCOMPARE(n.indexOf(QStringLiteral("ActionAffichageGrapheEvolution")),
+                 n.indexOf(QStringLiteral("ActionAffichageFeuilleMatch")) + 1);
+        QCOMPARE(n.indexOf(QStringLiteral("ActionAffichageSituationJetons")),
+                 n.indexOf(QStringLiteral("ActionAffichageFeuilleMatch")) + 2);
+      }
+      if (m->text() == QStringLiteral("&Actions")) {
+        ++menus;
+        const QStringList n = noms(m);
+        QVERIFY(n.indexOf(QStringLiteral("ActionActionsProposerTirage")) >
+                n.indexOf(QStringLiteral("ActionActionsChangerTirage")));
+        QVERIFY(n.contains(QStringLiteral("ActionActionsRechercherDefinitionMot")));
+      }
+    }
+    QCOMPARE(menus, 2);
 
     // No turn running: the draw entry does not open.
     bool ouverte = false;
