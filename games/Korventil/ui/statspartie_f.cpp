@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/partie/partie.h"
@@ -106,6 +107,14 @@ TFormStatsPartie::TFormStatsPartie(const TPartie& partie, QWidget* parent)
     courbes_[static_cast<size_t>(i)] =
         creerAction(courbes[i].nom, courbes[i].texte, QKeySequence(courbes[i].touche), courbes[i].aide, true);
 
+  // Nothing tells the graph that a turn ended: while it is shown, it looks for a new turn itself.
+  auto* veille = new QTimer(this);
+  veille->setInterval(500);
+  connect(veille, &QTimer::timeout, this, [this] {
+    if (isVisible() && partie_.Tour != tourDessine_) zone_->update();
+  });
+  veille->start();
+
   connect(diminuer_, &QAction::triggered, this, [this] {
     if (largeurTrait_ > 1) --largeurTrait_;
     zone_->update();
@@ -138,7 +147,8 @@ QAction* TFormStatsPartie::action(const char* nom) const {
   return findChild<QAction*>(QString::fromLatin1(nom));
 }
 
-void TFormStatsPartie::dessiner(QPainter& peintre, int largeur, int hauteur) const {
+void TFormStatsPartie::dessiner(QPainter& peintre, int largeur, int hauteur) {
+  tourDessine_ = partie_.Tour;
   peintre.fillRect(0, 0, largeur, hauteur, Qt::black);
   const auto g = geometrieGraphe(partie_, largeur, hauteur);
   if (!g) return;

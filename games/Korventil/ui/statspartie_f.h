@@ -21,6 +21,7 @@ class TFormStatsPartie : public QWidget {
   explicit TFormStatsPartie(const TPartie& partie, QWidget* parent = nullptr);
 
   int largeurTrait() const { return largeurTrait_; }
+  int tourDessine() const { return tourDessine_; }
   QAction* action(const char* nom) const;
   QWidget* zone() const { return zone_; }
   QStatusBar* barreEtat() const { return barre_; }
@@ -28,7 +29,7 @@ class TFormStatsPartie : public QWidget {
   std::function<void(bool)> surVisibilite;
 
   // What a paint of the drawing area draws; exposed for the tests.
-  void dessiner(QPainter& peintre, int largeur, int hauteur) const;
+  void dessiner(QPainter& peintre, int largeur, int hauteur);
 
  protected:
   void showEvent(QShowEvent* evenement) override;
@@ -41,6 +42,7 @@ class TFormStatsPartie : public QWidget {
 
   const TPartie& partie_;
   int largeurTrait_ = 2;
+  int tourDessine_ = -1;  // the turn the last paint showed
   QWidget* zone_ = nullptr;
   QStatusBar* barre_ = nullptr;
   QAction* quadrillage_ = nullptr;

@@ -193,6 +193,10 @@ class TestOutils : public QObject {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     capturer(&f, "graphe");
+    // A turn played while the window stays open shows without anything else asking for it.
+    QTRY_COMPARE(f.tourDessine(), 11);
+    partie.Tour = 6;
+    QTRY_COMPARE(f.tourDessine(), 6);
   }
 
   void saisieTirage() {
