@@ -463,6 +463,8 @@ void TFormMain::creerActions() {
     a->setData(p.tag);
     p.menu->addAction(a);
   }
+
+  creerMenusOutilsTour();
 }
 
 QString TFormMain::texteStatut() const { return panneauTexte_->text(); }

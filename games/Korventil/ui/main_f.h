@@ -37,6 +37,8 @@ QSize tailleClientParDefaut(const QSize& ecran, int cadre, int barres);
 QColor couleurChrono(const QString& texte);
 
 class TFormAPropos;
+class TFormDefinitionMot;
+class TFormStatsPartie;
 class TFormFeuilleMatch;
 class TFormNvRecord;
 class TFormRechercheMots;
@@ -95,7 +97,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   // The board's press: the placement menu (left) or the test menu (right) while a turn is open.
   void cliquerCase(int colonne, int ligne, Qt::MouseButton bouton, const QPoint& global);
 
-  // ---- Word tools, detailed match sheet and 15-letter challenge (main_outils.cpp)
+  // ---- Word tools, detailed match sheet and 15-letter challenge (main_f_mots.cpp)
   // The word search and the costly-letter lists, each modal with the countdown held.
   void afficherRechercheMots();
   void afficherListeMots();
@@ -113,6 +115,13 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   void GenererFeuilleMatchDetaillee(const TPartie& partie, const TFeuilleMatch& feuille,
                                     const std::filesystem::path& fichierPartie) override;
   std::string MotColoreHtml(const TPartie& partie, int tour, int mot) override;
+  // ---- Tools around the turn (main_f_outils.cpp)
+  TFormStatsPartie* graphe() const { return graphe_; }
+  TFormDefinitionMot* definition() const { return definition_; }
+  // The definition window, with `mot` in its word field when one is given.
+  void rechercherDefinition(const QString& mot = {});
+  void proposerTirage();
+  void afficherSituationJetons();
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
@@ -181,10 +190,17 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   bool redimensionnementEnCours_ = false;
   // Each ticking option with the setting it shows.
   std::vector<std::pair<QAction*, bool Reglages::*>> options_;
-  // Word tools and the challenge (main_outils.cpp).
+  // Word tools and the challenge (main_f_mots.cpp).
   void creerMenusOutils(QMenu* actions, QMenu* affichage);
   TFormRechercheMots* rechercheMots_ = nullptr;
   std::unique_ptr<TDefi15Lettres> defi_;
+
+  // ---- Tools around the turn (main_f_outils.cpp)
+  void creerMenusOutilsTour();
+  void afficherGraphe(bool visible);
+  TFormStatsPartie* graphe_ = nullptr;
+  TFormDefinitionMot* definition_ = nullptr;
+  QAction* actionGraphe_ = nullptr;
 };
 
 }  // namespace korventil

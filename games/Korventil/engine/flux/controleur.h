@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/aleatoire.h"
@@ -13,6 +14,8 @@
 #include "engine/flux/dialogues_flux.h"
 #include "engine/flux/feuille_match.h"
 #include "engine/flux/reglages.h"
+#include "engine/outils/saisie_tirage.h"
+#include "engine/outils/situation_jetons.h"
 #include "engine/partie/partie.h"
 #include "engine/recherche/listesolutions.h"
 #include "engine/recherche/recherche_pose.h"
@@ -130,6 +133,15 @@ class TControleur {
   void viderPartiesJouees();
   // Puts every record back to its initial value, once confirmed.
   void reinitialiserRecords();
+
+  // ---- Tools around the turn (controleur_outils.cpp)
+  // The draw entry over the turn's rack, only while the player's turn runs.
+  std::optional<TSaisieTirage> commencerSaisieTirage();
+  // OK of the draw entry: the turn's draw is written again, then the bag is checked and the rack laid
+  // out again under the draw rule.
+  void terminerSaisieTirage(TSaisieTirage& saisie);
+  // Where every tile is; the bag mixing is held while it is counted.
+  SituationJetons situationJetons();
 
   // ---- Settings
   void lireOptions();

@@ -4,6 +4,7 @@
 int executerTestJournalRecherche(int argc, char** argv);
 int executerTestMainF(int argc, char** argv);
 int executerTestOutils(int argc, char** argv);
+int executerTestOutilsTour(int argc, char** argv);
 int executerTestPatience(int argc, char** argv);
 int executerTestPrmPose(int argc, char** argv);
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   int echecs = 0;
   for (auto executer : {executerTestJournalRecherche, executerTestMainF, executerTestOutils,
-                        executerTestPatience, executerTestPrmPose})
+                        executerTestOutilsTour, executerTestPatience, executerTestPrmPose})
     echecs += executer(argc, argv);
   return echecs == 0 ? 0 : 1;
 }

@@ -1,0 +1,151 @@
+// The draw-entry dialog.
+#include "ui/saisietirage_f.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "engine/outils/saisie_tirage.h"
+#include "qt/aide.h"
+
+namespace korventil {
+
+namespace {
+
+constexpr int LETTRES_PAR_RANGEE = 7;
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QRect& cadre, const QString& style,
+                  const QString& aide) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(nom));
+  l->setGeometry(cadre);
+  l->setStyleSheet(style);
+  l->setToolTip(aide);
+  QFont police(QStringLiteral("Courier New"));
+  police.setStyleHint(QFont::Monospace);
+  police.setBold(true);
+  police.setPixelSize(27);
+  l->setFont(police);
+  return l;
+}
+
+}  // namespace
+
+TFormSaisieTirage::TFormSaisieTirage(TSaisieTirage& saisie, const Edition& edition, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      saisie_(saisie),
+      edition_(edition) {
+  setWindowTitle(QStringLiteral("Proposition de tirage"));
+  setFixedSize(250, 217);
+  setAutoFillBackground(true);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, Qt::black);
+  setPalette(fond);
+
+  labelReliquat_ = etiquette(this, "LabelReliquat", QRect(0, 0, 125, 31),
+                             QStringLiteral("background: rgb(128,128,128); color: rgb(192,192,192);"),
+                             QStringLiteral("Reliquat (en gris - non modifiable)"));
+  labelReliquat_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  labelNouveau_ = etiquette(this, "LabelNouveauTirage", QRect(125, 0, 127, 31),
+                            QStringLiteral("background: rgb(192,192,192); color: white;"),
+                            QStringLiteral("Nouveau tirage (en blanc)"));
+  labelNouveau_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  auto* information =
+      new QLabel(QStringLiteral("Utilisez la touche Retour Arrière pour effacer le dernier jeton."), this);
+  information->setObjectName(QStringLiteral("LabelInformation"));
+  information->setGeometry(16, 176, 217, 30);
+  information->setAlignment(Qt::AlignCenter);
+  information->setWordWrap(true);
+  information->setStyleSheet(QStringLiteral("color: white;"));
+
+  // The letters in rows of seven, then the joker beside the last row and OK after it.
+  const int lettres = std::min(edition_.nombreLettres, MAX_LETTRES);
+  for (int code = 2; code <= lettres; ++code) {
+    const int rang = code - 2;
+    auto* b = new QPushButton(
+        QStringLiteral("&") + QChar::fromLatin1(edition_.caractere[static_cast<size_t>(code)]), this);
+    b->setObjectName(QStringLiteral("Button%1").arg(code - 1));
+    b->setGeometry(16 + 32 * (rang % LETTRES_PAR_RANGEE), 48 + 32 * (rang / LETTRES_PAR_RANGEE), 25, 25);
+    b->setFocusPolicy(Qt::NoFocus);
+    boutons_[static_cast<size_t>(code)] = b;
+  }
+  auto* joker = new QPushButton(QStringLiteral("&?"), this);
+  joker->setObjectName(QStringLiteral("Button0"));
+  joker->setGeometry(176, 144, 25, 25);
+  joker->setFocusPolicy(Qt::NoFocus);
+  boutons_[CODE_JOKER] = joker;
+  for (int code = CODE_JOKER; code <= lettres; ++code)
+    connect(boutons_[static_cast<size_t>(code)], &QPushButton::clicked, this,
+            [this, code] { choisir(static_cast<uint8_t>(code)); });
+
+  boutonOK_ = new QPushButton(QStringLiteral("OK"), this);
+  boutonOK_->setObjectName(QStringLiteral("ButtonOK"));
+  boutonOK_->setGeometry(207, 144, 33, 25);
+  boutonOK_->setDefault(true);
+  connect(boutonOK_, &QPushButton::clicked, this, [this] {
+    if (saisie_.complet()) accept();
+  });
+
+  afficherTirage();
+  actualiserBoutons();
+}
+
+QPushButton* TFormSaisieTirage::bouton(uint8_t code) const {
+  return code <= MAX_LETTRES ? boutons_[code] : nullptr;
+}
+
+void TFormSaisieTirage::afficherTirage() {
+  labelReliquat_->setText(QString::fromLatin1(saisie_.reliquat()));
+  labelNouveau_->setText(QString::fromLatin1(saisie_.nouveauTirage()));
+}
+
+void TFormSaisieTirage::actualiserBoutons() {
+  for (int code = CODE_JOKER; code <= MAX_LETTRES; ++code)
+    if (QPushButton* b = boutons_[static_cast<size_t>(code)])
+      b->setEnabled(saisie_.disponible(static_cast<uint8_t>(code)));
+  boutonOK_->setEnabled(saisie_.complet());
+}
+
+void TFormSaisieTirage::choisir(uint8_t code) {
+  saisie_.choisir(code);
+  afficherTirage();
+  actualiserBoutons();
+}
+
+void TFormSaisieTirage::keyPressEvent(QKeyEvent* evenement) {
+  if (evenement->key() == Qt::Key_F1 && evenement->modifiers() == Qt::NoModifier) {
+    commun::ouvrirAide(this);
+    return;
+  }
+  if (evenement->key() == Qt::Key_Backspace) {
+    if (saisie_.effacer()) {
+      afficherTirage();
+      actualiserBoutons();
+    }
+    return;
+  }
+  // A plain letter (or "?") presses its button when that button may be pressed.
+  const QString texte = evenement->text().toUpper();
+  if (texte.size() == 1 && (evenement->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+    const char c = texte.at(0).toLatin1();
+    const uint8_t code = c == '?' ? CODE_JOKER : edition_.codeDeCaractere(c);
+    if (code != 0) {
+      if (QPushButton* b = bouton(code); b && b->isEnabled()) b->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(evenement);
+}
+
+void TFormSaisieTirage::reject() {}
+
+void TFormSaisieTirage::closeEvent(QCloseEvent* evenement) {
+  if (result() == QDialog::Accepted)
+    evenement->accept();
+  else
+    evenement->ignore();
+}
+
+}  // namespace korventil
