@@ -2,6 +2,7 @@
 #include "ui/definition_f.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,12 @@ void ouvrirDefinition(QWidget* parent, const std::string& modele, const QString&
   }
   // The browser's own answer is its business: nothing to tell the player here.
   (void)commun::ouvrirDocument(QString::fromStdString(*adresse));
+}
+
+bool estToucheDefinition(const QKeyEvent* evenement) {
+  return evenement->key() == Qt::Key_D &&
+         (evenement->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+             (Qt::ShiftModifier | Qt::ControlModifier);
 }
 
 TFormDefinitionMot::TFormDefinitionMot(std::filesystem::path fichierIni, int indiceSource, QWidget* parent)

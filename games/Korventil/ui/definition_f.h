@@ -8,10 +8,14 @@
 #include <vector>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
 namespace korventil {
+
+// Shift+Ctrl+D, the key that opens the definition lookup from the windows showing words.
+bool estToucheDefinition(const QKeyEvent* evenement);
 
 class TFormDefinitionMot : public QDialog {
   Q_OBJECT

@@ -710,6 +710,7 @@ ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const 
   bool ok = true;
   if (retenues.nombre() == 1) {
     apercu(&retenues.Solution(0));
+    motPourDefinition(retenues.Solution(0).Mot);
     {
       // Cancel hands the turn over to the proposal window, where the player composes what to lay.
       TenueDelai tenue(controleur_);
@@ -725,7 +726,11 @@ ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const 
     apercu(nullptr);
   } else {
     TFormSolutions fenetre(this);
-    fenetre.apercu = [this](const TSolution* s) { apercu(s); };
+    fenetre.apercu = [this](const TSolution* s) {
+      apercu(s);
+      if (s) motPourDefinition(s->Mot);
+    };
+    fenetre.definition = [this] { rechercherDefinition(); };
     fenetre.remplir(retenues, ordresSolutions(partie_, retenues), partie_.TopTour, pourcentage, typeQualite,
                     QString::fromStdString(statut));
     // Where the sheet stands, beside the board and under the rack, so the previewed solution stays in sight.
@@ -777,6 +782,7 @@ bool TFormMain::validerProposition(int colonne, int ligne, uint8_t direction, co
   solution = TSolution(mot, static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne), direction, jetons, 1,
                        dernier, partie_.JokersPose, partie_.LettresJokers);
   score = partie_.CalculerScore(colonne, ligne, direction, jetons, 1, dernier);
+  motPourDefinition(mot);
   if (!poseAutomatique_) {
     apercu(&solution);
     message(commun::formater("Votre proposition rapporte %d points.", {score}), "Proposition",
@@ -795,6 +801,7 @@ bool TFormMain::saisirProposition(uint8_t colonne, uint8_t ligne, uint8_t direct
                           controleur_.ligneCible >= 0 ? ligne : -1, direction);
   TSolution retenue;
   int points = 0;
+  fenetre.definition = [this] { rechercherDefinition(); };
   fenetre.valider = [&](int c, int l, uint8_t d, const SelectionJetons& j, uint8_t dernier) {
     return validerProposition(c, l, d, j, dernier, retenue, points);
   };

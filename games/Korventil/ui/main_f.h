@@ -120,6 +120,8 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   TFormDefinitionMot* definition() const { return definition_; }
   // The definition window, with `mot` in its word field when one is given.
   void rechercherDefinition(const QString& mot = {});
+  // The word of the solution being looked at goes, in lower case, into the definition window's field.
+  void motPourDefinition(const std::string& mot);
   void proposerTirage();
   void afficherSituationJetons();
 

@@ -113,6 +113,10 @@ void TFormMain::rechercherDefinition(const QString& mot) {
   controleur_.reglages.sourceDefinition = definition_->indiceSource();
 }
 
+void TFormMain::motPourDefinition(const std::string& mot) {
+  if (definition_) definition_->definirMot(QString::fromStdString(partie_.edition().lisible(mot)).toLower());
+}
+
 void TFormMain::proposerTirage() {
   std::optional<TSaisieTirage> saisie = controleur_.commencerSaisieTirage();
   if (!saisie) return;

@@ -12,6 +12,7 @@
 
 #include "engine/partie/partie.h"
 #include "qt/application.h"
+#include "ui/definition_f.h"
 
 namespace korventil {
 
@@ -190,6 +191,10 @@ bool TFormPropositionPose::placer() {
 }
 
 void TFormPropositionPose::keyPressEvent(QKeyEvent* evenement) {
+  if (placer_->hasFocus() && estToucheDefinition(evenement)) {
+    if (definition) definition();
+    return;
+  }
   if (!fini_) {
     if (evenement->key() == Qt::Key_Backspace) return effacer();
     if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) return finir();

@@ -27,6 +27,8 @@ class TFormPropositionPose : public QDialog {
   uint8_t DernierJeton = 1;  // the next free slot while composing
 
   // Checks and scores the placement; false keeps the window open.
+  // Shift+Ctrl+D on "Placer": the definition lookup.
+  std::function<void()> definition;
   std::function<bool(int colonne, int ligne, uint8_t direction, const std::array<uint8_t, 11>& jetons,
                      uint8_t dernier)>
       valider;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "engine/recherche/listesolutions.h"
+#include "ui/definition_f.h"
 
 namespace korventil {
 
@@ -65,6 +66,10 @@ int TFormSolutions::indiceChoisi() const {
 }
 
 void TFormSolutions::keyPressEvent(QKeyEvent* evenement) {
+  if (estToucheDefinition(evenement)) {
+    if (definition) definition();
+    return;
+  }
   if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
     if (indiceChoisi() >= 0) accept();  // Enter with nothing selected keeps the window open
     return;

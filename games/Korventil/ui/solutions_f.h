@@ -30,6 +30,8 @@ class TFormSolutions : public QDialog {
 
   // Shows a solution on the board (null: removes the preview).
   std::function<void(const TSolution*)> apercu;
+  // Shift+Ctrl+D: the definition lookup over the list.
+  std::function<void()> definition;
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;

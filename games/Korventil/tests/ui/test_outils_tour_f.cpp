@@ -32,6 +32,7 @@
 #include "ui/prmsrcdef_f.h"
 #include "ui/saisietirage_f.h"
 #include "ui/situationjetons_f.h"
+#include "ui/solutions_f.h"
 #include "ui/statspartie_f.h"
 
 using namespace korventil;
@@ -391,6 +392,22 @@ class TestOutilsTour : public QObject {
                             "ActionAffichageGrapheEvolution", "ActionAffichageSituationJetons"})
       QVERIFY2(action(nom), nom);
     QCOMPARE(action("ActionAffichageSituationJetons")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    // The word looked at reaches the definition window in lower case, a joker's letter included.
+    fenetre.motPourDefinition("ARbRE");
+    QCOMPARE(fenetre.definition()->mot(), QStringLiteral("arbre"));
+    // Shift+Ctrl+D opens the lookup from the solutions list; a plain "d" does not.
+    {
+      // Shown and active, as the modal list is: the main window's own shortcut does not reach it then.
+      TFormSolutions solutions;
+      int demandes = 0;
+      solutions.definition = [&] { ++demandes; };
+      solutions.show();
+      solutions.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&solutions));
+      QTest::keyClick(&solutions, Qt::Key_D);
+      QTest::keyClick(&solutions, Qt::Key_D, Qt::ShiftModifier | Qt::ControlModifier);
+      QCOMPARE(demandes, 1);
+    }
     // In their menus: the graph and the tile situation after the match sheet, the draw entry and the
     // definition among the actions.
     const auto noms = [](QAction* a) {
