@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/resultat.h"
 
@@ -16,11 +18,12 @@ class TFeuilleMatch;
 using EcrivainFeuilleDetaillee = std::function<commun::Resultat(
     const TPartie& partie, const TFeuilleMatch& feuille, const std::filesystem::path& page)>;
 
-// The page beside the saved game, with ".html" for its extension; for a game never saved, "Korventil.html"
-// in the program's folder when the player asks, and none after a turn (an unsaved game gets no
-// automatic sheet).
+// The page beside the saved game, with ".html" for its extension; for a game never saved, the edition's
+// name with ".html" ("Korventil.html") in the program's folder when the player asks, and none after a
+// turn (an unsaved game gets no automatic sheet).
 std::optional<std::filesystem::path> cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
                                                             const std::filesystem::path& dossier,
-                                                            bool automatique);
+                                                            bool automatique,
+                                                            std::string_view programme = "Korventil");
 
 }  // namespace korventil

@@ -98,7 +98,8 @@ void TFormMain::parametresParDefaut() {
 // ---- Detailed match sheet
 
 void TFormMain::afficherFeuilleDetaillee() {
-  const std::filesystem::path page = *cheminFeuilleDetaillee(controleur_.fichierPartie(), dossier_, false);
+  const std::filesystem::path page =
+      *cheminFeuilleDetaillee(controleur_.fichierPartie(), dossier_, false, partie_.edition().programme);
   if (ecrireFeuilleDetaillee) {
     const commun::Resultat ecrite = ecrireFeuilleDetaillee(partie_, controleur_.feuille, page);
     if (!ecrite) {
@@ -121,7 +122,8 @@ void TFormMain::afficherFeuilleDetaillee() {
 void TFormMain::GenererFeuilleMatchDetaillee(const TPartie& partie, const TFeuilleMatch& feuille,
                                              const std::filesystem::path& fichierPartie) {
   if (!ecrireFeuilleDetaillee) return;
-  const std::optional<std::filesystem::path> page = cheminFeuilleDetaillee(fichierPartie, dossier_, true);
+  const std::optional<std::filesystem::path> page =
+      cheminFeuilleDetaillee(fichierPartie, dossier_, true, partie_.edition().programme);
   if (!page) return;
   const commun::Resultat ecrite = ecrireFeuilleDetaillee(partie, feuille, *page);
   if (!ecrite)
