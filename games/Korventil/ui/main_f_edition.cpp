@@ -2,6 +2,7 @@
 // display-language commands, and the about box's texts.
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 
 #include "engine/dico/dico.h"
@@ -44,6 +45,7 @@ void TFormMain::definirTextesAPropos(TFormAPropos& boite) const {
                                                   "Logiciel libre, sans garantie.\n"
                                                   "Dictionnaire intégré : %1 (%2 entrées)")
                                        .arg(QString::fromLatin1(NOM_LISTE_CREOLE), QString::number(mots)));
+  boite.LabelWeb->setText(programme().toLower() + QStringLiteral(".jeux-de-lettres.fr"));
 }
 
 }  // namespace korventil

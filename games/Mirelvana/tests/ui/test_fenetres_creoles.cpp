@@ -3,6 +3,7 @@
 // main window until the bag runs out.
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -275,6 +276,10 @@ class TestFenetresCreoles : public QObject {
         QTest::keyClick(s, Qt::Key_Return);
       } else if (auto* j = qobject_cast<TFormJoker*>(w)) {
         QTest::keyClick(j, 'e');
+      } else if (auto* f = qobject_cast<QFileDialog*>(w)) {
+        // A name typed without extension.
+        f->selectFile(QString::fromStdString((p.dossier / "essai").string()));
+        QMetaObject::invokeMethod(f, "accept");
       } else if (auto* d = qobject_cast<QDialog*>(w)) {
         d->reject();
       }
@@ -304,6 +309,10 @@ class TestFenetresCreoles : public QObject {
     QCOMPARE(QString::fromLatin1(p.fenetre->partie().AffichageCase(7, 7)), QStringLiteral("Ch"));
     capturer(p.fenetre.get(), "tour1");
 
+    // Saved under a name without extension: the edition's is added.
+    p.action("ActionPartieEnregistrerSous")->trigger();
+    QVERIFY(QFile::exists(QString::fromStdString((p.dossier / "essai.mrv").string())));
+
     // Then passes lay the top each time until the bag is spent.
     for (int i = 0; i < 90 && !p.fenetre->controleur().melangeEnCours(); ++i)
       p.action("ActionActionsPasserSonTour")->trigger();
@@ -317,6 +326,10 @@ class TestFenetresCreoles : public QObject {
       for (int y = 0; y < 15; ++y) digramme = digramme || p.fenetre->partie().AffichageCase(x, y).size() == 2;
     if (!digramme) qWarning() << QString::fromLatin1(p.fenetre->partie().texte());
     QVERIFY(digramme);
+    // The played-games page is the edition's.
+    QFile page(QString::fromStdString((p.dossier / "Parties.html").string()));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("- Mirelvana</H1>"));
 
     const QPixmap principale = p.fenetre->grab();
     const QPixmap rack = p.fenetre->tirage()->grab();
