@@ -308,6 +308,12 @@ class TestFenetresCreoles : public QObject {
     p.fenetre->controleur().reglages.placerProposition = false;
     QCOMPARE(QString::fromLatin1(p.fenetre->partie().AffichageCase(7, 7)), QStringLiteral("Ch"));
     capturer(p.fenetre.get(), "tour1");
+    // The record of the longest word spells its two-letter tile out.
+    {
+      QFile reglages(QString::fromStdString((p.dossier / "Mirelvana.ini").string()));
+      QVERIFY(reglages.open(QIODevice::ReadOnly));
+      QVERIFY(reglages.readAll().contains("avec le mot Ch"));
+    }
 
     // Saved under a name without extension: the edition's is added.
     p.action("ActionPartieEnregistrerSous")->trigger();
