@@ -19,7 +19,7 @@ TFormAPropos::TFormAPropos(const QString& version, const QString& sousVersion, Q
   palette.setColor(QPalette::Window, QColor(64, 0, 64));
   setPalette(palette);
   auto* disposition = new QVBoxLayout(this);
-  auto* titre = new QLabel(this);
+  auto* titre = titre_ = new QLabel(this);
   QFont grande(commun::familleSubstituee(QStringLiteral("Arial")));
   grande.setBold(true);
   grande.setPixelSize(30);
@@ -34,7 +34,7 @@ TFormAPropos::TFormAPropos(const QString& version, const QString& sousVersion, Q
   versions->setText(
       QStringLiteral("<span style='color:#04fb92'>%1</span><span style='color:#0d917c'>%2</span>")
           .arg(version.toHtmlEscaped(), sousVersion.toHtmlEscaped()));
-  auto* notes = new QLabel(
+  auto* notes = Notes = new QLabel(
       QStringLiteral("Jeu de lettres en duplicate, seul contre le top.\nLogiciel libre, sans garantie.\n"
                      "Dictionnaire intégré : VLM7"),
       this);
@@ -59,6 +59,12 @@ TFormAPropos::TFormAPropos(const QString& version, const QString& sousVersion, Q
   Timer->setInterval(5000);
   connect(Timer, &QTimer::timeout, this, &QDialog::accept);
   Timer->start();
+}
+
+void TFormAPropos::definirTextes(const QString& programme, const QString& notes) {
+  setWindowTitle(QStringLiteral("À propos de %1...").arg(programme));
+  titre_->setText(QStringLiteral("<span style='color:#fbd204'>%1</span>").arg(programme.toHtmlEscaped()));
+  Notes->setText(notes);
 }
 
 void TFormAPropos::keyPressEvent(QKeyEvent* evenement) {

@@ -19,6 +19,12 @@ class TFormAPropos : public QDialog {
   QLabel* LabelWeb = nullptr;
   QLabel* LabelEMail = nullptr;
   QTimer* Timer = nullptr;
+  // Another edition's name (caption and title) and notes.
+  void definirTextes(const QString& programme, const QString& notes);
+  QLabel* Notes = nullptr;
+
+ private:
+  QLabel* titre_ = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;

@@ -33,7 +33,7 @@ QString texteInformationsInternes(const TPartie& partie, const QString& version,
       << puce +
              QStringLiteral("Type de partie : %1.").arg(QString::fromUtf8(nomTypePartie(partie.TypeTirage)))
       << puce + QStringLiteral("Temps de réflexion : %1.").arg(QString::fromUtf8(nomDuree(partie.DureeTour)))
-      << QString() << QStringLiteral("Korventil") << QString()
+      << QString() << QString::fromLatin1(partie.edition().programme) << QString()
       << puce + QStringLiteral("Version : %1").arg(version)
       << puce + QStringLiteral("Prochain n° de partie : %1.").arg(prochaine.numero)
       << puce + QStringLiteral("Version courante du format de fichier de partie : %1.")

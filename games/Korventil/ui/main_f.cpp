@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -66,14 +67,14 @@ TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::A
     : QMainWindow(parent),
       dossier_(std::move(dossier)),
       horloge_(horloge),
-      partie_(Edition::francaise(), alea, &dico),
+      partie_(dico.edition(), alea, &dico),
       recherche_(dico),
-      records_(dossier_ / NOM_FICHIER_REGLAGES, horloge),
+      records_(dossier_ / partie_.edition().fichierIni, horloge),
       controleur_(
           ContexteFlux{partie_, recherche_, horloge, alea, *this, dossier_, &records_, this, &journal_}) {
   partie_.definirDialogues(this);
   records_.definirAfficheur(this);
-  setWindowTitle(QStringLiteral("Korventil"));
+  setWindowTitle(programme());
 
   plateau_ = new ZonePlateau(partie_, this);
   setCentralWidget(plateau_);
@@ -216,8 +217,8 @@ void TFormMain::creerActions() {
                               QKeySequence(QStringLiteral("Shift+Ctrl+E")),
                               QStringLiteral("Enregistre la partie en cours sous un autre nom"));
   connect(sous, &QAction::triggered, this, [this] { executer([this] { controleur_.enregistrerSous(); }); });
-  QAction* quitter =
-      creerAction("ActionPartieQuitter", QStringLiteral("&Quitter"), {}, QStringLiteral("Quitte Korventil"));
+  QAction* quitter = creerAction("ActionPartieQuitter", QStringLiteral("&Quitter"), {},
+                                 QStringLiteral("Quitte ") + programme());
   connect(quitter, &QAction::triggered, this, &QWidget::close);
   partie->addActions({ouvrir, enregistrer, sous});
   partie->addSeparator();
@@ -356,6 +357,7 @@ void TFormMain::creerActions() {
 
   // ---- Affichage
   QMenu* affichage = menuBar()->addMenu(QStringLiteral("A&ffichage"));
+  creerActionsLangue(affichage);
   actionTirage_ =
       creerAction("ActionAffichageTirage", QStringLiteral("&Tirage"), QKeySequence(QStringLiteral("Ctrl+T")),
                   QStringLiteral("Affiche/Cache le chevalet situé en haut à droite du plateau de jeu"));
@@ -426,7 +428,7 @@ void TFormMain::creerActions() {
   // ---- ?
   QMenu* infos = menuBar()->addMenu(QStringLiteral("&?"));
   QAction* aide = creerAction("ActionInfosAide", QStringLiteral("&Aide"), QKeySequence(Qt::Key_F1),
-                              QStringLiteral("Aide HTML sur l'utilisation de Korventil"));
+                              QStringLiteral("Aide HTML sur l'utilisation de ") + programme());
   connect(aide, &QAction::triggered, this, [this] { commun::ouvrirAide(this); });
   QAction* apropos = creerAction("ActionInfosAPropos", QStringLiteral("À &propos..."),
                                  QKeySequence(QStringLiteral("Shift+Ctrl+F1")),
@@ -820,26 +822,26 @@ bool TFormMain::saisirProposition(uint8_t colonne, uint8_t ligne, uint8_t direct
 
 std::optional<std::filesystem::path> TFormMain::choisirFichierOuverture() {
   TenueDelai tenue(controleur_);
-  const QString f = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Ouvrir une partie"), QString::fromStdString(dossier_.string()),
-      QStringLiteral("Parties Korventil (*.kvt);;Tous les fichiers (*)"));
+  const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir une partie"),
+                                                 QString::fromStdString(dossier_.string()), filtreParties());
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());
 }
 
 std::optional<std::filesystem::path> TFormMain::choisirFichierEnregistrement() {
   TenueDelai tenue(controleur_);
-  QString f = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Enregistrer la partie"), QString::fromStdString(dossier_.string()),
-      QStringLiteral("Parties Korventil (*.kvt);;Tous les fichiers (*)"));
+  QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la partie"),
+                                           QString::fromStdString(dossier_.string()), filtreParties());
   if (f.isEmpty()) return std::nullopt;
-  if (!f.contains(QLatin1Char('.'))) f += QStringLiteral(".kvt");
+  // A name typed without an extension takes the edition's (a dot in a folder's name does not count).
+  if (QFileInfo(f).suffix().isEmpty())
+    f += QLatin1Char('.') + QString::fromLatin1(partie_.edition().extension);
   return std::filesystem::path(f.toStdString());
 }
 
 int TFormMain::demanderLettreJoker(const std::string& motPartiel) {
   TenueDelai tenue(controleur_);
-  TFormJoker fenetre(this);
+  TFormJoker fenetre(partie_.edition(), this);
   const char lettre = fenetre.demander(QString::fromStdString(motPartiel));
   if (lettre == 0) return -1;
   return partie_.edition().codeDeCaractere(lettre);
@@ -861,6 +863,7 @@ void TFormMain::ouvrirPage(const commun::Resultat& ecrite, const char* nom, cons
 void TFormMain::afficherAPropos() {
   TenueDelai tenue(controleur_);
   TFormAPropos boite(QString::fromLatin1(VERSION), QString::fromLatin1(SOUS_VERSION), this);
+  definirTextesAPropos(boite);
   boite.exec();
 }
 

@@ -49,6 +49,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   Q_OBJECT
  public:
   // `dico` must outlive the window; `dossier` holds the settings, records and reports.
+  // The edition played is the word list's.
   TFormMain(const TDico& dico, std::filesystem::path dossier, commun::Aleatoire& alea,
             const commun::Horloge& horloge, QWidget* parent = nullptr);
   ~TFormMain() override;
@@ -134,6 +135,13 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
 
  private:
   void creerActions();
+  // The edition's name, and the file filter of its saved games.
+  QString programme() const;
+  QString filtreParties() const;
+  // The display-language commands at the top of the display menu, for an edition that keeps one.
+  void creerActionsLangue(QMenu* affichage);
+  // The about box's texts that name the edition and its word list.
+  void definirTextesAPropos(TFormAPropos& boite) const;
   QAction* creerAction(const char* nom, const QString& texte, const QKeySequence& raccourci,
                        const QString& aide);
   QAction* creerOption(const char* nom, const QString& texte, const QKeySequence& raccourci,

@@ -7,12 +7,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/langue.h"
 #include "engine/partie/partie.h"
 #include "qt/application.h"
+#include "qt/messages.h"
 #include "ui/definition_f.h"
+#include "ui/jetons_edition.h"
 
 namespace korventil {
 
@@ -87,6 +91,7 @@ TFormPropositionPose::TFormPropositionPose(const TPartie& partie, const std::arr
   grille->addLayout(boutons, 5, 0, 1, 2);
   chevalet_ = new QLabel(this);
   grille->addWidget(chevalet_, 6, 0, 1, 2);
+  if (aDigrammes(partie_.edition())) creerSaisie(grille, aide);
   for (QWidget* w : {static_cast<QWidget*>(boite), static_cast<QWidget*>(colonne_),
                      static_cast<QWidget*>(ligne_), static_cast<QWidget*>(placer_)})
     w->setEnabled(false);
@@ -110,23 +115,22 @@ void TFormPropositionPose::definirPosition(int colonne, int ligne, uint8_t direc
   if (direction == 1 || direction == 2) direction_->button(direction)->setChecked(true);
 }
 
-QChar TFormPropositionPose::lettreJeton(uint8_t jeton) const {
+QString TFormPropositionPose::texteJeton(uint8_t jeton) const {
   // A joker is typed as "?" whatever letter it was given.
-  if (partie_.estJoker(jeton)) return QLatin1Char('?');
-  const std::string l = partie_.LettreJeton(jeton);
-  return l.empty() ? QChar() : QChar::fromLatin1(l[0]);
+  if (partie_.estJoker(jeton)) return QStringLiteral("?");
+  return QString::fromLatin1(partie_.AffichageJeton(jeton));
 }
 
 QString TFormPropositionPose::pose() const {
   QString s;
-  for (int k = 1; k < DernierJeton && k <= 10; ++k) s += lettreJeton(Jetons[static_cast<size_t>(k)]);
+  for (int k = 1; k < DernierJeton && k <= 10; ++k) s += texteJeton(Jetons[static_cast<size_t>(k)]);
   return s;
 }
 
 QString TFormPropositionPose::reliquat() const {
   QString s;
   for (int k = DernierJeton; k <= 10; ++k)
-    if (Jetons[static_cast<size_t>(k)] != 0) s += lettreJeton(Jetons[static_cast<size_t>(k)]);
+    if (Jetons[static_cast<size_t>(k)] != 0) s += texteJeton(Jetons[static_cast<size_t>(k)]);
   return s;
 }
 
@@ -137,16 +141,18 @@ void TFormPropositionPose::actualiser() {
   QString rack;
   for (int k = 1; k <= 10; ++k)
     if (Jetons[static_cast<size_t>(k)] != 0)
-      rack += QString::fromStdString(partie_.LettreJeton(Jetons[static_cast<size_t>(k)]));
+      rack += QString::fromLatin1(partie_.LettreJeton(Jetons[static_cast<size_t>(k)]));
   chevalet_->setText(QStringLiteral("Chevalet : ") + rack);
 }
 
-bool TFormPropositionPose::taper(QChar lettre) {
+bool TFormPropositionPose::taper(QChar lettre) { return taperTexte(QString(lettre.toUpper())); }
+
+bool TFormPropositionPose::taperTexte(const QString& texte) {
   if (fini_) return false;
-  lettre = lettre.toUpper();
+  // A whole spelling: a one-letter text never picks a two-letter tile.
   for (int k = DernierJeton; k <= 10; ++k) {
     const uint8_t jeton = Jetons[static_cast<size_t>(k)];
-    if (jeton != 0 && lettreJeton(jeton) == lettre) {
+    if (jeton != 0 && texteJeton(jeton) == texte) {
       std::swap(Jetons[static_cast<size_t>(k)], Jetons[DernierJeton]);
       ++DernierJeton;
       actualiser();
@@ -175,8 +181,67 @@ void TFormPropositionPose::finir() {
 void TFormPropositionPose::proposerCoupJoueur() {
   if (fini_ || DernierJeton != 1) return;
   for (int k = premier_; k >= 1 && k <= dernier_ && k <= 10; ++k)
-    if (rack_[static_cast<size_t>(k)] != 0) taper(lettreJeton(rack_[static_cast<size_t>(k)]));
+    if (rack_[static_cast<size_t>(k)] != 0) taperTexte(texteJeton(rack_[static_cast<size_t>(k)]));
   finir();
+}
+
+void TFormPropositionPose::creerSaisie(QGridLayout* grille, QLabel* aide) {
+  aide->setText(
+      QStringLiteral("Tapez les jetons à poser dans l'ordre (« ? » pour un joker ; « @ » An, « C » Ch, "
+                     "« & » En, « $ » Ng, « ° » On, « ù » Ou, « U » Ui), Retour arrière pour effacer, "
+                     "Entrée pour terminer. Vous pouvez aussi écrire le mot ci-dessous (ChAT, "
+                     "OuI...) puis appuyer sur Entrée."));
+  saisie_ = new QLineEdit(this);
+  saisie_->setObjectName(QStringLiteral("Saisie"));
+  saisie_->setMaxLength(30);
+  // The keys go to the window until the player clicks the field.
+  saisie_->setFocusPolicy(Qt::ClickFocus);
+  saisie_->installEventFilter(this);
+  auto* ligne = new QHBoxLayout;
+  auto* etiquette = new QLabel(QStringLiteral("Jetons tapés :"), this);
+  ligne->addWidget(etiquette);
+  ligne->addWidget(saisie_, 1);
+  grille->addLayout(ligne, 7, 0, 1, 2);
+}
+
+bool TFormPropositionPose::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == saisie_ && evenement->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    // The field's Enter types its text and ends the composition when every tile was there; it goes no
+    // further, so that it never places at once.
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      if (!fini_ && taperAffichage(saisie_->text())) {
+        saisie_->clear();
+        finir();
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, evenement);
+}
+
+bool TFormPropositionPose::taperAffichage(const QString& texte) {
+  if (fini_) return false;
+  const std::string affichage = texte.toStdString();
+  const std::string faute = VerifierDigrammes(affichage);
+  if (!faute.empty()) {
+    commun::avertir(this, QString::fromStdString(faute), QStringLiteral("Saisie incorrecte"));
+    return false;
+  }
+  const std::array<uint8_t, 11> avant = Jetons;
+  const uint8_t dernierAvant = DernierJeton;
+  for (const char code : AffichageVersCodes(affichage)) {
+    const QString tuile = QString::fromStdString(CodesVersAffichage(std::string(1, code)));
+    if (!taperTexte(tuile)) {
+      Jetons = avant;
+      DernierJeton = dernierAvant;
+      actualiser();
+      commun::avertir(this, QStringLiteral("Il ne reste pas de jeton « %1 » à poser.").arg(tuile),
+                      QStringLiteral("Saisie incorrecte"));
+      return false;
+    }
+  }
+  return true;
 }
 
 bool TFormPropositionPose::placer() {
@@ -194,6 +259,14 @@ void TFormPropositionPose::keyPressEvent(QKeyEvent* evenement) {
   if (placer_->hasFocus() && estToucheDefinition(evenement)) {
     if (definition) definition();
     return;
+  }
+  if (!fini_ && saisie_) {
+    // Symbol keys and the capitals that start a single two-letter tile, by the text typed.
+    const QString tuile = texteDeTouche(partie_.edition(), evenement->text());
+    if (!tuile.isEmpty()) {
+      taperTexte(tuile);
+      return;
+    }
   }
   if (!fini_) {
     if (evenement->key() == Qt::Key_Backspace) return effacer();

@@ -9,7 +9,9 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace korventil {
@@ -37,6 +39,13 @@ class TFormPropositionPose : public QDialog {
   // Composes the rack window's selected range.
   void proposerCoupJoueur();
   bool taper(QChar lettre);
+  // Types the tile whose display spelling is `texte` ("A", "Ch", "?" for a joker); false when none is left.
+  bool taperTexte(const QString& texte);
+  // Types a whole display text (two-letter tiles as a capital and a lower-case letter): a fault of
+  // spelling or a tile not left is shown and nothing is typed.
+  bool taperAffichage(const QString& texte);
+  // The field where an edition with two-letter tiles takes a typed display text (null otherwise).
+  QLineEdit* saisie() const { return saisie_; }
   void effacer();
   void finir();
   bool placer();
@@ -46,10 +55,13 @@ class TFormPropositionPose : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  QChar lettreJeton(uint8_t jeton) const;
+  // The display spelling of a tile; "?" for a joker whatever letter it was given.
+  QString texteJeton(uint8_t jeton) const;
   void actualiser();
+  void creerSaisie(QGridLayout* grille, QLabel* aide);
 
   const TPartie& partie_;
   std::array<uint8_t, 11> rack_;
@@ -63,6 +75,7 @@ class TFormPropositionPose : public QDialog {
   QComboBox* ligne_ = nullptr;
   QPushButton* placer_ = nullptr;
   QPushButton* proposer_ = nullptr;
+  QLineEdit* saisie_ = nullptr;
 };
 
 }  // namespace korventil

@@ -3,12 +3,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include "engine/recherche/listesolutions.h"
 #include "ui/definition_f.h"
 
 namespace korventil {
+
+namespace {
+
+// A solution's text as the search gave it: UTF-8, or a word of one-byte tile codes, shown as such.
+QString texteSolution(const std::string& octets) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString texte = utf8(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+  return utf8.hasError() ? QString::fromLatin1(octets) : texte;
+}
+
+}  // namespace
 
 TFormSolutions::TFormSolutions(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Plusieurs solutions possibles"));
@@ -40,7 +52,7 @@ void TFormSolutions::remplir(const TListeSolutions& retenues, const std::vector<
   liste_->blockSignals(true);
   liste_->clear();
   for (int i = 0; i < retenues.nombre(); ++i) {
-    const QString texte = QString::fromStdString(retenues.texte(i));
+    const QString texte = texteSolution(retenues.texte(i));
     auto* element = new QListWidgetItem(
         retenues.nombre() == 1 ? texte : QString::asprintf("%4d. ", ordres[static_cast<size_t>(i)]) + texte);
     element->setData(Qt::UserRole, i);

@@ -6,6 +6,7 @@
 
 #include "engine/flux/controleur.h"
 #include "ui/dessin_jetons.h"
+#include "ui/jetons_edition.h"
 
 namespace korventil {
 
@@ -44,6 +45,7 @@ void TFormTirage::ajusterTaille() {
   TailleJeton = std::max(1, std::min(height() - 2, (width() - 2) / 10));
   // The joker's blank and the letters A to Y decide the letter size.
   TailleLettre = taillePoliceAjustee(TailleJeton, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), TailleLettre);
+  TailleDigramme = taillePoliceDigrammes(TailleJeton, controleur_.partie().edition(), TailleDigramme);
   // Only a shown window is fitted: a hidden one keeps the size it was given until it shows. The
   // resize below comes back here, hence the guard.
   if (!isVisible() || redimensionnementEnCours_) return;
@@ -76,8 +78,12 @@ void TFormTirage::paintEvent(QPaintEvent*) {
     p.setPen(contour);
     p.setBrush(COULEUR_FACE_JETON);
     p.drawRoundedRect(r.adjusted(0, 0, -1, -1), t / 10.0, t / 10.0);
-    dessinerLettreValeur(p, r, QString::fromStdString(partie.LettreJeton(jeton)), valeur, TailleLettre,
-                         texte);
+    const std::string affichage = partie.AffichageJeton(jeton);
+    if (estDigramme(affichage))
+      dessinerDigrammeValeur(p, r, texteTuile(affichage), valeur, TailleDigramme, TailleLettre, texte);
+    else
+      dessinerLettreValeur(p, r, QString::fromStdString(partie.LettreJeton(jeton)), valeur, TailleLettre,
+                           texte);
   }
 }
 

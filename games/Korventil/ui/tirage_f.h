@@ -25,6 +25,7 @@ class TFormTirage : public QWidget {
 
   int TailleJeton = 0;
   int TailleLettre = 2;
+  int TailleDigramme = 2;  // the two-letter tiles, in capitals
   int ModeClavier = 0;
   int CaseActive = 0;
 

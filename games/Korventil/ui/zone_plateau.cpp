@@ -6,6 +6,7 @@
 
 #include "engine/partie/partie.h"
 #include "ui/dessin_jetons.h"
+#include "ui/jetons_edition.h"
 
 namespace korventil {
 
@@ -40,8 +41,11 @@ QSize ZonePlateau::minimumSizeHint() const { return {COTE_MINIMAL, COTE_MINIMAL}
 void ZonePlateau::resizeEvent(QResizeEvent*) {
   const int ancienne = tailles_.tailleCase;
   tailles_ = calculerTaillesPlateau(width(), height());
-  if (ancienne != tailles_.tailleCase)
+  if (ancienne != tailles_.tailleCase) {
     taillePolice_ = taillePoliceAjustee(tailles_.tailleCase, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    taillePoliceDigramme_ =
+        taillePoliceDigrammes(tailles_.tailleCase, partie_.edition(), taillePoliceDigramme_);
+  }
   if (surRedimensionnement) surRedimensionnement(tailles_.taillePlateau);
 }
 
@@ -96,8 +100,13 @@ void ZonePlateau::dessinerCase(QPainter& p, int x, int y) {
   const bool apercu = partie_.Marques[static_cast<size_t>(x)][static_cast<size_t>(y)] != 0;
   p.setBrush(apercu ? COULEUR_FACE_APERCU : COULEUR_FACE_JETON);
   p.drawRoundedRect(r.adjusted(0, 0, -1, -1), c / 10.0, c / 10.0);
-  dessinerLettreValeur(p, r, QString::fromStdString(partie_.LettreCase(x, y)), valeur, taillePolice_,
-                       couleur);
+  const std::string affichage = partie_.AffichageCase(x, y);
+  if (estDigramme(affichage))
+    dessinerDigrammeValeur(p, r, texteTuile(affichage), valeur, taillePoliceDigramme_, taillePolice_,
+                           couleur);
+  else
+    dessinerLettreValeur(p, r, QString::fromStdString(partie_.LettreCase(x, y)), valeur, taillePolice_,
+                         couleur);
 }
 
 void ZonePlateau::dessinerPrimes(QPainter& p, const QRect& r, int x, int y) {

@@ -29,6 +29,8 @@ class ZonePlateau : public QWidget {
 
   const TaillesPlateau& tailles() const { return tailles_; }
   int taillePolice() const { return taillePolice_; }
+  // Letter size of the two-letter tiles, in capitals.
+  int taillePoliceDigramme() const { return taillePoliceDigramme_; }
   int colonneCible() const { return colonneCible_; }
   int ligneCible() const { return ligneCible_; }
   void definirCible(int colonne, int ligne);
@@ -61,6 +63,7 @@ class ZonePlateau : public QWidget {
   const TPartie& partie_;
   TaillesPlateau tailles_;
   int taillePolice_ = 2;
+  int taillePoliceDigramme_ = 2;
   int colonneCible_ = -1, ligneCible_ = -1;
   bool clignotement_ = false;
 };

@@ -108,7 +108,8 @@ void TControleur::placer(uint8_t colonne, uint8_t ligne, int tag) {
               IconeMessage::Information);
       if (ctx_.records && !partie_.TirageSaisi[partie_.Tour])
         ctx_.records->Verifier(partieRecord(), GroupePrp, PorteeTour, SensMax, MesureTailleMot, partie_.Tour,
-                               partie_.LongueurMax, "avec le mot " + partie_.MotLePlusLong);
+                               partie_.LongueurMax,
+                               "avec le mot " + partie_.edition().lisible(partie_.MotLePlusLong));
     }
   }
   jouerTour(colonne, ligne, sens, score, motsVerifies);
@@ -127,7 +128,7 @@ void TControleur::verifierRecordsTour(uint8_t colonne, uint8_t ligne, uint8_t se
   if (demonstration_) return;
   if (partie_.ScoreJoue[t] == partie_.ScoreTop[t]) {
     records.Verifier(p, GroupeTop, PorteeTour, SensMax, MesureTailleMot, t, partie_.LongueurMax,
-                     "avec le mot " + partie_.MotLePlusLong);
+                     "avec le mot " + partie_.edition().lisible(partie_.MotLePlusLong));
     records.Verifier(
         p, GroupeTop, PorteeTour, SensMax, MesureScore, t, partie_.ScoreTop[t],
         commun::formater("avec %s en %s", {outils.MotColoreHtml(partie_, t, 1),

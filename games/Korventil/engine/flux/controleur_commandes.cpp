@@ -252,7 +252,8 @@ void TControleur::terminerPartie() {
     return;
   }
   if (!bilan.ajoutee) return;
-  const commun::Resultat page = GenererPartiesHtml(bilan.parties, ctx_.dossier, reglages.modeRapports);
+  const commun::Resultat page =
+      GenererPartiesHtml(bilan.parties, ctx_.dossier, reglages.modeRapports, partie_.edition());
   if (page)
     messageOption(30, false);
   else
@@ -313,7 +314,8 @@ void TControleur::choisirType(uint8_t type) {
 }
 
 commun::Resultat TControleur::genererPartiesHtml(bool ouvrir) {
-  commun::Resultat r = GenererPartiesHtml(fichierReglages(), ctx_.dossier, reglages.modeRapports);
+  commun::Resultat r =
+      GenererPartiesHtml(fichierReglages(), ctx_.dossier, reglages.modeRapports, partie_.edition());
   if (r) messageOption(30, ouvrir);
   return r;
 }

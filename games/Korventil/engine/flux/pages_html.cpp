@@ -77,10 +77,11 @@ std::string rapportScore(double s, double t, uint8_t mode) {
 
 }  // namespace
 
-std::string partiesHtml(const std::vector<EntreePartie>& parties, uint8_t mode) {
-  std::string page =
-      debutPageHtml("Parties jouées - Korventil", "Parties jouées Korventil", "Parties jouées, Korventil");
-  page += "<H1 align=\"center\">Parties jouées - Korventil</H1>\r";
+std::string partiesHtml(const std::vector<EntreePartie>& parties, uint8_t mode, const Edition& edition) {
+  const std::string programme(edition.programme);
+  std::string page = debutPageHtml("Parties jouées - " + programme, "Parties jouées " + programme,
+                                   "Parties jouées, " + programme);
+  page += "<H1 align=\"center\">Parties jouées - " + programme + "</H1>\r";
   page += std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
   page +=
       "<tr><th rowspan=2><I>N°</I></th><th rowspan=2><I>Nom</I></th><th rowspan=2><I>Date Heure</I></th>"
@@ -205,9 +206,11 @@ std::string partiesHtml(const std::vector<EntreePartie>& parties, uint8_t mode) 
   page += ligneLegende("Solutions",
                        "Nombre moyen de solutions jouables distinctes (jetons posés différents).<br><br>(*) "
                        "Niveau de difficulté "
-                       "pondéré sur le nombre de solutions (Parties jouées avec la version 1.5 de Korventil) "
-                       "et non le score top "
-                       "(versions 1.5.1 ou ultérieures).");
+                       "pondéré sur le nombre de solutions (Parties jouées avec la version 1.5 de " +
+                           programme +
+                           ") "
+                           "et non le score top "
+                           "(versions 1.5.1 ou ultérieures).");
   page += ligneLegende(
       "Bonus 50",
       "Nombre moyen par tour de solutions possibles ayant un bonus de 50 points pour placement de "
@@ -265,8 +268,9 @@ std::string cellulesMesure(const TRecords& records, const Edition& edition, uint
 }  // namespace
 
 std::string recordsHtml(const TRecords& records, const Edition& edition, uint8_t mode) {
-  std::string page = debutPageHtml("Records - Korventil", "Records Korventil", "Records, Korventil");
-  page += "<H1 align=\"center\">Records - Korventil</H1>\r";
+  const std::string programme(edition.programme);
+  std::string page = debutPageHtml("Records - " + programme, "Records " + programme, "Records, " + programme);
+  page += "<H1 align=\"center\">Records - " + programme + "</H1>\r";
   page += std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
   page +=
       "<tr><th rowspan=2>Nature</th><th>Source</th><th colspan=3>Générale</th><th colspan=3>Proposition</th>"
@@ -319,14 +323,16 @@ std::string recordsHtml(const TRecords& records, const Edition& edition, uint8_t
 }
 
 commun::Resultat GenererPartiesHtml(const std::vector<EntreePartie>& parties,
-                                    const std::filesystem::path& dossier, uint8_t mode) {
-  return ecrireRapportHtml(dossier / NOM_FICHIER_PARTIES, partiesHtml(parties, mode));
+                                    const std::filesystem::path& dossier, uint8_t mode,
+                                    const Edition& edition) {
+  return ecrireRapportHtml(dossier / NOM_FICHIER_PARTIES, partiesHtml(parties, mode, edition));
 }
 
 commun::Resultat GenererPartiesHtml(const std::filesystem::path& fichierIni,
-                                    const std::filesystem::path& dossier, uint8_t mode) {
+                                    const std::filesystem::path& dossier, uint8_t mode,
+                                    const Edition& edition) {
   const commun::FichierIni ini(fichierIni);
-  return ecrireRapportHtml(dossier / NOM_FICHIER_PARTIES, partiesHtml(lireParties(ini), mode));
+  return ecrireRapportHtml(dossier / NOM_FICHIER_PARTIES, partiesHtml(lireParties(ini), mode, edition));
 }
 
 commun::Resultat GenererRecordsHtml(const TRecords& records, const Edition& edition,

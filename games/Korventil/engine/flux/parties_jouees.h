@@ -49,13 +49,17 @@ BilanFinPartie TerminerPartie(const TPartie& partie, const std::filesystem::path
                               TRecords* records, const commun::Horloge& horloge);
 
 // The pages as written (UTF-8 here; the files are ISO-8859-1 with CR line ends).
-std::string partiesHtml(const std::vector<EntreePartie>& parties, uint8_t modeRapports);
+// The edition's name stands in the titles and the legend.
+std::string partiesHtml(const std::vector<EntreePartie>& parties, uint8_t modeRapports,
+                        const Edition& edition = Edition::francaise());
 std::string recordsHtml(const TRecords& records, const Edition& edition, uint8_t modeRapports);
 
 commun::Resultat GenererPartiesHtml(const std::vector<EntreePartie>& parties,
-                                    const std::filesystem::path& dossier, uint8_t modeRapports);
+                                    const std::filesystem::path& dossier, uint8_t modeRapports,
+                                    const Edition& edition = Edition::francaise());
 commun::Resultat GenererPartiesHtml(const std::filesystem::path& fichierIni,
-                                    const std::filesystem::path& dossier, uint8_t modeRapports);
+                                    const std::filesystem::path& dossier, uint8_t modeRapports,
+                                    const Edition& edition = Edition::francaise());
 commun::Resultat GenererRecordsHtml(const TRecords& records, const Edition& edition,
                                     const std::filesystem::path& dossier, uint8_t modeRapports);
 

@@ -343,8 +343,10 @@ std::string feuilleMatchDetailleeHtml(const TPartie& partie, const TFeuilleMatch
 }
 
 std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
-                                             const std::filesystem::path& dossier) {
-  std::filesystem::path base = fichierPartie.empty() ? dossier / "Korventil.kvt" : fichierPartie;
+                                             const std::filesystem::path& dossier,
+                                             std::string_view programme) {
+  std::filesystem::path base =
+      fichierPartie.empty() ? dossier / (std::string(programme) + ".kvt") : fichierPartie;
   return base.replace_extension(".html");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/resultat.h"
 
@@ -25,10 +26,11 @@ std::string MotColoreHtml(const TPartie& partie, const TFeuilleMatch& feuille, i
 std::string feuilleMatchDetailleeHtml(const TPartie& partie, const TFeuilleMatch& feuille,
                                       uint8_t modeRapports);
 
-// Where the page goes: the saved game's path with ".html" for its extension, or "Korventil.html" in
+// Where the page goes: the saved game's path with ".html" for its extension, or "<programme>.html" in
 // `dossier` for a game never saved.
 std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
-                                             const std::filesystem::path& dossier);
+                                             const std::filesystem::path& dossier,
+                                             std::string_view programme);
 
 // Writes the page to `fichier` (ISO-8859-1, replacing the old file whole).
 commun::Resultat GenererFeuilleMatchHtml(const TPartie& partie, const TFeuilleMatch& feuille,
