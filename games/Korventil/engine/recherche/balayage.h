@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/dico/arbre_mots.h"
@@ -24,9 +25,13 @@ class TPartie;
 inline constexpr int TAILLE_MOT = TaillePlateau + 1;
 // Rack slots are 1-based.
 inline constexpr int TAILLE_SLOTS = TAILLE_CHEVALET + 1;
-inline constexpr int NB_LETTRES_ALPHABET = 26;
-// Characters a single tile can play: 'A'..'Z' and, for a joker, 'a'..'z'.
-inline constexpr int NB_CARACTERES_JOUES = 'z' - 'A' + 1;
+// Letter indexes of the largest edition (every letter code but the joker's): arrays are sized for it,
+// and the search runs over the `nbLettres` of the game's edition.
+inline constexpr int MAX_LETTRES_RECHERCHE = MAX_LETTRES - 1;
+// Characters a single tile can play, from 'A' to the last Latin-1 lower-case form a joker's letter
+// may take ('\xFB', the joker form of a two-letter code).
+inline constexpr int PREMIER_CARACTERE_JOUE = 'A';
+inline constexpr int NB_CARACTERES_JOUES = 0xFB - PREMIER_CARACTERE_JOUE + 1;
 
 // How far the tile assignment stands at one word position.
 enum class EtapePosition : uint8_t {
@@ -131,6 +136,18 @@ struct Balayage {
   TListeSolutions& retenues;
   int tour = 1;
 
+  // The edition's letters, read once per search: the letter index of each byte in either case (-1 for a
+  // byte that is no letter), the character of each letter index, and the Latin-1 case of each byte.
+  int nbLettres = 0;
+  int8_t lettreDe[256] = {};
+  char caractereDe[MAX_LETTRES_RECHERCHE] = {};
+  char minusculeDe[256] = {};
+  char majusculeDe[256] = {};
+  int lettreDeCaractere(char c) const { return lettreDe[static_cast<unsigned char>(c)]; }
+  char minuscule(char c) const { return minusculeDe[static_cast<unsigned char>(c)]; }
+  // The edition's readable form of a text of codes (journal and retained-list texts).
+  std::string lisible(std::string_view codes) const;
+
   // Rack: sorted letters 1..nbJetonsChevalet (blanks first), joker tiles present, slots 1..7.
   int nbJetonsChevalet = 0;
   char tries[TAILLE_SLOTS + 1] = {};
@@ -149,7 +166,7 @@ struct Balayage {
   struct Croix {
     bool calcule = false;
     bool existe = false;  // a board tile touches the square across
-    uint32_t masque = 0;  // letters A..Z giving a valid cross word
+    uint32_t masque = 0;  // letter indexes giving a valid cross word
     int base = 0;         // plain value of the board tiles of the cross word
   };
   Croix croisements[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau];
@@ -166,7 +183,8 @@ struct Balayage {
   int dx = 1, dy = 0;
   int minimum = 0, maximum = 0;
 
-  // One-tile caches by played character 'A'..'z': the candidate of the horizontal one-tile solution.
+  // One-tile caches by played character from PREMIER_CARACTERE_JOUE: the candidate of the horizontal one-tile
+  // solution.
   char cacheMot[NB_CARACTERES_JOUES][TAILLE_MOT] = {};
   uint8_t longueurCache[NB_CARACTERES_JOUES] = {};
   size_t trouveeCache[NB_CARACTERES_JOUES] = {};  // index in `trouvees` of that horizontal solution
@@ -178,13 +196,13 @@ struct Balayage {
   int nbJokers = 0;
   int posJoker[2] = {0, 0};
   // Classes of the two-joker expansions of a combination.
-  TIndexAnagrammes::Classe memoJokers[NB_LETTRES_ALPHABET][NB_LETTRES_ALPHABET];
+  TIndexAnagrammes::Classe memoJokers[MAX_LETTRES_RECHERCHE][MAX_LETTRES_RECHERCHE];
 
   // Geometry of the slot for nbJetons tiles: word positions 1..longueurMot, board letters among them.
   int longueurMot = 0;
   int avant = 0;             // board letters before the first tile
   bool geometrieOk = false;  // every tile falls on the board
-  bool plateauOk = false;    // every board letter is a letter A..Z
+  bool plateauOk = false;    // every board letter is a letter of the edition
   bool estPlateau[TAILLE_MOT] = {};
   char lettreMot[TAILLE_MOT] = {};  // board letter by position
   int colPos[TAILLE_MOT] = {}, ligPos[TAILLE_MOT] = {};
@@ -204,7 +222,7 @@ struct Balayage {
   int derniereLibre = 0;
 
   // Tree walk. The rack's letters still free (by letter) and jokers still free.
-  uint8_t restants[NB_LETTRES_ALPHABET] = {};
+  uint8_t restants[MAX_LETTRES_RECHERCHE] = {};
   int jokersRestants = 0;
   char lettresParcours[TAILLE_MOT] = {};
   // The line from the starting square, by offset: the board letter (0 on a free square) and the letters
@@ -226,7 +244,7 @@ struct Balayage {
   std::vector<MotTrouve> motsTrouves;
   // The letter combinations of the scan, per tile count and in its order.
   struct Combinaison {
-    uint64_t lettresBas = 0, lettresHaut = 0;  // its letters but the jokers, four bits each: A..P, Q..Z
+    uint64_t lettresBas = 0, lettresHaut = 0;  // its letters but the jokers, four bits each: 0..15, 16..
     int nbJokers = 0;
     int posJoker[2] = {0, 0};
   };
@@ -269,9 +287,10 @@ struct Balayage {
   JokersVus jokersVus[TAILLE_JOKERS_VUS];
   int nbJokersVus = 0;
   struct ProfilVu {
-    int lettres = 0;  // 0 no joker, 1 + letter, or 27 + first * 26 + second with first <= second
+    int lettres = 0;  // 0 no joker, 1 + letter, or PROFIL_DEUX_JOKERS + first * MAX + second, first <= second
     int feuilles = 0, auDessus = 0;
   };
+  static constexpr int PROFIL_DEUX_JOKERS = 1 + MAX_LETTRES_RECHERCHE;
   static constexpr int TAILLE_PROFILS_VUS = 64;
   ProfilVu profilsVus[TAILLE_PROFILS_VUS];
   int nbProfilsVus = 0;

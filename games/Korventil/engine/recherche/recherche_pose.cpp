@@ -7,6 +7,7 @@
 
 #include "core/progression.h"
 #include "engine/dico/dico.h"
+#include "engine/langue.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/journal.h"
 #include "engine/rapports/rapports.h"
@@ -101,6 +102,18 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TInde
       trouvees(posesTrouvees),
       retenues(solutionsRetenues),
       tour(partieJouee.Tour) {
+  const Edition& edition = partie.edition();
+  nbLettres = std::clamp(edition.nombreLettres - CODE_JOKER, 0, MAX_LETTRES_RECHERCHE);
+  for (int lettre = 0; lettre < nbLettres; ++lettre)
+    caractereDe[lettre] = edition.caractere[static_cast<size_t>(lettre + CODE_JOKER + 1)];
+  for (int octet = 0; octet < 256; ++octet) {
+    const char c = static_cast<char>(static_cast<unsigned char>(octet));
+    minusculeDe[octet] = minusculeCode(c);
+    majusculeDe[octet] = majusculeCode(c);
+    const uint8_t code = edition.codeDeCaractere(majusculeCode(c));
+    lettreDe[octet] =
+        static_cast<int8_t>(code > CODE_JOKER && code - CODE_JOKER <= nbLettres ? code - CODE_JOKER - 1 : -1);
+  }
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
       tuile[c][l] = partie.Plateau[c][l];
@@ -132,8 +145,9 @@ void Balayage::preparerChevalet() {
   }
   if (journal) {
     journal->Journaliser(true, std::string(80, '-'));
-    journal->Journaliser(true, partie.TexteTirage[tour] + "=>" +
-                                   std::string(tries + 1, static_cast<size_t>(nbJetonsChevalet)));
+    journal->Journaliser(true,
+                         lisible(partie.TexteTirage[tour]) + "=>" +
+                             lisible(std::string_view(tries + 1, static_cast<size_t>(nbJetonsChevalet))));
   }
 }
 
@@ -258,8 +272,9 @@ void Balayage::preparerPose(int nombre) {
     estPlateau[position] = true;
     lettreMot[position] = lettre;
     sommePlateau += valeur[c][l];
-    if (lettre >= 'A' && lettre <= 'Z')
-      clePlateau += cleLettre(lettre - 'A');
+    const int indice = lettreDeCaractere(lettre);
+    if (indice >= 0)
+      clePlateau += cleLettre(indice);
     else
       plateauOk = false;
   };
@@ -296,17 +311,11 @@ void Balayage::definirJoker(uint8_t jeton, uint8_t code) {
     if (jetonSlot[s] == jeton) lettreSlot[s] = lettre;
 }
 
+std::string Balayage::lisible(std::string_view codes) const { return partie.edition().lisible(codes); }
+
 namespace {
 
-// Key of a rack or board character: letters of either case; anything else has no key.
-bool cleCaractere(char caractere, CleMultiset& cle) {
-  if (caractere >= 'a' && caractere <= 'z') caractere = static_cast<char>(caractere - 32);
-  if (caractere < 'A' || caractere > 'Z') return false;
-  cle += cleLettre(caractere - 'A');
-  return true;
-}
-
-// Letter code of the letter A + `lettre`: the codes of A..Z follow the joker's.
+// Letter code of the letter index `lettre`: the letters' codes follow the joker's.
 uint8_t codeLettre(int lettre) { return static_cast<uint8_t>(CODE_JOKER + 1 + lettre); }
 
 }  // namespace
@@ -333,7 +342,12 @@ void Balayage::DevelopperJokers() {
   for (int i = 1; i <= nbJetons; ++i) {
     if (nbJokers > 0 && choix[i] == posJoker[0]) continue;
     if (nbJokers > 1 && choix[i] == posJoker[1]) continue;
-    if (!cleCaractere(tries[choix[i]], fixe)) cleOk = false;
+    // A rack or board character of either case has its letter's key; anything else has none.
+    const int lettre = lettreDeCaractere(tries[choix[i]]);
+    if (lettre >= 0)
+      fixe += cleLettre(lettre);
+    else
+      cleOk = false;
   }
   auto chercher = [&](const CleMultiset& cle) {
     return cleOk ? index->chercher(cle) : TIndexAnagrammes::Classe{};
@@ -346,8 +360,8 @@ void Balayage::DevelopperJokers() {
   if (nbJokers == 0) {
     tester(chercher(fixe));
   } else if (nbJokers == 1) {
-    for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
-      tries[posJoker[0]] = static_cast<char>('A' + l1);
+    for (int l1 = 0; l1 < nbLettres; ++l1) {
+      tries[posJoker[0]] = caractereDe[l1];
       const TIndexAnagrammes::Classe classe = chercher(fixe + cleLettre(l1));
       // The joker's letter matters only to the words of a class.
       if (!classe.mots.empty()) definirJoker(jokers[0], codeLettre(l1));
@@ -357,16 +371,16 @@ void Balayage::DevelopperJokers() {
     // Both orders of two letters spell the same multiset: each pair is looked up once, and a first
     // letter that no class completes skips its whole row.
     auto& classes = memoJokers;
-    bool completable[NB_LETTRES_ALPHABET];
-    for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
-      tries[posJoker[0]] = static_cast<char>('A' + l1);
+    bool completable[MAX_LETTRES_RECHERCHE];
+    for (int l1 = 0; l1 < nbLettres; ++l1) {
+      tries[posJoker[0]] = caractereDe[l1];
       // The jokers' letters matter only to the words of a class.
       definirJoker(jokers[0], codeLettre(l1));
       const CleMultiset avecL1 = fixe + cleLettre(l1);
       completable[l1] = cleOk && index->peutCompleter(avecL1);
       if (!completable[l1] && !journal) continue;
-      for (int l2 = 0; l2 < NB_LETTRES_ALPHABET; ++l2) {
-        tries[posJoker[1]] = static_cast<char>('A' + l2);
+      for (int l2 = 0; l2 < nbLettres; ++l2) {
+        tries[posJoker[1]] = caractereDe[l2];
         if (l2 >= l1)
           classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
