@@ -12,6 +12,7 @@
 #include "engine/dico/index_anagrammes.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/plateau.h"
+#include "engine/recherche/lettres_recherche.h"
 #include "engine/recherche/listesolutions.h"
 #include "engine/recherche/recherche_pose.h"
 
@@ -25,9 +26,6 @@ class TPartie;
 inline constexpr int TAILLE_MOT = TaillePlateau + 1;
 // Rack slots are 1-based.
 inline constexpr int TAILLE_SLOTS = TAILLE_CHEVALET + 1;
-// Letter indexes of the largest edition (every letter code but the joker's): arrays are sized for it,
-// and the search runs over the `nbLettres` of the game's edition.
-inline constexpr int MAX_LETTRES_RECHERCHE = MAX_LETTRES - 1;
 // Characters a single tile can play, from 'A' to the last Latin-1 lower-case form a joker's letter
 // may take ('\xFB', the joker form of a two-letter code).
 inline constexpr int PREMIER_CARACTERE_JOUE = 'A';
@@ -54,9 +52,9 @@ struct ScoreAffectation {
 };
 
 struct Balayage {
-  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes* index, const TArbreMots* arbre,
-           TJournal* journal, uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees,
-           TListeSolutions& retenues);
+  Balayage(TPartie& partie, const TDico& dico, const LettresRecherche& lettres, const TIndexAnagrammes* index,
+           const TArbreMots* arbre, TJournal* journal, uint8_t typeQualite,
+           std::vector<PoseTrouvee>& trouvees, TListeSolutions& retenues);
 
   // Preparation of the rack and the scan of the 225 squares.
   void executer(commun::Progression* progression);
@@ -136,15 +134,11 @@ struct Balayage {
   TListeSolutions& retenues;
   int tour = 1;
 
-  // The edition's letters, read once per search: the letter index of each byte in either case (-1 for a
-  // byte that is no letter), the character of each letter index, and the Latin-1 case of each byte.
-  int nbLettres = 0;
-  int8_t lettreDe[256] = {};
-  char caractereDe[MAX_LETTRES_RECHERCHE] = {};
-  char minusculeDe[256] = {};
-  char majusculeDe[256] = {};
-  int lettreDeCaractere(char c) const { return lettreDe[static_cast<unsigned char>(c)]; }
-  char minuscule(char c) const { return minusculeDe[static_cast<unsigned char>(c)]; }
+  // The edition's letters (arrays are sized for the largest edition; the search runs over
+  // `lettres.nombre`).
+  const LettresRecherche lettres;
+  int lettreDeCaractere(char c) const { return lettres.indice[static_cast<unsigned char>(c)]; }
+  char minuscule(char c) const { return lettres.minuscule[static_cast<unsigned char>(c)]; }
   // The edition's readable form of a text of codes (journal and retained-list texts).
   std::string lisible(std::string_view codes) const;
 

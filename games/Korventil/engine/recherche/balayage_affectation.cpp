@@ -209,8 +209,8 @@ const Balayage::Croix& Balayage::calculerCroix(int c, int l) {
     croix.base += valeur[c + o * cx][l + o * cy];
   }
   if (longueur > TaillePlateau) return croix;
-  for (int lettre = 0; lettre < nbLettres; ++lettre) {
-    texte[debut] = caractereDe[lettre];
+  for (int lettre = 0; lettre < lettres.nombre; ++lettre) {
+    texte[debut] = lettres.caractere[lettre];
     if (dico.EstValide(std::string_view(texte, static_cast<size_t>(longueur)))) croix.masque |= 1u << lettre;
   }
   return croix;
@@ -307,7 +307,7 @@ inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
                         std::string_view(position, static_cast<size_t>(longueurPosition)),
                         std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
   for (int i = 0; i < pose.longueurCle; ++i)
-    pose.cleMajuscules[i] = majusculeDe[static_cast<unsigned char>(pose.cle[i])];
+    pose.cleMajuscules[i] = lettres.majuscule[static_cast<unsigned char>(pose.cle[i])];
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;

@@ -183,7 +183,7 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
       --jokersRestants;
     else if (--restants[lettre] == 0)
       masqueRestants &= ~(1u << lettre);
-    lettresParcours[longueur] = caractereDe[lettre];
+    lettresParcours[longueur] = lettres.caractere[lettre];
     uint32_t suivant = arbre->enfant(noeud, lettre);
     int d = decalage + 1, fin = longueur + 1;
     bool suite = true;

@@ -16,7 +16,9 @@
 
 namespace korventil {
 
-TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), arbre_(dico) { trouvees_.reserve(4096); }
+TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), lettres_(dico.edition()), arbre_(dico) {
+  trouvees_.reserve(4096);
+}
 
 TRecherchePose::~TRecherchePose() = default;
 
@@ -39,7 +41,7 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   partie.Rang[partie.Tour] = 1;
 
   TJournal* journal = contexte.journal && contexte.journal->ecrit() ? contexte.journal : nullptr;
-  Balayage balayage(partie, dico_, journal ? &index() : nullptr, &arbre_, journal,
+  Balayage balayage(partie, dico_, lettres_, journal ? &index() : nullptr, &arbre_, journal,
                     contexte.qualite.TypeQualite(), trouvees_, retenues);
   balayage.executer(contexte.progression);
 
@@ -90,9 +92,24 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   liste.definirTriee(std::move(entrees));
 }
 
-Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TIndexAnagrammes* indexAnagrammes,
-                   const TArbreMots* arbreMots, TJournal* journalRecherche, uint8_t type,
-                   std::vector<PoseTrouvee>& posesTrouvees, TListeSolutions& solutionsRetenues)
+LettresRecherche::LettresRecherche(const Edition& edition) {
+  nombre = std::clamp(edition.nombreLettres - CODE_JOKER, 0, MAX_LETTRES_RECHERCHE);
+  for (int lettre = 0; lettre < nombre; ++lettre)
+    caractere[lettre] = edition.caractere[static_cast<size_t>(lettre + CODE_JOKER + 1)];
+  for (int octet = 0; octet < 256; ++octet) {
+    const char c = static_cast<char>(static_cast<unsigned char>(octet));
+    minuscule[octet] = minusculeCode(c);
+    majuscule[octet] = majusculeCode(c);
+    const uint8_t code = edition.codeDeCaractere(majusculeCode(c));
+    indice[octet] =
+        static_cast<int8_t>(code > CODE_JOKER && code - CODE_JOKER <= nombre ? code - CODE_JOKER - 1 : -1);
+  }
+}
+
+Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const LettresRecherche& lettresEdition,
+                   const TIndexAnagrammes* indexAnagrammes, const TArbreMots* arbreMots,
+                   TJournal* journalRecherche, uint8_t type, std::vector<PoseTrouvee>& posesTrouvees,
+                   TListeSolutions& solutionsRetenues)
     : partie(partieJouee),
       dico(dicoRecherche),
       index(indexAnagrammes),
@@ -101,19 +118,8 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TInde
       typeQualite(type),
       trouvees(posesTrouvees),
       retenues(solutionsRetenues),
-      tour(partieJouee.Tour) {
-  const Edition& edition = partie.edition();
-  nbLettres = std::clamp(edition.nombreLettres - CODE_JOKER, 0, MAX_LETTRES_RECHERCHE);
-  for (int lettre = 0; lettre < nbLettres; ++lettre)
-    caractereDe[lettre] = edition.caractere[static_cast<size_t>(lettre + CODE_JOKER + 1)];
-  for (int octet = 0; octet < 256; ++octet) {
-    const char c = static_cast<char>(static_cast<unsigned char>(octet));
-    minusculeDe[octet] = minusculeCode(c);
-    majusculeDe[octet] = majusculeCode(c);
-    const uint8_t code = edition.codeDeCaractere(majusculeCode(c));
-    lettreDe[octet] =
-        static_cast<int8_t>(code > CODE_JOKER && code - CODE_JOKER <= nbLettres ? code - CODE_JOKER - 1 : -1);
-  }
+      tour(partieJouee.Tour),
+      lettres(lettresEdition) {
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
       tuile[c][l] = partie.Plateau[c][l];
@@ -360,8 +366,8 @@ void Balayage::DevelopperJokers() {
   if (nbJokers == 0) {
     tester(chercher(fixe));
   } else if (nbJokers == 1) {
-    for (int l1 = 0; l1 < nbLettres; ++l1) {
-      tries[posJoker[0]] = caractereDe[l1];
+    for (int l1 = 0; l1 < lettres.nombre; ++l1) {
+      tries[posJoker[0]] = lettres.caractere[l1];
       const TIndexAnagrammes::Classe classe = chercher(fixe + cleLettre(l1));
       // The joker's letter matters only to the words of a class.
       if (!classe.mots.empty()) definirJoker(jokers[0], codeLettre(l1));
@@ -372,15 +378,15 @@ void Balayage::DevelopperJokers() {
     // letter that no class completes skips its whole row.
     auto& classes = memoJokers;
     bool completable[MAX_LETTRES_RECHERCHE];
-    for (int l1 = 0; l1 < nbLettres; ++l1) {
-      tries[posJoker[0]] = caractereDe[l1];
+    for (int l1 = 0; l1 < lettres.nombre; ++l1) {
+      tries[posJoker[0]] = lettres.caractere[l1];
       // The jokers' letters matter only to the words of a class.
       definirJoker(jokers[0], codeLettre(l1));
       const CleMultiset avecL1 = fixe + cleLettre(l1);
       completable[l1] = cleOk && index->peutCompleter(avecL1);
       if (!completable[l1] && !journal) continue;
-      for (int l2 = 0; l2 < nbLettres; ++l2) {
-        tries[posJoker[1]] = caractereDe[l2];
+      for (int l2 = 0; l2 < lettres.nombre; ++l2) {
+        tries[posJoker[1]] = lettres.caractere[l2];
         if (l2 >= l1)
           classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
