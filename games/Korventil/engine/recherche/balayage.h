@@ -189,8 +189,9 @@ struct Balayage {
   int choix[TAILLE_SLOTS] = {};
   int nbJokers = 0;
   int posJoker[2] = {0, 0};
-  // Classes of the two-joker expansions of a combination.
-  TIndexAnagrammes::Classe memoJokers[MAX_LETTRES_RECHERCHE][MAX_LETTRES_RECHERCHE];
+  // Classes of the two-joker expansions of a combination, by first and second letter (row by row, rows of
+  // MAX_LETTRES_RECHERCHE): sized on first use, as only the scan that writes a journal expands jokers.
+  std::vector<TIndexAnagrammes::Classe> memoJokers;
 
   // Geometry of the slot for nbJetons tiles: word positions 1..longueurMot, board letters among them.
   int longueurMot = 0;

@@ -256,7 +256,7 @@ inline bool Balayage::retenirUnJeton(int score) {
   for (int position = 1; position <= longueurMot; ++position)
     if (!estPlateau[position]) joue = candidat[position];
   const int indice = static_cast<unsigned char>(joue) - PREMIER_CARACTERE_JOUE;
-  if (indice < 0 || indice >= NB_CARACTERES_JOUES) return true;
+  if (indice < 0 || indice >= lettres.caracteresJoues) return true;
   const std::string_view candidatVue(candidat + 1, static_cast<size_t>(longueurMot));
   if (direction == DIRECTION_HORIZONTALE) {
     std::memcpy(cacheMot[indice], candidat + 1, static_cast<size_t>(longueurMot));

@@ -113,7 +113,7 @@ void Balayage::balayerCaseArbre(int c, int l) {
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
-  std::fill(std::begin(longueurCache), std::end(longueurCache), uint8_t{0});
+  std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
   for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
     direction = d;
     dx = pasColonne(d);

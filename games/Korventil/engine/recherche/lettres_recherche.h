@@ -22,6 +22,9 @@ struct LettresRecherche {
   // Case of each byte by the fixed Latin-1 table.
   char minuscule[256] = {};
   char majuscule[256] = {};
+  // Characters a tile of the edition can play, letters and their joker forms, lie within the first
+  // `caracteresJoues` from 'A'.
+  int caracteresJoues = 0;
 };
 
 }  // namespace korventil

@@ -103,6 +103,9 @@ LettresRecherche::LettresRecherche(const Edition& edition) {
     const uint8_t code = edition.codeDeCaractere(majusculeCode(c));
     indice[octet] =
         static_cast<int8_t>(code > CODE_JOKER && code - CODE_JOKER <= nombre ? code - CODE_JOKER - 1 : -1);
+    if (indice[octet] >= 0)
+      caracteresJoues =
+          std::max(caracteresJoues, std::min(octet - PREMIER_CARACTERE_JOUE + 1, NB_CARACTERES_JOUES));
   }
 }
 
@@ -183,7 +186,7 @@ void Balayage::balayerCase(int c, int l) {
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
-  std::fill(std::begin(longueurCache), std::end(longueurCache), uint8_t{0});
+  std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
   for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
     direction = d;
     dx = pasColonne(d);
@@ -376,7 +379,10 @@ void Balayage::DevelopperJokers() {
   } else {
     // Both orders of two letters spell the same multiset: each pair is looked up once, and a first
     // letter that no class completes skips its whole row.
-    auto& classes = memoJokers;
+    memoJokers.resize(MAX_LETTRES_RECHERCHE * MAX_LETTRES_RECHERCHE);
+    auto classes = [&](int l1, int l2) -> TIndexAnagrammes::Classe& {
+      return memoJokers[static_cast<size_t>(l1 * MAX_LETTRES_RECHERCHE + l2)];
+    };
     bool completable[MAX_LETTRES_RECHERCHE];
     for (int l1 = 0; l1 < lettres.nombre; ++l1) {
       tries[posJoker[0]] = lettres.caractere[l1];
@@ -388,10 +394,10 @@ void Balayage::DevelopperJokers() {
       for (int l2 = 0; l2 < lettres.nombre; ++l2) {
         tries[posJoker[1]] = lettres.caractere[l2];
         if (l2 >= l1)
-          classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
+          classes(l1, l2) = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
         const TIndexAnagrammes::Classe& classe =
-            l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
+            l2 >= l1 ? classes(l1, l2) : (completable[l2] ? classes(l2, l1) : vide);
         if (!classe.mots.empty()) definirJoker(jokers[1], codeLettre(l2));
         tester(classe);
       }

@@ -11,6 +11,7 @@
 
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
+#include "engine/dico/arbre_mots.h"
 #include "engine/dico/dico.h"
 #include "engine/langue.h"
 #include "engine/partie/partie.h"
@@ -123,6 +124,20 @@ std::vector<std::string> motsAvecA() {
 const std::string CENTRE_A = plateau({{7, "7A7"}});
 
 }  // namespace
+
+// The prefix tree numbers letters by alphabet index, whereas the list runs in byte order, where the
+// two-letter codes (Latin-1 capitals) come after Z: An (index 1) sits between A and B.
+TEST(RechercheCreole, ArbreEnOrdreDeLAlphabet) {
+  const TDico dico = TDico::depuisMots(enCodes({"AB", "AnD", "BA", "ZAn"}), Edition::creole());
+  const TArbreMots arbre(dico);
+  const int a = 0, an = 1, b = 2, d = 4, z = 28;
+  EXPECT_EQ(arbre.suites(TArbreMots::RACINE), (1u << a) | (1u << an) | (1u << b) | (1u << z));
+  EXPECT_EQ(arbre.suites(arbre.enfant(TArbreMots::RACINE, an)), 1u << d);
+  EXPECT_EQ(arbre.suites(arbre.enfant(TArbreMots::RACINE, b)), 1u << a);
+  const uint32_t za = arbre.enfant(TArbreMots::RACINE, z);
+  EXPECT_EQ(arbre.suites(za), 1u << an);
+  EXPECT_TRUE(arbre.estMot(arbre.enfant(za, an)));
+}
 
 // With and without a journal (the two ways through the search), the one joker of the rack stands for
 // each of the 29 letters, two-letter ones included, and both ways find the same placements.
