@@ -306,8 +306,14 @@ inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
       ecrireCleSolution(pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
                         std::string_view(position, static_cast<size_t>(longueurPosition)),
                         std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
-  for (int i = 0; i < pose.longueurCle; ++i)
-    pose.cleMajuscules[i] = lettres.majuscule[static_cast<unsigned char>(pose.cle[i])];
+  // Capitals by the Latin-1 table. A key's letters are the edition's, whose lower-case forms all lie in
+  // a..z and 0xE0..0xFE (less 0xF7), where the table subtracts 32: kept as arithmetic, which compiles to
+  // vector code, as this runs for every stored placement.
+  for (int i = 0; i < pose.longueurCle; ++i) {
+    const auto c = static_cast<unsigned char>(pose.cle[i]);
+    const bool basse = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+    pose.cleMajuscules[i] = static_cast<char>(basse ? c - 32 : c);
+  }
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;

@@ -19,9 +19,8 @@ struct LettresRecherche {
   int8_t indice[256] = {};
   // Character (a capital) of each letter index.
   char caractere[MAX_LETTRES_RECHERCHE] = {};
-  // Case of each byte by the fixed Latin-1 table.
+  // Lower case of each byte by the fixed Latin-1 table (a joker's letter in a candidate).
   char minuscule[256] = {};
-  char majuscule[256] = {};
   // Characters a tile of the edition can play, letters and their joker forms, lie within the first
   // `caracteresJoues` from 'A'.
   int caracteresJoues = 0;

@@ -99,7 +99,6 @@ LettresRecherche::LettresRecherche(const Edition& edition) {
   for (int octet = 0; octet < 256; ++octet) {
     const char c = static_cast<char>(static_cast<unsigned char>(octet));
     minuscule[octet] = minusculeCode(c);
-    majuscule[octet] = majusculeCode(c);
     const uint8_t code = edition.codeDeCaractere(majusculeCode(c));
     indice[octet] =
         static_cast<int8_t>(code > CODE_JOKER && code - CODE_JOKER <= nombre ? code - CODE_JOKER - 1 : -1);
