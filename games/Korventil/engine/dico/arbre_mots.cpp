@@ -11,6 +11,10 @@
 namespace korventil {
 
 TArbreMots::TArbreMots(const TDico& dico) {
+  // A node's letters are the edition's letter indexes (code less the joker's and one), whatever the
+  // byte order of their characters.
+  const Edition& edition = dico.edition();
+  auto lettreDe = [&](char c) { return edition.codeDeCaractere(c) - CODE_JOKER - 1; };
   // One alphabetical order over all lengths, each word once. The words of a length normally come in
   // order already (a run is sorted only when not), so the lengths' runs are merged two by two.
   std::vector<std::string_view> mots;
@@ -20,7 +24,7 @@ TArbreMots::TArbreMots(const TDico& dico) {
     for (int i = 0; i < dico.NombreMots(longueur); ++i) {
       const std::string_view mot = dico.motVue(longueur, i);
       if (static_cast<int>(mot.size()) != longueur) continue;
-      if (std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      if (std::all_of(mot.begin(), mot.end(), [&](char c) { return edition.codeDeCaractere(c) != 0; }))
         mots.push_back(mot);
     }
     const auto debut = mots.begin() + static_cast<std::ptrdiff_t>(runs.back());
@@ -56,20 +60,29 @@ TArbreMots::TArbreMots(const TDico& dico) {
       masque |= FIN_DE_MOT;
       ++run.debut;
     }
-    uint32_t bornes[27];
+    // The runs come in byte order; the children are numbered in letter order, which may differ.
+    struct Groupe {
+      int lettre;
+      uint32_t debut, fin;
+    };
+    Groupe groupes[MAX_LETTRES];
     int nombre = 0;
     for (uint32_t i = run.debut; i < run.fin;) {
-      const char lettre = mots[i][run.profondeur];
-      bornes[nombre++] = i;
-      masque |= 1u << (lettre - 'A');
-      while (i < run.fin && mots[i][run.profondeur] == lettre) ++i;
+      const char caractere = mots[i][run.profondeur];
+      const uint32_t debut = i;
+      while (i < run.fin && mots[i][run.profondeur] == caractere) ++i;
+      const int lettre = lettreDe(caractere);
+      masque |= 1u << lettre;
+      int k = nombre++;
+      for (; k > 0 && groupes[k - 1].lettre > lettre; --k) groupes[k] = groupes[k - 1];
+      groupes[k] = Groupe{lettre, debut, i};
     }
-    bornes[nombre] = run.fin;
     const auto premier = static_cast<uint32_t>(noeuds_.size());
     noeuds_[noeud] = Noeud{masque, premier};
     noeuds_.resize(noeuds_.size() + static_cast<size_t>(nombre));
     for (int k = 0; k < nombre; ++k)
-      pourEnfant(premier + static_cast<uint32_t>(k), Run{bornes[k], bornes[k + 1], run.profondeur + 1});
+      pourEnfant(premier + static_cast<uint32_t>(k),
+                 Run{groupes[k].debut, groupes[k].fin, run.profondeur + 1});
   };
   // Below the shallow levels, depth first, so that the words of a run are read while still in the cache.
   auto remplir = [&](auto&& soi, uint32_t noeud, Run run) -> void {

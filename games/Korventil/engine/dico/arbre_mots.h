@@ -1,9 +1,10 @@
-// Prefix tree of the word list for the placement search: every word of 2 to 15 letters A..Z, one node
-// per distinct prefix. A node is its set of next letters (one bit per letter, plus a bit for a word
-// ending there) and the index of its first child; the children of a node are stored together in
-// letter order, so a child's index is the first child's plus the number of smaller letters present.
-// Nodes are numbered level by level, so that the shallow ones, which also keep the letters met at each
-// depth below them, come first.
+// Prefix tree of the word list for the placement search: every word of 2 to 15 letters of the list's
+// edition, one node per distinct prefix. Letters are numbered by their index in the edition (0 for the
+// first letter after the joker: A..Z are 0..25 in the French edition). A node is its set of next letters (one
+// bit per letter, plus a bit for a word ending there) and the index of its first child; the children of a
+// node are stored together in letter order, so a child's index is the first child's plus the number of
+// smaller letters present. Nodes are numbered level by level, so that the shallow ones, which also keep the
+// letters met at each depth below them, come first.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +26,7 @@ class TArbreMots {
   // Every word of the loaded list; an unloaded list gives a tree without words.
   explicit TArbreMots(const TDico& dico);
 
-  // Letters A..Z (bits 0..25) that follow the node's prefix in some word, and FIN_DE_MOT when the
+  // Letters (one bit per letter index) that follow the node's prefix in some word, and FIN_DE_MOT when the
   // prefix is a word.
   uint32_t suites(uint32_t noeud) const { return noeuds_[noeud].masque; }
   bool estMot(uint32_t noeud) const { return (noeuds_[noeud].masque & FIN_DE_MOT) != 0; }
@@ -36,7 +37,7 @@ class TArbreMots {
       return TOUTES_LETTRES;
     return lettresSous_[noeud * PROFONDEUR_LETTRES_SOUS + static_cast<uint32_t>(profondeur - 1)];
   }
-  // The child of `lettre` (0..25), which must be among `suites(noeud)`.
+  // The child of the letter index `lettre`, which must be among `suites(noeud)`.
   uint32_t enfant(uint32_t noeud, int lettre) const {
     const Noeud& parent = noeuds_[noeud];
     return parent.premier + compterBits(parent.masque & ((1u << lettre) - 1u));

@@ -5,12 +5,21 @@
 
 #include "engine/dico/dico.h"
 #include "engine/dico/fichier_index.h"
+#include "engine/langue.h"
 
 namespace korventil {
 
 TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
   const TRecherche* index = dico.Recherche();
   if (!index) return;
+  // Letter index of a key's byte in either case (Latin-1 table), -1 for a byte that is no letter.
+  const Edition& edition = dico.edition();
+  int lettreDe[256];
+  for (int octet = 0; octet < 256; ++octet) {
+    const uint8_t code =
+        edition.codeDeCaractere(majusculeCode(static_cast<char>(static_cast<unsigned char>(octet))));
+    lettreDe[octet] = code ? code - CODE_JOKER - 1 : -1;
+  }
   size_t classes = 0;
   for (int l = LONGUEUR_MINIMALE; l <= LONGUEUR_MAXIMALE; ++l)
     classes += static_cast<size_t>(index->nombreClasses(l));
@@ -44,22 +53,22 @@ TIndexAnagrammes::TIndexAnagrammes(const TDico& dico) {
       CleMultiset cle;
       bool ok = index->anagrammes(l, i).Nombre() > 0;
       for (char c : index->cle(l, i)) {
-        const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-        if (m < 'A' || m > 'Z') {
+        const int lettre = lettreDe[static_cast<unsigned char>(c)];
+        if (lettre < 0) {
           ok = false;
           break;
         }
-        cle += cleLettre(m - 'A');
+        cle += cleLettre(lettre);
       }
       if (!ok) continue;
       nouvelles.push_back({cle, hacher(cle), static_cast<int16_t>(l), i});
-      char precedente = 0;
+      int precedente = -1;
       for (char c : index->cle(l, i)) {
-        const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-        if (m == precedente) continue;
-        precedente = m;
+        const int lettre = lettreDe[static_cast<unsigned char>(c)];
+        if (lettre == precedente) continue;
+        precedente = lettre;
         CleMultiset moins = cle;
-        const CleMultiset une = cleLettre(m - 'A');
+        const CleMultiset une = cleLettre(lettre);
         moins.bas -= une.bas;
         moins.haut -= une.haut;
         moinsUne.push_back(hacher(moins));

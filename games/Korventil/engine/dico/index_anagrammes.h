@@ -1,5 +1,6 @@
-// A hashed view of the anagram index for the search: a multiset of letters, held as 26 four-bit
-// counts, finds its class in one probe, and adding a letter to a multiset is one addition.
+// A hashed view of the anagram index for the search: a multiset of letters, held as four-bit counts
+// per letter index of the edition (up to 32), finds its class in one probe, and adding a letter to a multiset
+// is one addition.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,9 @@ namespace korventil {
 
 class TDico;
 
-// Letter counts A..Z, four bits each (at most 15 of a letter in a word of 15): A..P in `bas`, Q..Z in
-// `haut`. Two multisets are equal exactly when their keys are.
+// Letter counts by letter index, four bits each (at most 15 of a letter in a word of 15): indexes
+// 0..15 in `bas`, 16..31 in `haut` (A..P and Q..Z in the French edition). Two multisets are equal exactly
+// when their keys are.
 struct CleMultiset {
   uint64_t bas = 0;
   uint64_t haut = 0;
@@ -24,7 +26,7 @@ struct CleMultiset {
   friend CleMultiset operator+(CleMultiset gauche, const CleMultiset& droite) { return gauche += droite; }
 };
 
-// Key of one letter 0..25 (A..Z).
+// Key of one letter index (0..25 for A..Z in the French edition).
 inline CleMultiset cleLettre(int lettre) {
   return lettre < 16 ? CleMultiset{uint64_t{1} << (4 * lettre), 0}
                      : CleMultiset{0, uint64_t{1} << (4 * (lettre - 16))};

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/dico/arbre_mots.h"
 #include "engine/dico/index_anagrammes.h"
 #include "engine/partie/partie.h"
 #include "engine/partie/plateau.h"
+#include "engine/recherche/lettres_recherche.h"
 #include "engine/recherche/listesolutions.h"
 #include "engine/recherche/recherche_pose.h"
 
@@ -24,9 +26,10 @@ class TPartie;
 inline constexpr int TAILLE_MOT = TaillePlateau + 1;
 // Rack slots are 1-based.
 inline constexpr int TAILLE_SLOTS = TAILLE_CHEVALET + 1;
-inline constexpr int NB_LETTRES_ALPHABET = 26;
-// Characters a single tile can play: 'A'..'Z' and, for a joker, 'a'..'z'.
-inline constexpr int NB_CARACTERES_JOUES = 'z' - 'A' + 1;
+// Characters a single tile can play, from 'A' to the last Latin-1 lower-case form a joker's letter
+// may take ('\xFB', the joker form of a two-letter code).
+inline constexpr int PREMIER_CARACTERE_JOUE = 'A';
+inline constexpr int NB_CARACTERES_JOUES = 0xFB - PREMIER_CARACTERE_JOUE + 1;
 
 // How far the tile assignment stands at one word position.
 enum class EtapePosition : uint8_t {
@@ -49,9 +52,9 @@ struct ScoreAffectation {
 };
 
 struct Balayage {
-  Balayage(TPartie& partie, const TDico& dico, const TIndexAnagrammes* index, const TArbreMots* arbre,
-           TJournal* journal, uint8_t typeQualite, std::vector<PoseTrouvee>& trouvees,
-           TListeSolutions& retenues);
+  Balayage(TPartie& partie, const TDico& dico, const LettresRecherche& lettres, const TIndexAnagrammes* index,
+           const TArbreMots* arbre, TJournal* journal, uint8_t typeQualite,
+           std::vector<PoseTrouvee>& trouvees, TListeSolutions& retenues);
 
   // Preparation of the rack and the scan of the 225 squares.
   void executer(commun::Progression* progression);
@@ -131,6 +134,14 @@ struct Balayage {
   TListeSolutions& retenues;
   int tour = 1;
 
+  // The edition's letters (arrays are sized for the largest edition; the search runs over
+  // `lettres.nombre`).
+  const LettresRecherche lettres;
+  int lettreDeCaractere(char c) const { return lettres.indice[static_cast<unsigned char>(c)]; }
+  char minuscule(char c) const { return lettres.minuscule[static_cast<unsigned char>(c)]; }
+  // The edition's readable form of a text of codes (journal and retained-list texts).
+  std::string lisible(std::string_view codes) const;
+
   // Rack: sorted letters 1..nbJetonsChevalet (blanks first), joker tiles present, slots 1..7.
   int nbJetonsChevalet = 0;
   char tries[TAILLE_SLOTS + 1] = {};
@@ -149,7 +160,7 @@ struct Balayage {
   struct Croix {
     bool calcule = false;
     bool existe = false;  // a board tile touches the square across
-    uint32_t masque = 0;  // letters A..Z giving a valid cross word
+    uint32_t masque = 0;  // letter indexes giving a valid cross word
     int base = 0;         // plain value of the board tiles of the cross word
   };
   Croix croisements[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau];
@@ -166,7 +177,8 @@ struct Balayage {
   int dx = 1, dy = 0;
   int minimum = 0, maximum = 0;
 
-  // One-tile caches by played character 'A'..'z': the candidate of the horizontal one-tile solution.
+  // One-tile caches by played character from PREMIER_CARACTERE_JOUE: the candidate of the horizontal one-tile
+  // solution.
   char cacheMot[NB_CARACTERES_JOUES][TAILLE_MOT] = {};
   uint8_t longueurCache[NB_CARACTERES_JOUES] = {};
   size_t trouveeCache[NB_CARACTERES_JOUES] = {};  // index in `trouvees` of that horizontal solution
@@ -177,14 +189,15 @@ struct Balayage {
   int choix[TAILLE_SLOTS] = {};
   int nbJokers = 0;
   int posJoker[2] = {0, 0};
-  // Classes of the two-joker expansions of a combination.
-  TIndexAnagrammes::Classe memoJokers[NB_LETTRES_ALPHABET][NB_LETTRES_ALPHABET];
+  // Classes of the two-joker expansions of a combination, by first and second letter (row by row, rows of
+  // MAX_LETTRES_RECHERCHE): sized on first use, as only the scan that writes a journal expands jokers.
+  std::vector<TIndexAnagrammes::Classe> memoJokers;
 
   // Geometry of the slot for nbJetons tiles: word positions 1..longueurMot, board letters among them.
   int longueurMot = 0;
   int avant = 0;             // board letters before the first tile
   bool geometrieOk = false;  // every tile falls on the board
-  bool plateauOk = false;    // every board letter is a letter A..Z
+  bool plateauOk = false;    // every board letter is a letter of the edition
   bool estPlateau[TAILLE_MOT] = {};
   char lettreMot[TAILLE_MOT] = {};  // board letter by position
   int colPos[TAILLE_MOT] = {}, ligPos[TAILLE_MOT] = {};
@@ -204,7 +217,7 @@ struct Balayage {
   int derniereLibre = 0;
 
   // Tree walk. The rack's letters still free (by letter) and jokers still free.
-  uint8_t restants[NB_LETTRES_ALPHABET] = {};
+  uint8_t restants[MAX_LETTRES_RECHERCHE] = {};
   int jokersRestants = 0;
   char lettresParcours[TAILLE_MOT] = {};
   // The line from the starting square, by offset: the board letter (0 on a free square) and the letters
@@ -226,7 +239,7 @@ struct Balayage {
   std::vector<MotTrouve> motsTrouves;
   // The letter combinations of the scan, per tile count and in its order.
   struct Combinaison {
-    uint64_t lettresBas = 0, lettresHaut = 0;  // its letters but the jokers, four bits each: A..P, Q..Z
+    uint64_t lettresBas = 0, lettresHaut = 0;  // its letters but the jokers, four bits each: 0..15, 16..
     int nbJokers = 0;
     int posJoker[2] = {0, 0};
   };
@@ -269,9 +282,10 @@ struct Balayage {
   JokersVus jokersVus[TAILLE_JOKERS_VUS];
   int nbJokersVus = 0;
   struct ProfilVu {
-    int lettres = 0;  // 0 no joker, 1 + letter, or 27 + first * 26 + second with first <= second
+    int lettres = 0;  // 0 no joker, 1 + letter, or PROFIL_DEUX_JOKERS + first * MAX + second, first <= second
     int feuilles = 0, auDessus = 0;
   };
+  static constexpr int PROFIL_DEUX_JOKERS = 1 + MAX_LETTRES_RECHERCHE;
   static constexpr int TAILLE_PROFILS_VUS = 64;
   ProfilVu profilsVus[TAILLE_PROFILS_VUS];
   int nbProfilsVus = 0;

@@ -15,11 +15,11 @@ namespace korventil {
 void Balayage::journaliserLettres() {
   std::string lettres;
   for (int i = 1; i <= nbJetons; ++i) lettres += tries[choix[i]];
-  std::string ligneJournal = "      " + lettres;
-  if (!lettresApres.empty()) ligneJournal += "<" + lettresApres;
-  if (!lettresAvant.empty()) ligneJournal += ">" + lettresAvant;
+  std::string ligneJournal = "      " + lisible(lettres);
+  if (!lettresApres.empty()) ligneJournal += "<" + lisible(lettresApres);
+  if (!lettresAvant.empty()) ligneJournal += ">" + lisible(lettresAvant);
   journal->Journaliser(false, ligneJournal);
-  journal->Journaliser(true, "=>" + TrierLettres(lettres + lettresApres + lettresAvant));
+  journal->Journaliser(true, "=>" + lisible(TrierLettres(lettres + lettresApres + lettresAvant)));
 }
 
 void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
@@ -30,7 +30,7 @@ void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
     if (static_cast<int>(vue.size()) != longueurMot) continue;
     std::memcpy(motCourant + 1, vue.data(), static_cast<size_t>(longueurMot));
     mot = motCourant;  // 1-based
-    if (journal) journal->Journaliser(false, "        " + std::string(vue) + ": ");
+    if (journal) journal->Journaliser(false, "        " + lisible(vue) + ": ");
     bool vaBien = true;
     for (int position = 1; position <= longueurMot && vaBien; ++position)
       if (estPlateau[position] && mot[position] != lettreMot[position]) vaBien = false;
@@ -54,8 +54,8 @@ void Balayage::TesterAnagrammes(const TIndexAnagrammes::Classe& classe) {
     }
     while (AffecterJetons()) {
       if (journal)
-        journal->Journaliser(false,
-                             "          " + std::string(candidat + 1, static_cast<size_t>(longueurMot)));
+        journal->Journaliser(
+            false, "          " + lisible(std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
       enregistrerAffectation();
     }
   }
@@ -72,8 +72,7 @@ bool Balayage::convient(int numeroSlot, int position) const {
 void Balayage::PoserJetonMot(int position, int vus) {
   const int numeroSlot = slot[position];
   const char lettre = mot[position];
-  candidat[position] =
-      jokerSlot[numeroSlot] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
+  candidat[position] = jokerSlot[numeroSlot] ? minuscule(lettre) : lettre;
   const int rang = position - vus;
   if (rang >= 1 && rang <= TAILLE_SELECTION) selection[static_cast<size_t>(rang)] = jetonSlot[numeroSlot];
   utilise[numeroSlot] = true;
@@ -169,9 +168,10 @@ bool Balayage::AffecterJetons() {
 
 namespace {
 
-// A letter A..Z that the cross word of `croix` accepts, or any letter where no cross word forms.
-bool croisementAccepte(const Balayage::Croix& croix, char lettre) {
-  return !croix.existe || (lettre >= 'A' && lettre <= 'Z' && (croix.masque >> (lettre - 'A') & 1u));
+// A letter (index, -1 for none) that the cross word of `croix` accepts, or any letter where no cross
+// word forms.
+bool croisementAccepte(const Balayage::Croix& croix, int lettre) {
+  return !croix.existe || (lettre >= 0 && (croix.masque >> lettre & 1u));
 }
 
 }  // namespace
@@ -179,7 +179,8 @@ bool croisementAccepte(const Balayage::Croix& croix, char lettre) {
 bool Balayage::croisementsValables() {
   for (int position = 1; position <= longueurMot; ++position) {
     if (estPlateau[position]) continue;
-    if (!croisementAccepte(croixDe(colPos[position], ligPos[position]), mot[position])) return false;
+    if (!croisementAccepte(croixDe(colPos[position], ligPos[position]), lettreDeCaractere(mot[position])))
+      return false;
   }
   return true;
 }
@@ -208,8 +209,8 @@ const Balayage::Croix& Balayage::calculerCroix(int c, int l) {
     croix.base += valeur[c + o * cx][l + o * cy];
   }
   if (longueur > TaillePlateau) return croix;
-  for (int lettre = 0; lettre < NB_LETTRES_ALPHABET; ++lettre) {
-    texte[debut] = static_cast<char>('A' + lettre);
+  for (int lettre = 0; lettre < lettres.nombre; ++lettre) {
+    texte[debut] = lettres.caractere[lettre];
     if (dico.EstValide(std::string_view(texte, static_cast<size_t>(longueur)))) croix.masque |= 1u << lettre;
   }
   return croix;
@@ -234,7 +235,7 @@ inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
     ++rang;
     const int c = colPos[position], l = ligPos[position];
     const Croix& croix = croixDe(c, l);
-    if (!croisementAccepte(croix, mot[position])) return false;
+    if (!croisementAccepte(croix, lettreDeCaractere(mot[position]))) return false;
     const int valeurJeton = valeurDeJeton[selection[static_cast<size_t>(rang)]];
     const uint8_t prime = primeCase(c, l);
     valeurPosee += valeurJeton;
@@ -254,8 +255,8 @@ inline bool Balayage::retenirUnJeton(int score) {
   char joue = 0;
   for (int position = 1; position <= longueurMot; ++position)
     if (!estPlateau[position]) joue = candidat[position];
-  const int indice = joue - 'A';
-  if (indice < 0 || indice >= NB_CARACTERES_JOUES) return true;
+  const int indice = static_cast<unsigned char>(joue) - PREMIER_CARACTERE_JOUE;
+  if (indice < 0 || indice >= lettres.caracteresJoues) return true;
   const std::string_view candidatVue(candidat + 1, static_cast<size_t>(longueurMot));
   if (direction == DIRECTION_HORIZONTALE) {
     std::memcpy(cacheMot[indice], candidat + 1, static_cast<size_t>(longueurMot));
@@ -273,7 +274,8 @@ inline bool Balayage::retenirUnJeton(int score) {
       journal->Journaliser(false,
                            " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
                            "finalement CETTE solution).");
-    const int ancien = retenues.indiceDe(texteRetenu(horizontal, DIRECTION_HORIZONTALE, colonne, ligne));
+    const int ancien =
+        retenues.indiceDe(texteRetenu(lisible(horizontal), DIRECTION_HORIZONTALE, colonne, ligne));
     if (ancien >= 0) {
       retenues.supprimer(ancien);
       --partie.NbSolutions[tour];
@@ -304,9 +306,13 @@ inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
       ecrireCleSolution(pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
                         std::string_view(position, static_cast<size_t>(longueurPosition)),
                         std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
+  // Capitals by the Latin-1 table. A key's letters are the edition's, whose lower-case forms all lie in
+  // a..z and 0xE0..0xFE (less 0xF7), where the table subtracts 32: kept as arithmetic, which compiles to
+  // vector code, as this runs for every stored placement.
   for (int i = 0; i < pose.longueurCle; ++i) {
-    const char c = pose.cle[i];
-    pose.cleMajuscules[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    const auto c = static_cast<unsigned char>(pose.cle[i]);
+    const bool basse = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+    pose.cleMajuscules[i] = static_cast<char>(basse ? c - 32 : c);
   }
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
@@ -331,8 +337,8 @@ inline void Balayage::noterStatistiques(int score, const PaireJokers& lettresJok
     partie.TopMax = std::max(partie.TopMax, partie.ScoreTop[tour]);
   }
   if (typeQualite != QualiteTop) return;
-  std::string texte = texteRetenu(std::string_view(candidat + 1, static_cast<size_t>(longueurMot)), direction,
-                                  colonne, ligne);
+  std::string texte = texteRetenu(lisible(std::string_view(candidat + 1, static_cast<size_t>(longueurMot))),
+                                  direction, colonne, ligne);
   if (retenues.indiceDe(texte) >= 0) return;
   PaireJokers jokersRack{0, jokers[0], jokers[1]};
   auto solution = std::make_shared<TSolution>(std::string(mot + 1, static_cast<size_t>(longueurMot)),

@@ -19,7 +19,7 @@ namespace korventil {
 
 namespace {
 
-// Letter counts packed four bits a letter, letters 0..15 then 16..25: at most seven of a letter.
+// Letter counts packed four bits a letter index, 0..15 then 16..31: at most seven of a letter.
 struct Compte {
   uint64_t bas = 0, haut = 0;
   void ajouter(int lettre) {
@@ -69,11 +69,10 @@ void Balayage::preparerCombinaisons() {
   std::fill(std::begin(restants), std::end(restants), uint8_t{0});
   jokersRestants = 0;
   for (int i = 1; i <= nbJetonsChevalet; ++i) {
-    char lettre = tries[i];
-    if (lettre >= 'a' && lettre <= 'z') lettre = static_cast<char>(lettre - 32);
-    if (lettre >= 'A' && lettre <= 'Z') {
-      ++restants[lettre - 'A'];
-      masqueRestants |= 1u << (lettre - 'A');
+    const int lettre = lettreDeCaractere(tries[i]);
+    if (lettre >= 0) {
+      ++restants[lettre];
+      masqueRestants |= 1u << lettre;
     } else if (i <= 2 && tries[i] == ' ')
       ++jokersRestants;
   }
@@ -81,16 +80,15 @@ void Balayage::preparerCombinaisons() {
   auto enregistrer = [&](int nombre) {
     Combinaison combinaison;
     for (int i = 1; i <= nombre; ++i) {
-      char lettre = tries[indices[i]];
-      if (i <= 2 && lettre == ' ') {
+      if (i <= 2 && tries[indices[i]] == ' ') {
         combinaison.posJoker[combinaison.nbJokers++] = indices[i];
         continue;
       }
-      if (lettre >= 'a' && lettre <= 'z') lettre = static_cast<char>(lettre - 32);
+      const int lettre = lettreDeCaractere(tries[indices[i]]);
       // A character that is no letter spells no word.
-      if (lettre < 'A' || lettre > 'Z') return;
+      if (lettre < 0) return;
       Compte compte{combinaison.lettresBas, combinaison.lettresHaut};
-      compte.ajouter(lettre - 'A');
+      compte.ajouter(lettre);
       combinaison.lettresBas = compte.bas;
       combinaison.lettresHaut = compte.haut;
     }
@@ -115,7 +113,7 @@ void Balayage::balayerCaseArbre(int c, int l) {
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
-  std::fill(std::begin(longueurCache), std::end(longueurCache), uint8_t{0});
+  std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
   for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
     direction = d;
     dx = pasColonne(d);
@@ -144,10 +142,11 @@ void Balayage::parcourirLigne() {
   uint32_t noeud = TArbreMots::RACINE;
   int longueur = 0;
   for (int j = avantCase; j >= 1; --j) {
-    const char lettre = car[colonne - j * dx][ligne - j * dy];
-    if (lettre < 'A' || lettre > 'Z' || !(arbre->suites(noeud) >> (lettre - 'A') & 1u)) return;
-    noeud = arbre->enfant(noeud, lettre - 'A');
-    lettresParcours[longueur++] = lettre;
+    const char caractere = car[colonne - j * dx][ligne - j * dy];
+    const int lettre = lettreDeCaractere(caractere);
+    if (lettre < 0 || !(arbre->suites(noeud) >> lettre & 1u)) return;
+    noeud = arbre->enfant(noeud, lettre);
+    lettresParcours[longueur++] = caractere;
   }
   if (maximum < 1) return;
   longueurLigne = 0;
@@ -164,7 +163,8 @@ void Balayage::parcourirLigne() {
   ancre = minimum - 1 < longueurLigne && !lettreLigne[minimum - 1] ? minimum - 1 : 0;
   masqueAncre = masqueLigne[ancre] & (jokersRestants ? TArbreMots::TOUTES_LETTRES : masqueRestants);
   const char apres = ancre + 1 < longueurLigne ? lettreLigne[ancre + 1] : 0;
-  bitApresAncre = apres >= 'A' && apres <= 'Z' ? 1u << (apres - 'A') : 0;
+  const int lettreApres = apres ? lettreDeCaractere(apres) : -1;
+  bitApresAncre = lettreApres >= 0 ? 1u << lettreApres : 0;
   if (peutAtteindreAncre(noeud, 0)) prolonger(noeud, 0, 0, longueur);
 }
 
@@ -183,18 +183,18 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
       --jokersRestants;
     else if (--restants[lettre] == 0)
       masqueRestants &= ~(1u << lettre);
-    lettresParcours[longueur] = static_cast<char>('A' + lettre);
+    lettresParcours[longueur] = lettres.caractere[lettre];
     uint32_t suivant = arbre->enfant(noeud, lettre);
     int d = decalage + 1, fin = longueur + 1;
     bool suite = true;
     for (; d < longueurLigne && lettreLigne[d]; ++d) {
       const char lettrePlateau = lettreLigne[d];
-      if (lettrePlateau < 'A' || lettrePlateau > 'Z' ||
-          !(arbre->suites(suivant) >> (lettrePlateau - 'A') & 1u)) {
+      const int indicePlateau = lettreDeCaractere(lettrePlateau);
+      if (indicePlateau < 0 || !(arbre->suites(suivant) >> indicePlateau & 1u)) {
         suite = false;
         break;
       }
-      suivant = arbre->enfant(suivant, lettrePlateau - 'A');
+      suivant = arbre->enfant(suivant, indicePlateau);
       lettresParcours[fin++] = lettrePlateau;
     }
     if (suite) {
@@ -229,7 +229,7 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
   nbProfilsVus = 0;
   Compte libres;
   for (int position = 1; position <= longueurMot; ++position)
-    if (!estPlateau[position]) libres.ajouter(lettres[position - 1] - 'A');
+    if (!estPlateau[position]) libres.ajouter(lettreDeCaractere(lettres[position - 1]));
   for (const Combinaison& combinaison : combinaisons[nombre]) {
     Compte reste;
     if (!retrancher(libres, Compte{combinaison.lettresBas, combinaison.lettresHaut}, reste)) continue;
@@ -239,9 +239,10 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
     const int premiere = nbJokers > 0 ? prendrePlusPetite(reste) : 0;
     const int seconde = nbJokers > 1 ? prendrePlusPetite(reste) : 0;
     // One tile: the one-tile rule reads and writes what each assignment leaves, so each is recorded.
-    if (nombre > 1 && !commencerProfil(nbJokers == 0   ? 0
-                                       : nbJokers == 1 ? 1 + premiere
-                                                       : 27 + premiere * NB_LETTRES_ALPHABET + seconde))
+    if (nombre > 1 &&
+        !commencerProfil(nbJokers == 0   ? 0
+                         : nbJokers == 1 ? 1 + premiere
+                                         : PROFIL_DEUX_JOKERS + premiere * MAX_LETTRES_RECHERCHE + seconde))
       continue;
     if (nbJokers == 0) {
       essayerMot(lettres);
@@ -340,8 +341,7 @@ void Balayage::affecterDepuis(int position, int rang) {
     utilise[s] = true;
     const uint32_t bit = jokerSlot[s] ? 1u << position : 0u;
     masqueJokersEnCours |= bit;
-    candidat[position] =
-        jokerSlot[s] && lettre >= 'A' && lettre <= 'Z' ? static_cast<char>(lettre + 32) : lettre;
+    candidat[position] = jokerSlot[s] ? minuscule(lettre) : lettre;
     if (rang <= TAILLE_SELECTION) selection[static_cast<size_t>(rang)] = jetonSlot[s];
     affecterDepuis(position + 1, rang + 1);
     masqueJokersEnCours &= ~bit;

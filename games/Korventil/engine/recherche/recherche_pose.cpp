@@ -7,6 +7,7 @@
 
 #include "core/progression.h"
 #include "engine/dico/dico.h"
+#include "engine/langue.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/journal.h"
 #include "engine/rapports/rapports.h"
@@ -15,7 +16,9 @@
 
 namespace korventil {
 
-TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), arbre_(dico) { trouvees_.reserve(4096); }
+TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), lettres_(dico.edition()), arbre_(dico) {
+  trouvees_.reserve(4096);
+}
 
 TRecherchePose::~TRecherchePose() = default;
 
@@ -38,7 +41,7 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   partie.Rang[partie.Tour] = 1;
 
   TJournal* journal = contexte.journal && contexte.journal->ecrit() ? contexte.journal : nullptr;
-  Balayage balayage(partie, dico_, journal ? &index() : nullptr, &arbre_, journal,
+  Balayage balayage(partie, dico_, lettres_, journal ? &index() : nullptr, &arbre_, journal,
                     contexte.qualite.TypeQualite(), trouvees_, retenues);
   balayage.executer(contexte.progression);
 
@@ -89,9 +92,26 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   liste.definirTriee(std::move(entrees));
 }
 
-Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TIndexAnagrammes* indexAnagrammes,
-                   const TArbreMots* arbreMots, TJournal* journalRecherche, uint8_t type,
-                   std::vector<PoseTrouvee>& posesTrouvees, TListeSolutions& solutionsRetenues)
+LettresRecherche::LettresRecherche(const Edition& edition) {
+  nombre = std::clamp(edition.nombreLettres - CODE_JOKER, 0, MAX_LETTRES_RECHERCHE);
+  for (int lettre = 0; lettre < nombre; ++lettre)
+    caractere[lettre] = edition.caractere[static_cast<size_t>(lettre + CODE_JOKER + 1)];
+  for (int octet = 0; octet < 256; ++octet) {
+    const char c = static_cast<char>(static_cast<unsigned char>(octet));
+    minuscule[octet] = minusculeCode(c);
+    const uint8_t code = edition.codeDeCaractere(majusculeCode(c));
+    indice[octet] =
+        static_cast<int8_t>(code > CODE_JOKER && code - CODE_JOKER <= nombre ? code - CODE_JOKER - 1 : -1);
+    if (indice[octet] >= 0)
+      caracteresJoues =
+          std::max(caracteresJoues, std::min(octet - PREMIER_CARACTERE_JOUE + 1, NB_CARACTERES_JOUES));
+  }
+}
+
+Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const LettresRecherche& lettresEdition,
+                   const TIndexAnagrammes* indexAnagrammes, const TArbreMots* arbreMots,
+                   TJournal* journalRecherche, uint8_t type, std::vector<PoseTrouvee>& posesTrouvees,
+                   TListeSolutions& solutionsRetenues)
     : partie(partieJouee),
       dico(dicoRecherche),
       index(indexAnagrammes),
@@ -100,7 +120,8 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const TInde
       typeQualite(type),
       trouvees(posesTrouvees),
       retenues(solutionsRetenues),
-      tour(partieJouee.Tour) {
+      tour(partieJouee.Tour),
+      lettres(lettresEdition) {
   for (int c = 0; c < TaillePlateau; ++c)
     for (int l = 0; l < TaillePlateau; ++l) {
       tuile[c][l] = partie.Plateau[c][l];
@@ -132,8 +153,9 @@ void Balayage::preparerChevalet() {
   }
   if (journal) {
     journal->Journaliser(true, std::string(80, '-'));
-    journal->Journaliser(true, partie.TexteTirage[tour] + "=>" +
-                                   std::string(tries + 1, static_cast<size_t>(nbJetonsChevalet)));
+    journal->Journaliser(true,
+                         lisible(partie.TexteTirage[tour]) + "=>" +
+                             lisible(std::string_view(tries + 1, static_cast<size_t>(nbJetonsChevalet))));
   }
 }
 
@@ -163,7 +185,7 @@ void Balayage::balayerCase(int c, int l) {
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
-  std::fill(std::begin(longueurCache), std::end(longueurCache), uint8_t{0});
+  std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
   for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
     direction = d;
     dx = pasColonne(d);
@@ -258,8 +280,9 @@ void Balayage::preparerPose(int nombre) {
     estPlateau[position] = true;
     lettreMot[position] = lettre;
     sommePlateau += valeur[c][l];
-    if (lettre >= 'A' && lettre <= 'Z')
-      clePlateau += cleLettre(lettre - 'A');
+    const int indice = lettreDeCaractere(lettre);
+    if (indice >= 0)
+      clePlateau += cleLettre(indice);
     else
       plateauOk = false;
   };
@@ -296,17 +319,11 @@ void Balayage::definirJoker(uint8_t jeton, uint8_t code) {
     if (jetonSlot[s] == jeton) lettreSlot[s] = lettre;
 }
 
+std::string Balayage::lisible(std::string_view codes) const { return partie.edition().lisible(codes); }
+
 namespace {
 
-// Key of a rack or board character: letters of either case; anything else has no key.
-bool cleCaractere(char caractere, CleMultiset& cle) {
-  if (caractere >= 'a' && caractere <= 'z') caractere = static_cast<char>(caractere - 32);
-  if (caractere < 'A' || caractere > 'Z') return false;
-  cle += cleLettre(caractere - 'A');
-  return true;
-}
-
-// Letter code of the letter A + `lettre`: the codes of A..Z follow the joker's.
+// Letter code of the letter index `lettre`: the letters' codes follow the joker's.
 uint8_t codeLettre(int lettre) { return static_cast<uint8_t>(CODE_JOKER + 1 + lettre); }
 
 }  // namespace
@@ -333,7 +350,12 @@ void Balayage::DevelopperJokers() {
   for (int i = 1; i <= nbJetons; ++i) {
     if (nbJokers > 0 && choix[i] == posJoker[0]) continue;
     if (nbJokers > 1 && choix[i] == posJoker[1]) continue;
-    if (!cleCaractere(tries[choix[i]], fixe)) cleOk = false;
+    // A rack or board character of either case has its letter's key; anything else has none.
+    const int lettre = lettreDeCaractere(tries[choix[i]]);
+    if (lettre >= 0)
+      fixe += cleLettre(lettre);
+    else
+      cleOk = false;
   }
   auto chercher = [&](const CleMultiset& cle) {
     return cleOk ? index->chercher(cle) : TIndexAnagrammes::Classe{};
@@ -346,8 +368,8 @@ void Balayage::DevelopperJokers() {
   if (nbJokers == 0) {
     tester(chercher(fixe));
   } else if (nbJokers == 1) {
-    for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
-      tries[posJoker[0]] = static_cast<char>('A' + l1);
+    for (int l1 = 0; l1 < lettres.nombre; ++l1) {
+      tries[posJoker[0]] = lettres.caractere[l1];
       const TIndexAnagrammes::Classe classe = chercher(fixe + cleLettre(l1));
       // The joker's letter matters only to the words of a class.
       if (!classe.mots.empty()) definirJoker(jokers[0], codeLettre(l1));
@@ -356,22 +378,25 @@ void Balayage::DevelopperJokers() {
   } else {
     // Both orders of two letters spell the same multiset: each pair is looked up once, and a first
     // letter that no class completes skips its whole row.
-    auto& classes = memoJokers;
-    bool completable[NB_LETTRES_ALPHABET];
-    for (int l1 = 0; l1 < NB_LETTRES_ALPHABET; ++l1) {
-      tries[posJoker[0]] = static_cast<char>('A' + l1);
+    memoJokers.resize(MAX_LETTRES_RECHERCHE * MAX_LETTRES_RECHERCHE);
+    auto classes = [&](int l1, int l2) -> TIndexAnagrammes::Classe& {
+      return memoJokers[static_cast<size_t>(l1 * MAX_LETTRES_RECHERCHE + l2)];
+    };
+    bool completable[MAX_LETTRES_RECHERCHE];
+    for (int l1 = 0; l1 < lettres.nombre; ++l1) {
+      tries[posJoker[0]] = lettres.caractere[l1];
       // The jokers' letters matter only to the words of a class.
       definirJoker(jokers[0], codeLettre(l1));
       const CleMultiset avecL1 = fixe + cleLettre(l1);
       completable[l1] = cleOk && index->peutCompleter(avecL1);
       if (!completable[l1] && !journal) continue;
-      for (int l2 = 0; l2 < NB_LETTRES_ALPHABET; ++l2) {
-        tries[posJoker[1]] = static_cast<char>('A' + l2);
+      for (int l2 = 0; l2 < lettres.nombre; ++l2) {
+        tries[posJoker[1]] = lettres.caractere[l2];
         if (l2 >= l1)
-          classes[l1][l2] = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
+          classes(l1, l2) = completable[l1] ? chercher(avecL1 + cleLettre(l2)) : TIndexAnagrammes::Classe{};
         const TIndexAnagrammes::Classe vide{};
         const TIndexAnagrammes::Classe& classe =
-            l2 >= l1 ? classes[l1][l2] : (completable[l2] ? classes[l2][l1] : vide);
+            l2 >= l1 ? classes(l1, l2) : (completable[l2] ? classes(l2, l1) : vide);
         if (!classe.mots.empty()) definirJoker(jokers[1], codeLettre(l2));
         tester(classe);
       }

@@ -12,6 +12,7 @@
 #include "engine/dico/index_anagrammes.h"
 #include "engine/partie/qualite.h"
 #include "engine/partie/solution.h"
+#include "engine/recherche/lettres_recherche.h"
 #include "engine/recherche/listesolutions.h"
 
 namespace korventil {
@@ -66,6 +67,7 @@ class TRecherchePose {
   void classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack);
 
   const TDico& dico_;
+  const LettresRecherche lettres_;  // the list's edition
   mutable std::unique_ptr<TIndexAnagrammes> index_;
   TArbreMots arbre_;
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little

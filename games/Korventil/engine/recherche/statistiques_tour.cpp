@@ -12,9 +12,12 @@
 
 namespace korventil {
 
-void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions& retenues) {
+void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions& retenues,
+                            const Edition& edition) {
   const TSolution& s = liste.Solution(i);
-  retenues.ajouter(texteRetenu(motDeCle(liste.texte(i)), s.Direction, s.Colonne, s.Ligne), liste[i].Solution);
+  // The whole word part of the key, read as the player reads it.
+  retenues.ajouter(texteRetenu(edition.lisible(motDeCle(liste.texte(i))), s.Direction, s.Colonne, s.Ligne),
+                   liste[i].Solution);
 }
 
 void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
@@ -33,13 +36,13 @@ void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolu
         partie.TopTour = score;
         retenues.vider();
       }
-      AjouterSolutionRetenue(liste, i, retenues);
+      AjouterSolutionRetenue(liste, i, retenues, partie.edition());
     }
   } else if (qualite.TypeQualite() == QualiteRang) {
     if (liste.vide()) return;
     const int i = std::min(liste.nombre() * (100 - pourcentage) / 100, liste.nombre() - 1);
     partie.TopTour = scoreDeCle(liste.texte(i));
-    AjouterSolutionRetenue(liste, i, retenues);
+    AjouterSolutionRetenue(liste, i, retenues, partie.edition());
   }
 }
 

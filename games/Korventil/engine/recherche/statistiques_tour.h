@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/edition.h"
 #include "engine/partie/qualite.h"
 #include "engine/recherche/listesolutions.h"
 
@@ -20,7 +21,9 @@ void terminerRecherche(TPartie& partie, const TListeSolutions& liste, TListeSolu
 void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,
                        const TQualitePose& qualite);
 
-// Adds the entry `i` of the sorted list to the retained list under "word : direction en position".
-void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions& retenues);
+// Adds the entry `i` of the sorted list to the retained list under "word : direction en position", the
+// word in the edition's readable form.
+void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions& retenues,
+                            const Edition& edition);
 
 }  // namespace korventil

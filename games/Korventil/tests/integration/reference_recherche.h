@@ -8,6 +8,7 @@
 
 #include "engine/dico/dico.h"
 #include "engine/dico/fichier_index.h"
+#include "engine/langue.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/rapports.h"
 #include "engine/recherche/listesolutions.h"
@@ -28,8 +29,9 @@ struct Recherche {
   int mini = 0, maxi = 0, k = 0;
   std::vector<int> p;
   std::vector<int> positionsJokers;
-  std::string cacheMot[58];
-  std::string cacheCle[58];  // key under which that horizontal solution entered the list, if it did
+  // By played character (a byte of the edition, either case).
+  std::string cacheMot[256];
+  std::string cacheCle[256];  // key under which that horizontal solution entered the list, if it did
 
   bool occupee(int o) const {
     const int c = col + o * pasColonne(dir), l = lig + o * pasLigne(dir);
@@ -128,18 +130,19 @@ struct Recherche {
     if (positionsJokers.empty()) {
       anagrammes();
     } else if (positionsJokers.size() == 1) {
-      for (char a = 'A'; a <= 'Z'; ++a) {
-        lettre(positionsJokers[0], a);
-        joker(jokers[0], static_cast<uint8_t>(a - 'A' + 2));
+      // Every letter code of the edition after the joker's, in order.
+      for (int a = 2; a <= g.edition().nombreLettres; ++a) {
+        lettre(positionsJokers[0], g.edition().caractere[static_cast<size_t>(a)]);
+        joker(jokers[0], static_cast<uint8_t>(a));
         anagrammes();
       }
     } else {
-      for (char a = 'A'; a <= 'Z'; ++a)
-        for (char b = 'A'; b <= 'Z'; ++b) {
-          lettre(positionsJokers[0], a);
-          joker(jokers[0], static_cast<uint8_t>(a - 'A' + 2));
-          lettre(positionsJokers[1], b);
-          joker(jokers[1], static_cast<uint8_t>(b - 'A' + 2));
+      for (int a = 2; a <= g.edition().nombreLettres; ++a)
+        for (int b = 2; b <= g.edition().nombreLettres; ++b) {
+          lettre(positionsJokers[0], g.edition().caractere[static_cast<size_t>(a)]);
+          joker(jokers[0], static_cast<uint8_t>(a));
+          lettre(positionsJokers[1], g.edition().caractere[static_cast<size_t>(b)]);
+          joker(jokers[1], static_cast<uint8_t>(b));
           anagrammes();
         }
     }
@@ -227,7 +230,7 @@ struct Recherche {
       if (!slots[position]) continue;
       const uint8_t jeton = g.Chevalet[slots[position]];
       selection[static_cast<size_t>(++i)] = jeton;
-      if (g.estJoker(jeton)) candidat[position - 1] = static_cast<char>(candidat[position - 1] + 32);
+      if (g.estJoker(jeton)) candidat[position - 1] = minusculeCode(candidat[position - 1]);
     }
     if (!g.VerifierMots(col, lig, dir, selection, 1, k, 0)) return;
     const int score = g.CalculerScore(col, lig, dir, selection, 1, k);
@@ -236,19 +239,19 @@ struct Recherche {
       char ch = 0;
       for (size_t position = 1; position <= mot.size(); ++position)
         if (slots[position]) ch = candidat[position - 1];
-      std::string& cache = cacheMot[ch - 'A'];
+      std::string& cache = cacheMot[static_cast<unsigned char>(ch)];
       if (dir == 1) {
         cache = candidat;
-        cleHorizontale = &cacheCle[ch - 'A'];
+        cleHorizontale = &cacheCle[static_cast<unsigned char>(ch)];
         cleHorizontale->clear();
       } else if (!cache.empty()) {
         if (candidat.size() > cache.size() || (candidat.size() == cache.size() && candidat < cache)) {
-          const int ancien = retenues.indiceDe(texteRetenu(cache, 1, col, lig));
+          const int ancien = retenues.indiceDe(texteRetenu(g.edition().lisible(cache), 1, col, lig));
           if (ancien >= 0) {
             retenues.supprimer(ancien);
             --g.NbSolutions[t];
             if (g.ScorePropose[t] < score) --g.Rang[t];
-            const std::string& cle = cacheCle[ch - 'A'];
+            const std::string& cle = cacheCle[static_cast<unsigned char>(ch)];
             if (!cle.empty()) liste.supprimer(liste.indiceDe(cle));
           }
         } else {
@@ -271,7 +274,7 @@ struct Recherche {
         retenues.vider();
         g.ScoreTop[t] = score;
       }
-      const std::string texte = texteRetenu(candidat, dir, col, lig);
+      const std::string texte = texteRetenu(g.edition().lisible(candidat), dir, col, lig);
       if (retenues.indiceDe(texte) < 0) retenues.ajouter(texte, std::make_shared<TSolution>(*solution));
     }
   }
