@@ -40,27 +40,14 @@ namespace {
 const char* const VERSION = "1.0.0";
 const char* const SOUS_VERSION = ".1";
 
-// The engine's texts break lines with a carriage return.
+}  // namespace
+
 QString texteQt(const std::string& texte) {
   QString s = QString::fromStdString(texte);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
 }
-
-// Holds the turn's countdown for the life of a box or a modal window.
-class TenueDelai {
- public:
-  explicit TenueDelai(TControleur& c) : c_(c) { c_.suspendreDelai(); }
-  ~TenueDelai() { c_.reprendreDelai(); }
-  TenueDelai(const TenueDelai&) = delete;
-  TenueDelai& operator=(const TenueDelai&) = delete;
-
- private:
-  TControleur& c_;
-};
-
-}  // namespace
 
 TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::Aleatoire& alea,
                      const commun::Horloge& horloge, QWidget* parent)

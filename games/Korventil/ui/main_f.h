@@ -33,6 +33,8 @@ namespace korventil {
 // compact match sheet and the window frame (`cadre` pixels), at least 424, and the board square above
 // the bars (`barres` pixels high).
 QSize tailleClientParDefaut(const QSize& ecran, int cadre, int barres);
+// An engine text for a box: its carriage returns (alone or before a line feed) become line feeds.
+QString texteQt(const std::string& texte);
 // The clock panel's colour: green while time remains ("+"), red once it is over ("-"), else black.
 QColor couleurChrono(const QString& texte);
 

@@ -12,28 +12,6 @@
 
 namespace korventil {
 
-namespace {
-
-// Holds the turn's countdown while a tool window is open.
-class TenueOutil {
- public:
-  explicit TenueOutil(TControleur& c) : c_(c) { c_.suspendreDelai(); }
-  ~TenueOutil() { c_.reprendreDelai(); }
-  TenueOutil(const TenueOutil&) = delete;
-  TenueOutil& operator=(const TenueOutil&) = delete;
-
- private:
-  TControleur& c_;
-};
-
-QString texteBoite(const std::string& texte) {
-  QString s = QString::fromStdString(texte);
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
-
-}  // namespace
-
 void TFormMain::creerMenusOutils(QMenu* actions, QMenu* affichage) {
   // Built once the word list is there, for the whole run; the search window is reused.
   defi_ = std::make_unique<TDefi15Lettres>(*partie_.Dico, partie_.edition());
@@ -64,12 +42,12 @@ void TFormMain::creerMenusOutils(QMenu* actions, QMenu* affichage) {
 }
 
 void TFormMain::afficherRechercheMots() {
-  TenueOutil tenue(controleur_);
+  TenueDelai tenue(controleur_);
   rechercheMots_->exec();
 }
 
 void TFormMain::afficherListeMots() {
-  TenueOutil tenue(controleur_);
+  TenueDelai tenue(controleur_);
   TFormListeMots liste(*partie_.Dico, dossier_, this);
   liste.exec();
 }
@@ -103,10 +81,9 @@ bool TFormMain::VerifierDefi(const TPartie& partie) {
   const TDefi15Lettres::Verification v =
       defi_->VerifierDefi(partie, controleur_.fichierReglages(), dossier_ / FICHIER_DEFIS, horloge_);
   if (!v.enregistre) return false;
-  TenueOutil tenue(controleur_);
-  commun::informer(nullptr, texteBoite(v.message), QString::fromUtf8(TITRE_DEFI));
-  if (!v.ecriture)
-    commun::signalerErreur(this, texteBoite(v.ecriture.erreur()), QString::fromUtf8(TITRE_DEFI));
+  TenueDelai tenue(controleur_);
+  commun::informer(nullptr, texteQt(v.message), QString::fromUtf8(TITRE_DEFI));
+  if (!v.ecriture) commun::signalerErreur(this, texteQt(v.ecriture.erreur()), QString::fromUtf8(TITRE_DEFI));
   return true;
 }
 

@@ -17,18 +17,6 @@ namespace korventil {
 
 namespace {
 
-// Holds the turn's countdown while a modal window of the tools is open.
-class TenueOutil {
- public:
-  explicit TenueOutil(TControleur& c) : c_(c) { c_.suspendreDelai(); }
-  ~TenueOutil() { c_.reprendreDelai(); }
-  TenueOutil(const TenueOutil&) = delete;
-  TenueOutil& operator=(const TenueOutil&) = delete;
-
- private:
-  TControleur& c_;
-};
-
 QMenu* menuNomme(QMenuBar* barre, const QString& titre) {
   for (QAction* a : barre->actions())
     if (a->menu() && a->text() == titre) return a->menu();
@@ -107,7 +95,7 @@ void TFormMain::afficherGraphe(bool visible) {
 }
 
 void TFormMain::rechercherDefinition(const QString& mot) {
-  TenueOutil tenue(controleur_);
+  TenueDelai tenue(controleur_);
   if (!mot.isEmpty()) definition_->definirMot(mot);
   definition_->exec();
   controleur_.reglages.sourceDefinition = definition_->indiceSource();
@@ -121,7 +109,7 @@ void TFormMain::proposerTirage() {
   std::optional<TSaisieTirage> saisie = controleur_.commencerSaisieTirage();
   if (!saisie) return;
   {
-    TenueOutil tenue(controleur_);
+    TenueDelai tenue(controleur_);
     TFormSaisieTirage fenetre(*saisie, partie_.edition(), this);
     fenetre.exec();
   }
@@ -130,7 +118,7 @@ void TFormMain::proposerTirage() {
 }
 
 void TFormMain::afficherSituationJetons() {
-  TenueOutil tenue(controleur_);
+  TenueDelai tenue(controleur_);
   // A new window each time, built from the count of this moment.
   TFormSituationJetons fenetre(controleur_.situationJetons(), partie_.edition(), this);
   fenetre.exec();

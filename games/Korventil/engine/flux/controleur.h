@@ -181,4 +181,16 @@ class TControleur {
   std::string statut_, statutSolutions_, texteChrono_;
 };
 
+// Holds the turn's countdown for the life of a box or a modal window.
+class TenueDelai {
+ public:
+  explicit TenueDelai(TControleur& c) : c_(c) { c_.suspendreDelai(); }
+  ~TenueDelai() { c_.reprendreDelai(); }
+  TenueDelai(const TenueDelai&) = delete;
+  TenueDelai& operator=(const TenueDelai&) = delete;
+
+ private:
+  TControleur& c_;
+};
+
 }  // namespace korventil

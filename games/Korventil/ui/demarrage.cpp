@@ -1,0 +1,40 @@
+#include "ui/demarrage.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "qt/application.h"
+#include "ui/main_f.h"
+#include "ui/patience_f.h"
+
+namespace korventil {
+
+int lancerProgramme(int argc, char* argv[], const Edition& edition, const TableLettres& lettres) {
+  QApplication app(argc, argv);
+  commun::preparerApplication(
+      app, QString::fromUtf8(edition.programme.data(), static_cast<qsizetype>(edition.programme.size())));
+  const std::filesystem::path dossier = QCoreApplication::applicationDirPath().toStdString();
+  const TDico dico = chargerDicoAvecPatience(edition, lettres, dossier);
+  // Without its word list the game cannot be played; the load has said why.
+  if (!dico.Charge()) return 1;
+  // A fixed start: the games differ by the stored bag order and how long it was mixed.
+  commun::AleatoireDefaut alea;
+  commun::HorlogeSysteme horloge;
+  TFormMain fenetre(dico, dossier, alea, horloge);
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran && !fenetre.verifierEcran(ecran->size())) return 0;
+  fenetre.show();
+  const QStringList arguments = QCoreApplication::arguments();
+  const QString fichier = arguments.size() > 1 ? arguments.at(1) : QString();
+  QTimer::singleShot(1000, &fenetre, [&fenetre, fichier] {
+    // The game asked for first, then the about box over it.
+    fenetre.verifierDemarrage(fichier);
+    fenetre.afficherAPropos();
+  });
+  return app.exec();
+}
+
+}  // namespace korventil
