@@ -187,7 +187,12 @@ void Partie::AchatsParticuliersAutomate() {
 }
 
 bool Partie::acheterPropriete(int acheteur, int c, int32_t prix) {
-  if (!operationPossible(ModeOperation::Achat, c, acheteur) || prix <= 0) return false;
+  if (!operationPossible(ModeOperation::Achat, c, acheteur)) return false;
+  if (prix <= 0) {
+    // The buyer gave up at the price: said like a failed payment.
+    annoncer(t().achatAnnule2, t().achatAnnule2.texte, Style::Exclamation);
+    return false;
+  }
   Plateau& P = e_.plateau;
   const int proprio = P[c].proprietaire - 1;
   if (!transactionAcceptee(proprio, acheteur, prix, remplir(t().proposition, {P.nomCase(c), prix}), false, c))

@@ -250,7 +250,7 @@ void TFormInfoPrp::agir() {
       const int prix = services_.prix
                            ? services_.prix(joueur_, partie_.plateau()[c].prix, partie_.plateau().nomCase(c))
                            : 0;
-      if (prix > 0) partie_.acheterPropriete(joueur_, c, prix);
+      partie_.acheterPropriete(joueur_, c, prix);
       break;
     }
     case M::Hypotheque:

@@ -88,3 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasRecherche>& i) { return std::string(i.param.nom); });
 
 }  // namespace
+
+namespace {
+
+// A purchase between players whose price the buyer cancelled is said, and nothing changes hands.
+TEST_F(PartieEssai, AchatSansPrixAnnonceAnnule) {
+  donner(5, 1);
+  const int32_t especes = partie.joueur(0).especes;
+  EXPECT_FALSE(partie.acheterPropriete(0, 5, 0));
+  EXPECT_EQ(partie.plateau()[5].proprietaire, 2);
+  EXPECT_EQ(partie.joueur(0).especes, especes);
+  ASSERT_FALSE(dialogues.messages.empty());
+  EXPECT_EQ(dialogues.messages.back().titre, "Anullacion");
+  EXPECT_TRUE(dialogues.aMontre("L'operacion de cròmpa es anullada."));
+}
+
+}  // namespace
