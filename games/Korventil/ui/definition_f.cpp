@@ -31,26 +31,30 @@ bool estToucheDefinition(const QKeyEvent* evenement) {
              (Qt::ShiftModifier | Qt::ControlModifier);
 }
 
-TFormDefinitionMot::TFormDefinitionMot(std::filesystem::path fichierIni, int indiceSource, QWidget* parent)
+TFormDefinitionMot::TFormDefinitionMot(std::filesystem::path fichierIni, int indiceSource, QWidget* parent,
+                                       const Edition& edition)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       fichierIni_(std::move(fichierIni)),
-      indiceInitial_(indiceSource) {
+      indiceInitial_(indiceSource),
+      edition_(edition) {
   setWindowTitle(QStringLiteral("Recherche de la définition d'un mot"));
-  setFixedSize(393, 129);
+  // Creole words spelled out letter by letter run longer: a wider window and a longer field.
+  const bool large = &edition_ == &Edition::creole();
+  setFixedSize(large ? 486 : 393, 129);
 
   auto* labelSource = new QLabel(QStringLiteral("&Source :"), this);
   labelSource->setGeometry(8, 14, 56, 16);
   sources_ = new QComboBox(this);
   sources_->setObjectName(QStringLiteral("ComboBoxSource"));
-  sources_->setGeometry(72, 10, 313, 24);
+  sources_->setGeometry(72, 10, large ? 413 : 313, 24);
   labelSource->setBuddy(sources_);
 
   auto* labelMot = new QLabel(QStringLiteral("&Mot :"), this);
   labelMot->setGeometry(8, 52, 56, 16);
   mot_ = new QLineEdit(this);
   mot_->setObjectName(QStringLiteral("EditMot"));
-  mot_->setGeometry(72, 44, 313, 32);
-  mot_->setMaxLength(15);
+  mot_->setGeometry(72, 44, large ? 409 : 313, 32);
+  mot_->setMaxLength(longueurMot());
   QFont police(QStringLiteral("Courier New"));
   police.setStyleHint(QFont::Monospace);
   police.setBold(true);
@@ -66,16 +70,17 @@ TFormDefinitionMot::TFormDefinitionMot(std::filesystem::path fichierIni, int ind
 
   boutonRechercher_ = new QPushButton(QStringLiteral("&Rechercher"), this);
   boutonRechercher_->setObjectName(QStringLiteral("ButtonRechercher"));
-  boutonRechercher_->setGeometry(72, 92, 97, 27);
+  const int largeurBouton = large ? 100 : 97;
+  boutonRechercher_->setGeometry(72, 92, largeurBouton, 27);
   boutonRechercher_->setDefault(true);
   connect(boutonRechercher_, &QPushButton::clicked, this, &TFormDefinitionMot::rechercher);
   auto* personnaliser = new QPushButton(QStringLiteral("&Personnaliser"), this);
   personnaliser->setObjectName(QStringLiteral("ButtonPersonnaliser"));
-  personnaliser->setGeometry(180, 92, 97, 27);
+  personnaliser->setGeometry(72 + largeurBouton + 11, 92, largeurBouton, 27);
   connect(personnaliser, &QPushButton::clicked, this, &TFormDefinitionMot::personnaliser);
   auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
   annuler->setObjectName(QStringLiteral("ButtonAnnuler"));
-  annuler->setGeometry(288, 92, 97, 27);
+  annuler->setGeometry(72 + 2 * (largeurBouton + 11), 92, largeurBouton, 27);
   connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
 
   ChargerSources();
@@ -86,7 +91,7 @@ void TFormDefinitionMot::ChargerSources() {
   const int avant = sources_->count() == 0 ? indiceInitial_ : sources_->currentIndex();
   sources_->clear();
   const commun::FichierIni ini(fichierIni_);
-  const SourcesLues lues = lireSources(ini);
+  const SourcesLues lues = lireSources(ini, edition_);
   adresses_.clear();
   for (const SourceDefinition& s : lues.sources) {
     sources_->addItem(QString::fromStdString(s.nom));
@@ -96,7 +101,8 @@ void TFormDefinitionMot::ChargerSources() {
 }
 
 int TFormDefinitionMot::indiceSource() const { return sources_->currentIndex(); }
-void TFormDefinitionMot::definirMot(const QString& mot) { mot_->setText(mot.toLower().left(15)); }
+int TFormDefinitionMot::longueurMot() const { return &edition_ == &Edition::creole() ? 30 : 15; }
+void TFormDefinitionMot::definirMot(const QString& mot) { mot_->setText(mot.toLower().left(longueurMot())); }
 QString TFormDefinitionMot::mot() const { return mot_->text(); }
 
 void TFormDefinitionMot::rechercher() {
@@ -107,7 +113,7 @@ void TFormDefinitionMot::rechercher() {
 
 void TFormDefinitionMot::personnaliser() {
   {
-    TFormParamSrcDef dialogue(fichierIni_, mot_->text(), this);
+    TFormParamSrcDef dialogue(fichierIni_, mot_->text(), this, edition_);
     dialogue.exec();
   }
   ChargerSources();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/edition.h"
+
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
@@ -21,7 +23,9 @@ class TFormDefinitionMot : public QDialog {
   Q_OBJECT
  public:
   // `fichierIni`: the settings file; `indiceSource`: the source selected at start ("SD").
-  TFormDefinitionMot(std::filesystem::path fichierIni, int indiceSource, QWidget* parent = nullptr);
+  // `edition` gives the built-in sources and the window's size.
+  TFormDefinitionMot(std::filesystem::path fichierIni, int indiceSource, QWidget* parent = nullptr,
+                     const Edition& edition = Edition::francaise());
 
   // Reads the sources again, keeping the selection (the first when it no longer exists).
   void ChargerSources();
@@ -34,10 +38,12 @@ class TFormDefinitionMot : public QDialog {
   // Opens the selected source's page for the word; a refused address is said and nothing opens.
   void rechercher();
   void personnaliser();
+  int longueurMot() const;
 
  private:
   std::filesystem::path fichierIni_;
   int indiceInitial_;
+  const Edition& edition_;
   std::vector<std::string> adresses_;
   QComboBox* sources_ = nullptr;
   QLineEdit* mot_ = nullptr;

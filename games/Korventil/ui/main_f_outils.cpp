@@ -40,8 +40,8 @@ void TFormMain::creerMenusOutilsTour() {
   graphe_->surVisibilite = [this](bool visible) {
     if (actionGraphe_ && isVisible()) actionGraphe_->setChecked(visible);
   };
-  definition_ =
-      new TFormDefinitionMot(controleur_.fichierReglages(), controleur_.reglages.sourceDefinition, this);
+  definition_ = new TFormDefinitionMot(controleur_.fichierReglages(), controleur_.reglages.sourceDefinition,
+                                       this, partie_.edition());
 
   QMenu* actions = menuNomme(menuBar(), QStringLiteral("&Actions"));
   QAction* tirage =

@@ -24,9 +24,11 @@ QLabel* titreColonne(const QString& texte, const QRect& cadre, QWidget* parent) 
 
 }  // namespace
 
-TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QString& motTest, QWidget* parent)
+TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QString& motTest, QWidget* parent,
+                                   const Edition& edition)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      fichierIni_(std::move(fichierIni)) {
+      fichierIni_(std::move(fichierIni)),
+      edition_(edition) {
   setWindowTitle(QStringLiteral("Personnalisation des sources de définitions"));
   setFixedSize(720, 320);
 
@@ -48,7 +50,9 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
   fixe.setStyleHint(QFont::Monospace);
   fixe.setBold(true);
   motTest_->setFont(fixe);
-  motTest_->setText(motTest.isEmpty() ? QStringLiteral("korventil") : motTest.toLower());
+  const bool creole = &edition_ == &Edition::creole();
+  motTest_->setText(motTest.isEmpty() ? (creole ? QStringLiteral("ayisyen") : QStringLiteral("korventil"))
+                                      : motTest.toLower());
   connect(motTest_, &QLineEdit::textEdited, this, [this](const QString& t) {
     const int curseur = motTest_->cursorPosition();
     motTest_->setText(t.toLower());
@@ -75,8 +79,10 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
     tester->setObjectName(QStringLiteral("Button%1").arg(i));
     tester->setGeometry(652, y, 60, 22);
     // The built-in sources are shown, not edited.
-    nom->setEnabled(i > SOURCES_INTEGREES);
-    adresse->setEnabled(i > SOURCES_INTEGREES);
+    // Only the built-in rows are locked: with a single built-in source, rows 2 to 4 take the player's own.
+    const auto integrees = static_cast<int>(sourcesIntegrees(edition_).size());
+    nom->setEnabled(i > integrees);
+    adresse->setEnabled(i > integrees);
     noms_[static_cast<size_t>(i - 1)] = nom;
     adresses_[static_cast<size_t>(i - 1)] = adresse;
     testeurs_[static_cast<size_t>(i - 1)] = tester;
@@ -104,7 +110,7 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
   setTabOrder(ok, annuler);
 
   const commun::FichierIni ini(fichierIni_);
-  const std::vector<SourceDefinition> lues = lignesSources(ini);
+  const std::vector<SourceDefinition> lues = lignesSources(ini, edition_);
   for (int i = 1; i <= LIGNES_SOURCES; ++i) {
     noms_[static_cast<size_t>(i - 1)]->setText(QString::fromStdString(lues[static_cast<size_t>(i - 1)].nom));
     adresses_[static_cast<size_t>(i - 1)]->setText(
@@ -130,13 +136,13 @@ std::vector<SourceDefinition> TFormParamSrcDef::lignes() const {
 
 void TFormParamSrcDef::valider() {
   const std::vector<SourceDefinition> l = lignes();
-  if (const int incomplete = ligneIncomplete(l)) {
+  if (const int incomplete = ligneIncomplete(l, edition_)) {
     commun::signalerErreur(this, QString::fromUtf8(TEXTE_SOURCE_INCOMPLETE),
                            QString::fromStdString(titreSourceIncomplete(incomplete)));
     return;
   }
   commun::FichierIni ini(fichierIni_);
-  ecrireSources(ini, l);
+  ecrireSources(ini, l, edition_);
   // The dialog closes all the same, but a failed write is not passed off as kept.
   if (const commun::Resultat r = ini.enregistrer(); !r)
     commun::signalerErreur(this, QString::fromStdString(r.erreur()),

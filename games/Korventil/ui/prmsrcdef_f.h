@@ -18,7 +18,8 @@ class TFormParamSrcDef : public QDialog {
   Q_OBJECT
  public:
   // `motTest`: the word of the definition window, when there is one, for the Tester buttons.
-  TFormParamSrcDef(std::filesystem::path fichierIni, const QString& motTest, QWidget* parent = nullptr);
+  TFormParamSrcDef(std::filesystem::path fichierIni, const QString& motTest, QWidget* parent = nullptr,
+                   const Edition& edition = Edition::francaise());
 
   QLineEdit* nom(int ligne) const { return noms_[static_cast<size_t>(ligne - 1)]; }
   QLineEdit* adresse(int ligne) const { return adresses_[static_cast<size_t>(ligne - 1)]; }
@@ -33,6 +34,7 @@ class TFormParamSrcDef : public QDialog {
   void ActualiserBoutonsTest();
 
   std::filesystem::path fichierIni_;
+  const Edition& edition_;
   std::array<QLineEdit*, LIGNES_SOURCES> noms_{};
   std::array<QLineEdit*, LIGNES_SOURCES> adresses_{};
   std::array<QPushButton*, LIGNES_SOURCES> testeurs_{};

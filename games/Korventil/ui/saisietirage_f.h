@@ -22,7 +22,7 @@ class TFormSaisieTirage : public QDialog {
 
   QLabel* reliquat() const { return labelReliquat_; }
   QLabel* nouveauTirage() const { return labelNouveau_; }
-  // The button of letter code 1 (the joker) .. 27.
+  // The button of letter code 1 (the joker) .. the edition's last letter code.
   QPushButton* bouton(uint8_t code) const;
   QPushButton* boutonOK() const { return boutonOK_; }
 

@@ -19,7 +19,7 @@ int positionDansLeSac(const TPartie& partie, uint8_t jeton) {
 
 std::string texteJetonSituation(const TPartie& partie, int jeton) {
   if (partie.estJoker(jeton)) return "_";
-  return partie.LettreJeton(jeton);
+  return partie.AffichageJeton(jeton);
 }
 
 int nombreDansLeJeu(const Edition& edition, uint8_t code) {
@@ -32,8 +32,11 @@ int nombreDansLeJeu(const Edition& edition, uint8_t code) {
 SituationJetons calculerSituation(const TPartie& partie) {
   SituationJetons s;
   const int n = partie.edition().nombreJetons;
-  for (int pos = 1; pos <= n; ++pos)
-    s.ordreTirage += texteJetonSituation(partie, partie.Sac[static_cast<size_t>(pos)]);
+  for (int pos = 1; pos <= n; ++pos) {
+    s.textePosition[static_cast<size_t>(pos)] =
+        texteJetonSituation(partie, partie.Sac[static_cast<size_t>(pos)]);
+    s.ordreTirage += s.textePosition[static_cast<size_t>(pos)];
+  }
 
   const auto compter = [&](uint8_t jeton) -> ComptesLettre* {
     const uint8_t code = partie.codeJeton(jeton);

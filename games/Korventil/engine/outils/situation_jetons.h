@@ -23,8 +23,11 @@ struct ComptesLettre {
 };
 
 struct SituationJetons {
-  // One character per bag position 1..n (index 0 is position 1): "_" for a joker, else its letter.
+  // The texts of bag positions 1..n one after the other: "_" for a joker, else its display spelling
+  // (two characters for a two-letter tile).
   std::string ordreTirage;
+  // The text of each bag position (index 1..n), as it stands in ordreTirage.
+  std::array<std::string, MAX_JETONS + 1> textePosition{};
   // The place of each bag position (index 1..n); positions drawn but found nowhere stay Aucun.
   std::array<LieuJeton, MAX_JETONS + 1> lieuPosition{};
   // Per letter code 1 (the joker) .. nombreLettres.
@@ -34,7 +37,7 @@ struct SituationJetons {
   int plateau = 0;
 };
 
-// "_" for a joker tile whatever its letter, else the tile's letter.
+// "_" for a joker tile whatever its letter, else the tile's display spelling.
 std::string texteJetonSituation(const TPartie& partie, int jeton);
 
 SituationJetons calculerSituation(const TPartie& partie);

@@ -45,7 +45,12 @@ bool hoteValide(std::string_view autorite) {
 
 }  // namespace
 
-const std::vector<SourceDefinition>& sourcesIntegrees() {
+const std::vector<SourceDefinition>& sourcesIntegrees(const Edition& edition) {
+  // The Creole edition knows a single dictionary of its language.
+  static const std::vector<SourceDefinition> creoles = {
+      {"Haïti-Référence", "https://www.haitireference.com/creole/diction/display.php?action=search&word=%s"},
+  };
+  if (&edition == &Edition::creole()) return creoles;
   static const std::vector<SourceDefinition> sources = {
       {"Wiktionnaire", "https://fr.wiktionary.org/wiki/%s"},
       {"Centre National de Ressources Textuelles et Lexicales", "https://www.cnrtl.fr/definition/%s"},
@@ -55,11 +60,11 @@ const std::vector<SourceDefinition>& sourcesIntegrees() {
   return sources;
 }
 
-SourcesLues lireSources(const commun::FichierIni& ini) {
+SourcesLues lireSources(const commun::FichierIni& ini, const Edition& edition) {
   SourcesLues lues;
   lues.nombreLu = std::clamp(ini.lireEntier(SECTION_SOURCES_DEFINITION, "N", 0), 0, MAX_SOURCES_LUES);
   if (lues.nombreLu < 1) {
-    lues.sources = sourcesIntegrees();
+    lues.sources = sourcesIntegrees(edition);
     return lues;
   }
   for (int i = 1; i <= lues.nombreLu; ++i)
@@ -68,22 +73,22 @@ SourcesLues lireSources(const commun::FichierIni& ini) {
   return lues;
 }
 
-std::vector<SourceDefinition> lignesSources(const commun::FichierIni& ini) {
-  SourcesLues lues = lireSources(ini);
+std::vector<SourceDefinition> lignesSources(const commun::FichierIni& ini, const Edition& edition) {
+  SourcesLues lues = lireSources(ini, edition);
   lues.sources.resize(LIGNES_SOURCES);
   return lues.sources;
 }
 
-int nombreLignesUtiles(const std::vector<SourceDefinition>& lignes) {
+int nombreLignesUtiles(const std::vector<SourceDefinition>& lignes, const Edition& edition) {
   for (int i = std::min(static_cast<int>(lignes.size()), LIGNES_SOURCES); i >= 1; --i) {
     const SourceDefinition& s = lignes[static_cast<size_t>(i - 1)];
     if (!s.nom.empty() || !s.adresse.empty()) return i;
   }
-  return SOURCES_INTEGREES;
+  return static_cast<int>(sourcesIntegrees(edition).size());
 }
 
-int ligneIncomplete(const std::vector<SourceDefinition>& lignes) {
-  const int n = nombreLignesUtiles(lignes);
+int ligneIncomplete(const std::vector<SourceDefinition>& lignes, const Edition& edition) {
+  const int n = nombreLignesUtiles(lignes, edition);
   for (int i = 1; i <= n; ++i) {
     if (static_cast<size_t>(i) > lignes.size()) return i;
     const SourceDefinition& s = lignes[static_cast<size_t>(i - 1)];
@@ -96,8 +101,9 @@ std::string titreSourceIncomplete(int ligne) {
   return commun::formater("Définition incomplète de la source n°%d", {ligne});
 }
 
-void ecrireSources(commun::FichierIni& ini, const std::vector<SourceDefinition>& lignes) {
-  const int n = std::min(nombreLignesUtiles(lignes), static_cast<int>(lignes.size()));
+void ecrireSources(commun::FichierIni& ini, const std::vector<SourceDefinition>& lignes,
+                   const Edition& edition) {
+  const int n = std::min(nombreLignesUtiles(lignes, edition), static_cast<int>(lignes.size()));
   ini.ecrireEntier(SECTION_SOURCES_DEFINITION, "N", n);
   for (int i = 1; i <= n; ++i) {
     ini.ecrireChaine(SECTION_SOURCES_DEFINITION, cle('N', i), lignes[static_cast<size_t>(i - 1)].nom);
