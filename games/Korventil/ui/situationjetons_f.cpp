@@ -117,9 +117,10 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
   fixe.setBold(true);
   ordre_->setFont(fixe);
   QString html = QStringLiteral("<span style=\"white-space: pre-wrap;\">");
-  for (size_t i = 0; i < s.ordreTirage.size(); ++i) {
-    const LieuJeton lieu = s.lieuPosition[i + 1];
-    const QString c = QString::fromLatin1(s.ordreTirage.substr(i, 1)).toHtmlEscaped();
+  // One entry per bag position: a two-letter tile's colour covers both its characters.
+  for (int pos = 1; pos <= std::min(edition.nombreJetons, MAX_JETONS); ++pos) {
+    const LieuJeton lieu = s.lieuPosition[static_cast<size_t>(pos)];
+    const QString c = QString::fromLatin1(s.textePosition[static_cast<size_t>(pos)]).toHtmlEscaped();
     if (lieu == LieuJeton::Aucun)
       html += c;
     else
@@ -127,7 +128,9 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
   }
   html += QStringLiteral("</span>");
   ordre_->setHtml(html);
-  ordre_->setFixedHeight(2 * QFontMetrics(fixe).lineSpacing() + 10);
+  // Two lines hold the 102 letters of the French set; two-letter tiles make the text longer.
+  const int lignesOrdre = std::max(2, static_cast<int>((s.ordreTirage.size() * 2 + 101) / 102));
+  ordre_->setFixedHeight(lignesOrdre * QFontMetrics(fixe).lineSpacing() + 10);
   boiteOrdre->addWidget(ordre_);
   disposition->addWidget(groupeOrdre);
 
@@ -148,14 +151,17 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
     if (bloc < 2) grille->setColumnMinimumWidth(x + 6, 6);
   }
   const int lettres = std::min(edition.nombreLettres, MAX_LETTRES);
+  // Three blocks whatever the alphabet: ten rows for thirty entries.
+  const int rangees = std::max(RANGEES, (lettres + 2) / 3);
   for (int code = CODE_JOKER; code <= lettres; ++code) {
     const int rang = code - CODE_JOKER;
-    const int ligne = 1 + rang % RANGEES;
-    const int x = (rang / RANGEES) * COLONNES_PAR_BLOC;
+    const int ligne = 1 + rang % rangees;
+    const int x = (rang / rangees) * COLONNES_PAR_BLOC;
     const ComptesLettre& c = s.parCode[static_cast<size_t>(code)];
+    const std::string_view affichage = edition.affichage[static_cast<size_t>(code)];
     const QString nom = code == CODE_JOKER
                             ? QStringLiteral("_")
-                            : QString::fromLatin1(&edition.caractere[static_cast<size_t>(code)], 1);
+                            : QString::fromLatin1(affichage.data(), static_cast<qsizetype>(affichage.size()));
     const QColor fondLettre = c.couleur == LieuJeton::Aucun ? QColor(Qt::black) : couleur(c.couleur);
     QLabel* lettre = texte(nom,
                            fondEtTexte(fondLettre, couleurLettre(edition, static_cast<uint8_t>(code))) +
