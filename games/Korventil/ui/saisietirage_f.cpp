@@ -157,7 +157,11 @@ void TFormSaisieTirage::keyPressEvent(QKeyEvent* evenement) {
   // A plain letter (or "?") presses its button when that button may be pressed; with two-letter tiles
   // the typed text is read as a tile spelling, so the symbol keys work whatever the keyboard layout.
   const QString texte = evenement->text().toUpper();
-  if (texte.size() == 1 && (evenement->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+  // Some layouts give the symbols through AltGr, which comes as a group switch.
+  const Qt::KeyboardModifiers permis =
+      aDigrammes(edition_) ? (Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)
+                           : (Qt::ShiftModifier | Qt::KeypadModifier);
+  if (texte.size() == 1 && (evenement->modifiers() & ~permis) == 0) {
     const char c = texte.at(0).toLatin1();
     uint8_t code = c == '?' ? CODE_JOKER : edition_.codeDeCaractere(c);
     if (aDigrammes(edition_) && c != '?') {

@@ -96,8 +96,11 @@ class TestOutilsCreoles : public QObject {
     QCOMPARE(f.nouveauTirage()->text(), QStringLiteral("??AA"));
     QCOMPARE(saisie.nombreNouveaux(), 4);
     QVERIFY(!f.boutonOK()->isEnabled());
-    // The symbol keys by their text whatever the key code, and C and U for Ch and Ui.
-    envoyerTexte(&f, QStringLiteral("@c\u00F9"));
+    // The symbol keys by their text whatever the key code (even through AltGr), and C and U for Ch
+    // and Ui.
+    QKeyEvent altGr(QEvent::KeyPress, Qt::Key_0, Qt::GroupSwitchModifier, QStringLiteral("@"));
+    QApplication::sendEvent(&f, &altGr);
+    envoyerTexte(&f, QStringLiteral("c\u00F9"));
     QCOMPARE(f.nouveauTirage()->text(), QStringLiteral("??AAAnChOu"));
     QVERIFY(saisie.complet());
     QVERIFY(f.boutonOK()->isEnabled());
