@@ -14,6 +14,7 @@
 #include "engine/partie/partie.h"
 #include "test/dossier_temporaire.h"
 #include "ui/definition_f.h"
+#include "ui/prmsrcdef_f.h"
 #include "ui/saisietirage_f.h"
 #include "ui/situationjetons_f.h"
 
@@ -165,6 +166,15 @@ class TestOutilsCreoles : public QObject {
     QCOMPARE(f.champMot()->text().size(), 30);
     QVERIFY(f.champMot()->text().startsWith(QStringLiteral("anpil")));
     capturer(&f, "definition");
+
+    // The sources dialog: only the built-in row is locked, so rows 2 to 4 take the player's own.
+    TFormParamSrcDef sources(dossier.chemin() / "Mirelvana.ini", QString(), nullptr, Edition::creole());
+    QCOMPARE(sources.motTest()->text(), QStringLiteral("ayisyen"));
+    QCOMPARE(sources.nom(1)->text(), QStringLiteral("Haïti-Référence"));
+    QVERIFY(!sources.nom(1)->isEnabled());
+    QVERIFY(sources.nom(2)->isEnabled());
+    QVERIFY(sources.adresse(2)->isEnabled());
+    QCOMPARE(sources.nom(2)->text(), QString());
   }
 };
 
