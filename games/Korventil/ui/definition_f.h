@@ -38,9 +38,10 @@ class TFormDefinitionMot : public QDialog {
   // Opens the selected source's page for the word; a refused address is said and nothing opens.
   void rechercher();
   void personnaliser();
-  int longueurMot() const;
 
  private:
+  int longueurMot() const;  // the word field's limit: 30 characters for words spelled out in Creole
+
   std::filesystem::path fichierIni_;
   int indiceInitial_;
   const Edition& edition_;
