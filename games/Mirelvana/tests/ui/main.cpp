@@ -2,8 +2,11 @@
 #include <QApplication>
 
 int executerTestFenetresCreoles(int argc, char** argv);
+int executerTestOutilsCreoles(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  return executerTestFenetresCreoles(argc, argv) == 0 ? 0 : 1;
+  const int fenetres = executerTestFenetresCreoles(argc, argv);
+  const int outils = executerTestOutilsCreoles(argc, argv);
+  return fenetres == 0 && outils == 0 ? 0 : 1;
 }
