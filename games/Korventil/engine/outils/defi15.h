@@ -57,6 +57,8 @@ struct EntreeDefi {
   PerformanceDefi performance;
   std::string nomPartie;  // NP, empty when absent
   std::string dateHeure;  // DH, empty when absent
+  // VD when it holds the name of a word list instead of a number (the Creole list), empty otherwise.
+  std::string liste;
   bool operator==(const EntreeDefi&) const = default;
 };
 
@@ -110,6 +112,9 @@ class TDefi15Lettres {
   };
   std::vector<Mot15> mots_;
   std::unordered_map<std::string, int> places_;  // word -> 1-based place
+  const Edition* edition_ = nullptr;
+  // The edition stores the name of its list as VD and counts tiles rather than letters.
+  bool creole() const;
 };
 
 }  // namespace korventil

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/fichier_ini.h"
 #include "engine/dico/dico.h"
 #include "engine/edition.h"
 #include "engine/langue.h"
+#include "engine/outils/defi15.h"
 #include "engine/outils/lettres_cheres.h"
 #include "engine/outils/recherche_mots.h"
 
@@ -126,6 +128,41 @@ TEST(LettresCheresCreoles, JetonsEtClassesDeLEdition) {
   EXPECT_NE(listeMotsCheres(liste(), c).find("HUiNg \r\n1 mot de 3 jetons trouvé."), std::string::npos);
   // The French edition keeps its letters.
   EXPECT_EQ(lettresCheres(Edition::francaise()).nombre, 7);
+}
+
+// The challenge entries carry the list's name as VD; the page lists those only, and links the Creole list
+// of 15-tile words.
+TEST(DefiCreole, EntreesSelvarinEtLienDeLaListe) {
+  const TDico dico = TDico::depuisMots({"BBBBBBBBBBBBBBB", "DDDDDDDDDDDDDDD"}, Edition::creole());
+  const TDefi15Lettres defi(dico, Edition::creole());
+  ASSERT_EQ(defi.nombreMots(), 2);
+  commun::FichierIni ini;
+  EntreeDefi selvarin;
+  selvarin.numero = 1;
+  selvarin.liste = "Selvarin";
+  selvarin.mot = "BBBBBBBBBBBBBBB";
+  selvarin.performance = {12, 3, 90, 200};
+  ecrireDefi(ini, selvarin);
+  EntreeDefi francaise = selvarin;
+  francaise.numero = 2;
+  francaise.liste.clear();
+  francaise.edition = 7;
+  francaise.mot = "DDDDDDDDDDDDDDD";
+  ecrireDefi(ini, francaise);
+  ini.ecrireEntier(SECTION_DEFIS, "ND", 2);
+  EXPECT_EQ(ini.lireChaine(SECTION_DEFIS, "VD1"), "Selvarin");
+  const std::vector<EntreeDefi> defis = lireDefis(ini);
+  ASSERT_EQ(defis.size(), 2u);
+  EXPECT_EQ(defis[0], selvarin);
+  EXPECT_EQ(defis[1], francaise);
+
+  const std::string page = defi.pageHtml(defis);
+  EXPECT_NE(page.find("href=\"./html/top15KA.txt\""), std::string::npos);
+  EXPECT_NE(page.find("Défi Mirelvana n°1&nbsp;:"), std::string::npos);
+  EXPECT_NE(page.find("(*) Dernier coup du mot de 15 jetons <b>exclu</b>."), std::string::npos);
+  EXPECT_NE(page.find("BBBBBBBBBBBBBBB"), std::string::npos);
+  EXPECT_EQ(page.find("DDDDDDDDDDDDDDD"), std::string::npos);
+  EXPECT_EQ(page.find("quinze lettres"), std::string::npos);
 }
 
 }  // namespace
