@@ -27,6 +27,9 @@ inline constexpr const char* SECTION_DEFIS = "DefiM15L";
 inline constexpr const char* FICHIER_DEFIS = "Defis1M15L.html";
 inline constexpr const char* TITRE_DEFI =
     "Défi du mot de 15 lettres à former avec le moins de jetons possible";
+// The same where the word counts tiles, some of two letters.
+inline constexpr const char* TITRE_DEFI_JETONS =
+    "Défi du mot de 15 jetons à former avec le moins de jetons possible";
 // Edition of the list an entry was met with; entries of another are kept but not listed.
 inline constexpr int EDITION_LISTE_DEFIS = 7;
 
