@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine/dico/dico.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/patience_f.h"
@@ -19,21 +20,26 @@ namespace korventil {
 
 namespace {
 
-constexpr int GROUPE_HUIT = 7;
-constexpr int GROUPE_DIX = 8;
-
-QStringList choixLettre(char lettre, int maximum) {
-  const QString l(QLatin1Char{lettre});
+QStringList choixLettre(const QString& l, int maximum) {
   QStringList r{QStringLiteral("Aucun %1").arg(l), QStringLiteral("Un seul %1").arg(l),
                 QStringLiteral("Deux %1 (nécessitant 1 joker)").arg(l)};
   if (maximum >= 3) r << QStringLiteral("Trois %1 (nécessitant 2 jokers)").arg(l);
   return r;
 }
 
+// A tile of which the bag holds two: the third needs a joker (the On group's text keeps its blank).
+QStringList choixJeton(const QString& l, int maximum) {
+  if (maximum < 3) return choixLettre(l, maximum);
+  return {QStringLiteral("Aucun %1").arg(l), QStringLiteral("Un seul %1").arg(l),
+          l == QStringLiteral("On") ? QStringLiteral("Deux On ") : QStringLiteral("Deux %1").arg(l),
+          QStringLiteral("Trois %1 (nécessitant 1 joker)").arg(l)};
+}
+
 }  // namespace
 
 TFormListeMots::TFormListeMots(const TDico& dico, std::filesystem::path dossier, QWidget* parent)
-    : QDialog(parent), dico_(dico), dossier_(std::move(dossier)) {
+    : QDialog(parent), dico_(dico), dossier_(std::move(dossier)), jeu_(lettresCheres(dico.edition())) {
+  const bool jetons = jeu_.jetons;
   setObjectName(QStringLiteral("FormListeMots"));
   setWindowTitle(QStringLiteral("Génération d'une liste de mots avec lettres chères"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -55,10 +61,13 @@ TFormListeMots::TFormListeMots(const TDico& dico, std::filesystem::path dossier,
   longueurs->addWidget(min_);
   longueurs->addWidget(labelMax);
   longueurs->addWidget(max_);
-  longueurs->addWidget(new QLabel(QStringLiteral("lettres comportant..."), this));
+  longueurs->addWidget(new QLabel(
+      jetons ? QStringLiteral("jetons comportant...") : QStringLiteral("lettres comportant..."), this));
   longueurs->addStretch(1);
 
-  lettres_ = new QRadioButton(QStringLiteral("Un nombre exact de &lettres :"), this);
+  lettres_ = new QRadioButton(jetons ? QStringLiteral("Un nombre exact de &jetons :")
+                                     : QStringLiteral("Un nombre exact de &lettres :"),
+                              this);
   valeurs_ = new QRadioButton(QStringLiteral("Un nombre exact de &valeurs :"), this);
   connect(lettres_, &QRadioButton::clicked, this, [this] { choisirMode(ModeLettresCheres::Lettres); });
   connect(valeurs_, &QRadioButton::clicked, this, [this] { choisirMode(ModeLettresCheres::Valeurs); });
@@ -81,20 +90,40 @@ TFormListeMots::TFormListeMots(const TDico& dico, std::filesystem::path dossier,
     return cadre;
   };
   auto* grilleLettres = new QGridLayout;
-  for (int k = 0; k < NB_LETTRES_CHERES; ++k)
-    grilleLettres->addWidget(creerGroupe(k, QStringLiteral(" %1 ").arg(QLatin1Char{LETTRES_CHERES[k]}),
-                                         choixLettre(LETTRES_CHERES[k], MAX_PAR_LETTRE[k])),
-                             k / 4, k % 4);
+  for (int k = 0; k < jeu_.nombre; ++k) {
+    const auto i = static_cast<size_t>(k);
+    const QString nom = QString::fromUtf8(jeu_.noms[i].data(), static_cast<qsizetype>(jeu_.noms[i].size()));
+    auto* cadre =
+        creerGroupe(k, QStringLiteral(" %1 ").arg(nom),
+                    jetons ? choixJeton(nom, jeu_.maximums[i]) : choixLettre(nom, jeu_.maximums[i]));
+    if (jetons) cadre->setObjectName(QStringLiteral("RadioGroup") + nom);
+    grilleLettres->addWidget(cadre, k / 4, k % 4);
+  }
+  const int groupeBas = jeu_.nombre;
+  const int groupeHaut = jeu_.nombre + 1;
   auto* classes = new QHBoxLayout;
-  classes->addWidget(
-      creerGroupe(GROUPE_HUIT, QStringLiteral(" Lettres à 8 points (J, Q) "),
-                  {QStringLiteral("Aucune lettre à 8 points"), QStringLiteral("Une seule lettre à 8 points"),
-                   QStringLiteral("Deux lettres à 8 points"), QStringLiteral("Trois lettres à 8 points")}));
-  classes->addWidget(
-      creerGroupe(GROUPE_DIX, QStringLiteral(" Lettres à 10 points (K, W, X, Y, Z) "),
-                  {QStringLiteral("Aucune lettre à 10 points"), QStringLiteral("Une seule lettre à 10 pts"),
-                   QStringLiteral("Deux lettres à 10 pts"), QStringLiteral("Trois lettres à 10 pts"),
-                   QStringLiteral("Quatre lettres à 10 pts")}));
+  if (jetons) {
+    classes->addWidget(creerGroupe(
+        groupeBas, QStringLiteral(" Jetons à 4 pts (An, En, On, F, V) "),
+        {QStringLiteral("Aucune lettre à 4 points"), QStringLiteral("Une seule lettre à 4 points"),
+         QStringLiteral("Deux lettres à 4 points"), QStringLiteral("Trois lettres à 4 points"),
+         QStringLiteral("Quatre lettres à 4 points"), QStringLiteral("Cinq lettres à 4 points")}));
+    classes->addWidget(
+        creerGroupe(groupeHaut, QStringLiteral(" Jetons à 10 points (H, Ng, Ui) "),
+                    {QStringLiteral("Aucune lettre à 10 points"), QStringLiteral("Une seule lettre à 10 pts"),
+                     QStringLiteral("Deux lettres à 10 pts"), QStringLiteral("Trois lettres à 10 pts"),
+                     QStringLiteral("Quatre lettres à 10 pts")}));
+  } else {
+    classes->addWidget(creerGroupe(
+        groupeBas, QStringLiteral(" Lettres à 8 points (J, Q) "),
+        {QStringLiteral("Aucune lettre à 8 points"), QStringLiteral("Une seule lettre à 8 points"),
+         QStringLiteral("Deux lettres à 8 points"), QStringLiteral("Trois lettres à 8 points")}));
+    classes->addWidget(
+        creerGroupe(groupeHaut, QStringLiteral(" Lettres à 10 points (K, W, X, Y, Z) "),
+                    {QStringLiteral("Aucune lettre à 10 points"), QStringLiteral("Une seule lettre à 10 pts"),
+                     QStringLiteral("Deux lettres à 10 pts"), QStringLiteral("Trois lettres à 10 pts"),
+                     QStringLiteral("Quatre lettres à 10 pts")}));
+  }
 
   resume_ = new QLabel(this);
   resume_->setObjectName(QStringLiteral("LabelResume"));
@@ -108,7 +137,8 @@ TFormListeMots::TFormListeMots(const TDico& dico, std::filesystem::path dossier,
   auto* texteRemarque = new QLabel(
       QStringLiteral(
           "La liste des mots est générée dans un fichier texte nommé \"listemots.txt\" dans le dossier de "
-          "Korventil."),
+          "%1.")
+          .arg(jetons ? QStringLiteral("Mirelvana") : QStringLiteral("Korventil")),
       remarque);
   texteRemarque->setFont(gras);
   texteRemarque->setWordWrap(true);
@@ -146,18 +176,18 @@ CritereLettresCheres TFormListeMots::critere() const {
   c.mode = lettres_->isChecked()   ? ModeLettresCheres::Lettres
            : valeurs_->isChecked() ? ModeLettresCheres::Valeurs
                                    : ModeLettresCheres::Aucun;
-  for (int k = 0; k < NB_LETTRES_CHERES; ++k)
+  for (int k = 0; k < jeu_.nombre; ++k)
     c.lettres[static_cast<size_t>(k)] = groupes_[static_cast<size_t>(k)]->checkedId();
-  c.huitPoints = groupes_[GROUPE_HUIT]->checkedId();
-  c.dixPoints = groupes_[GROUPE_DIX]->checkedId();
+  c.huitPoints = groupes_[static_cast<size_t>(jeu_.nombre)]->checkedId();
+  c.dixPoints = groupes_[static_cast<size_t>(jeu_.nombre + 1)]->checkedId();
   return c;
 }
 
 void TFormListeMots::choisirMode(ModeLettresCheres mode) {
   const bool parLettres = mode == ModeLettresCheres::Lettres;
   // The other mode's counts go back to none, so that the criterion holds only what its mode shows.
-  for (int i = 0; i < 9; ++i) {
-    const bool duMode = (i < NB_LETTRES_CHERES) == parLettres;
+  for (int i = 0; i < jeu_.nombre + 2; ++i) {
+    const bool duMode = (i < jeu_.nombre) == parLettres;
     if (!duMode) groupes_[static_cast<size_t>(i)]->button(0)->setChecked(true);
     cadres_[static_cast<size_t>(i)]->setEnabled(duMode);
   }
@@ -166,12 +196,12 @@ void TFormListeMots::choisirMode(ModeLettresCheres mode) {
 
 void TFormListeMots::actualiser() {
   const CritereLettresCheres c = critere();
-  resume_->setText(QString::fromStdString(resumeLettresCheres(c)));
+  resume_->setText(QString::fromStdString(resumeLettresCheres(c, jeu_)));
   generer_->setEnabled(c.generable());
 }
 
 void TFormListeMots::reinitialiser() {
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < jeu_.nombre + 2; ++i) {
     groupes_[static_cast<size_t>(i)]->button(0)->setChecked(true);
     cadres_[static_cast<size_t>(i)]->setEnabled(false);
   }

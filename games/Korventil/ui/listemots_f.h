@@ -33,7 +33,8 @@ class TFormListeMots : public QDialog {
   QComboBox* maximum() const { return max_; }
   QRadioButton* modeLettres() const { return lettres_; }
   QRadioButton* modeValeurs() const { return valeurs_; }
-  // The nine groups: J, K, Q, W, X, Y, Z, then 8 points and 10 points.
+  // The groups: one per costly tile of the edition (J, K, Q, W, X, Y, Z in French), then the lower and
+  // the upper class.
   QButtonGroup* groupe(int i) const { return groupes_[static_cast<size_t>(i)]; }
   QGroupBox* cadre(int i) const { return cadres_[static_cast<size_t>(i)]; }
   QLabel* resume() const { return resume_; }
@@ -52,8 +53,9 @@ class TFormListeMots : public QDialog {
   QComboBox* max_ = nullptr;
   QRadioButton* lettres_ = nullptr;
   QRadioButton* valeurs_ = nullptr;
-  std::array<QButtonGroup*, 9> groupes_{};
-  std::array<QGroupBox*, 9> cadres_{};
+  const LettresCheresEdition& jeu_;
+  std::array<QButtonGroup*, MAX_LETTRES_CHERES + 2> groupes_{};
+  std::array<QGroupBox*, MAX_LETTRES_CHERES + 2> cadres_{};
   QLabel* resume_ = nullptr;
   QPushButton* generer_ = nullptr;
   QPushButton* reinitialiser_ = nullptr;

@@ -82,8 +82,10 @@ bool TFormMain::VerifierDefi(const TPartie& partie) {
       defi_->VerifierDefi(partie, controleur_.fichierReglages(), dossier_ / FICHIER_DEFIS, horloge_);
   if (!v.enregistre) return false;
   TenueDelai tenue(controleur_);
-  commun::informer(nullptr, texteQt(v.message), QString::fromUtf8(TITRE_DEFI));
-  if (!v.ecriture) commun::signalerErreur(this, texteQt(v.ecriture.erreur()), QString::fromUtf8(TITRE_DEFI));
+  const QString titre = QString::fromUtf8(
+      partie_.edition().programme == Edition::creole().programme ? TITRE_DEFI_JETONS : TITRE_DEFI);
+  commun::informer(nullptr, texteQt(v.message), titre);
+  if (!v.ecriture) commun::signalerErreur(this, texteQt(v.ecriture.erreur()), titre);
   return true;
 }
 

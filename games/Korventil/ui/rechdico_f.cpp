@@ -14,20 +14,26 @@
 #include <QVBoxLayout>
 
 #include "engine/dico/dico.h"
+#include "engine/langue.h"
 #include "qt/aide.h"
 #include "qt/messages.h"
+#include "ui/jetons_edition.h"
 #include "ui/patience_f.h"
 
 namespace korventil {
 
 TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path nouveautes, QWidget* parent)
-    : QDialog(parent), dico_(dico), fichierNouveautes_(std::move(nouveautes)) {
+    : QDialog(parent),
+      dico_(dico),
+      fichierNouveautes_(std::move(nouveautes)),
+      digrammes_(aDigrammes(dico.edition())) {
   setObjectName(QStringLiteral("FormRechercheMots"));
   setWindowTitle(QStringLiteral("Recherche de mots"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setMinimumSize(426, 125);
-  setMaximumWidth(426);
-  resize(426, 360);
+  const int largeur = digrammes_ ? 550 : 426;
+  setMinimumSize(largeur, 125);
+  setMaximumWidth(largeur);
+  resize(largeur, 360);
 
   auto* groupe = new QGroupBox(QStringLiteral(" Le critère ci-contre est un... "), this);
   groupe->setObjectName(QStringLiteral("RadioGroupOrdre"));
@@ -41,20 +47,37 @@ TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path 
     connect(b, &QRadioButton::clicked, this, [this] { edit_->setFocus(); });
 
   const QFont courrier(QStringLiteral("Courier New"), 10);
+  const QFont police = digrammes_ ? QFont(QStringLiteral("Arial"), 10) : courrier;
   edit_ = new QLineEdit(this);
   edit_->setObjectName(QStringLiteral("Edit"));
-  edit_->setMaxLength(CRITERE_LONGUEUR_MAXIMALE);
-  edit_->setFont(courrier);
-  // Letters and "?" only, shown in capitals.
-  edit_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z?]*")), edit_));
-  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& texte) {
-    const int curseur = edit_->cursorPosition();
-    edit_->setText(texte.toUpper());
-    edit_->setCursorPosition(curseur);
-  });
-  auto* info = new QLabel(QStringLiteral("Joker : « ? » remplace n'importe quelle lettre."), this);
+  edit_->setFont(police);
+  if (digrammes_) {
+    // The case tells a two-letter tile from two tiles: kept as typed, capitals and the second letters
+    // of the two-letter tiles only (no Q nor X in the alphabet).
+    edit_->setMaxLength(CRITERE_CARACTERES_MAX_DIGRAMMES);
+    edit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-PR-WYZghinu?]*")), edit_));
+  } else {
+    edit_->setMaxLength(CRITERE_LONGUEUR_MAXIMALE);
+    // Letters and "?" only, shown in capitals.
+    edit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z?]*")), edit_));
+    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& texte) {
+      const int curseur = edit_->cursorPosition();
+      edit_->setText(texte.toUpper());
+      edit_->setCursorPosition(curseur);
+    });
+  }
+  auto* info = new QLabel(digrammes_ ? QStringLiteral("Joker : « ? » remplace n'importe quel jeton.")
+                                     : QStringLiteral("Joker : « ? » remplace n'importe quelle lettre."),
+                          this);
   info->setObjectName(QStringLiteral("LabelInfosJokers"));
+  QLabel* doubles = nullptr;
+  if (digrammes_) {
+    doubles = new QLabel(
+        QStringLiteral("Doubles lettres : « An », « Ch », « En », « Ng », « On », « Ou » et « Ui »."), this);
+    doubles->setObjectName(QStringLiteral("LabelDoublesLettres"));
+  }
   rechercher_ = new QPushButton(QStringLiteral("&Rechercher"), this);
   rechercher_->setObjectName(QStringLiteral("ButtonRechercher"));
   rechercher_->setDefault(true);
@@ -67,7 +90,7 @@ TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path 
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName(QStringLiteral("Memo"));
   memo_->setReadOnly(true);
-  memo_->setFont(courrier);
+  memo_->setFont(police);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   barre_ = new QStatusBar(this);
   barre_->setSizeGripEnabled(false);
@@ -77,6 +100,7 @@ TFormRechercheMots::TFormRechercheMots(const TDico& dico, std::filesystem::path 
   disposition->addWidget(groupe);
   disposition->addLayout(saisie);
   disposition->addWidget(info);
+  if (doubles) disposition->addWidget(doubles);
   disposition->addWidget(memo_, 1);
   disposition->addWidget(barre_);
 }
@@ -85,6 +109,14 @@ QString TFormRechercheMots::statut() const { return barre_->currentMessage(); }
 
 void TFormRechercheMots::showEvent(QShowEvent* evenement) {
   QDialog::showEvent(evenement);
+  if (digrammes_) {
+    // No list of new words in this edition.
+    edit_->clear();
+    memo_->clear();
+    barre_->clearMessage();
+    edit_->setFocus();
+    return;
+  }
   if (!nouveautesLues_) {
     nouveautesLues_ = true;
     const commun::Resultat lu = nouveautes_.charger(fichierNouveautes_);
@@ -107,6 +139,10 @@ void TFormRechercheMots::keyPressEvent(QKeyEvent* evenement) {
 }
 
 void TFormRechercheMots::rechercher() {
+  if (digrammes_) {
+    rechercherCodes();
+    return;
+  }
   const std::string critere = edit_->text().toUpper().toStdString();
   const ModeRecherche mode = filtre_->isChecked() ? ModeRecherche::Filtre : ModeRecherche::Tirage;
   const commun::Resultat valide = verifierCritere(critere, mode);
@@ -134,6 +170,40 @@ void TFormRechercheMots::rechercher() {
   if (!lignes.empty()) lignes.pop_back();
   memo_->setPlainText(QString::fromLatin1(lignes.data(), static_cast<qsizetype>(lignes.size())));
   barre_->showMessage(QString::fromStdString(statutRecherche(bilan.mots)));
+}
+
+}  // namespace korventil
+
+namespace korventil {
+
+void TFormRechercheMots::rechercherCodes() {
+  const std::string affichage = edit_->text().toStdString();
+  const ModeRecherche mode = filtre_->isChecked() ? ModeRecherche::Filtre : ModeRecherche::Tirage;
+  std::string codes;
+  const commun::Resultat valide = verifierCritereAffichage(affichage, mode, codes);
+  if (!valide) {
+    commun::signalerErreur(this, QString::fromStdString(valide.erreur()),
+                           QString::fromUtf8(TITRE_RECHERCHE_IMPOSSIBLE));
+    edit_->setFocus();
+    return;
+  }
+  memo_->clear();
+  std::string lignes;
+  BilanRecherche bilan;
+  {
+    TFormPatience patience(this);
+    patience.afficher();
+    bilan = rechercherMots(
+        dico_, codes, mode, nullptr,
+        [&lignes](std::string_view mot, bool) {
+          lignes += CodesVersAffichage(mot);
+          lignes += '\n';
+        },
+        &patience);
+  }
+  if (!lignes.empty()) lignes.pop_back();
+  memo_->setPlainText(QString::fromUtf8(lignes.data(), static_cast<qsizetype>(lignes.size())));
+  barre_->showMessage(QString::fromStdString(statutRechercheSimple(bilan.mots)));
 }
 
 }  // namespace korventil

@@ -50,6 +50,9 @@ class TFormRechercheMots : public QDialog {
   QPushButton* rechercher_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   QStatusBar* barre_ = nullptr;
+  bool digrammes_ = false;  // the edition's criterion is typed in display form and searched on codes
+
+  void rechercherCodes();
 };
 
 }  // namespace korventil

@@ -8,6 +8,7 @@
 #include "core/html.h"
 #include "engine/dico/dico.h"
 #include "engine/edition.h"
+#include "engine/langue.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/rapports.h"
 
@@ -70,6 +71,8 @@ std::vector<EntreeDefi> lireDefis(const commun::FichierIni& ini) {
     EntreeDefi e;
     e.numero = n;
     e.edition = ini.lireEntier(SECTION_DEFIS, cle("VD", n), 0);
+    if (nettoyer(ini.lireChaine(SECTION_DEFIS, cle("VD", n))) == NOM_LISTE_CREOLE)
+      e.liste = std::string(NOM_LISTE_CREOLE);
     e.mot = nettoyer(ini.lireChaine(SECTION_DEFIS, cle("M", n)));
     e.place = ini.lireEntier(SECTION_DEFIS, cle("NM", n), 0);
     e.valeur = ini.lireEntier(SECTION_DEFIS, cle("VM", n), 0);
@@ -86,7 +89,10 @@ std::vector<EntreeDefi> lireDefis(const commun::FichierIni& ini) {
 
 void ecrireDefi(commun::FichierIni& ini, const EntreeDefi& e) {
   const int n = e.numero;
-  ini.ecrireEntier(SECTION_DEFIS, cle("VD", n), e.edition);
+  if (e.liste.empty())
+    ini.ecrireEntier(SECTION_DEFIS, cle("VD", n), e.edition);
+  else
+    ini.ecrireChaine(SECTION_DEFIS, cle("VD", n), e.liste);
   ini.ecrireChaine(SECTION_DEFIS, cle("M", n), e.mot);
   ini.ecrireEntier(SECTION_DEFIS, cle("NM", n), e.place);
   ini.ecrireEntier(SECTION_DEFIS, cle("VM", n), e.valeur);
@@ -104,7 +110,9 @@ void ecrireDefi(commun::FichierIni& ini, const EntreeDefi& e) {
     ini.ecrireChaine(SECTION_DEFIS, cle("DH", n), e.dateHeure);
 }
 
-TDefi15Lettres::TDefi15Lettres(const TDico& dico, const Edition& edition) {
+bool TDefi15Lettres::creole() const { return edition_ && edition_->programme == Edition::creole().programme; }
+
+TDefi15Lettres::TDefi15Lettres(const TDico& dico, const Edition& edition) : edition_(&edition) {
   const int nombre = dico.NombreMots(LONGUEUR_DEFI);
   mots_.reserve(static_cast<size_t>(std::max(nombre, 0)));
   for (int i = 0; i < nombre; ++i) {
@@ -169,7 +177,8 @@ TDefi15Lettres::Verification TDefi15Lettres::VerifierDefi(const TPartie& partie,
   EntreeDefi e;
   v.nouveau = trouve == defis.end();
   e.numero = v.nouveau ? static_cast<int>(defis.size()) + 1 : trouve->numero;
-  e.edition = EDITION_LISTE_DEFIS;
+  e.edition = creole() ? 0 : EDITION_LISTE_DEFIS;
+  if (creole()) e.liste = std::string(NOM_LISTE_CREOLE);
   e.mot = mot;
   e.place = place;
   e.valeur = PointsMot(mot);
@@ -193,17 +202,21 @@ TDefi15Lettres::Verification TDefi15Lettres::VerifierDefi(const TPartie& partie,
 
 std::string TDefi15Lettres::pageHtml(const std::vector<EntreeDefi>& defis) const {
   const std::string meilleur = MeilleurDefi(defis);
-  std::string page =
-      debutPageHtml("Défi Korventil n°1 : Former un mot de 15 lettres avec le moins de jetons possible",
-                    "Défi n°1 Korventil", "Défi n°1, Korventil");
-  page +=
-      "<H1 align=\"center\">Défi Korventil n°1&nbsp;:<br>Former un mot de 15 lettres avec le moins de jetons "
-      "possible</H1>\r";
+  const bool kreyol = creole();
+  const std::string programme = kreyol ? "Mirelvana" : "Korventil";
+  std::string page = debutPageHtml(
+      "Défi " + programme + " n°1 : Former un mot de 15 lettres avec le moins de jetons possible",
+      "Défi n°1 " + programme, "Défi n°1, " + programme);
+  page += "<H1 align=\"center\">Défi " + programme +
+          " n°1&nbsp;:<br>Former un mot de 15 lettres avec le moins de jetons "
+          "possible</H1>\r";
   page +=
       "Voici la liste des défis relevés. La liste est triée par ordre décroissant de valeur des mots puis "
       "par "
       "ordre alphabétique.<br>Vous trouverez la liste complète des mots <a "
-      "href=\"./html/top15.txt\">ici</a>.<br> "
+      "href=\"" +
+      std::string(kreyol ? "./html/top15KA.txt" : "./html/top15.txt") +
+      "\">ici</a>.<br> "
       "Le mot le plus difficile à placer jusqu'à ce jour apparaît en <b>gras</b>.<P>\r";
   page += std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
   page += "<tr><th colspan=3>Défi</th><th colspan=6>Performance</th></tr>\r";
@@ -219,7 +232,7 @@ std::string TDefi15Lettres::pageHtml(const std::vector<EntreeDefi>& defis) const
   };
   std::vector<Ligne> lignes;
   for (const EntreeDefi& e : defis) {
-    if (e.edition != EDITION_LISTE_DEFIS) continue;
+    if (kreyol ? e.liste != NOM_LISTE_CREOLE : e.edition != EDITION_LISTE_DEFIS) continue;
     const int place = RangMot(e.mot);
     if (place != 0) lignes.push_back({place, &e});
   }
@@ -243,7 +256,8 @@ std::string TDefi15Lettres::pageHtml(const std::vector<EntreeDefi>& defis) const
                     gras);
     page += "</tr>\r";
   }
-  page += "</tbody></table>\r(*) Dernier coup du mot de 15 lettres <b>exclu</b>.\r<H2>Légende</H2>\r";
+  page += std::string("</tbody></table>\r(*) Dernier coup du mot de 15 ") + (kreyol ? "jetons" : "lettres") +
+          " <b>exclu</b>.\r<H2>Légende</H2>\r";
   page += std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
   page += "<tr><th>Nature</th><th>Description</th></tr>\r";
   const char* const LEGENDE[][2] = {
@@ -256,8 +270,14 @@ std::string TDefi15Lettres::pageHtml(const std::vector<EntreeDefi>& defis) const
       {"Date/Heure", "Date et heure auxquelles le défi a été relevé"},
       {"Nom de partie", "Nom de la partie dans le cas où elle a été enregistrée"},
   };
-  for (const auto& [nature, description] : LEGENDE)
-    page += std::string("<tr><td><b>") + nature + "</b></td><td>" + description + "</td></tr>\r";
+  for (const auto& [nature, description] : LEGENDE) {
+    std::string texte = description;
+    // The Creole word of fifteen tiles may hold more letters.
+    const std::string lettres = "quinze lettres";
+    if (kreyol && texte.find(lettres) != std::string::npos)
+      texte.replace(texte.find(lettres), lettres.size(), "quinze jetons");
+    page += std::string("<tr><td><b>") + nature + "</b></td><td>" + texte + "</td></tr>\r";
+  }
   page += "</tbody></table>\r</body></html>";
   return page;
 }

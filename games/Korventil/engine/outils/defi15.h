@@ -27,6 +27,9 @@ inline constexpr const char* SECTION_DEFIS = "DefiM15L";
 inline constexpr const char* FICHIER_DEFIS = "Defis1M15L.html";
 inline constexpr const char* TITRE_DEFI =
     "Défi du mot de 15 lettres à former avec le moins de jetons possible";
+// The same where the word counts tiles, some of two letters.
+inline constexpr const char* TITRE_DEFI_JETONS =
+    "Défi du mot de 15 jetons à former avec le moins de jetons possible";
 // Edition of the list an entry was met with; entries of another are kept but not listed.
 inline constexpr int EDITION_LISTE_DEFIS = 7;
 
@@ -57,6 +60,8 @@ struct EntreeDefi {
   PerformanceDefi performance;
   std::string nomPartie;  // NP, empty when absent
   std::string dateHeure;  // DH, empty when absent
+  // VD when it holds the name of a word list instead of a number (the Creole list), empty otherwise.
+  std::string liste;
   bool operator==(const EntreeDefi&) const = default;
 };
 
@@ -110,6 +115,9 @@ class TDefi15Lettres {
   };
   std::vector<Mot15> mots_;
   std::unordered_map<std::string, int> places_;  // word -> 1-based place
+  const Edition* edition_ = nullptr;
+  // The edition stores the name of its list as VD and counts tiles rather than letters.
+  bool creole() const;
 };
 
 }  // namespace korventil

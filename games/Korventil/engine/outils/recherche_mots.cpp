@@ -9,12 +9,36 @@
 #include "core/texte.h"
 #include "engine/dico/dico.h"
 #include "engine/dico/fichier_index.h"
+#include "engine/edition.h"
+#include "engine/langue.h"
 
 namespace korventil {
 
 namespace {
 
 constexpr int NB_LETTRES = 26;
+
+// An edition with two-letter tiles takes its criterion in display form and searches on codes.
+bool avecDigrammes(const Edition& edition) {
+  for (int code = CODE_JOKER + 1; code <= edition.nombreLettres; ++code)
+    if (edition.affichage[static_cast<size_t>(code)].size() > 1) return true;
+  return false;
+}
+
+// A criterion of codes: 2 to 15 codes of the edition or "?", and the jokers of a draw within the limit.
+bool codesValides(const Edition& edition, std::string_view codes, ModeRecherche mode) {
+  if (static_cast<int>(codes.size()) < CRITERE_LONGUEUR_MINIMALE ||
+      static_cast<int>(codes.size()) > CRITERE_LONGUEUR_MAXIMALE)
+    return false;
+  int jokers = 0;
+  for (char c : codes) {
+    if (c == '?')
+      ++jokers;
+    else if (edition.codeDeCaractere(c) == 0)
+      return false;
+  }
+  return mode == ModeRecherche::Filtre || jokers <= JOKERS_MAX_TIRAGE;
+}
 // A list of new words is a few thousand lines; anything past this is not one.
 constexpr size_t TAILLE_MAX_NOUVEAUTES = size_t{16} << 20;
 
@@ -64,7 +88,8 @@ BilanRecherche filtrer(const TDico& dico, std::string_view motif, const TNouveau
   return bilan;
 }
 
-// Every multiset of the jokers' letters, each once: the first joker runs over A..Z, each next one from
+// Every multiset of the jokers' letters, each once: the first joker runs over the edition's letters in
+// byte order (A..Z in French), each next one from
 // the letter of the one before, so the letters stay in order. The counts are kept up to date as the
 // letters turn over, and the sorted key is written from them into a fixed buffer: no allocation per
 // lookup.
@@ -73,18 +98,30 @@ BilanRecherche anagrammes(const TDico& dico, std::string_view tirage, const TNou
                           Pourcentage& pourcentage) {
   BilanRecherche bilan;
   const TRecherche* index = dico.Recherche();
+  const Edition& edition = dico.edition();
   const int longueur = static_cast<int>(tirage.size());
-  std::array<int, NB_LETTRES> comptes{};
+  // The letters in the byte order of the index's keys, and the rank of each letter byte (0 for none).
+  std::array<char, MAX_LETTRES> alphabet{};
+  int nbLettres = 0;
+  for (int code = CODE_JOKER + 1; code <= edition.nombreLettres && nbLettres < MAX_LETTRES; ++code)
+    alphabet[static_cast<size_t>(nbLettres++)] = edition.caractere[static_cast<size_t>(code)];
+  std::sort(alphabet.begin(), alphabet.begin() + nbLettres,
+            [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+  std::array<int, 256> rangs{};
+  for (int l = 0; l < nbLettres; ++l)
+    rangs[static_cast<unsigned char>(alphabet[static_cast<size_t>(l)])] = l + 1;
+  if (nbLettres == 0) return bilan;
+  std::array<int, MAX_LETTRES> comptes{};
   int jokers = 0;
   for (char c : tirage) {
     if (c == '?')
       ++jokers;
-    else if (c >= 'A' && c <= 'Z')
-      ++comptes[static_cast<size_t>(c - 'A')];
+    else if (rangs[static_cast<unsigned char>(c)] > 0)
+      ++comptes[static_cast<size_t>(rangs[static_cast<unsigned char>(c)] - 1)];
     else
       return bilan;  // a checked criterion holds nothing else
   }
-  const int64_t total = nombreMultisets(jokers);
+  const int64_t total = nombreMultisets(jokers, nbLettres);
   std::array<int, JOKERS_MAX_TIRAGE> lettres{};  // all A at first
   comptes[0] += jokers;
   std::array<char, CRITERE_LONGUEUR_MAXIMALE> cle{};
@@ -92,9 +129,9 @@ BilanRecherche anagrammes(const TDico& dico, std::string_view tirage, const TNou
   for (;;) {
     if (index && index->Charge()) {
       size_t n = 0;
-      for (int l = 0; l < NB_LETTRES && n < cle.size(); ++l)
+      for (int l = 0; l < nbLettres && n < cle.size(); ++l)
         for (int k = 0; k < comptes[static_cast<size_t>(l)] && n < cle.size(); ++k)
-          cle[n++] = static_cast<char>('A' + l);
+          cle[n++] = alphabet[static_cast<size_t>(l)];
       const int classe = index->indiceDe(std::string_view(cle.data(), n));
       if (classe >= 0)
         for (const int32_t numero : index->anagrammes(longueur, classe).Mots()) {
@@ -110,7 +147,7 @@ BilanRecherche anagrammes(const TDico& dico, std::string_view tirage, const TNou
     }
     // Next multiset: the last joker that can still go up does, and those after it restart from it.
     int j = jokers - 1;
-    while (j >= 0 && lettres[static_cast<size_t>(j)] == NB_LETTRES - 1) --j;
+    while (j >= 0 && lettres[static_cast<size_t>(j)] == nbLettres - 1) --j;
     if (j < 0) break;
     --comptes[static_cast<size_t>(lettres[static_cast<size_t>(j)])];
     const int suivante = ++lettres[static_cast<size_t>(j)];
@@ -169,10 +206,12 @@ bool TNouveautes::contient(std::string_view mot) const {
                             [](std::string_view a, std::string_view b) { return a < b; });
 }
 
-int64_t nombreMultisets(int jokers) {
-  if (jokers < 0) return 0;
+int64_t nombreMultisets(int jokers) { return nombreMultisets(jokers, NB_LETTRES); }
+
+int64_t nombreMultisets(int jokers, int lettres) {
+  if (jokers < 0 || lettres < 1) return 0;
   int64_t r = 1;
-  for (int k = 1; k <= jokers; ++k) r = r * (25 + k) / k;
+  for (int k = 1; k <= jokers; ++k) r = r * (lettres - 1 + k) / k;
   return r;
 }
 
@@ -199,11 +238,37 @@ commun::Resultat verifierCritere(std::string_view critere, ModeRecherche mode) {
   return commun::Resultat::Succes();
 }
 
+commun::Resultat verifierCritereAffichage(std::string_view affichage, ModeRecherche mode,
+                                          std::string& codes) {
+  codes.clear();
+  const std::string faute = VerifierDigrammes(affichage);
+  if (!faute.empty()) return commun::Resultat::Echec(faute);
+  std::string converti = AffichageVersCodes(affichage);
+  if (static_cast<int>(converti.size()) < CRITERE_LONGUEUR_MINIMALE ||
+      static_cast<int>(converti.size()) > CRITERE_LONGUEUR_MAXIMALE)
+    return commun::Resultat::Echec(
+        commun::formater("Vous devez entrer un tirage ou un filtre de %d à %d jetons.",
+                         {CRITERE_LONGUEUR_MINIMALE, CRITERE_LONGUEUR_MAXIMALE}));
+  const auto jokers = std::count(converti.begin(), converti.end(), '?');
+  if (mode == ModeRecherche::Tirage && jokers > JOKERS_MAX_TIRAGE)
+    return commun::Resultat::Echec(commun::formater(
+        "Pour des soucis de durée de recherche, le nombre de jokers est limité à %d en mode tirage.",
+        {JOKERS_MAX_TIRAGE}));
+  codes = std::move(converti);
+  return commun::Resultat::Succes();
+}
+
 BilanRecherche rechercherMots(const TDico& dico, std::string_view critere, ModeRecherche mode,
                               const TNouveautes* nouveautes,
                               const std::function<void(std::string_view mot, bool nouveau)>& surMot,
                               commun::Progression* progression) {
   commun::FinDeProgression fin(progression);
+  if (avecDigrammes(dico.edition())) {
+    if (!codesValides(dico.edition(), critere, mode)) return {};
+    Pourcentage pourcentage(progression);
+    return mode == ModeRecherche::Filtre ? filtrer(dico, critere, nouveautes, surMot, pourcentage)
+                                         : anagrammes(dico, critere, nouveautes, surMot, pourcentage);
+  }
   if (!verifierCritere(critere, mode)) return {};
   std::array<char, CRITERE_LONGUEUR_MAXIMALE> majuscules{};
   for (size_t k = 0; k < critere.size(); ++k) majuscules[k] = majuscule(critere[k]);
@@ -216,5 +281,7 @@ BilanRecherche rechercherMots(const TDico& dico, std::string_view critere, ModeR
 std::string statutRecherche(int mots) {
   return commun::formater("%d mots trouvé(s). (*) Nouveauté VLM7.", {mots});
 }
+
+std::string statutRechercheSimple(int mots) { return commun::formater("%d mots trouvé(s)", {mots}); }
 
 }  // namespace korventil
