@@ -139,16 +139,16 @@ void TFormRechercheMots::keyPressEvent(QKeyEvent* evenement) {
 }
 
 void TFormRechercheMots::rechercher() {
-  if (digrammes_) {
-    rechercherCodes();
-    return;
-  }
-  const std::string critere = edit_->text().toUpper().toStdString();
   const ModeRecherche mode = filtre_->isChecked() ? ModeRecherche::Filtre : ModeRecherche::Tirage;
-  const commun::Resultat valide = verifierCritere(critere, mode);
+  // An edition with two-letter tiles takes the criterion as it is shown and searches its codes; its
+  // words are shown spelled out, and it has no list of new words to mark.
+  std::string critere;
+  const commun::Resultat valide =
+      digrammes_ ? verifierCritereAffichage(edit_->text().toStdString(), mode, critere)
+                 : verifierCritere(critere = edit_->text().toUpper().toStdString(), mode);
   if (!valide) {
     commun::signalerErreur(this, QString::fromStdString(valide.erreur()),
-                           QString::fromUtf8(TITRE_CRITERE_REFUSE));
+                           QString::fromUtf8(digrammes_ ? TITRE_RECHERCHE_IMPOSSIBLE : TITRE_CRITERE_REFUSE));
     edit_->setFocus();
     return;
   }
@@ -159,51 +159,23 @@ void TFormRechercheMots::rechercher() {
     TFormPatience patience(this);
     patience.afficher();
     bilan = rechercherMots(
-        dico_, critere, mode, &nouveautes_,
-        [&lignes](std::string_view mot, bool nouveau) {
+        dico_, critere, mode, digrammes_ ? nullptr : &nouveautes_,
+        [this, &lignes](std::string_view mot, bool nouveau) {
           if (nouveau) lignes += '*';
-          lignes.append(mot);
+          if (digrammes_)
+            lignes += CodesVersAffichage(mot);
+          else
+            lignes.append(mot);
           lignes += '\n';
         },
         &patience);
   }
   if (!lignes.empty()) lignes.pop_back();
-  memo_->setPlainText(QString::fromLatin1(lignes.data(), static_cast<qsizetype>(lignes.size())));
-  barre_->showMessage(QString::fromStdString(statutRecherche(bilan.mots)));
-}
-
-}  // namespace korventil
-
-namespace korventil {
-
-void TFormRechercheMots::rechercherCodes() {
-  const std::string affichage = edit_->text().toStdString();
-  const ModeRecherche mode = filtre_->isChecked() ? ModeRecherche::Filtre : ModeRecherche::Tirage;
-  std::string codes;
-  const commun::Resultat valide = verifierCritereAffichage(affichage, mode, codes);
-  if (!valide) {
-    commun::signalerErreur(this, QString::fromStdString(valide.erreur()),
-                           QString::fromUtf8(TITRE_RECHERCHE_IMPOSSIBLE));
-    edit_->setFocus();
-    return;
-  }
-  memo_->clear();
-  std::string lignes;
-  BilanRecherche bilan;
-  {
-    TFormPatience patience(this);
-    patience.afficher();
-    bilan = rechercherMots(
-        dico_, codes, mode, nullptr,
-        [&lignes](std::string_view mot, bool) {
-          lignes += CodesVersAffichage(mot);
-          lignes += '\n';
-        },
-        &patience);
-  }
-  if (!lignes.empty()) lignes.pop_back();
-  memo_->setPlainText(QString::fromUtf8(lignes.data(), static_cast<qsizetype>(lignes.size())));
-  barre_->showMessage(QString::fromStdString(statutRechercheSimple(bilan.mots)));
+  // Spelled-out words are UTF-8; the list's own words are single bytes.
+  memo_->setPlainText(digrammes_ ? QString::fromUtf8(lignes.data(), static_cast<qsizetype>(lignes.size()))
+                                 : QString::fromLatin1(lignes.data(), static_cast<qsizetype>(lignes.size())));
+  barre_->showMessage(
+      QString::fromStdString(digrammes_ ? statutRechercheSimple(bilan.mots) : statutRecherche(bilan.mots)));
 }
 
 }  // namespace korventil

@@ -51,8 +51,6 @@ class TFormRechercheMots : public QDialog {
   QPlainTextEdit* memo_ = nullptr;
   QStatusBar* barre_ = nullptr;
   bool digrammes_ = false;  // the edition's criterion is typed in display form and searched on codes
-
-  void rechercherCodes();
 };
 
 }  // namespace korventil
