@@ -155,6 +155,12 @@ class Partie {
   bool acheterPropriete(int acheteur, int c, int32_t prix);
   // Purchase of a jail card from `vendeur` (his deck 0 card first).
   bool acheterCarteSortie(int acheteur, int vendeur, int32_t prix);
+  // What `joueur` may buy from the others now: a property (when the settings allow it), a jail card.
+  bool achatProprietePossible(int joueur) const;
+  bool achatCarteSortiePossible(int joueur) const;
+  // The next holder of a jail card to be offered a price by `acheteur`, or -1: the first whose cards
+  // differ from those remembered in `vues` (so one who holds both is offered again), remembered then.
+  int vendeurCarteSortie(int acheteur, std::array<int, NB_JOUEURS_MAX>& vues) const;
 
   // --- One-line text form of a position (tests, benchmarks, bug reports) ---
   std::string texte() const;

@@ -303,4 +303,29 @@ void Partie::OperationsFinTourAutomate() {
   construireAutomate();
 }
 
+bool Partie::achatProprietePossible(int joueur) const {
+  int c = 0;
+  return this->joueur(joueur).peutAcheter &&
+         (!(e_.options.achatsSiToutVendu & 1) || e_.plateau.ToutVendu()) &&
+         RechercheCase(c, +1, false, ModeOperation::Achat, joueur);
+}
+
+bool Partie::achatCarteSortiePossible(int joueur) const {
+  for (int k = 0; k < e_.nbJoueurs; ++k)
+    if (k != joueur && !this->joueur(k).enFaillite && this->joueur(k).cartesSortie != 0) return true;
+  return false;
+}
+
+int Partie::vendeurCarteSortie(int acheteur, std::array<int, NB_JOUEURS_MAX>& vues) const {
+  for (int k = 0; k < e_.nbJoueurs; ++k) {
+    const Joueur& J = joueur(k);
+    if (k != acheteur && !J.enFaillite && J.cartesSortie != 0 &&
+        J.cartesSortie != vues[static_cast<size_t>(k)]) {
+      vues[static_cast<size_t>(k)] = J.cartesSortie;
+      return k;
+    }
+  }
+  return -1;
+}
+
 }  // namespace htwoc

@@ -799,15 +799,9 @@ void TFormPlateau::achatsParticuliers(int joueur) {
   const bool proprietesActives = actProprietesEvolution_->isEnabled();
   actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
   const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
-  const Partie& p = *partie_;
   for (;;) {
-    int c = 0;
-    const bool proprietes = p.joueur(joueur).peutAcheter &&
-                            (!(p.etat().options.achatsSiToutVendu & 1) || p.plateau().ToutVendu()) &&
-                            p.RechercheCase(c, +1, false, Partie::ModeOperation::Achat, joueur);
-    bool cartes = false;
-    for (int k = 0; k < p.etat().nbJoueurs; ++k)
-      cartes |= k != joueur && !p.joueur(k).enFaillite && p.joueur(k).cartesSortie != 0;
+    const bool proprietes = partie_->achatProprietePossible(joueur);
+    const bool cartes = partie_->achatCarteSortiePossible(joueur);
     if (!proprietes && !cartes) return;
     TFormChoixOperation d(this, QStringLiteral("OpAchAPart"), tu_.titreOpAchAPart, tu_.questionOpAchAPart,
                           {{tu_.crompaProprietats, 148, proprietes, QStringLiteral("proprietes")},
@@ -827,15 +821,8 @@ void TFormPlateau::achatsParticuliers(int joueur) {
 void TFormPlateau::achatCartesSortie(int acheteur) {
   std::array<int, NB_JOUEURS_MAX> vues{};
   for (;;) {
-    int vendeur = -1;
-    for (int k = 0; k < partie_->etat().nbJoueurs && vendeur < 0; ++k) {
-      const Joueur& J = partie_->joueur(k);
-      if (k != acheteur && !J.enFaillite && J.cartesSortie != 0 &&
-          J.cartesSortie != vues[static_cast<size_t>(k)])
-        vendeur = k;
-    }
+    const int vendeur = partie_->vendeurCarteSortie(acheteur, vues);
     if (vendeur < 0) return;
-    vues[static_cast<size_t>(vendeur)] = partie_->joueur(vendeur).cartesSortie;
     const QString nomAcheteur = QString::fromStdString(partie_->joueur(acheteur).nom);
     const QString nomVendeur = QString::fromStdString(partie_->joueur(vendeur).nom);
     Message m;

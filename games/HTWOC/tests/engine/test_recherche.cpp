@@ -104,3 +104,23 @@ TEST_F(PartieEssai, AchatSansPrixAnnonceAnnule) {
 }
 
 }  // namespace
+
+namespace {
+
+// Jail cards on offer: each holder once, again after his cards changed; none from the bankrupt.
+TEST_F(PartieEssai, VendeursDeCartesDeSortie) {
+  EXPECT_FALSE(partie.achatCarteSortiePossible(0));
+  partie.joueur(1).cartesSortie = 3;
+  partie.joueur(2).cartesSortie = 1;
+  partie.joueur(2).enFaillite = true;
+  EXPECT_TRUE(partie.achatCarteSortiePossible(0));
+  EXPECT_FALSE(partie.achatCarteSortiePossible(1));  // only a bankrupt player holds one
+  std::array<int, NB_JOUEURS_MAX> vues{};
+  EXPECT_EQ(partie.vendeurCarteSortie(0, vues), 1);
+  EXPECT_EQ(partie.vendeurCarteSortie(0, vues), -1);
+  partie.joueur(1).cartesSortie = 2;  // one card sold: offered again
+  EXPECT_EQ(partie.vendeurCarteSortie(0, vues), 1);
+  EXPECT_EQ(partie.vendeurCarteSortie(0, vues), -1);
+}
+
+}  // namespace
