@@ -1,0 +1,249 @@
+// The board window's answers to the engine's questions: messages, dice, passwords, prices, cards, and
+// the property operations of a turn (liquidation, purchases between players, end-of-turn operations).
+#include "ui/plateau_f.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "ui/dialogues_tour.h"
+#include "ui/operations_f.h"
+#include "ui/textes_ui.h"
+#include "ui/zone_plateau.h"
+
+namespace htwoc {
+
+Reponse TFormPlateau::message(const Message& m) {
+  zone_->definirMiseEnValeur(m.caseMiseEnValeur);
+  zone_->update();
+  TFormMessage d(this, tu_, m, delaiFermeture(partie_->options(), m.automate),
+                 [this] { return pionEnMouvement_; });
+  d.definirAide([this, &d, contexte = m.aide] { aide(&d, contexte); });
+  d.exec();
+  zone_->definirMiseEnValeur(-1);
+  zone_->update();
+  return d.reponse();
+}
+
+void TFormPlateau::lancerDes(int joueur, int& de1, int& de2) {
+  zone_->update();
+  TFormDes d(this, tu_, *partie_, joueur, alea_);
+  d.exec();
+  de1 = d.de1();
+  de2 = d.de2();
+}
+
+std::optional<std::string> TFormPlateau::saisirMotDePasse(int joueur, ModeMotDePasse mode) {
+  TFormMotDePasse d(this, tu_, partie_->joueur(joueur).nom, mode);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.saisie().toStdString();
+}
+
+int TFormPlateau::demanderPrix(int joueur, int defaut, const std::string& objet) {
+  TFormPrix d(this, tu_, partie_->joueur(joueur).nom, defaut, objet);
+  return d.exec() == QDialog::Accepted ? d.prix() : 0;
+}
+
+bool TFormPlateau::choisirAmende(int) {
+  TFormChoixCdc d(this, tu_);
+  d.exec();
+  return d.payer();
+}
+
+void TFormPlateau::afficherCarte(int paquet, int, const std::string& texte) {
+  const bool automate = partie_->joueur(partie_->etat().courant).automate && boucleEnCours_;
+  TFormCarte d(this, tu_, paquet, texte, delaiFermeture(partie_->options(), automate));
+  d.exec();
+}
+
+void TFormPlateau::afficherPropriete(int caseJeu, const std::string& titre) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
+  const bool automate = partie_->joueur(partie_->etat().courant).automate && boucleEnCours_;
+  TFormInfoPrp d(this, tu_, *partie_, caseJeu, partie_->etat().courant, Partie::ModeOperation::Consultation,
+                 QString::fromStdString(titre), delaiFermeture(partie_->options(), automate),
+                 servicesProprietes());
+  d.exec();
+}
+
+ServicesProprietes TFormPlateau::servicesProprietes() {
+  ServicesProprietes s;
+  s.prix = [this](int joueur, int defaut, const std::string& objet) {
+    return demanderPrix(joueur, defaut, objet);
+  };
+  s.miseEnValeur = [this](int caseJeu) { zone_->definirMiseEnValeur(caseJeu); };
+  s.aide = [this](QWidget* parent, int contexte) { aide(parent, contexte); };
+  return s;
+}
+
+// The card in an operation mode, from the first square after the start where the mode is possible.
+void TFormPlateau::operationProprietes(int joueur, Partie::ModeOperation mode) {
+  int c = 0;
+  if (!partie_->RechercheCase(c, +1, false, mode, joueur)) return;
+  TFormInfoPrp d(this, tu_, *partie_, c, joueur, mode, {}, -1, servicesProprietes());
+  d.exec();
+  zone_->update();
+}
+
+bool TFormPlateau::liquider(int joueur) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
+  using M = Partie::ModeOperation;
+  bool fait = false;
+  for (;;) {
+    auto possible = [&](M mode) {
+      int c = 0;
+      return partie_->RechercheCase(c, +1, true, mode, joueur);
+    };
+    const bool hyp = possible(M::Hypotheque), liq = possible(M::Liquidation),
+               vente = possible(M::VenteConstruction);
+    if (!hyp && !liq && !vente) return fait;
+    TFormChoixOperation d(this, QStringLiteral("OpLiq"), tu_.titreOpLiq, {},
+                          {{tu_.messaEnIpoteca, 140, hyp, QStringLiteral("hypotheque")},
+                           {tu_.liquidacionProprietats, 141, liq, QStringLiteral("liquidation")},
+                           {tu_.vendaConstruccions, 142, vente, QStringLiteral("vente")},
+                           {tu_.finLiquidacions, 1, true, QStringLiteral("fin")}},
+                          1, 1, tu_.ajuda, [this](QWidget* d) { aide(d, 309); });
+    const int r = d.exec();
+    if (r == 1) return true;
+    fait = true;
+    operationProprietes(joueur, r == 140 ? M::Hypotheque : r == 141 ? M::Liquidation : M::VenteConstruction);
+  }
+}
+
+void TFormPlateau::achatsParticuliers(int joueur) {
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
+  for (;;) {
+    const bool proprietes = partie_->achatProprietePossible(joueur);
+    const bool cartes = partie_->achatCarteSortiePossible(joueur);
+    if (!proprietes && !cartes) return;
+    TFormChoixOperation d(this, QStringLiteral("OpAchAPart"), tu_.titreOpAchAPart, tu_.questionOpAchAPart,
+                          {{tu_.crompaProprietats, 148, proprietes, QStringLiteral("proprietes")},
+                           {tu_.crompaCartas, 149, cartes, QStringLiteral("cartes")},
+                           {tu_.seguidaJocAchats, 0, true, QStringLiteral("fin")}},
+                          0, 0, tu_.ajuda, [this](QWidget* d) { aide(d, 307); });
+    const int r = d.exec();
+    if (r == 0) return;
+    if (r == 148)
+      operationProprietes(joueur, Partie::ModeOperation::Achat);
+    else
+      achatCartesSortie(joueur);
+  }
+}
+
+// Each other holder of a jail card is offered a price in turn; one who holds both is offered again.
+void TFormPlateau::achatCartesSortie(int acheteur) {
+  std::array<int, NB_JOUEURS_MAX> vues{};
+  for (;;) {
+    const int vendeur = partie_->vendeurCarteSortie(acheteur, vues);
+    if (vendeur < 0) return;
+    const QString nomAcheteur = QString::fromStdString(partie_->joueur(acheteur).nom);
+    const QString nomVendeur = QString::fromStdString(partie_->joueur(vendeur).nom);
+    Message m;
+    m.titre = tu_.titreCarteSortie.toStdString();
+    m.texte = tu_.prixCarteSortie.arg(nomAcheteur, nomVendeur).toStdString();
+    m.aide = 248;
+    messageSur(this, m);
+    const int prix = demanderPrix(acheteur, 5000, tu_.objetCarteSortie.toStdString());
+    if (prix > 0) {
+      m.texte = tu_.offreCarteSortie.arg(nomAcheteur, nomVendeur).arg(prix).toStdString();
+      m.aide = 247;
+      messageSur(this, m);
+      partie_->acheterCarteSortie(acheteur, vendeur, prix);
+    } else {
+      const Annonce& a = partie_->t().achatAnnule2;
+      messageSur(this, Message{a.titre, a.texte, a.aide, Style::Exclamation});
+    }
+    zone_->update();
+  }
+}
+
+FinDeTour TFormPlateau::operationsFinTour(int joueur) {
+  if (partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
+  const bool automate = partie_->joueur(joueur).automate;
+  using M = Partie::ModeOperation;
+  zone_->update();
+  const bool proprietesActives = actProprietesEvolution_->isEnabled();
+  actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
+  const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
+  for (;;) {
+    int c = 0;
+    // A computer builds and lifts by itself: its menu only offers to save, load or stop.
+    const bool bastir = !automate && partie_->RechercheCase(c, +1, false, M::Construction, joueur);
+    c = 0;
+    const bool lever = !automate && partie_->RechercheCase(c, +1, false, M::LeveeHypotheque, joueur);
+    TFormChoixOperation d(this, QStringLiteral("OpAchats"), tu_.titreOpAchats, tu_.questionOpAchats,
+                          {{tu_.construccion, 143, bastir, QStringLiteral("construction")},
+                           {tu_.levadaIpotecaBouton, 144, lever, QStringLiteral("levee")},
+                           {tu_.sauvagarda, 146, true, QStringLiteral("sauvegarde")},
+                           {tu_.cargament, 145, true, QStringLiteral("chargement")},
+                           {tu_.seguidaJoc, 0, true, QStringLiteral("fin")},
+                           {tu_.interrupcionJoc, 2, true, QStringLiteral("interrompre")}},
+                          0, 2, tu_.ajuda, [this](QWidget* d) { aide(d, 308); });
+    // On a computer's turn the menu goes on by itself after the message delay (or stops the game
+    // when an interruption after each computer turn is asked).
+    const int delai = partie_->options().delaiInfo;
+    if (automate && boucleEnCours_ && delai != 0)
+      QTimer::singleShot(delai, &d, [this, &d] { d.done(partie_->options().interruption ? 2 : 0); });
+    const int r = d.exec();
+    switch (r) {
+      case 143:
+        operationProprietes(joueur, M::Construction);
+        break;
+      case 144:
+        operationProprietes(joueur, M::LeveeHypotheque);
+        break;
+      case 146:
+        enregistrerSous();
+        break;
+      case 145: {
+        const QString nom = QFileDialog::getOpenFileName(this, tu_.titreDurbir, {}, tu_.filtrePartida);
+        if (nom.isEmpty()) break;
+        auto ouvert = ouvrirPartie(nom.toStdString());
+        const Textes& t = partie_->t();
+        if (!ouvert) {
+          informer(QString::fromUtf8(t.titreChargement), QString::fromStdString(ouvert.erreur()),
+                   Style::Exclamation);
+          break;  // the end-of-turn menu stays
+        }
+        return FinDeTour::Interruption;
+      }
+      case 0:
+        return FinDeTour::Suite;
+      default:
+        return FinDeTour::Interruption;
+    }
+    zone_->update();
+  }
+}
+
+void TFormPlateau::deplacementPion(int joueur, int depart, int cible, int pas, int intervalleMs) {
+  if (pas != 1 && pas != -1) return;  // to prison: the whole way at once
+  pionEnMouvement_ = true;
+  int caseJeu = depart;
+  zone_->definirAnimation(joueur, caseJeu);
+  QEventLoop boucle;
+  QTimer timer;
+  connect(&timer, &QTimer::timeout, &boucle, [&] {
+    caseJeu = (caseJeu + pas + NB_CASES) % NB_CASES;
+    zone_->definirAnimation(joueur, caseJeu);
+    if (partie_->options().son) QApplication::beep();
+    if (caseJeu == cible) boucle.quit();
+  });
+  timer.start(std::max(intervalleMs, 0));
+  if (caseJeu != cible) boucle.exec();
+  zone_->finirAnimation();
+  pionEnMouvement_ = false;
+  zone_->update();
+}
+
+void TFormPlateau::afficherRecords() { montrerRecords(); }
+
+}  // namespace htwoc
