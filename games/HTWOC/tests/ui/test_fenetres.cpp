@@ -1,127 +1,9 @@
 // Window tests of both editions: the board's geometry, whole games played on screen through the
 // dialogs, a saved game reopened, the records window and each program's own texts.
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
-#include <QSpinBox>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
-#include <functional>
-
-#include "core/aleatoire.h"
-#include "core/chemins.h"
-#include "test/ouvertures_interceptees.h"
-#include "ui/aide_f.h"
-#include "ui/bilan_f.h"
-#include "ui/configuration_f.h"
-#include "ui/dialogues_tour.h"
-#include "ui/evolution_f.h"
-#include "ui/joueurs_f.h"
-#include "ui/operations_f.h"
-#include "ui/options_f.h"
-#include "ui/plateau_f.h"
-#include "ui/presentation_f.h"
-#include "ui/records_f.h"
-#include "ui/textes_ui.h"
-#include "ui/zone_plateau.h"
+#include "tests/ui/fenetres_essai.h"
 
 using namespace htwoc;
-
-namespace {
-
-// Answers each modal dialog as it opens, through `reponse` (called with the dialog on top).
-class Repondeur {
- public:
-  // `prend`, when given, chooses the dialogs this one answers (another may answer the rest, even
-  // from inside this one's answer: each has its own timer).
-  explicit Repondeur(std::function<void(QWidget*)> reponse, std::function<bool(QWidget*)> prend = {})
-      : reponse_(std::move(reponse)), prend_(std::move(prend)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      // Each dialog is answered once (the answer may open the next dialog, inside this very call
-      // were the click not queued: a timer never fires again from within its own slot).
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w || !w->isVisible() || w->property("repondu").toBool() || (prend_ && !prend_(w))) return;
-      w->setProperty("repondu", true);
-      // With HTWOC_CAPTURES set, the last dialog of each kind is kept as a picture to look at.
-      if (const QByteArray dossier = qgetenv("HTWOC_CAPTURES"); !dossier.isEmpty())
-        w->grab().save(QString::fromUtf8(dossier) + QStringLiteral("/dlg_") + w->objectName() +
-                       QStringLiteral(".png"));
-      reponse_(w);
-    });
-    timer_.start(2);
-  }
-
- private:
-  std::function<void(QWidget*)> reponse_;
-  std::function<bool(QWidget*)> prend_;
-  QTimer timer_;
-};
-
-// Queued: the click may open a dialog of its own.
-void cliquer(QPushButton* b) {
-  if (b && b->isEnabled()) QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
-}
-void cliquer(QWidget* dialogue, const char* nom) {
-  cliquer(dialogue->findChild<QPushButton*>(QLatin1String(nom)));
-}
-
-// Players dialog: `n` players, all played by the computer when `automates`.
-void reponseParDefaut(QWidget* w);
-void remplirJoueurs(QWidget* w, int n, bool automates) {
-  auto* d = qobject_cast<TFormJoueurs*>(w);
-  if (!d) {
-    reponseParDefaut(w);
-    return;
-  }
-  d->definirMessages([](const Message&) { return Reponse::Oui; });  // yes, one more player
-  for (int j = 0; j < n; ++j) {
-    d->automate()->setChecked(automates || j > 0);
-    if (j + 1 < n) d->bouton("seguent")->click();
-  }
-  cliquer(w, "finir");
-}
-
-// Quick answers: messages closed, questions answered No, dice stopped.
-void reponseParDefaut(QWidget* w) {
-  const QString nom = w->objectName();
-  if (nom == QLatin1String("AffMsg")) {
-    auto* m = qobject_cast<TFormMessage*>(w);
-    cliquer(m->question() ? m->boutonNon() : m->boutonOk());
-  } else if (nom == QLatin1String("InfoPrp")) {
-    // In an operation mode the action button acts: "Finish" leaves.
-    auto* finir = w->findChild<QPushButton*>(QStringLiteral("finir"));
-    cliquer(finir && finir->isVisible() ? finir : w->findChild<QPushButton*>(QStringLiteral("ok")));
-  } else if (nom == QLatin1String("Des") || nom == QLatin1String("CdcChc") ||
-             nom == QLatin1String("Records")) {
-    cliquer(w, "ok");
-  } else if (nom == QLatin1String("ChxCdc")) {
-    cliquer(w, "payer");
-  } else if (nom == QLatin1String("OpAchats") || nom == QLatin1String("OpLiq") ||
-             nom == QLatin1String("OpAchAPart")) {
-    cliquer(w, "fin");
-  } else if (auto* d = qobject_cast<QDialog*>(w)) {
-    d->reject();
-  }
-}
-
-void accelerer(TFormPlateau& f) {
-  Options& o = f.partie().options();
-  o.son = 0;
-  o.delaiInfo = 1;
-  o.infoAutomate = 0;
-}
-
-}  // namespace
+using namespace htwoc::essai;
 
 class TestFenetres : public QObject {
   Q_OBJECT
@@ -486,157 +368,6 @@ class TestFenetres : public QObject {
     QCOMPARE(o.coefAV[1][1], 10);
   }
 
-  void consultationDesProprietes() {
-    commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    f.show();
-    QList<int> vues;
-    QString texte;
-    Repondeur r([&](QWidget* w) {
-      auto* d = qobject_cast<TFormInfoPrp*>(w);
-      vues << d->caseJeu();
-      d->findChild<QPushButton*>(QStringLiteral("avant"))->click();  // from 1 back over the start: 39
-      vues << d->caseJeu();
-      d->findChild<QPushButton*>(QStringLiteral("apres"))->click();
-      d->findChild<QPushButton*>(QStringLiteral("apres"))->click();  // 2 is a card square: 3
-      vues << d->caseJeu();
-      texte = d->champ(QStringLiteral("nom"));
-      cliquer(w, "ok");
-    });
-    // A double click on square 1 (bottom row, second from the right).
-    QTest::mouseDClick(f.zone(), Qt::LeftButton, {}, QPoint(360, 400));
-    QCOMPARE(vues, (QList<int>{1, 39, 3}));
-    QCOMPARE(texte, QString::fromStdString(f.partie().plateau().nomCase(3)));
-  }
-
-  // End of turn: the menu leads to the card in build mode, which builds evenly and walks on.
-  void constructionParLaCarte() {
-    commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    f.show();
-    Partie& p = f.partie();
-    p.NouvellePartie(2);
-    for (const auto& [c, maisons] : {std::pair{6, 1}, std::pair{8, 1}, std::pair{9, 0}}) {
-      p.plateau().MajArrivees(c, 0, 1);
-      p.plateau()[c].proprietaire = 1;
-      p.plateau()[c].constructions = maisons;
-    }
-    QList<int> cartes;
-    QString action;
-    bool leveeActive = true;
-    int menus = 0;
-    auto message = [](QWidget* w) { return w->objectName() == QLatin1String("AffMsg"); };
-    Repondeur messages(reponseParDefaut, message);
-    Repondeur r(
-        [&](QWidget* w) {
-          const QString nom = w->objectName();
-          if (nom == QLatin1String("OpAchats")) {
-            if (menus++ == 0) {
-              leveeActive = w->findChild<QPushButton*>(QStringLiteral("levee"))->isEnabled();
-              cliquer(w, "construction");
-            } else {
-              cliquer(w, "fin");
-            }
-          } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
-            action = d->boutonAction()->text();
-            // Two builds, each answered by its messages, then the card shows the next square.
-            for (int i = 0; i < 2; ++i) {
-              cartes << d->caseJeu();
-              d->boutonAction()->click();
-            }
-            cartes << d->caseJeu();
-            cliquer(w, "finir");
-          } else {
-            reponseParDefaut(w);
-          }
-        },
-        [&](QWidget* w) { return !message(w); });
-    QCOMPARE(f.operationsFinTour(0), FinDeTour::Suite);
-    QVERIFY(!leveeActive);
-    QCOMPARE(action, QStringLiteral("&Bastir à F5000"));
-    QCOMPARE(cartes, (QList<int>{9, 9, 6}));  // 9 levels the group, then takes the lead
-    QCOMPARE(p.plateau()[9].constructions, 2);
-    QCOMPARE(p.plateau()[6].constructions, 1);
-    QCOMPARE(menus, 2);
-  }
-
-  // Buying from another player: the card in purchase mode asks a price; the owner accepts.
-  void achatDUneProprieteAUnJoueur() {
-    commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    f.show();
-    Partie& p = f.partie();
-    p.NouvellePartie(2);
-    p.options().achatsSiToutVendu = 0;
-    p.joueur(0).peutAcheter = true;
-    p.plateau().MajArrivees(5, 0, 2);
-    p.plateau()[5].proprietaire = 2;
-    QString action, titre;
-    int menus = 0;
-    Repondeur r([&](QWidget* w) {
-      const QString nom = w->objectName();
-      if (nom == QLatin1String("OpAchAPart")) {
-        ++menus;
-        QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("cartes"))->isEnabled());
-        cliquer(w, "proprietes");
-      } else if (auto* d = qobject_cast<TFormInfoPrp*>(w)) {
-        action = d->boutonAction()->text();
-        titre = d->windowTitle();
-        cliquer(d->boutonAction());
-      } else if (nom == QLatin1String("DmdPrix")) {
-        cliquer(w, "ok");  // the default: the square's price
-      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
-        cliquer(m->boutonOk());  // the owner accepts the price
-      } else {
-        reponseParDefaut(w);
-      }
-    });
-    f.achatsParticuliers(0);
-    QCOMPARE(titre, QStringLiteral("Cròmpa d'una proprietat"));
-    QCOMPARE(action, QStringLiteral("&Crompar"));  // the price is negotiated
-    QCOMPARE(p.plateau()[5].proprietaire, 1);
-    QCOMPARE(p.joueur(0).especes, CAPITAL_INITIAL - 20000);
-    QCOMPARE(p.joueur(1).especes, CAPITAL_INITIAL + 20000);
-    QCOMPARE(menus, 1);  // nothing left to buy: the menu closes at once
-  }
-
-  // A seller holding both jail cards sells the community-chest card first, then is offered again.
-  void achatDesCartesDeSortie() {
-    commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    f.show();
-    Partie& p = f.partie();
-    p.NouvellePartie(2);
-    p.joueur(1).cartesSortie = 3;
-    int prix = 0, menus = 0;
-    bool proprietes = true;
-    QList<int> cartesDuVendeur;
-    Repondeur r([&](QWidget* w) {
-      const QString nom = w->objectName();
-      if (nom == QLatin1String("OpAchAPart")) {
-        ++menus;
-        proprietes = w->findChild<QPushButton*>(QStringLiteral("proprietes"))->isEnabled();
-        cliquer(w, "cartes");
-      } else if (nom == QLatin1String("DmdPrix")) {
-        ++prix;
-        cartesDuVendeur << p.joueur(1).cartesSortie;
-        cliquer(w, "ok");  // the default F5000
-      } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
-        cliquer(m->boutonOk());  // the seller accepts
-      } else {
-        reponseParDefaut(w);
-      }
-    });
-    f.achatsParticuliers(0);
-    QVERIFY(!proprietes);
-    QCOMPARE(menus, 1);  // nothing left to buy afterwards: the menu does not come back
-    QCOMPARE(cartesDuVendeur, (QList<int>{3, 2}));
-    QCOMPARE(prix, 2);
-    QCOMPARE(p.joueur(0).cartesSortie, 3);
-    QCOMPARE(p.joueur(1).cartesSortie, 0);
-    QCOMPARE(p.joueur(0).especes, CAPITAL_INITIAL - 10000);
-  }
-
   void presentationEtVersion() {
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
@@ -892,26 +623,18 @@ class TestFenetres : public QObject {
     QVERIFY(!d.isVisible());
   }
 
-  void prixParPasDe50() {
-    TFormPrix d(nullptr, textesUi(Edition::Occitan), "Jugaire1", 10000, "Bolevard");
-    d.champ()->setText(QStringLiteral("1234"));
-    d.plus();
-    QCOMPARE(d.prix(), 1250);
-    d.champ()->setText(QStringLiteral("99999999"));
-    d.moins();
-    QCOMPARE(d.prix(), 1200);  // out of range: the previous price stays
-  }
-
  private:
-  void capturer(QWidget& w, const char* nom) {
-    const QByteArray dossier = qgetenv("HTWOC_CAPTURES");
-    if (dossier.isEmpty()) return;
-    w.grab().save(QString::fromUtf8(dossier) + QLatin1Char('/') + QLatin1String(nom) +
-                  QStringLiteral(".png"));
-  }
-
   std::unique_ptr<QTemporaryDir> dossier_;
 };
 
-QTEST_MAIN(TestFenetres)
+int executerTestProprietes(int argc, char** argv);
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  TestFenetres fenetres;
+  const int general = QTest::qExec(&fenetres, argc, argv);
+  const int proprietes = executerTestProprietes(argc, argv);
+  return general == 0 && proprietes == 0 ? 0 : 1;
+}
+
 #include "test_fenetres.moc"
