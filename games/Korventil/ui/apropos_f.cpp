@@ -1,14 +1,53 @@
 #include "ui/apropos_f.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "qt/application.h"
 #include "qt/shell.h"
+#include "ui/images_actions.h"
 
 namespace korventil {
+
+// The version and its sub-version on one line: the version over its shadow, drawn one pixel higher and
+// to the left, and the sub-version in the shadow's colour.
+class TexteOmbre : public QWidget {
+ public:
+  TexteOmbre(QString version, QString sousVersion, QWidget* parent)
+      : QWidget(parent), version_(std::move(version)), sousVersion_(std::move(sousVersion)) {}
+  void habiller(const QFont& police, const QColor& couleur, const QColor& ombre) {
+    setFont(police);
+    couleur_ = couleur;
+    ombre_ = ombre;
+    updateGeometry();
+    update();
+  }
+  QSize sizeHint() const override {
+    const QFontMetrics m(font());
+    return {m.horizontalAdvance(version_ + sousVersion_) + 2, m.height() + 1};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QFontMetrics m(font());
+    const int x = (width() - m.horizontalAdvance(version_ + sousVersion_)) / 2 + 1;
+    const int y = (height() - m.height()) / 2 + 1 + m.ascent();
+    p.setPen(ombre_);
+    p.drawText(x - 1, y - 1, version_);
+    p.drawText(x + m.horizontalAdvance(version_), y, sousVersion_);
+    p.setPen(couleur_);
+    p.drawText(x, y, version_);
+  }
+
+ private:
+  QString version_, sousVersion_;
+  QColor couleur_, ombre_;
+};
 
 TFormAPropos::TFormAPropos(const QString& version, const QString& sousVersion, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog) {
@@ -26,14 +65,21 @@ TFormAPropos::TFormAPropos(const QString& version, const QString& sousVersion, Q
   titre->setFont(grande);
   titre->setAlignment(Qt::AlignCenter);
   titre->setText(QStringLiteral("<span style='color:#fbd204'>Korventil</span>"));
-  auto* versions = new QLabel(this);
+  versions_ = new TexteOmbre(version, sousVersion, this);
   QFont moyenne = grande;
   moyenne.setPixelSize(23);
-  versions->setFont(moyenne);
-  versions->setAlignment(Qt::AlignCenter);
-  versions->setText(
-      QStringLiteral("<span style='color:#04fb92'>%1</span><span style='color:#0d917c'>%2</span>")
-          .arg(version.toHtmlEscaped(), sousVersion.toHtmlEscaped()));
+  versions_->habiller(moyenne, QColor(4, 251, 146), QColor(13, 145, 124));
+  // Only the two-language edition shows its flags beside the version.
+  ImageFR = new QLabel(this);
+  ImageKA = new QLabel(this);
+  ImageFR->hide();
+  ImageKA->hide();
+  auto* ligneVersions = new QHBoxLayout;
+  ligneVersions->addStretch(1);
+  ligneVersions->addWidget(ImageFR);
+  ligneVersions->addWidget(versions_);
+  ligneVersions->addWidget(ImageKA);
+  ligneVersions->addStretch(1);
   auto* notes = Notes = new QLabel(
       QStringLiteral("Jeu de lettres en duplicate, seul contre le top.\nLogiciel libre, sans garantie.\n"
                      "Dictionnaire intégré : VLM7"),
@@ -50,7 +96,7 @@ TFormAPropos::TFormAPropos(const QString& version, const QString& sousVersion, Q
     lien->installEventFilter(this);
   }
   disposition->addWidget(titre);
-  disposition->addWidget(versions);
+  disposition->addLayout(ligneVersions);
   disposition->addWidget(notes, 1);
   disposition->addWidget(LabelWeb);
   disposition->addWidget(LabelEMail);
@@ -65,6 +111,20 @@ void TFormAPropos::definirTextes(const QString& programme, const QString& notes)
   setWindowTitle(QStringLiteral("À propos de %1...").arg(programme));
   titre_->setText(QStringLiteral("<span style='color:#fbd204'>%1</span>").arg(programme.toHtmlEscaped()));
   Notes->setText(notes);
+}
+
+void TFormAPropos::habillerBilingue() {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  QFont italique(commun::familleSubstituee(QStringLiteral("Times New Roman")));
+  italique.setItalic(true);
+  italique.setPixelSize(24);
+  versions_->habiller(italique, QColor(255, 0, 255), QColor(128, 0, 128));
+  ImageFR->setPixmap(drapeau(false, QSize(30, 20)));
+  ImageKA->setPixmap(drapeau(true, QSize(30, 20)));
+  ImageFR->show();
+  ImageKA->show();
 }
 
 void TFormAPropos::keyPressEvent(QKeyEvent* evenement) {

@@ -21,10 +21,15 @@ class TFormAPropos : public QDialog {
   QTimer* Timer = nullptr;
   // Another edition's name (caption and title) and notes.
   void definirTextes(const QString& programme, const QString& notes);
+  // The look of the edition in two languages: black, its version in italics between the two flags.
+  void habillerBilingue();
   QLabel* Notes = nullptr;
+  QLabel* ImageFR = nullptr;
+  QLabel* ImageKA = nullptr;
 
  private:
   QLabel* titre_ = nullptr;
+  class TexteOmbre* versions_ = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;

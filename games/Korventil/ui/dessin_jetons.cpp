@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
 
 #include "qt/application.h"
 
@@ -25,22 +27,25 @@ QFont policeJetons(int taille) {
   return police;
 }
 
-int taillePoliceAjustee(int cote, const QString& lettres, int defaut) {
+int taillePoliceAjustee(int cote, const QStringList& textes, int defaut) {
   int retenue = defaut;
   for (int s = 2; s < 400; ++s) {
+    // A text's height is the font's whole line height, not its ink: the letters then leave room
+    // below for the value in the corner.
     const QFontMetrics m(policeJetons(s));
-    bool tient = true;
-    for (const QChar c : lettres) {
-      const QRect r = m.tightBoundingRect(QString(c));
-      if (m.horizontalAdvance(c) > cote - 2 || r.height() > cote - 2 || m.ascent() > cote - 2) {
-        tient = false;
-        break;
-      }
-    }
+    const bool tient = m.height() <= cote - 2 &&
+                       std::all_of(textes.begin(), textes.end(),
+                                   [&](const QString& t) { return m.horizontalAdvance(t) <= cote - 2; });
     if (!tient) break;
     retenue = s;
   }
   return retenue;
+}
+
+int taillePoliceAjustee(int cote, const QString& lettres, int defaut) {
+  QStringList textes;
+  for (const QChar c : lettres) textes << QString(c);
+  return taillePoliceAjustee(cote, textes, defaut);
 }
 
 void dessinerLettreValeur(QPainter& p, const QRect& r, const QString& lettre, int valeur, int taillePolice,

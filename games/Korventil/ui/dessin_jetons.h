@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -26,6 +27,8 @@ QFont policeJetons(int taille);
 // The largest size, tried upwards from 2, at which each letter of `lettres` fits in `cote` − 2 pixels
 // both ways; `defaut` when even size 2 does not fit.
 int taillePoliceAjustee(int cote, const QString& lettres, int defaut = 2);
+// The same over whole texts (the two-letter tiles).
+int taillePoliceAjustee(int cote, const QStringList& textes, int defaut);
 
 // A tile's letter and, for a value above 0, its value in the lower right corner of `r`.
 void dessinerLettreValeur(QPainter& p, const QRect& r, const QString& lettre, int valeur, int taillePolice,

@@ -35,22 +35,7 @@ int taillePoliceDigrammes(int cote, const Edition& edition, int defaut) {
     const std::string_view a = edition.affichage[static_cast<size_t>(code)];
     if (a.size() == 2) textes << texteTuile(std::string(a));
   }
-  if (textes.isEmpty()) return defaut;
-  int retenue = defaut;
-  for (int s = 2; s < 400; ++s) {
-    const QFontMetrics m(policeJetons(s));
-    bool tient = true;
-    for (const QString& t : textes) {
-      if (m.horizontalAdvance(t) > cote - 2 || m.tightBoundingRect(t).height() > cote - 2 ||
-          m.ascent() > cote - 2) {
-        tient = false;
-        break;
-      }
-    }
-    if (!tient) break;
-    retenue = s;
-  }
-  return retenue;
+  return textes.isEmpty() ? defaut : taillePoliceAjustee(cote, textes, defaut);
 }
 
 void dessinerDigrammeValeur(QPainter& p, const QRect& r, const QString& texte, int valeur, int taillePolice,

@@ -23,6 +23,7 @@
 #include "qt/messages.h"
 #include "ui/apropos_f.h"
 #include "ui/feuille_f.h"
+#include "ui/images_actions.h"
 #include "ui/informations_internes.h"
 #include "ui/joker_f.h"
 #include "ui/journal_recherche.h"
@@ -434,22 +435,25 @@ void TFormMain::creerActions() {
     QString texte, aide;
     int tag;
     QMenu* menu;
+    ImageAction image;
   } placements[] = {
       {"ActionPlacementHorizontal", QStringLiteral("Placer &Horizontalement"),
        QStringLiteral("Place horizontalement les jetons sélectionnés du chevalet"), TagPlacerHorizontal,
-       menuPlacement_},
+       menuPlacement_, ImageAction::PlacementHorizontal},
       {"ActionPlacementVertical", QStringLiteral("Placer &Verticalement"),
        QStringLiteral("Place verticalement les jetons sélectionnés du chevalet"), TagPlacerVertical,
-       menuPlacement_},
+       menuPlacement_, ImageAction::PlacementVertical},
       {"ActionTestPlacementHorizontal", QStringLiteral("Tester &Horizontalement"),
        QStringLiteral("Teste le placement horizontal des jetons sélectionnés"), TagTesterHorizontal,
-       menuTest_},
+       menuTest_, ImageAction::PlacementHorizontal},
       {"ActionTestPlacementVertical", QStringLiteral("Tester &Verticalement"),
-       QStringLiteral("Teste le placement vertical des jetons sélectionnés"), TagTesterVertical, menuTest_},
+       QStringLiteral("Teste le placement vertical des jetons sélectionnés"), TagTesterVertical, menuTest_,
+       ImageAction::PlacementVertical},
   };
   for (const auto& p : placements) {
     QAction* a = creerAction(p.nom, p.texte, {}, p.aide);
     a->setData(p.tag);
+    a->setIcon(imageAction(p.image));
     p.menu->addAction(a);
   }
 

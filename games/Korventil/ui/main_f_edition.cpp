@@ -8,6 +8,7 @@
 #include "engine/dico/dico.h"
 #include "engine/langue.h"
 #include "ui/apropos_f.h"
+#include "ui/images_actions.h"
 #include "ui/main_f.h"
 
 namespace korventil {
@@ -26,10 +27,13 @@ void TFormMain::creerActionsLangue(QMenu* affichage) {
   const struct {
     const char* nom;
     QString texte;
-  } choix[2] = {{"ActionAffichageFrancais", QStringLiteral("Français")},
-                {"ActionAffichageKreyolAyisyen", QStringLiteral("Kreyòl Ayisyen")}};
+    ImageAction image;
+  } choix[2] = {
+      {"ActionAffichageFrancais", QStringLiteral("Français"), ImageAction::LangueFrancais},
+      {"ActionAffichageKreyolAyisyen", QStringLiteral("Kreyòl Ayisyen"), ImageAction::LangueKreyol}};
   for (int langue = 0; langue < 2; ++langue) {
     QAction* a = creerAction(choix[langue].nom, choix[langue].texte, {}, QString());
+    a->setIcon(imageAction(choix[langue].image));
     langues->addAction(a);
     affichage->addAction(a);
     connect(a, &QAction::triggered, this,
@@ -46,6 +50,7 @@ void TFormMain::definirTextesAPropos(TFormAPropos& boite) const {
                                                   "Dictionnaire intégré : %1 (%2 entrées)")
                                        .arg(QString::fromLatin1(NOM_LISTE_CREOLE), QString::number(mots)));
   boite.LabelWeb->setText(programme().toLower() + QStringLiteral(".jeux-de-lettres.fr"));
+  boite.habillerBilingue();
 }
 
 }  // namespace korventil

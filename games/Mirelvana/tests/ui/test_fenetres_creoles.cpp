@@ -154,6 +154,8 @@ class TestFenetresCreoles : public QObject {
     QCOMPARE(entrees.at(0)->text(), QStringLiteral("Français"));
     QCOMPARE(entrees.at(1)->text(), QStringLiteral("Kreyòl Ayisyen"));
     QVERIFY(entrees.at(2)->isSeparator());
+    QVERIFY(!entrees.at(0)->icon().isNull() && !entrees.at(1)->icon().isNull());
+    QVERIFY(!entrees.at(0)->isCheckable() && entrees.at(0)->shortcut().isEmpty());
 
     // The choice is written with the settings, as L, in the edition's settings file.
     p.action("ActionAffichageKreyolAyisyen")->trigger();
@@ -175,6 +177,8 @@ class TestFenetresCreoles : public QObject {
       QVERIFY(boite);
       QCOMPARE(boite->windowTitle(), QStringLiteral("À propos de Mirelvana..."));
       QVERIFY(boite->Notes->text().endsWith(QStringLiteral("Selvarin (%1 entrées)").arg(3 * 29 * 29)));
+      QCOMPARE(boite->palette().color(QPalette::Window), QColor(Qt::black));
+      QVERIFY(boite->ImageFR->isVisibleTo(boite) && boite->ImageKA->isVisibleTo(boite));
       capturer(boite, "apropos");
       boite->accept();
     });
