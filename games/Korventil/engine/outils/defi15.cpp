@@ -289,11 +289,13 @@ commun::Resultat TDefi15Lettres::GenererHtml(const std::filesystem::path& fichie
 }
 
 std::string TDefi15Lettres::texteListe() const {
-  std::string r = "Mots de 15 lettres, par valeur décroissante puis par ordre alphabétique (" +
-                  std::to_string(mots_.size()) + " mots)\r\n\r\n";
+  // "15 lettres" or "15 jetons": the edition's word for what a word's length counts.
+  std::string r = "Mots de " + commun::formater(std::string(edition_->texteTailleMot), {LONGUEUR_DEFI}) +
+                  ", par valeur décroissante puis par ordre alphabétique (" + std::to_string(mots_.size()) +
+                  " mots)\r\n\r\n";
   for (size_t k = 0; k < mots_.size(); ++k)
-    r +=
-        commun::formater("%5d  %s  %3d points\r\n", {static_cast<int>(k + 1), mots_[k].mot, mots_[k].valeur});
+    r += commun::formater("%5d  %s  %3d points\r\n",
+                          {static_cast<int>(k + 1), edition_->lisible(mots_[k].mot), mots_[k].valeur});
   return r;
 }
 

@@ -65,14 +65,18 @@ TEST(ListeCreoleComplete, PageDesMotsDeQuinzeJetons) {
   std::getline(lignes, ligne);
   std::getline(lignes, ligne);
   while (std::getline(lignes, ligne)) {
-    const auto egal = ligne.find(" = ");
-    ASSERT_NE(egal, std::string::npos) << ligne;
-    const std::string codes = AffichageVersCodes(ligne.substr(0, egal));
+    // "place  word  value points", the word spelled out.
+    std::istringstream champs(ligne);
+    int place = 0, valeurLue = 0;
+    std::string mot, unite;
+    ASSERT_TRUE(champs >> place >> mot >> valeurLue >> unite) << ligne;
+    EXPECT_EQ(place, mots + 1) << ligne;
+    const std::string codes = AffichageVersCodes(mot);
     ASSERT_EQ(codes.size(), 15u) << ligne;
     EXPECT_TRUE(dico.EstValide(codes)) << ligne;
     int valeur = 0;
     for (char c : codes) valeur += Edition::creole().valeur[IndexLettre(std::string(1, c))];
-    EXPECT_EQ(std::stoi(ligne.substr(egal + 3)), valeur) << ligne;
+    EXPECT_EQ(valeurLue, valeur) << ligne;
     EXPECT_LE(valeur, precedente) << ligne;
     precedente = valeur;
     ++mots;
