@@ -30,7 +30,8 @@ TFormJoker::TFormJoker(const Edition& edition, QWidget* parent) : QDialog(parent
     setWindowTitle(QStringLiteral("Attribuer un jeton au joker '?'"));
     aide->setText(
         QStringLiteral("Cliquez sur le jeton que le joker doit remplacer ou tapez sa lettre "
-                       "(« @ » An, « & » En, « $ » Ng, « ° » On, « ù » Ou) ; Échap pour annuler."));
+                       "(«\u00A0@\u00A0»\u00A0An, «\u00A0&\u00A0»\u00A0En, «\u00A0$\u00A0»\u00A0Ng, "
+                       "«\u00A0°\u00A0»\u00A0On, «\u00A0ù\u00A0»\u00A0Ou) ; Échap pour annuler."));
     creerBoutons();
   }
 }

@@ -187,8 +187,10 @@ void TFormPropositionPose::proposerCoupJoueur() {
 
 void TFormPropositionPose::creerSaisie(QGridLayout* grille, QLabel* aide) {
   aide->setText(
-      QStringLiteral("Tapez les jetons à poser dans l'ordre (« ? » pour un joker ; « @ » An, « C » Ch, "
-                     "« & » En, « $ » Ng, « ° » On, « ù » Ou, « U » Ui), Retour arrière pour effacer, "
+      QStringLiteral("Tapez les jetons à poser dans l'ordre («\u00A0?\u00A0»\u00A0pour un joker ; "
+                     "«\u00A0@\u00A0»\u00A0An, «\u00A0C\u00A0»\u00A0Ch, "
+                     "«\u00A0&\u00A0»\u00A0En, «\u00A0$\u00A0»\u00A0Ng, «\u00A0°\u00A0»\u00A0On, "
+                     "«\u00A0ù\u00A0»\u00A0Ou, «\u00A0U\u00A0»\u00A0Ui), Retour arrière pour effacer, "
                      "Entrée pour terminer. Vous pouvez aussi écrire le mot ci-dessous (ChAT, "
                      "OuI...) puis appuyer sur Entrée."));
   saisie_ = new QLineEdit(this);
