@@ -16,7 +16,6 @@ namespace korventil {
 
 inline constexpr const char* SECTION_AFFICHAGE = "Affichage";
 inline constexpr const char* SECTION_DIMENSIONS = "Dimensions";
-inline constexpr const char* NOM_FICHIER_REGLAGES = "Korventil.ini";
 
 // A window size never stored, or stored out of any sensible range: the window computes its own.
 inline constexpr int DIMENSION_CALCULEE = -1;
