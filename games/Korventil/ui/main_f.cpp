@@ -813,16 +813,18 @@ bool TFormMain::saisirProposition(uint8_t colonne, uint8_t ligne, uint8_t direct
 
 std::optional<std::filesystem::path> TFormMain::choisirFichierOuverture() {
   TenueDelai tenue(controleur_);
-  const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir une partie"),
-                                                 QString::fromStdString(dossier_.string()), filtreParties());
+  const QString f = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Sélectionnez le fichier de partie %1 sauvegardée").arg(programme()),
+      QString::fromStdString(dossier_.string()), filtreParties());
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());
 }
 
 std::optional<std::filesystem::path> TFormMain::choisirFichierEnregistrement() {
   TenueDelai tenue(controleur_);
-  QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la partie"),
-                                           QString::fromStdString(dossier_.string()), filtreParties());
+  QString f = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Spécifiez le chemin et le nom de partie sauvegardée"),
+      QString::fromStdString(dossier_.string()), filtreParties());
   if (f.isEmpty()) return std::nullopt;
   // A name typed without an extension takes the edition's (a dot in a folder's name does not count).
   if (QFileInfo(f).suffix().isEmpty())

@@ -16,7 +16,7 @@ namespace korventil {
 QString TFormMain::programme() const { return QString::fromLatin1(partie_.edition().programme); }
 
 QString TFormMain::filtreParties() const {
-  return QStringLiteral("Parties %1 (*.%2);;Tous les fichiers (*)")
+  return QStringLiteral("Partie %1 (*.%2)")
       .arg(programme(), QString::fromLatin1(partie_.edition().extension));
 }
 

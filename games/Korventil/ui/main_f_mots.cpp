@@ -5,6 +5,7 @@
 #include "engine/rapports/feuille_detaillee.h"
 #include "qt/messages.h"
 #include "ui/feuille_f.h"
+#include "ui/jetons_edition.h"
 #include "ui/journal_recherche.h"
 #include "ui/listemots_f.h"
 #include "ui/main_f.h"
@@ -32,11 +33,15 @@ void TFormMain::creerMenusOutils(QMenu* actions, QMenu* affichage) {
 
   QMenu* defis = affichage->addMenu(QStringLiteral("Liste des défis relevés (HTML)"));
   defis->setObjectName(QStringLiteral("MenuListeDefisReleves"));
-  defis->setStatusTip(QStringLiteral("Affiche sous forme de page HTML la liste des défis relevés"));
-  QAction* defi = creerAction(
-      "ActionAffichageListeDefisReleves1M15L",
-      QStringLiteral("Défi n°&1 : Formation d'un mot de 15 lettres avec le moins de jetons possible"), {},
-      QStringLiteral("Affiche la liste des défis relevés"));
+  // The edition with two-letter tiles counts a word's length in tiles.
+  const bool jetons = aDigrammes(partie_.edition());
+  defis->setStatusTip(jetons ? QStringLiteral("Affiche sous format HTML la liste des défis relevés")
+                             : QStringLiteral("Affiche sous forme de page HTML la liste des défis relevés"));
+  QAction* defi =
+      creerAction("ActionAffichageListeDefisReleves1M15L",
+                  QStringLiteral("Défi n°&1 : Formation d'un mot de 15 %1 avec le moins de jetons possible")
+                      .arg(jetons ? QStringLiteral("jetons") : QStringLiteral("lettres")),
+                  {}, QStringLiteral("Affiche la liste des défis relevés"));
   connect(defi, &QAction::triggered, this, &TFormMain::afficherDefis);
   defis->addAction(defi);
 }

@@ -144,6 +144,8 @@ class TestFenetresCreoles : public QObject {
     QCOMPARE(p.action("ActionPartieQuitter")->statusTip(), QStringLiteral("Quitte Mirelvana"));
     QCOMPARE(p.action("ActionInfosAide")->statusTip(),
              QStringLiteral("Aide HTML sur l'utilisation de Mirelvana"));
+    QCOMPARE(p.action("ActionAffichageListeDefisReleves1M15L")->text(),
+             QStringLiteral("Défi n°&1 : Formation d'un mot de 15 jetons avec le moins de jetons possible"));
 
     // The display menu starts with the two languages, then a separator.
     QMenu* affichage = nullptr;
