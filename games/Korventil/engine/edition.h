@@ -65,6 +65,9 @@ struct Edition {
 
   // How a word of code characters is shown in messages and in the joker question; null: as it is.
   std::string (*motLisible)(std::string_view codes) = nullptr;
+  // The word spelled out in plain letters, a joker's letter as any other (what a dictionary is asked
+  // for); null: as it is.
+  std::string (*motEpele)(std::string_view codes) = nullptr;
 
   // The bag is "almost empty" (no redraw, no change of draw) once the next drawing position is past
   // this one: at most six tiles are left.
@@ -74,6 +77,7 @@ struct Edition {
   std::string lisible(std::string_view codes) const {
     return motLisible ? motLisible(codes) : std::string(codes);
   }
+  std::string epele(std::string_view codes) const { return motEpele ? motEpele(codes) : std::string(codes); }
 
   // The French edition: 102 tiles, codes 2..27 for A..Z.
   static const Edition& francaise();

@@ -40,6 +40,11 @@ Edition construireCreole() {
   e.texteTailleMot = "%d jetons";
   e.remarqueJokersHtml = "Les lettres en <FONT COLOR=\"#606060\">gris foncé</FONT> sont les jokers utilisés.";
   e.motLisible = [](std::string_view codes) { return MotLisible(codes); };
+  e.motEpele = [](std::string_view codes) {
+    std::string majuscules(codes);
+    for (char& c : majuscules) c = majusculeCode(c);
+    return CodesVersAffichage(majuscules);
+  };
   e.indexerCaracteres();
   return e;
 }

@@ -75,7 +75,8 @@ int NombreJetons(std::string_view affichage) {
 std::string CodesVersAffichage(std::string_view codes) {
   std::string texte;
   for (char c : codes) {
-    if (c == '?') {
+    // The joker's own code, a blank, is one of the thirty and is kept like '?'.
+    if (c == '?' || c == ALPHABET_CREOLE[0].code) {
       texte += c;
     } else if (const LettreCreole* lettre = lettreDeCode(c)) {
       texte += lettre->texte;

@@ -32,8 +32,8 @@ char minusculeCode(char c);
 
 // Tiles in a display text: each of 'A'..'Z', '?' and blank counts one, any other character none.
 int NombreJetons(std::string_view affichage);
-// Codes to display text: a two-letter code becomes its two letters, '?' and the other codes are copied,
-// anything else is dropped.
+// Codes to display text: a two-letter code becomes its two letters, '?' and the other codes (the
+// joker's blank among them) are copied, anything else is dropped.
 std::string CodesVersAffichage(std::string_view codes);
 // Display text to codes: a capital followed by a character 'a' or above is read as a pair first; a
 // unit that spells no letter gives nothing. Check the text with VerifierDigrammes first.

@@ -102,7 +102,7 @@ void TFormMain::rechercherDefinition(const QString& mot) {
 }
 
 void TFormMain::motPourDefinition(const std::string& mot) {
-  if (definition_) definition_->definirMot(QString::fromStdString(partie_.edition().lisible(mot)).toLower());
+  if (definition_) definition_->definirMot(QString::fromLatin1(partie_.edition().epele(mot)).toLower());
 }
 
 void TFormMain::proposerTirage() {

@@ -119,6 +119,7 @@ TEST(Conversions, AffichageEtCodesDansLesDeuxSens) {
   EXPECT_EQ(AffichageVersCodes("BAx"), "B");
   EXPECT_EQ(AffichageVersCodes(" A"), "A");
   EXPECT_EQ(CodesVersAffichage("AQ\xE2x"), "A");
+  EXPECT_EQ(CodesVersAffichage(" " + NG + " "), " Ng ");  // the joker's blank is a code
 }
 
 TEST(Conversions, PremiereFauteDesDigrammes) {
@@ -152,21 +153,24 @@ TEST(Conversions, PremiereFauteDesDigrammes) {
 
 TEST(Conversions, MotsLisiblesEtHtml) {
   const std::string gris = "<FONT COLOR=\"#606060\">";
+  // The spelled-out form is what a dictionary is asked for: jokers' letters as plain letters.
   struct Cas {
-    std::string codes, lisible, html;
+    std::string codes, lisible, html, epele;
   };
   const Cas cas[] = {
-      {"M" + AN + "Je", "MAnJ(E)", "MAnJ" + gris + "E</FONT>"},
-      {"\xF1", "(Ng)", gris + "Ng</FONT>"},
-      {CH + "e", "Ch(E)", "Ch" + gris + "E</FONT>"},
+      {"M" + AN + "Je", "MAnJ(E)", "MAnJ" + gris + "E</FONT>", "MAnJE"},
+      {"\xF1", "(Ng)", gris + "Ng</FONT>", "Ng"},
+      {CH + "e", "Ch(E)", "Ch" + gris + "E</FONT>", "ChE"},
       {"\xE2\xE7\xEA\xEE\xF4\xFB", "(An)(Ch)(En)(Ui)(On)(Ou)",
        gris + "An</FONT>" + gris + "Ch</FONT>" + gris + "En</FONT>" + gris + "Ui</FONT>" + gris +
-           "On</FONT>" + gris + "Ou</FONT>"},
-      {"A ?", "A ?", "A ?"},
+           "On</FONT>" + gris + "Ou</FONT>",
+       "AnChEnUiOnOu"},
+      {"A ?", "A ?", "A ?", "A ?"},
   };
-  for (const auto& [codes, lisible, html] : cas) {
+  for (const auto& [codes, lisible, html, epele] : cas) {
     EXPECT_EQ(MotLisible(codes), lisible) << lisible;
     EXPECT_EQ(MotHtml(codes), html) << lisible;
+    EXPECT_EQ(Edition::creole().epele(codes), epele) << lisible;
   }
 }
 
