@@ -186,6 +186,12 @@ void TFormPropositionPose::proposerCoupJoueur() {
 }
 
 void TFormPropositionPose::creerSaisie(QGridLayout* grille, QLabel* aide) {
+  // Two-letter tiles double the text of a word: the smaller size keeps fifteen tiles in the fields.
+  for (QLabel* champ : {pose_, reliquat_}) {
+    QFont police = champ->font();
+    police.setPixelSize(16);
+    champ->setFont(police);
+  }
   aide->setText(
       QStringLiteral("Tapez les jetons à poser dans l'ordre («\u00A0?\u00A0»\u00A0pour un joker ; "
                      "«\u00A0@\u00A0»\u00A0An, «\u00A0C\u00A0»\u00A0Ch, "
