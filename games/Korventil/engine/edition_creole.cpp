@@ -40,6 +40,8 @@ Edition construireCreole() {
   e.texteTailleMot = "%d jetons";
   e.remarqueJokersHtml = "Les lettres en <FONT COLOR=\"#606060\">gris foncé</FONT> sont les jokers utilisés.";
   e.motLisible = [](std::string_view codes) { return MotLisible(codes); };
+  e.motHtml = [](std::string_view codes) { return MotHtml(codes); };
+  e.jetonsDoubles = true;
   e.indexerCaracteres();
   return e;
 }
