@@ -2,6 +2,8 @@
 #include "engine/rapports/feuille_detaillee.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/format.h"
 #include "core/html.h"
