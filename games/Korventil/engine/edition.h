@@ -68,6 +68,13 @@ struct Edition {
   // The word spelled out in plain letters, a joker's letter as any other (what a dictionary is asked
   // for); null: as it is.
   std::string (*motEpele)(std::string_view codes) = nullptr;
+  // How a word of code characters, a joker's letter in lower case, is written in a report page (the
+  // result is HTML); null: escaped as it is.
+  std::string (*motHtml)(std::string_view codes) = nullptr;
+  // Some tiles carry two letters, whose second one is already lower case: a joker's letter cannot be
+  // told by its case, so the match sheet and the reports keep it in capitals and grey it instead, and
+  // the detailed sheet's draw heading and style legend speak of tiles rather than letters.
+  bool jetonsDoubles = false;
 
   // The bag is "almost empty" (no redraw, no change of draw) once the next drawing position is past
   // this one: at most six tiles are left.

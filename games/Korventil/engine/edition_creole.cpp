@@ -45,6 +45,8 @@ Edition construireCreole() {
     for (char& c : majuscules) c = majusculeCode(c);
     return CodesVersAffichage(majuscules);
   };
+  e.motHtml = [](std::string_view codes) { return MotHtml(codes); };
+  e.jetonsDoubles = true;
   e.indexerCaracteres();
   return e;
 }

@@ -30,21 +30,40 @@ std::string prefixeTour(int tour) { return commun::formater("%3d. ", {tour}); }
 
 char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The word with the letters laid by jokers in lower case: the cursor walks the selection as the
+// One flag per letter of the word: the move lays a joker there. The cursor walks the selection as the
 // empty squares of the word are met.
-std::string motAvecJokers(const TPartie& partie, std::string_view mot, int colonne, int ligne,
-                          uint8_t direction, int decalage, const SelectionJetons& selection, int premier) {
-  std::string r(mot);
+std::vector<bool> jokersPoses(const TPartie& partie, size_t longueur, int colonne, int ligne,
+                              uint8_t direction, int decalage, const SelectionJetons& selection,
+                              int premier) {
+  std::vector<bool> jokers(longueur, false);
   int curseur = std::max(premier, 1);
-  for (size_t i = 0; i < r.size(); ++i) {
+  for (size_t i = 0; i < longueur; ++i) {
     const int c = colonne + (static_cast<int>(i) + decalage) * pasColonne(direction);
     const int l = ligne + (static_cast<int>(i) + decalage) * pasLigne(direction);
     if (!surPlateau(c, l) || partie.Plateau[c][l] != CASE_VIDE) continue;
     while (curseur <= TAILLE_SELECTION && selection[static_cast<size_t>(curseur)] == 0) ++curseur;
     if (curseur > TAILLE_SELECTION) break;
-    if (partie.estJoker(selection[static_cast<size_t>(curseur)])) r[i] = minuscule(r[i]);
+    jokers[i] = partie.estJoker(selection[static_cast<size_t>(curseur)]);
     ++curseur;
   }
+  return jokers;
+}
+
+// The word as the sheet shows it, with the jokers laid by the move told apart: lowered where case can
+// tell them, else left in capitals with their flags returned for the grey of `marquerMot`.
+std::string motAvecJokers(const TPartie& partie, std::string_view mot, int colonne, int ligne,
+                          uint8_t direction, int decalage, const SelectionJetons& selection, int premier,
+                          std::vector<bool>& jokersGris) {
+  std::vector<bool> jokers =
+      jokersPoses(partie, mot.size(), colonne, ligne, direction, decalage, selection, premier);
+  std::string r(mot);
+  if (partie.edition().jetonsDoubles) {
+    jokersGris = std::move(jokers);
+    return r;
+  }
+  jokersGris.clear();
+  for (size_t i = 0; i < r.size(); ++i)
+    if (jokers[i]) r[i] = minuscule(r[i]);
   return r;
 }
 
@@ -114,7 +133,7 @@ void TFeuilleMatch::marquerChiffres(size_t debutChamp, int valeur, bool gras, bo
 }
 
 int TFeuilleMatch::marquerMot(const TPartie& partie, size_t debut, size_t longueur, int colonne, int ligne,
-                              uint8_t direction, int decalage) {
+                              uint8_t direction, int decalage, const std::vector<bool>& jokersGris) {
   int poses = 0;
   for (size_t i = 0; i < longueur && debut + i < styles_.size(); ++i) {
     const int c = colonne + (static_cast<int>(i) + decalage) * pasColonne(direction);
@@ -125,7 +144,10 @@ int TFeuilleMatch::marquerMot(const TPartie& partie, size_t debut, size_t longue
     if (jeton == CASE_VIDE) {
       ++poses;
       s.souligne = true;
-      if (const uint8_t p = primeCase(c, l); p != PRIME_AUCUNE) s.couleur = COULEURS_PRIMES[p];
+      if (i < jokersGris.size() && jokersGris[i])
+        s.couleur = COULEUR_JOKER_POSE;
+      else if (const uint8_t p = primeCase(c, l); p != PRIME_AUCUNE)
+        s.couleur = COULEURS_PRIMES[p];
     } else if (jeton <= partie.edition().nombreJetons && partie.JetonsRemplacants[jeton] != 0) {
       s = commun::StyleTexte{COULEUR_REMPLACANT, false, false, false};
     }
@@ -156,16 +178,17 @@ void TFeuilleMatch::AjouterLigne(TPartie& partie, std::string_view motPropose, u
   for (size_t k = 0; k < tirage.size() && k < TAILLE_CHEVALET; ++k)
     if (partie.Chevalet[k + 1] != 0 && tirage[k] == ' ') tirage[k] = '?';
 
+  std::vector<bool> grisProp, grisSol;
   const std::string motProp = proposition
                                   ? motAvecJokers(partie, motPropose, colonneProp, ligneProp, directionProp,
-                                                  decalageProp, selectionProp, premierProp)
+                                                  decalageProp, selectionProp, premierProp, grisProp)
                                   : std::string(motPropose);
   const int decalageSol = DecalageDebutMot(partie, colonneSol, ligneSol, directionSol);
   const int scoreSol =
       partie.CalculerScore(colonneSol, ligneSol, directionSol, selectionSol, premierSol, dernierSol);
   const int cumulJoue = scoreSol + (t > 1 ? partie.CumulJoue[t - 1] : 0);
   const std::string motSol = motAvecJokers(partie, motSolution, colonneSol, ligneSol, directionSol,
-                                           decalageSol, selectionSol, premierSol);
+                                           decalageSol, selectionSol, premierSol, grisSol);
 
   const std::string posProp = TPartie::TextePosition(colonneProp, ligneProp, directionProp);
   const std::string posSol = TPartie::TextePosition(colonneSol, ligneSol, directionSol);
@@ -199,20 +222,21 @@ void TFeuilleMatch::AjouterLigne(TPartie& partie, std::string_view motPropose, u
       (partie.NumeroFormat >= 358 ? s.souligne : s.italique) = true;
     }
 
-  const int posesProp = proposition ? marquerMot(partie, debut + OFFSET_PROPOSITION, motProp.size(),
-                                                 colonneProp, ligneProp, directionProp, decalageProp)
-                                    : 0;
+  const int posesProp = proposition
+                            ? marquerMot(partie, debut + OFFSET_PROPOSITION, motProp.size(), colonneProp,
+                                         ligneProp, directionProp, decalageProp, grisProp)
+                            : 0;
   partie.PropSeptJetons[t] = posesProp == TAILLE_CHEVALET ? 1 : 0;
   if (posesProp == TAILLE_CHEVALET)
     marquerChiffres(debut + OFFSET_SCORE, partie.ScorePropose[t], !ancienFormat(partie), true);
   const int posesSol = marquerMot(partie, debut + OFFSET_SOLUTION, motSol.size(), colonneSol, ligneSol,
-                                  directionSol, decalageSol);
+                                  directionSol, decalageSol, grisSol);
   partie.TopSeptJetons[t] = posesSol == TAILLE_CHEVALET ? 1 : 0;
   if (posesSol == TAILLE_CHEVALET) marquerChiffres(debut + OFFSET_JOUE, scoreSol, false, true);
 }
 
-bool TFeuilleMatch::CouleurLettre(int tour, int mot, bool& marque, uint8_t& prime, commun::StyleTexte& style,
-                                  char& caractere, int index) const {
+bool TFeuilleMatch::CouleurLettre(int tour, int mot, bool& marque, uint8_t& prime, bool& gris,
+                                  commun::StyleTexte& style, char& caractere, int index) const {
   const size_t debut = debutLigne(tour);
   if (debut == std::string::npos || index < 1) return false;
   const size_t k = debut + (mot == 0 ? OFFSET_PROPOSITION : OFFSET_SOLUTION) + static_cast<size_t>(index - 1);
@@ -221,6 +245,7 @@ bool TFeuilleMatch::CouleurLettre(int tour, int mot, bool& marque, uint8_t& prim
   style = styles_[k];
   caractere = texte_[k];
   marque = style.couleur == COULEUR_REMPLACANT;
+  gris = style.couleur == COULEUR_JOKER_POSE;
   prime = 0;
   if (!marque)
     for (uint8_t p = 4; p >= 1; --p)

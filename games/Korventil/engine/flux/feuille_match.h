@@ -17,6 +17,8 @@ namespace korventil {
 inline constexpr uint32_t COULEUR_FEUILLE = 0xFFFFFF;  // white text on the black sheet
 inline constexpr uint32_t COULEUR_NOIR = 0x000000;
 inline constexpr uint32_t COULEUR_REMPLACANT = 0x00FF00;  // a tile that took a joker's place
+// A joker laid by the move, in an edition whose jokers keep their capitals (Edition::jetonsDoubles).
+inline constexpr uint32_t COULEUR_JOKER_POSE = 0x808080;
 // Colour of each premium code 1..4 (entry 0 unused).
 inline constexpr uint32_t COULEURS_PRIMES[5] = {0, 0x00FFFF, 0x4040FF, 0xFFC0C0, 0xFF0000};
 
@@ -44,8 +46,8 @@ class TFeuilleMatch {
                     uint8_t dernierSol);
 
   // Letter `index` (1-based) of the proposal (mot 0) or solution (mot 1) of turn `tour`: false when the
-  // turn has no row or the row is shorter.
-  bool CouleurLettre(int tour, int mot, bool& marque, uint8_t& prime, commun::StyleTexte& style,
+  // turn has no row or the row is shorter. `gris`: the letter is a joker laid by the move, in grey.
+  bool CouleurLettre(int tour, int mot, bool& marque, uint8_t& prime, bool& gris, commun::StyleTexte& style,
                      char& caractere, int index) const;
   // Letter `index` (1-based) of the turn's draw.
   bool StyleLettre(int tour, int index, commun::StyleTexte& style, char& caractere) const;
@@ -79,9 +81,10 @@ class TFeuilleMatch {
   // Start of the row of turn t in the text, or npos.
   size_t debutLigne(int tour) const;
   void marquerChiffres(size_t debutChamp, int valeur, bool gras, bool souligne);
-  // Marks the letters of a word laid from (colonne, ligne); answers the number of tiles laid.
+  // Marks the letters of a word laid from (colonne, ligne); answers the number of tiles laid. Letters
+  // flagged in `jokersGris` (one flag a letter, may be empty) are jokers laid by the move, shown grey.
   int marquerMot(const TPartie& partie, size_t debut, size_t longueur, int colonne, int ligne,
-                 uint8_t direction, int decalage);
+                 uint8_t direction, int decalage, const std::vector<bool>& jokersGris);
 
   std::string texte_;
   std::vector<commun::StyleTexte> styles_;

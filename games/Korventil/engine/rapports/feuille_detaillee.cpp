@@ -2,12 +2,15 @@
 #include "engine/rapports/feuille_detaillee.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/format.h"
 #include "core/html.h"
 #include "core/texte.h"
 #include "engine/flux/feuille_match.h"
 #include "engine/flux/reglages.h"
+#include "engine/langue.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/rapports.h"
 
@@ -20,12 +23,10 @@ using commun::formater;
 // Report colour of each premium code 0..4.
 constexpr const char* COULEURS_PRIMES_HTML[5] = {"#C0C0C0", "#00FFFF", "#4040FF", "#FFC0C0", "#FF0000"};
 
-// One character of the sheet (cp1252), as text of the page.
-std::string caractereHtml(char c) {
-  return commun::echapperHtml(commun::cp1252VersUtf8(std::string_view(&c, 1)));
-}
-std::string texteHtml(std::string_view cp1252) {
-  return commun::echapperHtml(commun::cp1252VersUtf8(cp1252));
+// Code characters of the sheet or the game (cp1252) as text of the page, spelled as the player reads
+// them: a page in ISO-8859-1 would otherwise show an edition's internal code bytes.
+std::string texteHtml(const Edition& edition, std::string_view codes) {
+  return commun::echapperHtml(commun::cp1252VersUtf8(edition.lisible(codes)));
 }
 
 unsigned styleHtml(const commun::StyleTexte& style) {
@@ -65,25 +66,31 @@ std::string tirageHtml(const TPartie& partie, const TFeuilleMatch& feuille, int 
   for (int k = 1; k <= static_cast<int>(tirage.size()); ++k) {
     commun::StyleTexte style;
     char c = 0;
-    if (!feuille.StyleLettre(t, k, style, c)) return texteHtml(tirage);
+    if (!feuille.StyleLettre(t, k, style, c)) return texteHtml(partie.edition(), tirage);
     unsigned s = styleHtml(style);
     // Older sheets show new tiles in italics, newer ones underlined: the page shows both underlined.
     if (s == StyleItalique) s = StyleSouligne;
-    r += BaliseHtml(caractereHtml(c), "", s);
+    r += BaliseHtml(texteHtml(partie.edition(), std::string_view(&c, 1)), "", s);
   }
   return r;
 }
 
-std::string enTete(uint8_t mode) {
+// With two-letter tiles the draw heading spans the turn and draw columns, which take the lower rows.
+std::string enTete(uint8_t mode, bool jetonsDoubles) {
   const std::string suffixe = suffixeRapport(mode);
   std::string r = std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
-  r += "<tr><th rowspan=3 align=\"center\"><I>T.</I></th><th rowspan=3 align=\"center\"><I>Tirage</I></th>"
-       "<th colspan=2 align=\"center\"><I>Proposition</I></th><th colspan=2 align=\"center\"><I>Solution "
+  r += jetonsDoubles ? "<tr><th colspan=2 align=\"center\"><I>Tirage</I></th>"
+                     : "<tr><th rowspan=3 align=\"center\"><I>T.</I></th><th rowspan=3 "
+                       "align=\"center\"><I>Tirage</I></th>";
+  r += "<th colspan=2 align=\"center\"><I>Proposition</I></th><th colspan=2 align=\"center\"><I>Solution "
        "jouée</I></th><th colspan=3 align=\"center\"><I>Score Tour</I></th><th colspan=3 "
        "align=\"center\"><I>Score "
        "Partie</I></th><th colspan=2 align=\"center\"><I>Tps réflexion</I></th><th colspan=15 "
        "align=\"center\"><I>Statistiques</I></th></tr>\r";
-  r += "<tr><th rowspan=2 align=\"center\"><I>Pos.</I></th><th rowspan=2><I>Mot<br>principal</I></th>"
+  r += "<tr>";
+  if (jetonsDoubles)
+    r += "<th rowspan=2 align=\"center\"><I>T.</I></th><th rowspan=2 align=\"center\"><I>Tirage</I></th>";
+  r += "<th rowspan=2 align=\"center\"><I>Pos.</I></th><th rowspan=2><I>Mot<br>principal</I></th>"
        "<th rowspan=2 align=\"center\"><I>Pos.</I></th><th rowspan=2><I>Mot<br>principal</I></th>"
        "<th rowspan=2><I>Prp</I></th><th rowspan=2><I>Joué</I></th><th rowspan=2><I>Top</I></th>"
        "<th rowspan=2><I>Prp</I></th><th rowspan=2><I>Joué</I></th><th rowspan=2><I>Top</I></th>"
@@ -204,7 +211,50 @@ std::string legendeDifficulte() {
   return r;
 }
 
-std::string legendes(uint8_t mode) {
+// The table of letter styles: how the sheet shows tiles laid, premium squares, new tiles and jokers.
+std::string legendeStyles(bool jetonsDoubles) {
+  std::string r = std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
+  r += "<tr><td><B>Nature et style</B></td><td><B>Description</B></td></tr>\r";
+  const auto ligne = [&r](const std::string& exemple, const char* description) {
+    r += "<tr><td>" + exemple + "</td><td>" + description + "</td></tr>\r";
+  };
+  const auto colore = [](std::string_view mot, const std::vector<const char*>& couleurs) {
+    std::string texte;
+    for (size_t k = 0; k < mot.size() && k < couleurs.size(); ++k)
+      texte += BaliseHtml(mot.substr(k, 1), couleurs[k], StyleSouligne);
+    return texte;
+  };
+  ligne(BaliseHtml("SCORE", "", StyleSouligne),
+        "Score (souligné) incluant un bonus de 50 points pour avoir placé les 7 jetons sur le plateau de jeu "
+        "(sauf "
+        "Score Top).");
+  if (jetonsDoubles) {
+    ligne(BaliseHtml("JETON", "", StyleSouligne), "Jeton (souligné) posé sur le plateau de jeu.");
+    ligne(colore("JETON", {"#0000FF", "#00FFFF", "#FFC0C0", "#FF0000", "#4040FF"}),
+          "Jeton (coloré) posé sur une case bonus de la même couleur.");
+    ligne(BaliseHtml("JETON", "", StyleItalique), "Jeton (en italique) qui vient d'être tiré du sac.");
+    ligne(BaliseHtml("JETON", "#404040", StyleNormal), "Jeton attribué à un joker lors de la pose.");
+    ligne("lettre", "Deuxième lettre (en minuscule) : jeton à double lettre (An, Ch, En, Ng, On, Ou, Ui).");
+    ligne(BaliseHtml("JETON", "#00FF00", StyleNormal),
+          "Jeton échangé avec un joker (parties \"joker\" uniquement).");
+    ligne("?", "Jeton du tirage correspondant à un joker (non encore utilisé).");
+  } else {
+    ligne(BaliseHtml("LETTRE", "", StyleSouligne),
+          "Lettre (soulignée) correspondant à un jeton posé sur le plateau de jeu.");
+    ligne(colore("LETTRE", {"#0000FF", "#00FFFF", "#FFC0C0", "#FF0000", "#4040FF", "#00FFFF"}),
+          "Lettre (colorée) correspondant à un jeton posé sur une case bonus de la même couleur.");
+    ligne(BaliseHtml("LETTRE", "", StyleItalique),
+          "Lettre (en italique) correspondant à un nouveau jeton du tirage.");
+    ligne("lettre", "Lettre (en minuscule) attribuée à un jeton joker posé sur le plateau de jeu.");
+    ligne(BaliseHtml("LETTRE", "#00FF00", StyleNormal),
+          "Lettre substituée à un joker (parties \"joker\" uniquement).");
+    ligne("?", "Jeton du tirage correspondant à un joker.");
+  }
+  r += "</tbody></table>\r</body></html>";
+  return r;
+}
+
+std::string legendes(uint8_t mode, bool jetonsDoubles) {
   const std::string suffixe = suffixeRapport(mode);
   const char* const ROUGE = "<font color=\"#FF0000\">rouge</font>";
   std::string r = "</tbody></table>\r\r<H2>Légende</H2>\r";
@@ -281,64 +331,51 @@ std::string legendes(uint8_t mode) {
                    "avec une version 1.6 ou ultérieure uniquement.");
 
   r += "</tbody></table><p>\r\r";
-  r += std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
-  r += "<tr><td><B>Nature et style</B></td><td><B>Description</B></td></tr>\r";
-  const auto ligne = [&r](const std::string& exemple, const char* description) {
-    r += "<tr><td>" + exemple + "</td><td>" + description + "</td></tr>\r";
-  };
-  ligne(BaliseHtml("SCORE", "", StyleSouligne),
-        "Score (souligné) incluant un bonus de 50 points pour avoir placé les 7 jetons sur le plateau de jeu "
-        "(sauf "
-        "Score Top).");
-  ligne(BaliseHtml("LETTRE", "", StyleSouligne),
-        "Lettre (soulignée) correspondant à un jeton posé sur le plateau de jeu.");
-  std::string colorees;
-  const char* const couleurs[6] = {"#0000FF", "#00FFFF", "#FFC0C0", "#FF0000", "#4040FF", "#00FFFF"};
-  for (int k = 0; k < 6; ++k) colorees += BaliseHtml(std::string(1, "LETTRE"[k]), couleurs[k], StyleSouligne);
-  ligne(colorees, "Lettre (colorée) correspondant à un jeton posé sur une case bonus de la même couleur.");
-  ligne(BaliseHtml("LETTRE", "", StyleItalique),
-        "Lettre (en italique) correspondant à un nouveau jeton du tirage.");
-  ligne("lettre", "Lettre (en minuscule) attribuée à un jeton joker posé sur le plateau de jeu.");
-  ligne(BaliseHtml("LETTRE", "#00FF00", StyleNormal),
-        "Lettre substituée à un joker (parties \"joker\" uniquement).");
-  ligne("?", "Jeton du tirage correspondant à un joker.");
-  r += "</tbody></table>\r</body></html>";
+  r += legendeStyles(jetonsDoubles);
   return r;
 }
 
 }  // namespace
 
 std::string MotColoreHtml(const TPartie& partie, const TFeuilleMatch& feuille, int tour, int mot) {
-  if (tour < 1 || tour > partie.edition().nombreJetons) return {};
+  const Edition& edition = partie.edition();
+  if (tour < 1 || tour > edition.nombreJetons) return {};
   const std::string& texte =
       mot == 0 ? partie.MotPropose[static_cast<size_t>(tour)] : partie.MotSolution[static_cast<size_t>(tour)];
   std::string r;
   for (int k = 1; k <= static_cast<int>(texte.size()); ++k) {
     bool marque = false;
+    bool gris = false;
     uint8_t prime = 0;
     commun::StyleTexte style;
     char c = 0;
-    if (!feuille.CouleurLettre(tour, mot, marque, prime, style, c, k)) {
+    if (!feuille.CouleurLettre(tour, mot, marque, prime, gris, style, c, k)) {
       // No row for the turn: the plain word; a row cut short: the rest of the word plain.
-      if (k == 1) return texteHtml(texte);
-      r += texteHtml(std::string_view(texte).substr(static_cast<size_t>(k - 1)));
+      if (k == 1) return texteHtml(edition, texte);
+      r += texteHtml(edition, std::string_view(texte).substr(static_cast<size_t>(k - 1)));
       break;
     }
-    const char* couleur = marque ? "#00FF00" : COULEURS_PRIMES_HTML[prime <= 4 ? prime : 0];
-    r += BaliseHtml(caractereHtml(c), couleur, styleHtml(style));
+    const std::string_view couleur = marque ? std::string_view("#00FF00")
+                                     : gris ? COULEUR_JOKER_HTML
+                                            : std::string_view(COULEURS_PRIMES_HTML[prime <= 4 ? prime : 0]);
+    // A two-letter tile gives both its letters inside one set of tags.
+    r += BaliseHtml(texteHtml(edition, std::string_view(&c, 1)), couleur, styleHtml(style));
   }
   return r;
 }
 
 std::string feuilleMatchDetailleeHtml(const TPartie& partie, const TFeuilleMatch& feuille,
                                       uint8_t modeRapports) {
-  std::string page = debutPageHtml(TITRE_FEUILLE_DETAILLEE, "Feuille de match détaillée Korventil",
-                                   "Feuille de match détaillée, Korventil");
-  page += std::string("<H1 align=\"center\">") + TITRE_FEUILLE_DETAILLEE + "</H1>\r";
-  page += enTete(modeRapports);
-  const int dernier = std::min<int>(partie.Tour - 1, partie.edition().nombreJetons);
+  const Edition& edition = partie.edition();
+  const std::string programme(edition.programme);
+  const std::string titre = "Feuille de match détaillée - " + programme;
+  std::string page = debutPageHtml(titre, "Feuille de match détaillée " + programme,
+                                   "Feuille de match détaillée, " + programme);
+  page += "<H1 align=\"center\">" + titre + "</H1>\r";
+  page += enTete(modeRapports, edition.jetonsDoubles);
+  const int dernier = std::min<int>(partie.Tour - 1, edition.nombreJetons);
   for (int t = 1; t <= dernier; ++t) page += ligneTour(partie, feuille, t, modeRapports);
-  page += legendes(modeRapports);
+  page += legendes(modeRapports, edition.jetonsDoubles);
   return page;
 }
 
@@ -347,6 +384,15 @@ std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichie
                                              std::string_view programme) {
   std::filesystem::path base =
       fichierPartie.empty() ? dossier / (std::string(programme) + ".kvt") : fichierPartie;
+  return base.replace_extension(".html");
+}
+
+std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
+                                             const std::filesystem::path& dossier, const Edition& edition) {
+  std::filesystem::path base =
+      fichierPartie.empty()
+          ? dossier / (std::string(edition.programme) + "." + std::string(edition.extension))
+          : fichierPartie;
   return base.replace_extension(".html");
 }
 

@@ -14,12 +14,12 @@ namespace korventil {
 
 class TPartie;
 class TFeuilleMatch;
-
-inline constexpr const char* TITRE_FEUILLE_DETAILLEE = "Feuille de match détaillée - Korventil";
+struct Edition;
 
 // The proposal's (mot 0) or the solution's (mot 1) main word of turn `tour`, each letter in the colour
-// and style the sheet gives it: green for a tile that took a joker's place, else the colour of its premium
-// square (grey for none). The plain word, escaped, when the sheet has no row for the turn.
+// and style the sheet gives it: green for a tile that took a joker's place, dark grey for a joker the sheet
+// greys, else the colour of its premium square (grey for none); letters spelled as the player reads them.
+// The plain word, escaped, when the sheet has no row for the turn.
 std::string MotColoreHtml(const TPartie& partie, const TFeuilleMatch& feuille, int tour, int mot);
 
 // The whole page; `modeRapports` 0 for percentages, 1 for marks out of 20.
@@ -31,6 +31,9 @@ std::string feuilleMatchDetailleeHtml(const TPartie& partie, const TFeuilleMatch
 std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
                                              const std::filesystem::path& dossier,
                                              std::string_view programme);
+// The same, a game never saved taking the edition's default name "<programme>.<extension>" as its base.
+std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
+                                             const std::filesystem::path& dossier, const Edition& edition);
 
 // Writes the page to `fichier` (ISO-8859-1, replacing the old file whole).
 commun::Resultat GenererFeuilleMatchHtml(const TPartie& partie, const TFeuilleMatch& feuille,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/html.h"
+#include "engine/langue.h"
 #include "engine/partie/partie.h"
 #include "engine/rapports/rapports.h"
 
@@ -72,6 +73,23 @@ bool debutGroupe(const TListeSolutions& liste, const std::vector<Rangee>& r, siz
   return k == 0 || prefixe(liste, r[k].premier, n) != prefixe(liste, r[k - 1].premier, n);
 }
 
+// A tile of the board, bold in its square's colour; a joker's letter in lower case, or, where two-letter
+// tiles keep case from telling it, spelled out in the joker grey.
+std::string lettrePlateau(const TPartie& partie, int colonne, int ligne, const char* couleurCase) {
+  const uint8_t jeton = partie.Plateau[colonne][ligne];
+  if (partie.edition().jetonsDoubles)
+    return BaliseHtml(commun::echapperHtml(partie.AffichageCase(colonne, ligne)),
+                      partie.estJoker(jeton) ? COULEUR_JOKER_HTML : std::string_view(couleurCase), StyleGras);
+  const std::string lettre =
+      partie.estJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(colonne, ligne);
+  return BaliseHtml(commun::echapperHtml(lettre), couleurCase, StyleGras);
+}
+
+// A key's word as the page shows it.
+std::string motHtml(const Edition& edition, std::string_view mot) {
+  return edition.motHtml ? edition.motHtml(mot) : commun::echapperHtml(mot);
+}
+
 std::string celluleDroite(int rowspan, const std::string& texte) {
   return "<TD ALIGN=RIGHT ROWSPAN=" + entier(rowspan) + ">" + texte + "</TD>";
 }
@@ -93,9 +111,7 @@ std::string PlateauHtml(const TPartie& partie) {
       const uint8_t jeton = partie.Plateau[c][l];
       const char* couleur = COULEURS_PRIMES[primeCase(c, l) % 5];
       if (jeton) {
-        const std::string lettre =
-            partie.estJoker(jeton) ? partie.TexteJeton(jeton) : partie.LettreCase(c, l);
-        r += "<TD ALIGN=CENTER>" + BaliseHtml(commun::echapperHtml(lettre), couleur, StyleGras) + "</TD>";
+        r += "<TD ALIGN=CENTER>" + lettrePlateau(partie, c, l, couleur) + "</TD>";
       } else if (primeCase(c, l) != PRIME_AUCUNE) {
         r += "<TD ALIGN=CENTER>" + BaliseHtml("#", couleur, StyleNormal) + "</TD>";
       } else {
@@ -121,7 +137,8 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
   for (char& c : tirage)
     if (c == ' ') c = '?';
   tirage.resize(std::min<size_t>(tirage.size(), partie.JetonsSurChevalet()));
-  r += "Tirage au tour n°" + entier(t) + "&nbsp;: <B>" + commun::echapperHtml(tirage) +
+  r += "Tirage au tour n°" + entier(t) + "&nbsp;: <B>" +
+       commun::echapperHtml(partie.edition().lisible(tirage)) +
        "</B>. Nombre de solutions distinctes : " + entier(liste.nombre()) +
        ".<P><U>Remarque</U> : " + std::string(partie.edition().remarqueJokersHtml) + "<BR>\r";
 
@@ -154,10 +171,10 @@ std::string solutionsHtml(const TPartie& partie, const TListeSolutions& liste) {
       const std::string_view autre = liste.texte(i);
       if (i == rg.premier || !rg.parPosition)
         positions += (i == rg.premier ? "" : " ") + std::string(positionAlignee(autre));
-      if (i == rg.premier || rg.parPosition) mots += (mots.empty() ? "" : " ") + std::string(motDeCle(autre));
+      if (i == rg.premier || rg.parPosition)
+        mots += (mots.empty() ? "" : " ") + motHtml(partie.edition(), motDeCle(autre));
     }
-    r += "<TD>" + commun::echapperHtml(positions) + "</TD><TD><TT>" + commun::echapperHtml(mots) +
-         "</TT></TD></tr>\r";
+    r += "<TD>" + commun::echapperHtml(positions) + "</TD><TD><TT>" + mots + "</TT></TD></tr>\r";
   }
   r += "</TABLE>\r\r</BODY></HTML>";
   return r;

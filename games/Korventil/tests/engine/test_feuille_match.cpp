@@ -74,21 +74,23 @@ TEST(FeuilleMatch, LettresPoseesEtRelecture) {
   t.ajouter();
   bool marque = true;
   uint8_t prime = 9;
+  bool gris = true;
   commun::StyleTexte style;
   char c = 0;
   // A of AS lands on the centre (double word), S on a plain square.
-  ASSERT_TRUE(t.feuille.CouleurLettre(1, 0, marque, prime, style, c, 1));
+  ASSERT_TRUE(t.feuille.CouleurLettre(1, 0, marque, prime, gris, style, c, 1));
   EXPECT_EQ(c, 'A');
   EXPECT_FALSE(marque);
+  EXPECT_FALSE(gris);
   EXPECT_EQ(prime, PRIME_MOT_DOUBLE);
   EXPECT_TRUE(style.souligne);
-  ASSERT_TRUE(t.feuille.CouleurLettre(1, 1, marque, prime, style, c, 2));
+  ASSERT_TRUE(t.feuille.CouleurLettre(1, 1, marque, prime, gris, style, c, 2));
   EXPECT_EQ(c, 'A');
   EXPECT_EQ(prime, PRIME_AUCUNE);
   EXPECT_EQ(style.couleur, COULEUR_FEUILLE);
-  EXPECT_FALSE(t.feuille.CouleurLettre(2, 0, marque, prime, style, c, 1));
-  EXPECT_FALSE(t.feuille.CouleurLettre(1, 0, marque, prime, style, c, 500));
-  EXPECT_FALSE(t.feuille.CouleurLettre(1, 0, marque, prime, style, c, 0));
+  EXPECT_FALSE(t.feuille.CouleurLettre(2, 0, marque, prime, gris, style, c, 1));
+  EXPECT_FALSE(t.feuille.CouleurLettre(1, 0, marque, prime, gris, style, c, 500));
+  EXPECT_FALSE(t.feuille.CouleurLettre(1, 0, marque, prime, gris, style, c, 0));
   ASSERT_TRUE(t.feuille.StyleLettre(1, 7, style, c));
   EXPECT_EQ(c, 'N');
   EXPECT_TRUE(style.souligne);

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 int executerTestFenetresCreoles(int argc, char** argv);
+int executerTestFeuilleCreole(int argc, char** argv);
 int executerTestMotsCreoles(int argc, char** argv);
 int executerTestOutilsCreoles(int argc, char** argv);
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   const int fenetres = executerTestFenetresCreoles(argc, argv);
   const int mots = executerTestMotsCreoles(argc, argv);
   const int outils = executerTestOutilsCreoles(argc, argv);
-  return fenetres == 0 && mots == 0 && outils == 0 ? 0 : 1;
+  const int feuille = executerTestFeuilleCreole(argc, argv);
+  return fenetres == 0 && mots == 0 && outils == 0 && feuille == 0 ? 0 : 1;
 }
