@@ -67,8 +67,7 @@ void TFormMain::afficherDefis() {
 commun::Resultat TFormMain::ecrireFeuilleDetaillee(const std::filesystem::path& fichierPartie, bool ouvrir) {
   const bool visible = feuille_->isVisible();
   if (visible) feuille_->hide();
-  const std::filesystem::path page =
-      cheminFeuilleDetaillee(fichierPartie, dossier_, partie_.edition().programme);
+  const std::filesystem::path page = cheminFeuilleDetaillee(fichierPartie, dossier_, partie_.edition());
   const commun::Resultat ecrite =
       GenererFeuilleMatchHtml(partie_, controleur_.feuille, controleur_.reglages.modeRapports, page);
   if (visible) {

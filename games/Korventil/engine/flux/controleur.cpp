@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/html.h"
+#include "core/texte.h"
 #include "engine/rapports/rapports.h"
 #include "engine/rapports/solutionshtml.h"
 #include "engine/records/records.h"
@@ -40,7 +41,9 @@ const char* const FIN_TIRAGE =
 
 std::string OutilsTour::MotColoreHtml(const TPartie& partie, int tour, int mot) {
   if (tour < 1 || tour > partie.edition().nombreJetons) return {};
-  return commun::echapperHtml(mot == 0 ? partie.MotPropose[tour] : partie.MotSolution[tour]);
+  // Spelled out: a two-letter tile's code byte means nothing to a reader.
+  return commun::echapperHtml(commun::cp1252VersUtf8(
+      partie.edition().lisible(mot == 0 ? partie.MotPropose[tour] : partie.MotSolution[tour])));
 }
 
 bool TControleur::message(const std::string& texte, const std::string& titre, IconeMessage icone,

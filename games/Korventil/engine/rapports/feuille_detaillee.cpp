@@ -380,14 +380,6 @@ std::string feuilleMatchDetailleeHtml(const TPartie& partie, const TFeuilleMatch
 }
 
 std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
-                                             const std::filesystem::path& dossier,
-                                             std::string_view programme) {
-  std::filesystem::path base =
-      fichierPartie.empty() ? dossier / (std::string(programme) + ".kvt") : fichierPartie;
-  return base.replace_extension(".html");
-}
-
-std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
                                              const std::filesystem::path& dossier, const Edition& edition) {
   std::filesystem::path base =
       fichierPartie.empty()

@@ -29,10 +29,6 @@ std::string feuilleMatchDetailleeHtml(const TPartie& partie, const TFeuilleMatch
 // Where the page goes: the saved game's path with ".html" for its extension, or "<programme>.html" in
 // `dossier` for a game never saved.
 std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
-                                             const std::filesystem::path& dossier,
-                                             std::string_view programme);
-// The same, a game never saved taking the edition's default name "<programme>.<extension>" as its base.
-std::filesystem::path cheminFeuilleDetaillee(const std::filesystem::path& fichierPartie,
                                              const std::filesystem::path& dossier, const Edition& edition);
 
 // Writes the page to `fichier` (ISO-8859-1, replacing the old file whole).

@@ -58,7 +58,7 @@ struct DeuxTours : ::testing::Test {
 
 TEST_F(DeuxTours, PageDOrigine) {
   ASSERT_EQ(p.partie.Tour, 3);
-  const auto fichier = cheminFeuilleDetaillee({}, dossier.chemin(), "Korventil");
+  const auto fichier = cheminFeuilleDetaillee({}, dossier.chemin(), Edition::francaise());
   EXPECT_EQ(fichier, dossier / "Korventil.html");
   ASSERT_TRUE(GenererFeuilleMatchHtml(p.partie, p.controleur.feuille, 0, fichier));
   const auto ecrit = commun::lireFichier(fichier);
@@ -142,7 +142,7 @@ TEST(FeuilleDetaillee, MotsSansLigneDeFeuille) {
   EXPECT_EQ(MotColoreHtml(partie, feuille, 1, 0), "A&lt;B&amp;&quot;");
   EXPECT_EQ(MotColoreHtml(partie, feuille, 0, 0), "");
   EXPECT_EQ(MotColoreHtml(partie, feuille, 200, 1), "");
-  EXPECT_EQ(cheminFeuilleDetaillee("/parties/ma partie.kvt", "/programme", "Korventil"),
+  EXPECT_EQ(cheminFeuilleDetaillee("/parties/ma partie.kvt", "/programme", Edition::francaise()),
             "/parties/ma partie.html");
 }
 
