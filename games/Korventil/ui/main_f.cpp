@@ -811,6 +811,16 @@ bool TFormMain::saisirProposition(uint8_t colonne, uint8_t ligne, uint8_t direct
   return true;
 }
 
+void TFormMain::montrerTirage() {
+  if (!tirage_->isVisible()) {
+    tirage_->show();
+    actionTirage_->setChecked(true);
+  }
+  // Painted now: a question about the draw may follow at once.
+  plateau_->update();
+  tirage_->repaint();
+}
+
 std::optional<std::filesystem::path> TFormMain::choisirFichierOuverture() {
   TenueDelai tenue(controleur_);
   const QString f = QFileDialog::getOpenFileName(

@@ -93,6 +93,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
                          int& score) override;
   std::optional<std::filesystem::path> choisirFichierOuverture() override;
   std::optional<std::filesystem::path> choisirFichierEnregistrement() override;
+  void montrerTirage() override;
   int demanderLettreJoker(const std::string& motPartiel) override;
   // ---- AfficheurRecords
   void AjouterRecord(const TRecord& record) override;

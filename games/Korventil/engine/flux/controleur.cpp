@@ -303,6 +303,7 @@ void TControleur::changerTirage() {
 void TControleur::changerTout() {
   partie_.ChangerTirage(selection);
   partie_.VerifierSac(selection);
+  ctx_.dialogues.montrerTirage();
 }
 
 void TControleur::definirSelection(const SelectionJetons& jetons, uint8_t premierChoisi,
@@ -326,6 +327,7 @@ bool TControleur::NouveauTirage() {
     const int slot = partie_.PremierNouveau == 0 || k < partie_.PremierNouveau ? k : k + 3;
     selection[static_cast<size_t>(slot)] = partie_.Chevalet[static_cast<size_t>(k)];
   }
+  ctx_.dialogues.montrerTirage();
   if (!partie_.SacPresqueVide()) {
     while (
         !partie_.TirageValide() && !demonstration_ &&

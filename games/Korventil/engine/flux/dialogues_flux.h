@@ -39,6 +39,9 @@ class DialoguesFlux : public DialoguesPartie {
   // File dialogs; empty when cancelled.
   virtual std::optional<std::filesystem::path> choisirFichierOuverture() = 0;
   virtual std::optional<std::filesystem::path> choisirFichierEnregistrement() = 0;
+  // A new draw stands on the rack: it is shown (the rack window opened if hidden) before any question
+  // about it.
+  virtual void montrerTirage() {}
 
   // The avertissement of the rules is a warning box with no owner window.
   void avertir(const std::string& texte, const std::string& titre) override {

@@ -66,6 +66,9 @@ class DialoguesScriptes : public DialoguesFlux {
   std::optional<std::filesystem::path> choisirFichierOuverture() override { return prendre(); }
   std::optional<std::filesystem::path> choisirFichierEnregistrement() override { return prendre(); }
   int demanderLettreJoker(const std::string&) override { return 2; }
+  // How many boxes had been shown each time a draw was put in view.
+  std::vector<size_t> tiragesMontres;
+  void montrerTirage() override { tiragesMontres.push_back(messages.size()); }
 
   bool aVu(const std::string& texte) const {
     for (const Message& m : messages)

@@ -211,6 +211,36 @@ TEST(Controleur, PasserEtChangerLeTirage) {
   EXPECT_EQ(p.controleur.statut(), "Vous N'avez PAS PU changer le tirage.");
 }
 
+TEST(Controleur, TirageInsuffisantMontreAvantLaQuestion) {
+  commun::test::DossierTemporaire dossier("flux");
+  Programme p(dossier);
+  p.controleur.nouvellePartie();
+  // Seven consonants from the undrawn bag take the rack's place; the rack's tiles go back in their stead.
+  const Edition& e = p.partie.edition();
+  int k = 1;
+  for (int pos = p.partie.ProchainJeton; pos <= e.nombreJetons && k <= 7; ++pos) {
+    const uint8_t jeton = p.partie.Sac[static_cast<size_t>(pos)];
+    if (e.classe[e.lettreJeton[jeton]] != CLASSE_CONSONNE) continue;
+    const uint8_t ancien = p.partie.Chevalet[static_cast<size_t>(k)];
+    for (int j = 1; j < p.partie.ProchainJeton; ++j)
+      if (p.partie.Sac[static_cast<size_t>(j)] == ancien) p.partie.Sac[static_cast<size_t>(j)] = jeton;
+    p.partie.Sac[static_cast<size_t>(pos)] = ancien;
+    p.partie.Chevalet[static_cast<size_t>(k++)] = jeton;
+  }
+  ASSERT_FALSE(p.partie.TirageValide());
+
+  p.dialogues.messages.clear();
+  p.dialogues.tiragesMontres.clear();
+  p.dialogues.reponses = {true, false};
+  p.controleur.NouveauTirage();
+  ASSERT_FALSE(p.dialogues.messages.empty());
+  EXPECT_EQ(p.dialogues.messages[0].titre, "Changement du tirage");
+  // The draw is in view before it is questioned, and the new one after each change.
+  ASSERT_GE(p.dialogues.tiragesMontres.size(), 2u);
+  EXPECT_EQ(p.dialogues.tiragesMontres[0], 0u);
+  EXPECT_EQ(p.dialogues.tiragesMontres[1], 1u);
+}
+
 TEST(Controleur, EchecDEnregistrementGardeLaMarque) {
   commun::test::DossierTemporaire dossier("flux");
   Programme p(dossier);
