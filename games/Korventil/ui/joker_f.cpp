@@ -33,6 +33,7 @@ TFormJoker::TFormJoker(const Edition& edition, QWidget* parent) : QDialog(parent
                        "(«\u00A0@\u00A0»\u00A0An, «\u00A0&\u00A0»\u00A0En, «\u00A0$\u00A0»\u00A0Ng, "
                        "«\u00A0°\u00A0»\u00A0On, «\u00A0ù\u00A0»\u00A0Ou) ; Échap pour annuler."));
     creerBoutons();
+    setFixedWidth(281);
   }
 }
 
@@ -54,7 +55,7 @@ void TFormJoker::creerBoutons() {
     bouton->setObjectName(QStringLiteral("Button%1").arg(code - 1));
     if (!symbole.isEmpty()) bouton->setToolTip(symbole);
     bouton->setAutoDefault(false);
-    bouton->setFixedWidth(32);
+    bouton->setFixedWidth(30);  // eight a row in the window's width
     const char caractere = edition_.caractere[static_cast<size_t>(code)];
     connect(bouton, &QPushButton::clicked, this, [this, caractere] {
       lettre_ = caractere;
