@@ -19,6 +19,10 @@ int signe(int valeur) { return (valeur > 0) - (valeur < 0); }
 
 const char LETTRES_EQUIPES[] = ".BRJ";
 
+// Far beyond any real race, and far enough below the top of the type that the counter can go on
+// counting moves from a loaded position without overflowing.
+constexpr int NUMERO_COUP_MAX = 1'000'000'000;
+
 bool lireNombre(std::string_view& texte, int& valeur) {
   const auto [p, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
   if (ec != std::errc() || p == texte.data() || p == texte.data() + texte.size() || *p != ':') return false;
@@ -449,7 +453,8 @@ commun::Resultat TPartie::chargerPosition(std::string_view texte) {
   if (!lireNombre(texte, nb) || !lireNombre(texte, equipe) || !lireNombre(texte, coup))
     return echec("En-tête illisible.");
   if (nb != 2 && nb != 3) return echec("Nombre d'équipes incorrect.");
-  if (equipe < 1 || equipe > nb || coup < 1) return echec("Équipe ou numéro de coup incorrect.");
+  if (equipe < 1 || equipe > nb || coup < 1 || coup > NUMERO_COUP_MAX)
+    return echec("Équipe ou numéro de coup incorrect.");
   p.NbJoueurs = nb;
   for (int e = 1; e <= nb; ++e) {
     p.joueur(e).Initialiser(nb);

@@ -246,6 +246,10 @@ TEST(Position, TexteMalFormeSansEffet) {
     EXPECT_FALSE(charge) << t;
     EXPECT_FALSE(charge.erreur().empty());
   }
+  // A counter at the top of its type would overflow at the next move.
+  for (const int32_t coup : {1'000'000'001, 2'147'483'647})
+    EXPECT_FALSE(partie.chargerPosition(position(2, 1, coup, {{6, 6, 'B', 1}, {1, 6, 'R', 1}})));
+  EXPECT_TRUE(TPartie(alea).chargerPosition(position(2, 1, 1'000'000'000, {{6, 6, 'B', 1}, {1, 6, 'R', 1}})));
   std::string double_ = Seul;
   double_[double_.find("R1")] = 'B';
   EXPECT_FALSE(partie.chargerPosition(double_));
