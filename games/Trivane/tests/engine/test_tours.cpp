@@ -25,7 +25,8 @@ ResultatCoup jouer(TPartie& partie, int dl, int dc, int vl, int vc) {
 TEST(FinDeCourse, LEquipeQuiACommenceFinitEtLaPartieSArrete) {
   commun::AleatoireDefaut alea;
   TPartie partie(alea);
-  ASSERT_TRUE(partie.chargerPosition(position(2, 1, 5, {{2, 6, 'B', 1}, {8, 5, 'R', 1}})));
+  ASSERT_TRUE(partie.chargerPosition(position(2, 1, 5, {{2, 6, 'B', 1}, {8, 5, 'R', 1}, {8, 8, 'R', 2}})));
+  ASSERT_EQ(partie.caseEn(8, 6).Segments[3], 2);
   const ResultatCoup r = jouer(partie, 2, 6, 2, 7);
   EXPECT_TRUE(r.arrive);
   EXPECT_FALSE(r.partieContinue);
@@ -35,6 +36,9 @@ TEST(FinDeCourse, LEquipeQuiACommenceFinitEtLaPartieSArrete) {
   EXPECT_EQ(partie.plateau().Etat, PartieFinie);
   EXPECT_EQ(texteEtat(partie), "C'est au tour des ROUGES de jouer. Fin de jeu.");
   EXPECT_EQ(partie.cliquerCase(8, 5).genre, ResultatClic::Rien);
+  // Once the race is over no segment is left on the board.
+  EXPECT_EQ(partie.caseEn(8, 6).Segments[3], 0);
+  EXPECT_EQ(partie.caseEn(8, 7).Segments[3], 0);
 }
 
 // Rouges finish on an even counter: Bleus play once more, then the game ends.
