@@ -36,6 +36,7 @@ class TestElmir : public QObject {
   void matchCompletEnregistreEtRouvert();
   void fichierEndommageGardeLaPartie();
   void horlogeEtTempsEcoule();
+  void commandesAuClavier();
   void butMarqueALaSouris();
   void parametresPendantLaPartie();
   void feuilleDeMatch();
@@ -268,6 +269,24 @@ void TestElmir::horlogeEtTempsEcoule() {
   QVERIFY(f.chronoEnMarche());
   // The real timer paces the clock too.
   QTRY_COMPARE_WITH_TIMEOUT(f.panneau(5), QStringLiteral("0:59"), 2000);
+}
+
+void TestElmir::commandesAuClavier() {
+  TFormPlateau f;
+  f.show();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  placerTout(f);
+  QCOMPARE(f.panneau(2), QStringLiteral("Déplacement"));
+  QTest::keyClick(&f, Qt::Key_Backspace, Qt::AltModifier);
+  QCOMPARE(f.panneau(2), QStringLiteral("Tir"));
+  QCOMPARE(f.panneau(4), QStringLiteral("Bleus"));
+  QTest::keyClick(&f, Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+  QCOMPARE(f.panneau(4), QStringLiteral("Rouges"));
+  QCOMPARE(f.panneau(2), QStringLiteral("Déplacement"));
+  QTest::keyClick(&f, Qt::Key_F4);
+  QCOMPARE(f.panneau(2), QStringLiteral("Placement"));
+  QCOMPARE(f.panneau(4), QStringLiteral("Bleus"));
+  QCOMPARE(messages_->nombre(), 0);
 }
 
 void TestElmir::butMarqueALaSouris() {
