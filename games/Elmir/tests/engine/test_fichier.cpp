@@ -1,6 +1,8 @@
 // The ".pls" saved game: size and offsets, round trip, damaged and short files refused.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "core/ecriture_atomique.h"
@@ -93,6 +95,10 @@ TEST(Fichier, FichierAbsentOuImpossibleACreer) {
   EXPECT_EQ(lu.erreur(), "Impossible d'ouvrir le fichier");
   std::filesystem::create_directory(dossier / "dossier.pls");
   EXPECT_EQ(p.chargerFichier(dossier / "dossier.pls").erreur(), "Impossible d'ouvrir le fichier");
+  // A pipe without a writer is refused at once instead of waiting forever.
+  const auto tube = dossier / "tube.pls";
+  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+  EXPECT_EQ(p.chargerFichier(tube).erreur(), "Impossible d'ouvrir le fichier");
   EXPECT_EQ(p.enregistrerFichier(dossier / "dossier.pls").erreur(), "Impossible de créer le fichier");
 }
 
