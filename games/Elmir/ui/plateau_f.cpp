@@ -274,8 +274,11 @@ void TFormPlateau::TimerTempsTimer() {
     panneaux_[5]->setText(q(texteTemps(partie_.etat().msRestantes)));
     return;
   }
-  RafraichirStatut();
+  // The message is read before the next team's time starts: the panels still show the team whose
+  // time ran out, and the clock stays stopped until the box is closed.
+  TimerTemps_.stop();
   annoncer(issue, avant);
+  RafraichirStatut();
 }
 
 void TFormPlateau::RubriqueNouvelleClick() {

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "core/chemins.h"
 #include "core/ecriture_atomique.h"
@@ -259,13 +261,23 @@ void TestElmir::horlogeEtTempsEcoule() {
   QCOMPARE(f.panneau(5), QStringLiteral("0:59"));
   for (int i = 0; i < 5; ++i) f.TimerTempsTimer();
   QCOMPARE(f.panneau(5), QStringLiteral("0:58"));
+  // While the time-out is being read, the board still shows the team whose time ran out and no
+  // clock runs: the next team's time starts once the message is closed.
+  std::vector<std::tuple<commun::TypeMessage, QString, QString, bool, QString>> recus;
+  commun::intercepterMessages([&](commun::TypeMessage type, const QString& texte, const QString& titre) {
+    recus.emplace_back(type, texte, titre, f.chronoEnMarche(), f.panneau(4));
+    return commun::Reponse::Ok;
+  });
   for (int i = 0; i < 294; ++i) f.TimerTempsTimer();
-  QCOMPARE(messages_->nombre(), 1);
-  QCOMPARE(messages_->dernier().texte,
-           QStringLiteral("Votre temps est écoulé !\nVous devez passer votre tour !"));
-  QCOMPARE(messages_->dernier().titre, QStringLiteral("Bleus"));
-  QCOMPARE(messages_->dernier().type, commun::TypeMessage::Avertissement);
+  QCOMPARE(recus.size(), size_t{1});
+  const auto [type, texte, titre, chronoPendant, equipePendant] = recus.front();
+  QCOMPARE(texte, QStringLiteral("Votre temps est écoulé !\nVous devez passer votre tour !"));
+  QCOMPARE(titre, QStringLiteral("Bleus"));
+  QCOMPARE(type, commun::TypeMessage::Avertissement);
+  QVERIFY(!chronoPendant);
+  QCOMPARE(equipePendant, QStringLiteral("Bleus"));
   QCOMPARE(f.panneau(4), QStringLiteral("Rouges"));
+  QCOMPARE(f.partie().etat().msRestantes, 60000u);
   QVERIFY(f.chronoEnMarche());
   // The real timer paces the clock too.
   QTRY_COMPARE_WITH_TIMEOUT(f.panneau(5), QStringLiteral("0:59"), 2000);
