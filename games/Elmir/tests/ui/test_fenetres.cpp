@@ -319,7 +319,8 @@ void TestElmir::butMarqueALaSouris() {
   QColor pendantLAnnonce;
   messages_.reset();
   commun::intercepterMessages([&](commun::TypeMessage, const QString& texte, const QString& titre) {
-    annonces << titre + QLatin1Char('|') + texte;
+    annonces << titre + QLatin1Char('|') + texte + QLatin1Char('|') + f.panneau(0) + QLatin1Char('|') +
+                    f.panneau(2);
     pendantLAnnonce = f.grille()->grab().toImage().pixelColor(centreBut);
     capturer(*f.grille(), "annonce_but");
     return commun::Reponse::Ok;
@@ -327,7 +328,7 @@ void TestElmir::butMarqueALaSouris() {
   cliquer(f, 4, 5);
   commun::intercepterMessages(nullptr);
   messages_ = std::make_unique<commun::test::MessagesInterceptes>();
-  QCOMPARE(annonces, QStringList{QStringLiteral("Tir|But des Bleus !!!")});
+  QCOMPARE(annonces, QStringList{QStringLiteral("Tir|But des Bleus !!!|Bleus 0-0 Rouges|Tir")});
   QVERIFY2(pendantLAnnonce.blue() > pendantLAnnonce.red() + 60, qPrintable(pendantLAnnonce.name()));
   const QColor apres = f.grille()->grab().toImage().pixelColor(centreBut);
   QCOMPARE(apres.blue(), apres.red());  // the grey of an empty cell
