@@ -96,16 +96,22 @@ std::string_view jeu::defaut() const {
   if (but < 0 || but > 2) return "but";
   if (finDeJeu != 0 && finDeJeu != 1) return "fin de jeu";
   if (equipe != BLEUS && equipe != ROUGES) return "équipe";
-  if (msRestantes > static_cast<uint32_t>(msParTour)) return "temps restant";
+  // Up to the longest turn: the time per turn may be shortened while a turn is running.
+  if (msRestantes > static_cast<uint32_t>(MS_PAR_TOUR_MAX)) return "temps restant";
   if (action < ACTION_PLACEMENT || action > ACTION_TIR) return "action";
-  if (!surPlateau(colPalet, lignePalet) || caseA(colPalet, lignePalet) != CASE_PALET) return "palet";
+  if (!surPlateau(colPalet, lignePalet)) return "palet";
   for (int8_t c : cases)
     if (c < CASE_VIDE || c > CASE_ROUGES) return "case";
-  if (std::count(cases.begin(), cases.end(), CASE_PALET) != 1) return "palet";
+  const auto palets = std::count(cases.begin(), cases.end(), CASE_PALET);
+  // A goal that ends the game leaves the scorer on the puck's cell: no puck is drawn any more.
+  const bool sansPalet = finDeJeu != 0 && but != 0 && palets == 0;
+  if (!sansPalet && (palets != 1 || caseA(colPalet, lignePalet) != CASE_PALET)) return "palet";
   const position deplace{colPionDeplace, lignePionDeplace};
   if (!deplace.valide()) return "pion déplacé";
-  // A destination is measured from the chosen pion, which must stand on the board.
-  if (action == ACTION_DESTINATION && (deplace.aucune() || caseA(deplace.col, deplace.ligne) != equipe + 1))
+  // A destination is measured from the chosen pion, which must stand on the board. A game that
+  // ended while a destination was awaited has let go of its pion.
+  if (finDeJeu == 0 && action == ACTION_DESTINATION &&
+      (deplace.aucune() || caseA(deplace.col, deplace.ligne) != equipe + 1))
     return "pion déplacé";
   for (const tour& t : tours)
     if (!t.valide()) return "tour";

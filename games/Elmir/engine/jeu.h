@@ -17,6 +17,7 @@ constexpr int NB_TOURS_MAX = 60;
 constexpr int NB_RECORDS_TOUR = NB_TOURS_MAX * 2;
 constexpr int NB_PLACEMENTS = 7;
 constexpr size_t TAILLE_FICHIER = 9777;
+constexpr int32_t MS_PAR_TOUR_MAX = 90000;
 
 // Cell values as stored: team number + 1 for a pion.
 constexpr int8_t CASE_VIDE = -1;

@@ -343,9 +343,12 @@ commun::Resultat Partie::charger(std::string_view octets) {
 }
 
 commun::Resultat Partie::chargerFichier(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f || std::filesystem::is_directory(chemin))
+  // Only a regular file: a pipe would keep the window waiting for a writer that never comes.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(chemin, ec))
     return commun::Resultat::Echec("Impossible d'ouvrir le fichier");
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return commun::Resultat::Echec("Impossible d'ouvrir le fichier");
   // Only the record is read: a longer file loads its first bytes.
   std::string octets(TAILLE_FICHIER, '\0');
   f.read(octets.data(), static_cast<std::streamsize>(octets.size()));

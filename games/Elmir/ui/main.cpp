@@ -20,8 +20,11 @@ int main(int argc, char* argv[]) {
   type.typeMime = QStringLiteral("application/x-elmir-partie");
   type.description = QStringLiteral("Partie d'Elmir");
   type.executable = QCoreApplication::applicationFilePath();
-  if (const commun::Resultat r = commun::enregistrerTypeFichier(type); !r)
-    commun::signalerErreur(&fenetre, QString::fromStdString(r.erreur()), QStringLiteral("Elmir"));
+  // An entry that exists is left as it is, even when it names a program that has since moved.
+  if (!commun::typeFichierEnregistre(type) && !commun::enregistrerTypeFichier(type))
+    commun::signalerErreur(&fenetre,
+                           QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
+                           QStringLiteral("Elmir"));
   fenetre.show();
   if (const QScreen* ecran = fenetre.screen())
     fenetre.move(ecran->availableGeometry().center() - fenetre.rect().center());

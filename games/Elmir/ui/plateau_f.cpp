@@ -198,10 +198,11 @@ void TFormPlateau::DrawGridPlateauDblClick(int col, int ligne) {
   const int avant = partie_.etat().action;
   const Issue issue = partie_.jouer(col, ligne);
   if (issue.ignore) return;
-  RafraichirStatut();
   annoncer(issue, avant);
+  RafraichirStatut();
 }
 
+// Called before the panels are rewritten: a goal or the end is read over the play that led to it.
 void TFormPlateau::annoncer(const Issue& issue, int actionAvant) {
   if (issue.refus != Refus::Aucun) {
     commun::signalerErreur(this, q(texteRefus(issue.refus, partie_.etat().equipe)),
@@ -274,8 +275,11 @@ void TFormPlateau::TimerTempsTimer() {
     panneaux_[5]->setText(q(texteTemps(partie_.etat().msRestantes)));
     return;
   }
-  RafraichirStatut();
+  // The message is read before the next team's time starts: the panels still show the team whose
+  // time ran out, and the clock stays stopped until the box is closed.
+  TimerTemps_.stop();
   annoncer(issue, avant);
+  RafraichirStatut();
 }
 
 void TFormPlateau::RubriqueNouvelleClick() {
@@ -345,16 +349,16 @@ void TFormPlateau::RubriquePasserActionClick() {
   const int avant = partie_.etat().action;
   const Issue issue = partie_.passerAction();
   if (issue.ignore) return;
-  RafraichirStatut();
   annoncer(issue, avant);
+  RafraichirStatut();
 }
 
 void TFormPlateau::RubriquePasserTourClick() {
   const int avant = partie_.etat().action;
   const Issue issue = partie_.passerTour();
   if (issue.ignore) return;
-  RafraichirStatut();
   annoncer(issue, avant);
+  RafraichirStatut();
 }
 
 void TFormPlateau::RubriqueAideContextuelleClick() { commun::ouvrirAide(this, QStringLiteral("elmir.html")); }

@@ -1,6 +1,10 @@
 // The ".pls" saved game: size and offsets, round trip, damaged and short files refused.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "core/ecriture_atomique.h"
 #include "partie_essai.h"
 #include "test/dossier_temporaire.h"
@@ -91,6 +95,10 @@ TEST(Fichier, FichierAbsentOuImpossibleACreer) {
   EXPECT_EQ(lu.erreur(), "Impossible d'ouvrir le fichier");
   std::filesystem::create_directory(dossier / "dossier.pls");
   EXPECT_EQ(p.chargerFichier(dossier / "dossier.pls").erreur(), "Impossible d'ouvrir le fichier");
+  // A pipe without a writer is refused at once instead of waiting forever.
+  const auto tube = dossier / "tube.pls";
+  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+  EXPECT_EQ(p.chargerFichier(tube).erreur(), "Impossible d'ouvrir le fichier");
   EXPECT_EQ(p.enregistrerFichier(dossier / "dossier.pls").erreur(), "Impossible de créer le fichier");
 }
 
@@ -111,7 +119,7 @@ TEST(Fichier, ValeursHorsLimitesRefuseesSansToucherLaPartie) {
       {"colPalet", 24, 100, false},       {"lignePalet", 28, -5, false},
       {"colPalet hors de sa case", 24, 3, false},
       {"finDeJeu", 32, 2, false},         {"equipe", 36, 2, true},
-      {"msRestantes", 37, 60001, false},  {"msParTour", 41, 45000, false},
+      {"msRestantes", 37, 90001, false},  {"msParTour", 41, 45000, false},
       {"action", 45, 0, true},            {"action", 45, 5, true},
       {"case", 46, 3, true},              {"case", 46, -2, true},
       {"deuxième palet", 46, 0, true},
@@ -164,6 +172,62 @@ TEST(Fichier, UnePartieFinieSeRechargeFinie) {
   ASSERT_TRUE(p.charger(o));
   EXPECT_TRUE(p.jouer(2, 2).ignore);
   EXPECT_FALSE(p.chronoActif());
+}
+
+// States that play itself reaches, each saved and loaded back as it was.
+TEST(Fichier, EtatsAtteintsEnJouantSeRechargent) {
+  // The last turn of a 2x20 game, the Bleus to choose their pion, the puck in front of it.
+  auto dernierTour = [](Partie& p) {
+    auto l = essai::vide();
+    l[5] = "....b....";
+    l[8] = "....o....";
+    ASSERT_TRUE(p.chargerTexte(essai::positionTexte('B', ACTION_CHOIX, l)));
+    std::string o = p.octets();
+    poserEntier(o, 8, 40);
+    ASSERT_TRUE(p.charger(o));
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void(Partie&)> jouer;
+  };
+  const Cas cas[] = {
+      {"temps par tour raccourci pendant le tour",
+       [](Partie& p) {
+         ASSERT_TRUE(p.definirParametres(6, 40, 90000));
+         essai::placerTout(p);
+         (void)p.tic();
+         ASSERT_TRUE(p.definirParametres(6, 40, 30000));
+         EXPECT_EQ(p.etat().msRestantes, 89800u);
+       }},
+      {"fin de partie en attendant la destination",
+       [&](Partie& p) {
+         dernierTour(p);
+         ASSERT_TRUE(p.jouer(4, 5).accepte());
+         ASSERT_EQ(p.etat().action, ACTION_DESTINATION);
+         EXPECT_TRUE(p.passerTour().finDeJeu);
+       }},
+      {"but au dernier tour",
+       [&](Partie& p) {
+         dernierTour(p);
+         ASSERT_TRUE(p.passerAction().accepte());
+         const Issue i = p.jouer(4, 5);
+         EXPECT_EQ(i.but, 1);
+         EXPECT_TRUE(i.finDeJeu);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Partie p;
+    c.jouer(p);
+    Partie q;
+    const auto r = q.charger(p.octets());
+    ASSERT_TRUE(r) << r.erreur();
+    EXPECT_EQ(q.octets(), p.octets());
+    EXPECT_EQ(q.chronoActif(), p.chronoActif());
+    if (p.etat().finDeJeu != 0) {
+      EXPECT_TRUE(q.jouer(4, 6).ignore);
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "core/chemins.h"
 #include "core/ecriture_atomique.h"
@@ -36,6 +38,7 @@ class TestElmir : public QObject {
   void matchCompletEnregistreEtRouvert();
   void fichierEndommageGardeLaPartie();
   void horlogeEtTempsEcoule();
+  void commandesAuClavier();
   void butMarqueALaSouris();
   void parametresPendantLaPartie();
   void feuilleDeMatch();
@@ -258,16 +261,44 @@ void TestElmir::horlogeEtTempsEcoule() {
   QCOMPARE(f.panneau(5), QStringLiteral("0:59"));
   for (int i = 0; i < 5; ++i) f.TimerTempsTimer();
   QCOMPARE(f.panneau(5), QStringLiteral("0:58"));
+  // While the time-out is being read, the board still shows the team whose time ran out and no
+  // clock runs: the next team's time starts once the message is closed.
+  std::vector<std::tuple<commun::TypeMessage, QString, QString, bool, QString>> recus;
+  commun::intercepterMessages([&](commun::TypeMessage type, const QString& texte, const QString& titre) {
+    recus.emplace_back(type, texte, titre, f.chronoEnMarche(), f.panneau(4));
+    return commun::Reponse::Ok;
+  });
   for (int i = 0; i < 294; ++i) f.TimerTempsTimer();
-  QCOMPARE(messages_->nombre(), 1);
-  QCOMPARE(messages_->dernier().texte,
-           QStringLiteral("Votre temps est écoulé !\nVous devez passer votre tour !"));
-  QCOMPARE(messages_->dernier().titre, QStringLiteral("Bleus"));
-  QCOMPARE(messages_->dernier().type, commun::TypeMessage::Avertissement);
+  QCOMPARE(recus.size(), size_t{1});
+  const auto [type, texte, titre, chronoPendant, equipePendant] = recus.front();
+  QCOMPARE(texte, QStringLiteral("Votre temps est écoulé !\nVous devez passer votre tour !"));
+  QCOMPARE(titre, QStringLiteral("Bleus"));
+  QCOMPARE(type, commun::TypeMessage::Avertissement);
+  QVERIFY(!chronoPendant);
+  QCOMPARE(equipePendant, QStringLiteral("Bleus"));
   QCOMPARE(f.panneau(4), QStringLiteral("Rouges"));
+  QCOMPARE(f.partie().etat().msRestantes, 60000u);
   QVERIFY(f.chronoEnMarche());
   // The real timer paces the clock too.
   QTRY_COMPARE_WITH_TIMEOUT(f.panneau(5), QStringLiteral("0:59"), 2000);
+}
+
+void TestElmir::commandesAuClavier() {
+  TFormPlateau f;
+  f.show();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  placerTout(f);
+  QCOMPARE(f.panneau(2), QStringLiteral("Déplacement"));
+  QTest::keyClick(&f, Qt::Key_Backspace, Qt::AltModifier);
+  QCOMPARE(f.panneau(2), QStringLiteral("Tir"));
+  QCOMPARE(f.panneau(4), QStringLiteral("Bleus"));
+  QTest::keyClick(&f, Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+  QCOMPARE(f.panneau(4), QStringLiteral("Rouges"));
+  QCOMPARE(f.panneau(2), QStringLiteral("Déplacement"));
+  QTest::keyClick(&f, Qt::Key_F4);
+  QCOMPARE(f.panneau(2), QStringLiteral("Placement"));
+  QCOMPARE(f.panneau(4), QStringLiteral("Bleus"));
+  QCOMPARE(messages_->nombre(), 0);
 }
 
 void TestElmir::butMarqueALaSouris() {
@@ -288,7 +319,8 @@ void TestElmir::butMarqueALaSouris() {
   QColor pendantLAnnonce;
   messages_.reset();
   commun::intercepterMessages([&](commun::TypeMessage, const QString& texte, const QString& titre) {
-    annonces << titre + QLatin1Char('|') + texte;
+    annonces << titre + QLatin1Char('|') + texte + QLatin1Char('|') + f.panneau(0) + QLatin1Char('|') +
+                    f.panneau(2);
     pendantLAnnonce = f.grille()->grab().toImage().pixelColor(centreBut);
     capturer(*f.grille(), "annonce_but");
     return commun::Reponse::Ok;
@@ -296,7 +328,7 @@ void TestElmir::butMarqueALaSouris() {
   cliquer(f, 4, 5);
   commun::intercepterMessages(nullptr);
   messages_ = std::make_unique<commun::test::MessagesInterceptes>();
-  QCOMPARE(annonces, QStringList{QStringLiteral("Tir|But des Bleus !!!")});
+  QCOMPARE(annonces, QStringList{QStringLiteral("Tir|But des Bleus !!!|Bleus 0-0 Rouges|Tir")});
   QVERIFY2(pendantLAnnonce.blue() > pendantLAnnonce.red() + 60, qPrintable(pendantLAnnonce.name()));
   const QColor apres = f.grille()->grab().toImage().pixelColor(centreBut);
   QCOMPARE(apres.blue(), apres.red());  // the grey of an empty cell
