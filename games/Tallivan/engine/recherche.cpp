@@ -124,7 +124,10 @@ bool Explorateur::batJoueur(const situation& s, const nombre& x, const nombre& y
   auto compare = [](int64_t a, int64_t b) { return a < b ? 1 : (a > b ? -1 : 0); };
   int c = compare(distance(r, etat_.cible), distance(etat_.resultat_joueur, etat_.cible));
   if (c == 0) {
-    const int plaques = NB_PLAQUES - s.nb_plaques_libres - (x.compose ? 0 : 1) - (y.compose ? 0 : 1);
+    // The tiles used once this operation is made: those of S plus x and y when they are tiles.
+    // Taking x and y off instead counted a six-tile calculation as four tiles, so the player's own
+    // calculation, met again by the search, was counted as beating the player.
+    const int plaques = NB_PLAQUES - s.nb_plaques_libres + (x.compose ? 0 : 1) + (y.compose ? 0 : 1);
     c = compare(plaques, NB_PLAQUES - p.nb_plaques_libres);
   }
   if (c == 0) c = compare(s.maxResultats(), etat_.max_joueur);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/pave_numerique.h"
 #include "engine/saisie_calcul.h"
@@ -181,6 +182,46 @@ TEST_F(Saisie, CibleAtteinteTermineEtJoueurClasse) {
   // 100 + 5 + 5 (three tiles) and others beat four tiles; the player is not last either.
   EXPECT_GT(e.nb_meilleurs, 0);
   EXPECT_LT(e.nb_meilleurs, e.nb_calculs);
+}
+
+// The player's place among the calculations tried counts the tiles each one has used once its
+// operation is made: a player who enters one of the six-tile solutions is not beaten by the same
+// calculation met again in another order.
+TEST(SaisieClassee, SolutionDuJoueurNonBattueParElleMeme) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::array<int, 3>> operations;  // button, operation, button
+    int64_t meilleurs;
+    int rang;
+  };
+  // Buttons: 0 = 25, 1 = 50, 2 = 75, 3 = 100, 4 = 3, 5 = 6.
+  const Cas cas[] = {
+      {"la plus simple",
+       {{2, OP_FOIS, 5}, {2, OP_DIVISE, 1}, {3, OP_PLUS, 4}, {3, OP_FOIS, 2}, {3, OP_PLUS, 0}},
+       0,
+       0},
+      {"la plus tordue",
+       {{3, OP_PLUS, 5}, {3, OP_FOIS, 4}, {3, OP_FOIS, 2}, {3, OP_MOINS, 1}, {3, OP_DIVISE, 0}},
+       0,
+       1},
+      {"approchée", {{3, OP_PLUS, 4}, {3, OP_FOIS, 5}}, 6253, -1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    etat_recherche e;
+    essai::lireProbleme("25 50 75 100 3 6 952", e);
+    commun::HorlogeFixe h;
+    SaisieCalcul s(e, h);
+    s.initialiser();
+    for (const auto& [a, op, b] : c.operations) {
+      ASSERT_EQ(s.choisirNombre(a), SaisieCalcul::Issue::Fait);
+      ASSERT_TRUE(s.choisirOperation(op));
+      ASSERT_NE(s.choisirNombre(b), SaisieCalcul::Issue::Refuse);
+    }
+    RechercherSolutions(e, h);
+    EXPECT_EQ(e.nb_meilleurs, c.meilleurs);
+    EXPECT_EQ(rang_calcul_joueur(e), c.rang);
+  }
 }
 
 TEST_F(Saisie, RefaireRelanceLHorlogeEtAnnulerEfface) {
