@@ -123,10 +123,10 @@ TEST_F(FichierBrd, FichiersEndommagesRefuses) {
 }
 
 TEST_F(FichierBrd, GrainesDuCorpusLuesOuRefusees) {
-  const std::pair<const char*, bool> graines[] = {{"nouvelle_7.brd", true},       {"trois_camps_9.brd", true},
-                                                  {"ancienne_version.brd", true}, {"entamee_12.brd", true},
-                                                  {"treize_lettres.brd", false},  {"cote_13.brd", false},
-                                                  {"tronque.brd", false}};
+  const std::pair<const char*, bool> graines[] = {
+      {"nouvelle_7.brd", true}, {"trois_camps_9.brd", true},     {"ancienne_version.brd", true},
+      {"entamee_12.brd", true}, {"treize_lettres.brd", false},   {"cote_13.brd", false},
+      {"tronque.brd", false},   {"main_hors_plateau.brd", false}};
   for (const auto& [nom, sain] : graines) {
     Partie p(essai::dicoEssai(), horloge);
     const auto res = chargerFichier(commun::test::fixture(std::filesystem::path("fuzz/corpus/brd") / nom), p);
