@@ -111,7 +111,11 @@ commun::Resultat verifierCamp(const joueur& j, int numero) {
   if (j.camp != numero) return echec("Camp invalide.");
   for (int i = 0; i < 26; ++i) {
     const hexagone& h = j.main[static_cast<size_t>(i)];
-    if (h.lettre != 'A' + i || h.nombre < 0 || h.nombre > COMPTE_MAX)
+    // The hand is drawn from these records: its layout, kind and camp must be the ones the game
+    // gives it, or the drawing would index the board and the colours with stray values.
+    const hexagone attendu = lettreDeMain(i, numero, h.nombre);
+    if (h.lettre != 'A' + i || h.nombre < 0 || h.nombre > COMPTE_MAX || h.genre != attendu.genre ||
+        h.ligne != attendu.ligne || h.colonne != attendu.colonne || h.camp != attendu.camp)
       return echec("Main d'un camp invalide.");
   }
   if (!bilanPlausible(j.bilan_tour) || !bilanPlausible(j.bilan_partie))

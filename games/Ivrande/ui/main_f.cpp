@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -173,7 +174,7 @@ void TFormMain::creerMenus() {
   const std::pair<int, const char*> directions[] = {{6, "10h"},  {5, "  8h"}, {1, "  0h"},
                                                     {4, "  6h"}, {2, "  2h"}, {3, "  4h"}};
   for (const auto& [d, texte] : directions) {
-    QAction* a = popupPlacer_->addAction(iconeDirection(d), QString::fromLatin1(texte).trimmed());
+    QAction* a = popupPlacer_->addAction(iconeDirection(d), QString::fromLatin1(texte));
     a->setObjectName(QStringLiteral("MenuItemPlacer%1h").arg(heureDirection(d)));
     a->setData(d);
     connect(a, &QAction::triggered, this, [this, d] { choisirDirection(d); });
@@ -388,7 +389,7 @@ void TFormMain::enregistrer(bool sous, const std::filesystem::path& chemin) {
     QString choisi = QFileDialog::getSaveFileName(
         this, QStringLiteral("Enregistrer la partie d'Ivrande sous..."), depuisChemin(fichier_), FILTRE);
     if (choisi.isEmpty()) return;
-    if (!choisi.contains(QLatin1Char('.'))) choisi += QStringLiteral(".brd");
+    if (QFileInfo(choisi).suffix().isEmpty()) choisi += QStringLiteral(".brd");
     nom = choisi.toStdString();
   }
   const auto ecrit = enregistrerFichier(nom, partie_);

@@ -101,6 +101,9 @@ TEST_F(FichierBrd, FichiersEndommagesRefuses) {
       {"case mal numérotée", [&](std::string& o) { ecrireI32(o, cellules + 19, 5); }},
       {"octet de camp", [&](std::string& o) { o[camps] = 2; }},
       {"main négative", [&](std::string& o) { ecrireI32(o, camps + 1 + 12, -1); }},
+      {"main posée sur le plateau", [&](std::string& o) { o[camps + 1 + 8] = 1; }},
+      {"main hors de sa colonne", [&](std::string& o) { ecrireI32(o, camps + 1, 0x7FFFFFF0); }},
+      {"main d'un camp inconnu", [&](std::string& o) { o[camps + 1 + 9] = 9; }},
       {"score démesuré", [&](std::string& o) { ecrireI32(o, camps + 1 + 26 * 28 + 120, 0x7FFFFFFF); }},
       {"compte de case démesuré", [&](std::string& o) { ecrireI32(o, cellules + 9, 0x7FFFFFFF); }},
       {"tronqué", [](std::string& o) { o.pop_back(); }},
@@ -120,10 +123,10 @@ TEST_F(FichierBrd, FichiersEndommagesRefuses) {
 }
 
 TEST_F(FichierBrd, GrainesDuCorpusLuesOuRefusees) {
-  const std::pair<const char*, bool> graines[] = {{"nouvelle_7.brd", true},       {"trois_camps_9.brd", true},
-                                                  {"ancienne_version.brd", true}, {"entamee_12.brd", true},
-                                                  {"treize_lettres.brd", false},  {"cote_13.brd", false},
-                                                  {"tronque.brd", false}};
+  const std::pair<const char*, bool> graines[] = {
+      {"nouvelle_7.brd", true}, {"trois_camps_9.brd", true},     {"ancienne_version.brd", true},
+      {"entamee_12.brd", true}, {"treize_lettres.brd", false},   {"cote_13.brd", false},
+      {"tronque.brd", false},   {"main_hors_plateau.brd", false}};
   for (const auto& [nom, sain] : graines) {
     Partie p(essai::dicoEssai(), horloge);
     const auto res = chargerFichier(commun::test::fixture(std::filesystem::path("fuzz/corpus/brd") / nom), p);

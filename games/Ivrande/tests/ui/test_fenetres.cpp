@@ -149,6 +149,9 @@ void TestIvrande::partieCourteJoueeEnregistreeEtRouverte() {
 void TestIvrande::placementRefuseEtFrappePendantLesMots() {
   auto f = ouvrir();
   f->commencer(7, 0, 6);
+  QStringList heures;
+  for (QAction* a : f->menuDirections()->actions()) heures << a->text();
+  QCOMPARE(heures, (QStringList{"10h", "  8h", "  0h", "  6h", "  2h", "  4h"}));
   taper(*f, "za");
   placer(*f, 0, 0, "4h");
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Placement incorrect"));
