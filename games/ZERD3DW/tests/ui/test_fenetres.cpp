@@ -119,6 +119,33 @@ class TestFenetres : public QObject {
     QTest::keyClick(&f, Qt::Key_F4);
   }
 
+  // Reopened, the dialog shows the stored board and its cube count, with the limit of that board.
+  void leDialogueReprendLesCubesDuPlateauEnPlace() {
+    commun::AleatoireDefaut alea(6);
+    TFormMain f(alea);
+    f.show();
+    struct Cas {
+      int colonnes, lignes, cubes;
+    };
+    for (const Cas c : {Cas{80, 60, 200}, Cas{10, 12, 7}}) {
+      Parametres p;
+      p.colonnes = c.colonnes;
+      p.lignes = c.lignes;
+      p.nbCubes = c.cubes;
+      f.LancerPartie(p);
+      repondreAuDialogue(
+          [c](TFormParametres* d) {
+            QCOMPARE(d->SpinEditX->value(), c.colonnes);
+            QCOMPARE(d->SpinEditY->value(), c.lignes);
+            QCOMPARE(d->SpinEditNbCubes->maximum(), c.colonnes * c.lignes / 10);
+            QCOMPARE(d->SpinEditNbCubes->value(), c.cubes);
+          },
+          "ButtonOk");
+      QTest::keyClick(&f, Qt::Key_F4);
+      QCOMPARE(f.partie().parametres().nbCubes, c.cubes);
+    }
+  }
+
   void lesTouchesPilotentEtUnPointEstMarque() {
     commun::AleatoireDefaut alea(3);
     TFormMain f(alea);
