@@ -21,6 +21,7 @@ void centrer(QWidget* w) {
 
 TFormPropos::TFormPropos(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("FormPropos"));
   setWindowTitle(QStringLiteral("À propos de Zerdan 3D"));
   setFixedSize(206, 80);
   timer_ = new QTimer(this);
@@ -63,6 +64,7 @@ void TFormPropos::paintEvent(QPaintEvent*) {
 }
 
 TFormSquelette::TFormSquelette(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("FormSquelette"));
   setWindowTitle(QStringLiteral("Squelette"));
   resize(201, 201);
   centrer(this);

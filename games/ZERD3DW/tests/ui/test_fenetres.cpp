@@ -197,6 +197,31 @@ class TestFenetres : public QObject {
     QCOMPARE(f.partie().coureur(0).x, 3);
   }
 
+  // Keys given by their code alone steer as the typed ones do; Alt+F4 closes the window.
+  void lesTouchesParLeurCode() {
+    commun::AleatoireDefaut alea(7);
+    TFormMain f(alea);
+    f.show();
+    f.LancerPartie(Parametres{});
+    f.timer()->stop();
+    struct Cas {
+      Qt::Key touche;
+      int coureur, cap, etage;
+    };
+    for (const Cas c :
+         {Cas{Qt::Key_W, 0, 0, 0}, Cas{Qt::Key_Q, 0, 3, 0}, Cas{Qt::Key_X, 0, 3, 1},
+          Cas{Qt::Key_Ugrave, 1, 2, 1}, Cas{Qt::Key_Exclam, 1, 1, 1}, Cas{Qt::Key_Colon, 1, 1, 0}}) {
+      QKeyEvent appui(QEvent::KeyPress, c.touche, Qt::NoModifier, QString());
+      QApplication::sendEvent(&f, &appui);
+      QCOMPARE(f.partie().coureur(c.coureur).cap, c.cap);
+      QCOMPARE(f.partie().coureur(c.coureur).etage, c.etage);
+    }
+    QCOMPARE(f.partie().historique(1, 0), CHANGE_ETAGE);
+    QVERIFY(f.isVisible());
+    QTest::keyClick(&f, Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(!f.isVisible());
+  }
+
   void matchContreLOrdinateurJusquAuBout() {
     commun::AleatoireDefaut alea(4);
     commun::test::MessagesInterceptes messages;
@@ -260,7 +285,7 @@ class TestFenetres : public QObject {
     QVERIFY(!f.rubriqueSquelette()->isChecked());
     QStringList textes;
     for (QAction* a : f.menuSurgissant()->actions())
-      if (!a->isSeparator()) textes << a->text().section(QLatin1Char('\t'), 0, 0);
+      if (!a->isSeparator()) textes << a->text();
     QCOMPARE(textes, QStringList({"Droite (joueur gauche)", "Gauche (joueur gauche)", "Etage (joueur gauche)",
                                   "Droite (joueur droite)", "Gauche (joueur droite)", "Etage (joueur droite)",
                                   "&Squelette"}));
