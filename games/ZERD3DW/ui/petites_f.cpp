@@ -20,7 +20,7 @@ void centrer(QWidget* w) {
 }  // namespace
 
 TFormPropos::TFormPropos(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormPropos"));
   setWindowTitle(QStringLiteral("À propos de Zerdan 3D"));
   setFixedSize(206, 80);
@@ -28,12 +28,15 @@ TFormPropos::TFormPropos(QWidget* parent)
   timer_->setInterval(3000);
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &TFormPropos::TimerTimer);
+  // Counting from creation, the box shown half a second after start-up closes three seconds after it.
+  timer_->start();
   centrer(this);
 }
 
+// A running count is not restarted: showing the box again while it is up does not keep it longer.
 void TFormPropos::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  timer_->start();
+  if (!timer_->isActive()) timer_->start();
 }
 
 void TFormPropos::TimerTimer() {

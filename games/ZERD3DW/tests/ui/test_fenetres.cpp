@@ -66,6 +66,9 @@ class TestFenetres : public QObject {
     QVERIFY(!f.timer()->isActive());
     // The about box shows half a second after start-up.
     QTRY_VERIFY_WITH_TIMEOUT(f.formPropos()->isVisible(), 2000);
+    // Its three seconds count from start-up, not from its showing.
+    QVERIFY(f.formPropos()->timer()->isActive());
+    QVERIFY(f.formPropos()->timer()->remainingTime() <= 2600);
     QCOMPARE(f.formPropos()->windowTitle(), QStringLiteral("À propos de Zerdan 3D"));
   }
 
