@@ -24,6 +24,9 @@ TFormPropos::TFormPropos(QWidget* parent)
   setObjectName(QStringLiteral("FormPropos"));
   setWindowTitle(QStringLiteral("À propos de Zerdan 3D"));
   setFixedSize(206, 80);
+  // The box comes up half a second after start-up and from F1 during a game: the steering keys must
+  // stay with the main window.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   timer_ = new QTimer(this);
   timer_->setInterval(3000);
   timer_->setSingleShot(true);
