@@ -99,7 +99,7 @@ TFormMain::TFormMain(commun::Aleatoire& alea, QWidget* parent)
   connect(timerEclat_, &QTimer::timeout, this, &TFormMain::TimerEclatTimer);
 
   formPropos_ = new TFormPropos(this);
-  connect(formPropos_, &TFormPropos::fermee, zone_, qOverload<>(&QWidget::update));
+  connect(formPropos_, &TFormPropos::fermee, this, &TFormMain::FormPaint);
   formSquelette_ = new TFormSquelette(this);
   connect(formSquelette_, &TFormSquelette::cachee, this, [this] { rubriqueSquelette_->setChecked(false); });
 
@@ -110,7 +110,7 @@ TFormMain::TFormMain(commun::Aleatoire& alea, QWidget* parent)
   connect(timerAPropos_, &QTimer::timeout, this, &TFormMain::RubriqueAProposClick);
   timerAPropos_->start();
 
-  peindre([this](QPainter& p) { dessinerEcran(p, partie_, alea_); });
+  FormPaint();
   if (const QScreen* s = screen())
     move(s->availableGeometry().center() - QPoint(LARGEUR_ECRAN / 2, HAUTEUR_ECRAN / 2));
 }
@@ -284,6 +284,13 @@ void TFormMain::TimerResumeTimer() {
                   vainqueur == 0 ? QStringLiteral("Le joueur ORANGE (gauche) a GAGNÉ !!!")
                                  : QStringLiteral("Le joueur BLEU (droite) a GAGNÉ !!!"),
                   QStringLiteral("Fin de jeu"));
+}
+
+// The window's own repaint draws everything again from the game's state; the map's frames are drawn
+// over its cells, so the replay shows only the steps that follow. An expose from the window system
+// only shows the picture as it was last drawn.
+void TFormMain::FormPaint() {
+  peindre([this](QPainter& p) { dessinerEcran(p, partie_, alea_); });
 }
 
 void TFormMain::RubriqueAProposClick() {
