@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,20 +50,23 @@ class ZoneEcran : public QWidget {
   QMenu*& menu_;
 };
 
-// Steering keys by the text they type (a French keyboard: W Q X on the left, ù ! : on the right).
+// Steering keys by the text they type (a French keyboard: W Q X on the left, ù ! : on the right), or by
+// their key code when the event carries no text.
 struct ToucheCoureur {
   const char* texte;
+  Qt::Key touche;
   int coureur;
   int action;
   const char* libelle;
+  const char* nom;
 };
 constexpr std::array<ToucheCoureur, 6> TOUCHES = {{
-    {"w", 0, 1, "Droite (joueur gauche)\tW"},
-    {"q", 0, 2, "Gauche (joueur gauche)\tQ"},
-    {"x", 0, 3, "Etage (joueur gauche)\tX"},
-    {"ù", 1, 1, "Droite (joueur droite)\tù"},
-    {"!", 1, 2, "Gauche (joueur droite)\t!"},
-    {":", 1, 3, "Etage (joueur droite)\t:"},
+    {"w", Qt::Key_W, 0, 1, "Droite (joueur gauche)", "RubriqueDroiteJoueurGauche"},
+    {"q", Qt::Key_Q, 0, 2, "Gauche (joueur gauche)", "RubriqueBasJoueurGauche"},
+    {"x", Qt::Key_X, 0, 3, "Etage (joueur gauche)", "RubriqueEtageJoueurGauche"},
+    {"ù", Qt::Key_Ugrave, 1, 1, "Droite (joueur droite)", "RubriqueDroiteJoueurDroite"},
+    {"!", Qt::Key_Exclam, 1, 2, "Gauche (joueur droite)", "RubriqueGaucheJoueurDroite"},
+    {":", Qt::Key_Colon, 1, 3, "Etage (joueur droite)", "RubriqueEtageJoueurDroite"},
 }};
 
 }  // namespace
@@ -73,6 +77,7 @@ TFormMain::TFormMain(commun::Aleatoire& alea, QWidget* parent)
       partie_(alea),
       alea_(alea),
       image_(LARGEUR_ECRAN, HAUTEUR_ECRAN, QImage::Format_RGB32) {
+  setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(QStringLiteral("Zerdan 3D"));
   image_.fill(Qt::black);
   zone_ = new ZoneEcran(image_, menuSurgissant_, this);
@@ -82,9 +87,11 @@ TFormMain::TFormMain(commun::Aleatoire& alea, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer"));
   timer_->setTimerType(Qt::PreciseTimer);
   connect(timer_, &QTimer::timeout, this, &TFormMain::TimerTimer);
   timerResume_ = new QTimer(this);
+  timerResume_->setObjectName(QStringLiteral("TimerResume"));
   timerResume_->setTimerType(Qt::PreciseTimer);
   connect(timerResume_, &QTimer::timeout, this, &TFormMain::TimerResumeTimer);
   timerEclat_ = new QTimer(this);
@@ -92,17 +99,18 @@ TFormMain::TFormMain(commun::Aleatoire& alea, QWidget* parent)
   connect(timerEclat_, &QTimer::timeout, this, &TFormMain::TimerEclatTimer);
 
   formPropos_ = new TFormPropos(this);
-  connect(formPropos_, &TFormPropos::fermee, zone_, qOverload<>(&QWidget::update));
+  connect(formPropos_, &TFormPropos::fermee, this, &TFormMain::FormPaint);
   formSquelette_ = new TFormSquelette(this);
   connect(formSquelette_, &TFormSquelette::cachee, this, [this] { rubriqueSquelette_->setChecked(false); });
 
   timerAPropos_ = new QTimer(this);
+  timerAPropos_->setObjectName(QStringLiteral("TimerAPropos"));
   timerAPropos_->setSingleShot(true);
   timerAPropos_->setInterval(500);
   connect(timerAPropos_, &QTimer::timeout, this, &TFormMain::RubriqueAProposClick);
   timerAPropos_->start();
 
-  peindre([this](QPainter& p) { dessinerEcran(p, partie_, alea_); });
+  FormPaint();
   if (const QScreen* s = screen())
     move(s->availableGeometry().center() - QPoint(LARGEUR_ECRAN / 2, HAUTEUR_ECRAN / 2));
 }
@@ -113,21 +121,29 @@ void TFormMain::creerMenus() {
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  rubrique(QStringLiteral("&Nouvelle...[F4]"), &TFormMain::RubriqueNouvellePartieClick);
+  rubrique(QStringLiteral("&Nouvelle...[F4]"), &TFormMain::RubriqueNouvellePartieClick)
+      ->setObjectName(QStringLiteral("RubriqueNouvellePartie"));
   rubriqueContinuer_ = rubrique(QStringLiteral("&Continuer [Espace]"), &TFormMain::RubriqueContinuerClick);
+  rubriqueContinuer_->setObjectName(QStringLiteral("RubriqueContinuer"));
   rubriqueContinuer_->setEnabled(false);
-  rubrique(QStringLiteral("À &propos...[F1]"), &TFormMain::RubriqueAProposClick);
+  rubrique(QStringLiteral("À &propos...[F1]"), &TFormMain::RubriqueAProposClick)
+      ->setObjectName(QStringLiteral("RubriqueAPropos"));
   QAction* quitter = menuBar()->addAction(QStringLiteral("&Quitter [Alt+F4]"));
+  quitter->setObjectName(QStringLiteral("RubriqueQuitter"));
   connect(quitter, &QAction::triggered, this, &QWidget::close);
 
   menuSurgissant_ = new QMenu(this);
   for (size_t i = 0; i < TOUCHES.size(); ++i) {
     const ToucheCoureur& t = TOUCHES[i];
     QAction* a = menuSurgissant_->addAction(QString::fromUtf8(t.libelle));
+    a->setObjectName(QString::fromLatin1(t.nom));
+    // Shown beside the caption; the window's key handler does the steering while the menu is closed.
+    a->setShortcut(QKeySequence(t.touche));
     connect(a, &QAction::triggered, this, [this, t] { Piloter(t.coureur, t.action); });
     if (i == 2 || i == 5) menuSurgissant_->addSeparator();
   }
   rubriqueSquelette_ = menuSurgissant_->addAction(QStringLiteral("&Squelette"));
+  rubriqueSquelette_->setObjectName(QStringLiteral("RubriqueSquelette"));
   rubriqueSquelette_->setCheckable(true);
   connect(rubriqueSquelette_, &QAction::triggered, this, &TFormMain::RubriqueSqueletteClick);
 }
@@ -143,8 +159,10 @@ void TFormMain::peindre(const std::function<void(QPainter&)>& dessin) {
 void TFormMain::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_F4:
-      if (e->modifiers() & Qt::AltModifier) break;
-      RubriqueNouvellePartieClick();
+      if (e->modifiers() & Qt::AltModifier)
+        close();
+      else
+        RubriqueNouvellePartieClick();
       return;
     case Qt::Key_F1:
       RubriqueAProposClick();
@@ -157,7 +175,7 @@ void TFormMain::keyPressEvent(QKeyEvent* e) {
   }
   const QString texte = e->text().toLower();
   for (const ToucheCoureur& t : TOUCHES)
-    if (!texte.isEmpty() && texte == QString::fromUtf8(t.texte)) {
+    if (texte.isEmpty() ? e->key() == t.touche : texte == QString::fromUtf8(t.texte)) {
       Piloter(t.coureur, t.action);
       return;
     }
@@ -266,6 +284,13 @@ void TFormMain::TimerResumeTimer() {
                   vainqueur == 0 ? QStringLiteral("Le joueur ORANGE (gauche) a GAGNÉ !!!")
                                  : QStringLiteral("Le joueur BLEU (droite) a GAGNÉ !!!"),
                   QStringLiteral("Fin de jeu"));
+}
+
+// The window's own repaint draws everything again from the game's state; the map's frames are drawn
+// over its cells, so the replay shows only the steps that follow. An expose from the window system
+// only shows the picture as it was last drawn.
+void TFormMain::FormPaint() {
+  peindre([this](QPainter& p) { dessinerEcran(p, partie_, alea_); });
 }
 
 void TFormMain::RubriqueAProposClick() {

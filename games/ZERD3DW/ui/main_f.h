@@ -46,6 +46,8 @@ class TFormMain : public QMainWindow {
   void TimerTimer();
   void TimerEclatTimer();
   void TimerResumeTimer();
+  // Redraws the whole screen from the game's state, as after the about box closes.
+  void FormPaint();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

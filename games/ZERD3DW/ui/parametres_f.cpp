@@ -41,6 +41,7 @@ QLabel* etiquette(const QString& texte, QWidget* pour) {
 
 TFormParametres::TFormParametres(const Parametres& actuels, QWidget* parent)
     : QDialog(parent), actuels_(actuels) {
+  setObjectName(QStringLiteral("FormParametres"));
   setWindowTitle(QStringLiteral("Paramètres"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -50,6 +51,11 @@ TFormParametres::TFormParametres(const Parametres& actuels, QWidget* parent)
   SpinEditNbCubes = champ(0, 40);
   SpinEditVitesse = champ(100, 1000, 10);
   SpinEditVitesseResume = champ(100, 1000, 10);
+  SpinEditX->setObjectName(QStringLiteral("SpinEditX"));
+  SpinEditY->setObjectName(QStringLiteral("SpinEditY"));
+  SpinEditNbCubes->setObjectName(QStringLiteral("SpinEditNbCubes"));
+  SpinEditVitesse->setObjectName(QStringLiteral("SpinEditVitesse"));
+  SpinEditVitesseResume->setObjectName(QStringLiteral("SpinEditVitesseResume"));
 
   auto* plateau = new QGridLayout;
   plateau->addWidget(etiquette(QStringLiteral("Nom&bre de cases :"), SpinEditX), 0, 0, 1, 3);
@@ -68,6 +74,7 @@ TFormParametres::TFormParametres(const Parametres& actuels, QWidget* parent)
   grilleVitesse->addWidget(SpinEditVitesseResume, 0, 3);
 
   auto* type = new QGroupBox(QStringLiteral(" Type du deuxième joueur "));
+  type->setObjectName(QStringLiteral("RadioGroupTypeDeuxiemeJoueur"));
   RadioHumain = new QRadioButton(QStringLiteral("&Humain"));
   RadioOrdinateur = new QRadioButton(QStringLiteral("&Ordinateur"));
   auto* ligneType = new QHBoxLayout(type);
@@ -75,7 +82,9 @@ TFormParametres::TFormParametres(const Parametres& actuels, QWidget* parent)
   ligneType->addWidget(RadioOrdinateur);
 
   GroupBoxOrdinateur = new QGroupBox(QStringLiteral(" Ordinateur "));
+  GroupBoxOrdinateur->setObjectName(QStringLiteral("GroupBoxOrdinateur"));
   auto* cote = new QGroupBox(QStringLiteral(" Côté "));
+  cote->setObjectName(QStringLiteral("RadioGroupCoteOrdi"));
   RadioGauche = new QRadioButton(QStringLiteral("À &Gauche"));
   RadioDroite = new QRadioButton(QStringLiteral("À &Droite"));
   auto* ligneCote = new QHBoxLayout(cote);
@@ -83,6 +92,8 @@ TFormParametres::TFormParametres(const Parametres& actuels, QWidget* parent)
   ligneCote->addWidget(RadioDroite);
   TrackBarNiveau = curseur();
   TrackBarPassivite = curseur();
+  TrackBarNiveau->setObjectName(QStringLiteral("TrackBarNiveau"));
+  TrackBarPassivite->setObjectName(QStringLiteral("TrackBarPassivite"));
   auto* grilleOrdi = new QGridLayout(GroupBoxOrdinateur);
   grilleOrdi->addWidget(cote, 0, 0, 1, 2);
   grilleOrdi->addWidget(etiquette(QStringLiteral("&Niveau :"), TrackBarNiveau), 1, 0);
@@ -120,6 +131,8 @@ TFormParametres::TFormParametres(const Parametres& actuels, QWidget* parent)
 void TFormParametres::ParametresVersControles() {
   SpinEditX->setValue(actuels_.colonnes);
   SpinEditY->setValue(actuels_.lignes);
+  // The cube limit follows the stored board, or a larger board's cube count would be cut to 40.
+  SpinEditXYChange();
   SpinEditNbCubes->setValue(actuels_.nbCubes);
   SpinEditVitesse->setValue(actuels_.vitesse);
   SpinEditVitesseResume->setValue(actuels_.vitesseResume);

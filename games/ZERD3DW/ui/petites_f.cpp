@@ -20,19 +20,26 @@ void centrer(QWidget* w) {
 }  // namespace
 
 TFormPropos::TFormPropos(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("FormPropos"));
   setWindowTitle(QStringLiteral("À propos de Zerdan 3D"));
   setFixedSize(206, 80);
+  // The box comes up half a second after start-up and from F1 during a game: the steering keys must
+  // stay with the main window.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   timer_ = new QTimer(this);
   timer_->setInterval(3000);
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &TFormPropos::TimerTimer);
+  // Counting from creation, the box shown half a second after start-up closes three seconds after it.
+  timer_->start();
   centrer(this);
 }
 
+// A running count is not restarted: showing the box again while it is up does not keep it longer.
 void TFormPropos::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  timer_->start();
+  if (!timer_->isActive()) timer_->start();
 }
 
 void TFormPropos::TimerTimer() {
@@ -63,6 +70,7 @@ void TFormPropos::paintEvent(QPaintEvent*) {
 }
 
 TFormSquelette::TFormSquelette(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("FormSquelette"));
   setWindowTitle(QStringLiteral("Squelette"));
   resize(201, 201);
   centrer(this);

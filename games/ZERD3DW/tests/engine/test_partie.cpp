@@ -433,6 +433,39 @@ TEST(Resume, RejoueLaMancheEtLeCubeHeurteDevientTrace) {
   EXPECT_EQ(partie.historique(1, 0), AUCUNE);
 }
 
+// A new game's first round replays its own ticks only, whatever the previous round logged.
+TEST(Resume, UneNouvellePartieOublieLeJournalPrecedent) {
+  commun::AleatoireScripte alea;
+  Partie partie(alea);
+  Parametres p;
+  p.deuxiemeHumain = true;
+  partie.definirParametres(p);
+  partie.nouvellePartie();
+  int tic = 0;
+  while (partie.etat() == Etat::MancheEnCours && tic < 100) {
+    if (tic % 3 == 0) partie.tournerDroite(0);
+    if (tic % 5 == 0) partie.changerEtage(1);
+    partie.avancer();
+    ++tic;
+  }
+  ASSERT_EQ(partie.etat(), Etat::Resume);
+  const int avant = partie.numeroPas();
+  partie.nouvellePartie();
+  for (int k = 0; k <= avant; ++k) {
+    EXPECT_EQ(partie.historique(0, k), AUCUNE) << k;
+    EXPECT_EQ(partie.historique(1, k), AUCUNE) << k;
+  }
+  partie.avancer();
+  partie.avancer();
+  partie.lancerResume();
+  for (int k = 0; k < 2; ++k) partie.pasResume();
+  // Straight on as in the game: no turn or floor change of the old log replayed.
+  EXPECT_EQ(partie.coureur(0).x, 1);
+  EXPECT_EQ(partie.coureur(0).cap, 3);
+  EXPECT_EQ(partie.coureur(1).etage, 1);
+  EXPECT_EQ(partie.coureur(1).x, 19);
+}
+
 TEST(Manche, HorsDUneMancheLesTouchesSontSansEffet) {
   commun::AleatoireScripte alea;
   Partie partie(alea);

@@ -66,6 +66,9 @@ class TestFenetres : public QObject {
     QVERIFY(!f.timer()->isActive());
     // The about box shows half a second after start-up.
     QTRY_VERIFY_WITH_TIMEOUT(f.formPropos()->isVisible(), 2000);
+    // Its three seconds count from its creation at start-up, not from its showing.
+    TFormPropos neuve;
+    QVERIFY(neuve.timer()->isActive());
     QCOMPARE(f.formPropos()->windowTitle(), QStringLiteral("À propos de Zerdan 3D"));
   }
 
@@ -119,6 +122,33 @@ class TestFenetres : public QObject {
     QTest::keyClick(&f, Qt::Key_F4);
   }
 
+  // Reopened, the dialog shows the stored board and its cube count, with the limit of that board.
+  void leDialogueReprendLesCubesDuPlateauEnPlace() {
+    commun::AleatoireDefaut alea(6);
+    TFormMain f(alea);
+    f.show();
+    struct Cas {
+      int colonnes, lignes, cubes;
+    };
+    for (const Cas c : {Cas{80, 60, 200}, Cas{10, 12, 7}}) {
+      Parametres p;
+      p.colonnes = c.colonnes;
+      p.lignes = c.lignes;
+      p.nbCubes = c.cubes;
+      f.LancerPartie(p);
+      repondreAuDialogue(
+          [c](TFormParametres* d) {
+            QCOMPARE(d->SpinEditX->value(), c.colonnes);
+            QCOMPARE(d->SpinEditY->value(), c.lignes);
+            QCOMPARE(d->SpinEditNbCubes->maximum(), c.colonnes * c.lignes / 10);
+            QCOMPARE(d->SpinEditNbCubes->value(), c.cubes);
+          },
+          "ButtonOk");
+      QTest::keyClick(&f, Qt::Key_F4);
+      QCOMPARE(f.partie().parametres().nbCubes, c.cubes);
+    }
+  }
+
   void lesTouchesPilotentEtUnPointEstMarque() {
     commun::AleatoireDefaut alea(3);
     TFormMain f(alea);
@@ -168,6 +198,62 @@ class TestFenetres : public QObject {
     QVERIFY(f.timer()->isActive());
     QCOMPARE(f.partie().numeroPas(), 0);
     QCOMPARE(f.partie().coureur(0).x, 3);
+  }
+
+  // Keys given by their code alone steer as the typed ones do; Alt+F4 closes the window.
+  void lesTouchesParLeurCode() {
+    commun::AleatoireDefaut alea(7);
+    TFormMain f(alea);
+    f.show();
+    f.LancerPartie(Parametres{});
+    f.timer()->stop();
+    struct Cas {
+      Qt::Key touche;
+      int coureur, cap, etage;
+    };
+    for (const Cas c :
+         {Cas{Qt::Key_W, 0, 0, 0}, Cas{Qt::Key_Q, 0, 3, 0}, Cas{Qt::Key_X, 0, 3, 1},
+          Cas{Qt::Key_Ugrave, 1, 2, 1}, Cas{Qt::Key_Exclam, 1, 1, 1}, Cas{Qt::Key_Colon, 1, 1, 0}}) {
+      QKeyEvent appui(QEvent::KeyPress, c.touche, Qt::NoModifier, QString());
+      QApplication::sendEvent(&f, &appui);
+      QCOMPARE(f.partie().coureur(c.coureur).cap, c.cap);
+      QCOMPARE(f.partie().coureur(c.coureur).etage, c.etage);
+    }
+    QCOMPARE(f.partie().historique(1, 0), CHANGE_ETAGE);
+    QVERIFY(f.isVisible());
+    QTest::keyClick(&f, Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(!f.isVisible());
+  }
+
+  // A repaint during the replay erases the map's cells; the later steps paint theirs again.
+  void unRepeintPendantLeResumeEffaceLaCarte() {
+    commun::AleatoireDefaut alea(8);
+    TFormMain f(alea);
+    f.show();
+    Parametres p;
+    p.deuxiemeHumain = true;
+    f.LancerPartie(p);
+    f.timer()->stop();
+    // Both riders ride straight on: the right one meets its own trail after the wrap-round.
+    for (int i = 0; i < 100 && f.partie().etat() == Etat::MancheEnCours; ++i) f.TimerTimer();
+    for (int i = 0; i < 64 && f.timerEclat()->isActive(); ++i) f.TimerEclatTimer();
+    QVERIFY(f.timerResume()->isActive());
+    for (int i = 0; i < 3; ++i) f.TimerResumeTimer();
+    // Map cells of 8 x 6 pixels: the left rider's start (3, 10), dark orange on floor 0.
+    const auto caseCarte = [&f](int x, int y) {
+      return f.ecran().pixelColor(250 + 8 * x + 3, 220 + 6 * y + 3);
+    };
+    QCOMPARE(caseCarte(3, 10), couleur(9));
+    f.FormPaint();
+    QCOMPARE(caseCarte(3, 10), QColor(Qt::black));
+    QCOMPARE(f.ecran().pixelColor(248, 218), QColor(Qt::white));
+    f.TimerResumeTimer();
+    QCOMPARE(caseCarte(3, 10), QColor(Qt::black));
+    QCOMPARE(caseCarte(1, 10), couleur(10));  // the right rider, on floor 1
+    // The about box closing asks the same repaint.
+    f.TimerResumeTimer();
+    emit f.formPropos()->fermee();
+    QCOMPARE(caseCarte(19, 10), QColor(Qt::black));
   }
 
   void matchContreLOrdinateurJusquAuBout() {
@@ -233,7 +319,7 @@ class TestFenetres : public QObject {
     QVERIFY(!f.rubriqueSquelette()->isChecked());
     QStringList textes;
     for (QAction* a : f.menuSurgissant()->actions())
-      if (!a->isSeparator()) textes << a->text().section(QLatin1Char('\t'), 0, 0);
+      if (!a->isSeparator()) textes << a->text();
     QCOMPARE(textes, QStringList({"Droite (joueur gauche)", "Gauche (joueur gauche)", "Etage (joueur gauche)",
                                   "Droite (joueur droite)", "Gauche (joueur droite)", "Etage (joueur droite)",
                                   "&Squelette"}));
