@@ -96,10 +96,9 @@ commun::Resultat lire_niveau(niveau& cible, std::string_view octets) {
   n->depart_y = l.i32();
   n->effet_limite = l.i32();
   if (!l.ok() || !surPlateau(n->depart_x, n->depart_y)) return donneesInvalides();
-  // N above the slot count could never be met and 5 x N must not overflow; a level without turns
-  // would never end by time.
-  if (n->nb_a_immobiliser < 0 || n->nb_a_immobiliser > emplacements || n->nb_max_tours < 1)
-    return donneesInvalides();
+  // N above the slot count could never be met and 5 x N must not overflow. A level without turns
+  // (a new level saved before its parameters were set) is read as it stands: its first turn ends it.
+  if (n->nb_a_immobiliser < 0 || n->nb_a_immobiliser > emplacements) return donneesInvalides();
   n->nb_immobiles = 0;
   n->nb_tours_restants = n->nb_max_tours;
   n->effet = n->effetInitial();

@@ -187,7 +187,8 @@ void deplacer_portes(niveau& n) {
 
 FinNiveau fin_niveau(const niveau& n) {
   if (n.effet == n.effet_limite && n.effet_limite < n.effetInitial()) return FinNiveau::EffetEpuise;
-  if (n.nb_tours_restants == 0) return FinNiveau::TempsEcoule;
+  // Below 0 only for a level stored without turns, which would otherwise never end by time.
+  if (n.nb_tours_restants <= 0) return FinNiveau::TempsEcoule;
   if (n.nb_immobiles == n.nb_a_immobiliser) return FinNiveau::BetesImmobilisees;
   return FinNiveau::AucuneFin;
 }

@@ -169,6 +169,7 @@ TEST(Tour, RèglesDeFin) {
       {"effet a la limite sous 5N", 3, 0, 4, 4, 10, FinNiveau::EffetEpuise},
       {"limite a 5N", 3, 0, 15, 15, 10, FinNiveau::AucuneFin},
       {"plus de tour", 3, 0, 15, 0, 0, FinNiveau::TempsEcoule},
+      {"niveau enregistre sans tour", 3, 0, 15, 0, -1, FinNiveau::TempsEcoule},
   };
   for (const Cas& c : cas) {
     niveau n;
