@@ -95,8 +95,10 @@ void avancer_bete(niveau& n, bete& b) {
     const bool face =
         b.x + delta_x[b.orientation] == n.curseur_x && b.y + delta_y[b.orientation] == n.curseur_y;
     n.effet -= face ? 2 : 1;
-    if (n.effet < n.effet_limite) n.effet = n.effet_limite;
   }
+  // Any arrival, near the cursor or not, lifts an effect below the limit up to it: a limit above
+  // 5 x N is thus reached at the first arrival and lets the beasts wander from then on.
+  if (n.effet < n.effet_limite) n.effet = n.effet_limite;
 }
 
 void poids_directions(const niveau& n, const bete& b, int w[5]) {

@@ -148,6 +148,22 @@ TEST(Tour, EffetDesArriveesEtSaLimite) {
     deplacer_betes(n, z);
     EXPECT_EQ(n.effet, c.attendu) << c.nom;
   }
+  // An arrival far from the cursor costs nothing, yet lifts an effect below the limit up to it.
+  {
+    niveau n = petitNiveau({"#######", "#>....#", "#....@#", "#######"}, 2);
+    n.betes[0].phase = 3;
+    n.at(2, 1).bete = 0;
+    n.effet = 10;
+    n.effet_limite = 40;
+    Zero z;
+    deplacer_betes(n, z);
+    EXPECT_EQ(n.effet, 40);
+    n.effet_limite = 5;
+    n.betes[0].phase = 3;
+    n.at(3, 1).bete = 0;
+    deplacer_betes(n, z);
+    EXPECT_EQ(n.effet, 40);
+  }
   // Arriving beside the cursor with its side to it: costs 1.
   niveau n = petitNiveau({"####", "#>.#", "#.@#", "####"}, 2);
   n.betes[0].phase = 3;
