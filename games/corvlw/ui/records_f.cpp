@@ -261,7 +261,7 @@ void TfrmRecords::charger_records() {
   table_ = TableRecords{};
   position_ = -1;
   if (!serie_.isEmpty() && !cle_.isEmpty()) {
-    table_ = records_.lire(serie_.toStdString(), cle_.toStdString());
+    table_ = records_.afficher(serie_.toStdString(), cle_.toStdString());
     if (candidat_) {
       position_ = Records::position(table_, candidat_->score, candidat_->departage);
       if (position_ >= 0) Records::inserer(table_, position_, *candidat_);
