@@ -74,7 +74,13 @@ void TfrmPlateau::RubriqueParametresNiveauClick() {
 
 void TfrmPlateau::RubriqueOuvrirNiveauClick() {
   const QString choisi = choisirFichier(false, false);
-  if (!choisi.isEmpty()) ouvrirFichier(std::filesystem::path(choisi.toStdString()));
+  if (!choisi.isEmpty()) {
+    ouvrirFichier(std::filesystem::path(choisi.toStdString()));
+    return;
+  }
+  // A cancelled choice keeps the board but forgets the series.
+  nav_.definirSerie({});
+  AfficherScores(SC_SERIE);
 }
 
 void TfrmPlateau::RubriqueOuvrirNiveauPrecedentClick() {

@@ -7,6 +7,7 @@
 
 #include "engine/commandes.h"
 #include "engine/decompte.h"
+#include "engine/fichier_niveau.h"
 #include "qt/aide.h"
 #include "qt/messages.h"
 #include "ui/apropos_f.h"
@@ -57,6 +58,8 @@ void TfrmPlateau::niveauRemplace() {
 void TfrmPlateau::ouvrirFichier(const std::filesystem::path& fichier) {
   AfficherMessage(QStringLiteral("Chargement en cours..."), MSG_INFO);
   const commun::Resultat r = nav_.ouvrir(fichier);
+  // A file that cannot be opened leaves the level in place but no longer in a series.
+  if (!r && r.erreur() == ERREUR_OUVERTURE) nav_.definirSerie({});
   niveauRemplace();
   if (r)
     AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);

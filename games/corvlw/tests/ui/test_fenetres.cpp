@@ -365,6 +365,26 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours);
   QCOMPARE(f->niveauCourant().betes[0].x, 5);
   QVERIFY(rubrique(*f, "RubriqueJeu")->isEnabled());
+
+  // A cancelled open keeps the board and forgets the series; so does a file that cannot be read.
+  auto* labelSerie = f->findChild<QLabel*>(QStringLiteral("LabelSerie"));
+  QVERIFY(labelSerie);
+  QCOMPARE(labelSerie->text(), QStringLiteral("essai"));
+  f->definirChoixFichier([](bool, bool) { return QString(); });
+  rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
+  QCOMPARE(f->niveauCourant().at(20, 6).type, porte);
+  QCOMPARE(f->navigation().serie(), std::string());
+  QCOMPARE(labelSerie->text(), QString());
+  f->definirChoixFichier([&](bool, bool) { return QString::fromStdString(enregistre.string()); });
+  rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
+  QCOMPARE(f->navigation().serie(), std::string("essai"));
+  const QString absent = QString::fromStdString((dossier_->chemin() / "absent.000.cvn").string());
+  f->definirChoixFichier([&](bool, bool) { return absent; });
+  rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
+  QCOMPARE(messages_->dernier().texte,
+           QStringLiteral("Impossible d'ouvrir le fichier. Chargement non effectué."));
+  QCOMPARE(f->niveauCourant().at(20, 6).type, porte);
+  QCOMPARE(f->navigation().serie(), std::string());
 }
 
 void TestCorvale::niveauDeLaLigneDeCommande() {
