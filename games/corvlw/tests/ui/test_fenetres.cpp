@@ -407,7 +407,10 @@ void TestCorvale::niveauDeLaLigneDeCommande() {
 void TestCorvale::niveauxPrecedentEtSuivantDansLEditeur() {
   auto f = ouvrir();
   f->demarrer({}, false);
+  const QSize jeu = f->size();
   rubrique(*f, "RubriqueEditeur")->trigger();
+  // Grid lines: one pixel after every cell.
+  QCOMPARE(f->size(), jeu + QSize(40, 25));
   QVERIFY(!rubrique(*f, "RubriqueNouvelle")->isEnabled());
   rubrique(*f, "RubriqueOuvrirNiveauPrecedent")->trigger();
   QCOMPARE(messages_->dernier().texte, QStringLiteral("Il n'y a pas de niveau précédant le niveau 0."));
@@ -422,6 +425,7 @@ void TestCorvale::niveauxPrecedentEtSuivantDansLEditeur() {
   QCOMPARE(f->ModeCourant(), MODE_JEU);
   QCOMPARE(f->niveauCourant().numero, 0);
   QVERIFY(!f->grille()->quadrillage());
+  QCOMPARE(f->size(), jeu);
 }
 
 void TestCorvale::partieSauveeReprise() {
