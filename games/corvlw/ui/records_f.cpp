@@ -338,8 +338,11 @@ void TfrmRecords::ButtonOkClick() {
     r = records_.effacerNiveau(serie, cle);
   } else if (suppression == Reinitialisation::Serie) {
     r = records_.effacerSerie(serie);
+    // No table is left to show: showing the old one again would create its keys anew.
+    if (r) serie_.clear();
   } else if (suppression == Reinitialisation::Tout) {
     r = records_.effacerTous();
+    if (r) serie_.clear();
   }
   if (!r) commun::signalerErreur(this, QString::fromUtf8(ERREUR_RECORDS_NIVEAU));
   RadioGroupReinitialisation->button(0)->setChecked(true);

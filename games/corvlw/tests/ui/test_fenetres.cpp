@@ -22,6 +22,7 @@
 #include "core/fichier_ini.h"
 #include "core/registre.h"
 #include "engine/fichier_niveau.h"
+#include "engine/registre_corvale.h"
 #include "fixtures/series_livrees.h"
 #include "qt/impression.h"
 #include "test/dossier_temporaire.h"
@@ -654,6 +655,22 @@ void TestCorvale::petitesFenetres() {
   nom.ButtonVu->click();
   QVERIFY(!nom.isVisible());
   QCOMPARE(nom.nom(), QStringLiteral("Lou"));
+
+  // Showing a table creates its place keys; deleting every record leaves no table and no key.
+  Records records(registre_);
+  const std::string table = std::string(CLE_RECORDS) + "\\verger\\004\\";
+  {
+    TfrmRecords fenetre(records);
+    fenetre.consulter(QStringLiteral("verger"), 4);
+    QVERIFY(registre_.cleExiste(table + "0") && registre_.cleExiste(table + "9"));
+    QCOMPARE(fenetre.ComboBoxSerie->currentText(), QStringLiteral("verger"));
+    fenetre.RadioGroupReinitialisation->button(3)->click();
+    QVERIFY(fenetre.ButtonAppliquer->isEnabled());
+    fenetre.ButtonAppliquer->click();
+    QVERIFY(!registre_.cleExiste(CLE_RECORDS));
+    QCOMPARE(fenetre.ComboBoxSerie->count(), 0);
+    QCOMPARE(fenetre.RadioGroupReinitialisation->checkedId(), 0);
+  }
 }
 
 void TestCorvale::troisThemesDessines() {
