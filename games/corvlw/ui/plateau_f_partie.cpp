@@ -2,6 +2,7 @@
 // commands.
 #include <QColorDialog>
 #include <QDialog>
+#include <QMenu>
 #include <QTimer>
 #include <filesystem>
 
@@ -158,6 +159,7 @@ void TfrmPlateau::menusTestArrete() {
   rubTester_->setText(QStringLiteral("&Tester le niveau"));
   rubInterrompreNiveau_->setEnabled(false);
   rubInterrompreNiveau_->setText(QStringLiteral("&Interrompre le niveau\tF5"));
+  popupEditeur_->menuAction()->setEnabled(true);
   for (QAction* a :
        {rubNouveauNiveau_, rubOuvrirNiveau_, rubPrecedent_, rubSuivant_, rubEnregistrer_, rubParametres_})
     a->setEnabled(true);

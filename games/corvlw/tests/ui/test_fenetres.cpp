@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
@@ -359,6 +360,8 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(rubrique(*f, "RubriqueTesterNiveau")->text(), QStringLiteral("&Arrêter le niveau"));
   QVERIFY(!rubrique(*f, "RubriqueJeu")->isEnabled());
   QVERIFY(!rubrique(*f, "RubriqueEnregistrerNiveau")->isEnabled());
+  auto* cellule = f->findChild<QMenu*>(QStringLiteral("PopupMenuEditeur"));
+  QVERIFY(cellule && !cellule->menuAction()->isEnabled());
   for (int i = 0; i < 5; ++i) f->TimerJeuTimer();
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours - 5);
   rubrique(*f, "RubriqueTesterNiveau")->trigger();
@@ -366,6 +369,7 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours);
   QCOMPARE(f->niveauCourant().betes[0].x, 5);
   QVERIFY(rubrique(*f, "RubriqueJeu")->isEnabled());
+  QVERIFY(cellule->menuAction()->isEnabled());
 
   // A cancelled open keeps the board and forgets the series; so does a file that cannot be read.
   auto* labelSerie = f->findChild<QLabel*>(QStringLiteral("LabelSerie"));
