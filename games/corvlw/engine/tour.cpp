@@ -131,7 +131,8 @@ int choisir_direction(const niveau& n, const int w[5], commun::Aleatoire& alea) 
   int meilleures[5], k = 0;
   for (int d = 0; d <= 4; ++d)
     if (place[d] == 1) meilleures[k++] = d;
-  const int r = aleatoire(alea, n.effet + 1);
+  // A huge effect limit read from a file must not overflow the draw's bound.
+  const int r = aleatoire(alea, n.effet < INT32_MAX ? n.effet + 1 : INT32_MAX);
   if (r <= n.effetInitial()) return meilleures[aleatoire(alea, k)];
   int secondes[5], l = 0;
   for (int d = 0; d <= 4; ++d)

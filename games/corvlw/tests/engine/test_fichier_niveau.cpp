@@ -91,6 +91,9 @@ TEST(FichierNiveau, UnFichierEndommageEstRefuseSansToucherAuNiveau) {
       {"reference de case hors tableau", positionCase(1, 2, 2) + 2, 10, false},
       {"depart hors plateau", fin + 16, 40, false},
       {"N plus grand que les emplacements", fin, 11, false},
+      {"tours negatifs", fin + 12, -1, false},
+      {"plus de tours que l'editeur n'en permet", fin + 12, 10000, false},
+      {"effet limite negatif", fin + 24, -1, false},
   };
   for (const Cas& c : cas) {
     std::string o = bon;

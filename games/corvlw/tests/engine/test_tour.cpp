@@ -174,6 +174,16 @@ TEST(Tour, EffetDesArriveesEtSaLimite) {
   EXPECT_EQ(n.effet, 9);
 }
 
+TEST(Tour, EffetLimiteEnormeLuDUnFichier) {
+  // The largest limit a file can hold: the beast still draws its move.
+  niveau n = petitNiveau({"#####", "#^..#", "#..@#", "#####"}, 1);
+  n.effet = n.effet_limite = INT32_MAX;
+  commun::AleatoireScripte alea{0, 0};
+  deplacer_betes(n, alea);
+  EXPECT_EQ(n.betes[0].orientation, EST);
+  EXPECT_EQ(n.betes[0].phase, 1);
+}
+
 TEST(Tour, RèglesDeFin) {
   struct Cas {
     const char* nom;
