@@ -152,7 +152,7 @@ void TfrmPlateau::RubriqueTesterNiveauClick() {
   // Stopping throws the state of play away: the level as saved comes back.
   const commun::Resultat r = nav_.ouvrirNiveauCourant();
   niveauRemplace();
-  signaler(r, MSG_ERREUR);
+  signalerChargement(r);
 }
 
 void TfrmPlateau::RubriqueInterrompreNiveauClick() { LancerJeu(!jeuEnCours_); }

@@ -56,6 +56,13 @@ void TfrmPlateau::niveauRemplace() {
   grille_->selectionner(n.depart_x, n.depart_y);
 }
 
+void TfrmPlateau::signalerChargement(const commun::Resultat& r) {
+  if (r)
+    AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);
+  else
+    signaler(r, MSG_ERREUR);
+}
+
 void TfrmPlateau::ouvrirFichier(const std::filesystem::path& fichier) {
   AfficherMessage(QStringLiteral("Chargement en cours..."), MSG_INFO);
   const commun::Resultat r = nav_.ouvrir(fichier);
@@ -204,7 +211,7 @@ void TfrmPlateau::finNiveau(FinNiveau fin) {
     partie_.terminerNiveau(true, barre, &r);
     menusTestArrete();
     niveauRemplace();
-    signaler(r, MSG_ERREUR);
+    signalerChargement(r);
     return;
   }
   if (barre && partie_.nomJoueur().empty()) {
@@ -221,7 +228,8 @@ void TfrmPlateau::finNiveau(FinNiveau fin) {
       majTitre(true);
       rubInterrompre_->setText(QStringLiteral("&Continuer\tF5"));
       rubInterrompre_->setEnabled(true);
-      break;
+      signalerChargement(r);
+      return;
     case Suite::SerieReussie: {
       AfficherMessage(
           QStringLiteral("Il n'y a plus de niveau !\nVous avez réussi la série !\nVous méritez un "

@@ -364,7 +364,9 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QVERIFY(cellule && !cellule->menuAction()->isEnabled());
   for (int i = 0; i < 5; ++i) f->TimerJeuTimer();
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours - 5);
+  f->AfficherMessage(QStringLiteral("Test en cours"), MSG_INFO);
   rubrique(*f, "RubriqueTesterNiveau")->trigger();
+  QCOMPARE(f->messageStatut(), QStringLiteral("Chargement effectué."));
   QVERIFY(!f->JeuEnCours());
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours);
   QCOMPARE(f->niveauCourant().betes[0].x, 5);
