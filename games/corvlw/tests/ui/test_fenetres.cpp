@@ -541,6 +541,11 @@ void TestCorvale::parametresDuNiveauDansLeursBornes() {
   d.preparer(n, "verger", false);
   QVERIFY(d.CSpinEditNbMaxBetes->isReadOnly());
   QCOMPARE(d.LabelNbCrtBetes->text(), QStringLiteral("1"));
+  // A hundred slots: at most 99 beasts to block, the control's own bound.
+  niveau cent;
+  allouer_betes(cent, 100);
+  d.preparer(cent, "verger", false);
+  QCOMPARE(d.CSpinEditNbBetesAImmobiliser->maximum(), 99);
 }
 
 void TestCorvale::decompteEtDiplome() {
