@@ -51,10 +51,12 @@ void TfrmPlateau::RubriqueNouveauNiveauClick() {
   nav_.nouveau();
   niveauRemplace();
   prmNiveau_->preparer(nav_.courant(), nav_.serie(), true);
-  if (executer(*prmNiveau_) != QDialog::Accepted) return;
-  std::string serie;
-  prmNiveau_->appliquer(nav_.courant(), serie);
-  nav_.definirSerie(serie);
+  if (executer(*prmNiveau_) == QDialog::Accepted) {
+    std::string serie;
+    prmNiveau_->appliquer(nav_.courant(), serie);
+    nav_.definirSerie(serie);
+  }
+  // The border is the box's own request: cancelling the parameters does not withdraw it.
   if (prmNiveau_->bordureDemandee()) ajouterBordure(nav_.courant());
   grille_->toutRedessiner();
   AfficherScores(SC_TOUT);

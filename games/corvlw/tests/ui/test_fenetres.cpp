@@ -265,6 +265,15 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(f->ModeCourant(), MODE_EDITEUR);
   QVERIFY(f->grille()->quadrillage());
 
+  // The border box checked, the parameters cancelled: the border is drawn all the same.
+  f->definirPilote([](QDialog& d) {
+    qobject_cast<TfrmPrmNiveau*>(&d)->CheckBoxBordure->setChecked(true);
+    d.reject();
+  });
+  rubrique(*f, "RubriqueNouveauNiveau")->trigger();
+  QCOMPARE(f->niveauCourant().at(0, 12).type, mur);
+  QCOMPARE(f->niveauCourant().nb_max_betes, 0);
+
   // A new level with its border of walls.
   f->definirPilote([](QDialog& d) {
     auto* prm = qobject_cast<TfrmPrmNiveau*>(&d);
@@ -285,6 +294,7 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   niveau& n = f->niveauCourant();
   QCOMPARE(n.at(0, 0).type, mur);
   QCOMPARE(n.at(39, 24).type, mur);
+  QCOMPARE(n.at(1, 1).type, libre);
   QCOMPARE(n.nb_max_betes, 10);
 
   cliquerCase(*f, 5, 5);
