@@ -96,9 +96,12 @@ commun::Resultat lire_niveau(niveau& cible, std::string_view octets) {
   n->depart_y = l.i32();
   n->effet_limite = l.i32();
   if (!l.ok() || !surPlateau(n->depart_x, n->depart_y)) return donneesInvalides();
-  // N above the slot count could never be met and 5 x N must not overflow; a level without turns
-  // would never end by time.
-  if (n->nb_a_immobiliser < 0 || n->nb_a_immobiliser > emplacements || n->nb_max_tours < 1)
+  // N above the slot count could never be met and 5 x N must not overflow. A level without turns
+  // (a new level saved before its parameters were set) is read as it stands: its first turn ends it.
+  // More turns than the editor allows, or a negative effect limit, would have the score count-down
+  // run for days.
+  if (n->nb_a_immobiliser < 0 || n->nb_a_immobiliser > emplacements || n->nb_max_tours < 0 ||
+      n->nb_max_tours > MAX_TOURS || n->effet_limite < 0)
     return donneesInvalides();
   n->nb_immobiles = 0;
   n->nb_tours_restants = n->nb_max_tours;

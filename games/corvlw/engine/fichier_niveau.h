@@ -18,6 +18,8 @@ inline constexpr size_t TAILLE_FIN = 28;
 inline constexpr size_t TAILLE_SANS_BETE = TAILLE_ENTETE + LARGEUR * HAUTEUR * TAILLE_CASE + TAILLE_FIN;
 // More slots than cells cannot be of use; a larger count is a damaged file, never an allocation.
 inline constexpr int32_t MAX_EMPLACEMENTS = LARGEUR * HAUTEUR;
+// The most turns the level parameters allow.
+inline constexpr int32_t MAX_TOURS = 9999;
 
 inline constexpr const char* ERREUR_DONNEES_LECTURE =
     "Erreur de données dans le fichier. Chargement non effectué.";

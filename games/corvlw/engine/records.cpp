@@ -44,6 +44,12 @@ TableRecords Records::lire(const std::string& serie, const std::string& cle) con
   return t;
 }
 
+TableRecords Records::afficher(const std::string& serie, const std::string& cle) {
+  if (!serie.empty() && !cle.empty())
+    for (int i = 0; i < NB_PLACES; ++i) (void)registre_.creerCle(clePlace(serie, cle, i));
+  return lire(serie, cle);
+}
+
 commun::Resultat Records::ecrire(const std::string& serie, const std::string& cle,
                                  const TableRecords& table) {
   if (serie.empty() || cle.empty()) return commun::Resultat::Echec(ERREUR_RECORDS_NIVEAU);

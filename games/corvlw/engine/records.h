@@ -41,6 +41,9 @@ class Records {
   explicit Records(commun::Registre& registre) : registre_(registre) {}
 
   TableRecords lire(const std::string& serie, const std::string& cle) const;
+  // The table as the records window shows it: its ten place keys are created when missing, so a
+  // series and level once shown stay listed. Failing to create them only leaves them missing.
+  TableRecords afficher(const std::string& serie, const std::string& cle);
   commun::Resultat ecrire(const std::string& serie, const std::string& cle, const TableRecords& table);
 
   // Where a candidate enters: before a lower score, or an equal score with a larger tie-break; a

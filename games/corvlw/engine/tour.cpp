@@ -95,8 +95,10 @@ void avancer_bete(niveau& n, bete& b) {
     const bool face =
         b.x + delta_x[b.orientation] == n.curseur_x && b.y + delta_y[b.orientation] == n.curseur_y;
     n.effet -= face ? 2 : 1;
-    if (n.effet < n.effet_limite) n.effet = n.effet_limite;
   }
+  // Any arrival, near the cursor or not, lifts an effect below the limit up to it: a limit above
+  // 5 x N is thus reached at the first arrival and lets the beasts wander from then on.
+  if (n.effet < n.effet_limite) n.effet = n.effet_limite;
 }
 
 void poids_directions(const niveau& n, const bete& b, int w[5]) {
@@ -129,7 +131,8 @@ int choisir_direction(const niveau& n, const int w[5], commun::Aleatoire& alea) 
   int meilleures[5], k = 0;
   for (int d = 0; d <= 4; ++d)
     if (place[d] == 1) meilleures[k++] = d;
-  const int r = aleatoire(alea, n.effet + 1);
+  // A huge effect limit read from a file must not overflow the draw's bound.
+  const int r = aleatoire(alea, n.effet < INT32_MAX ? n.effet + 1 : INT32_MAX);
   if (r <= n.effetInitial()) return meilleures[aleatoire(alea, k)];
   int secondes[5], l = 0;
   for (int d = 0; d <= 4; ++d)
@@ -187,7 +190,8 @@ void deplacer_portes(niveau& n) {
 
 FinNiveau fin_niveau(const niveau& n) {
   if (n.effet == n.effet_limite && n.effet_limite < n.effetInitial()) return FinNiveau::EffetEpuise;
-  if (n.nb_tours_restants == 0) return FinNiveau::TempsEcoule;
+  // Below 0 only for a level stored without turns, which would otherwise never end by time.
+  if (n.nb_tours_restants <= 0) return FinNiveau::TempsEcoule;
   if (n.nb_immobiles == n.nb_a_immobiliser) return FinNiveau::BetesImmobilisees;
   return FinNiveau::AucuneFin;
 }

@@ -57,7 +57,9 @@ void GrilleNiveau::selectionner(int x, int y) {
 }
 
 QSize GrilleNiveau::sizeHint() const {
-  return {LARGEUR * pas() - (quadrillage_ ? 1 : 0), HAUTEUR * pas() - (quadrillage_ ? 1 : 0)};
+  // With grid lines every cell is followed by its line, the last ones included: the window grows by
+  // exactly 40 x 25 pixels.
+  return {LARGEUR * pas(), HAUTEUR * pas()};
 }
 
 QRect GrilleNiveau::rectangleCase(int x, int y) const {

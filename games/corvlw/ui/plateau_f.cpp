@@ -499,6 +499,8 @@ void TfrmPlateau::LancerJeu(bool jouer) {
     rubInterrompreNiveau_->setText(jouer ? QStringLiteral("&Interrompre le niveau\tF5")
                                          : QStringLiteral("&Continuer le niveau\tF5"));
     rubInterrompreNiveau_->setEnabled(true);
+    // The cell commands edit the level only while no test is under way, as their keys do.
+    popupEditeur_->menuAction()->setEnabled(!jouant());
   }
   if (jouer) {
     grille_->selectionner(n.curseur_x, n.curseur_y);

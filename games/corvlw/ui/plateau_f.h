@@ -140,6 +140,8 @@ class TfrmPlateau : public QMainWindow, private Dialogues {
   // After any change of level: grid, scores, caption, selection.
   void niveauRemplace();
   void signaler(const commun::Resultat& r, int style = MSG_AVERTISSEMENT);
+  // A level read again from its file: the open command's closing message, or its error.
+  void signalerChargement(const commun::Resultat& r);
   bool ouvrirPremierNiveau();
   void ouvrirFichier(const std::filesystem::path& fichier);
   void celluleEditee(const commun::Resultat& r);

@@ -51,10 +51,12 @@ void TfrmPlateau::RubriqueNouveauNiveauClick() {
   nav_.nouveau();
   niveauRemplace();
   prmNiveau_->preparer(nav_.courant(), nav_.serie(), true);
-  if (executer(*prmNiveau_) != QDialog::Accepted) return;
-  std::string serie;
-  prmNiveau_->appliquer(nav_.courant(), serie);
-  nav_.definirSerie(serie);
+  if (executer(*prmNiveau_) == QDialog::Accepted) {
+    std::string serie;
+    prmNiveau_->appliquer(nav_.courant(), serie);
+    nav_.definirSerie(serie);
+  }
+  // The border is the box's own request: cancelling the parameters does not withdraw it.
   if (prmNiveau_->bordureDemandee()) ajouterBordure(nav_.courant());
   grille_->toutRedessiner();
   AfficherScores(SC_TOUT);
@@ -74,7 +76,13 @@ void TfrmPlateau::RubriqueParametresNiveauClick() {
 
 void TfrmPlateau::RubriqueOuvrirNiveauClick() {
   const QString choisi = choisirFichier(false, false);
-  if (!choisi.isEmpty()) ouvrirFichier(std::filesystem::path(choisi.toStdString()));
+  if (!choisi.isEmpty()) {
+    ouvrirFichier(std::filesystem::path(choisi.toStdString()));
+    return;
+  }
+  // A cancelled choice keeps the board but forgets the series.
+  nav_.definirSerie({});
+  AfficherScores(SC_SERIE);
 }
 
 void TfrmPlateau::RubriqueOuvrirNiveauPrecedentClick() {
@@ -146,7 +154,7 @@ void TfrmPlateau::RubriqueTesterNiveauClick() {
   // Stopping throws the state of play away: the level as saved comes back.
   const commun::Resultat r = nav_.ouvrirNiveauCourant();
   niveauRemplace();
-  signaler(r, MSG_ERREUR);
+  signalerChargement(r);
 }
 
 void TfrmPlateau::RubriqueInterrompreNiveauClick() { LancerJeu(!jeuEnCours_); }

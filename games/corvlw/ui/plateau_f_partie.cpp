@@ -2,11 +2,13 @@
 // commands.
 #include <QColorDialog>
 #include <QDialog>
+#include <QMenu>
 #include <QTimer>
 #include <filesystem>
 
 #include "engine/commandes.h"
 #include "engine/decompte.h"
+#include "engine/fichier_niveau.h"
 #include "qt/aide.h"
 #include "qt/messages.h"
 #include "ui/apropos_f.h"
@@ -54,9 +56,18 @@ void TfrmPlateau::niveauRemplace() {
   grille_->selectionner(n.depart_x, n.depart_y);
 }
 
+void TfrmPlateau::signalerChargement(const commun::Resultat& r) {
+  if (r)
+    AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);
+  else
+    signaler(r, MSG_ERREUR);
+}
+
 void TfrmPlateau::ouvrirFichier(const std::filesystem::path& fichier) {
   AfficherMessage(QStringLiteral("Chargement en cours..."), MSG_INFO);
   const commun::Resultat r = nav_.ouvrir(fichier);
+  // A file that cannot be opened leaves the level in place but no longer in a series.
+  if (!r && r.erreur() == ERREUR_OUVERTURE) nav_.definirSerie({});
   niveauRemplace();
   if (r)
     AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);
@@ -155,6 +166,7 @@ void TfrmPlateau::menusTestArrete() {
   rubTester_->setText(QStringLiteral("&Tester le niveau"));
   rubInterrompreNiveau_->setEnabled(false);
   rubInterrompreNiveau_->setText(QStringLiteral("&Interrompre le niveau\tF5"));
+  popupEditeur_->menuAction()->setEnabled(true);
   for (QAction* a :
        {rubNouveauNiveau_, rubOuvrirNiveau_, rubPrecedent_, rubSuivant_, rubEnregistrer_, rubParametres_})
     a->setEnabled(true);
@@ -199,7 +211,7 @@ void TfrmPlateau::finNiveau(FinNiveau fin) {
     partie_.terminerNiveau(true, barre, &r);
     menusTestArrete();
     niveauRemplace();
-    signaler(r, MSG_ERREUR);
+    signalerChargement(r);
     return;
   }
   if (barre && partie_.nomJoueur().empty()) {
@@ -216,7 +228,8 @@ void TfrmPlateau::finNiveau(FinNiveau fin) {
       majTitre(true);
       rubInterrompre_->setText(QStringLiteral("&Continuer\tF5"));
       rubInterrompre_->setEnabled(true);
-      break;
+      signalerChargement(r);
+      return;
     case Suite::SerieReussie: {
       AfficherMessage(
           QStringLiteral("Il n'y a plus de niveau !\nVous avez réussi la série !\nVous méritez un "

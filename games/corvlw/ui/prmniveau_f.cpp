@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/editeur.h"
 
@@ -85,7 +86,7 @@ void TfrmPrmNiveau::preparer(const niveau& n, const std::string& serie, bool bor
   CSpinEditDelai->setValue(p.delai);
   CSpinEditNbMaxTours->setValue(p.nb_max_tours);
   CSpinEditBarre->setValue(p.barre);
-  CSpinEditNbBetesAImmobiliser->setMaximum(CSpinEditNbMaxBetes->value());
+  CSpinEditNbBetesAImmobiliser->setMaximum(std::min(99, CSpinEditNbMaxBetes->value()));
   CSpinEditNbBetesAImmobiliser->setValue(p.nb_a_immobiliser);
   CSpinEditEffet->setValue(p.effet_limite);
   CheckBoxBordure->setChecked(false);

@@ -261,7 +261,7 @@ void TfrmRecords::charger_records() {
   table_ = TableRecords{};
   position_ = -1;
   if (!serie_.isEmpty() && !cle_.isEmpty()) {
-    table_ = records_.lire(serie_.toStdString(), cle_.toStdString());
+    table_ = records_.afficher(serie_.toStdString(), cle_.toStdString());
     if (candidat_) {
       position_ = Records::position(table_, candidat_->score, candidat_->departage);
       if (position_ >= 0) Records::inserer(table_, position_, *candidat_);
@@ -338,8 +338,11 @@ void TfrmRecords::ButtonOkClick() {
     r = records_.effacerNiveau(serie, cle);
   } else if (suppression == Reinitialisation::Serie) {
     r = records_.effacerSerie(serie);
+    // No table is left to show: showing the old one again would create its keys anew.
+    if (r) serie_.clear();
   } else if (suppression == Reinitialisation::Tout) {
     r = records_.effacerTous();
+    if (r) serie_.clear();
   }
   if (!r) commun::signalerErreur(this, QString::fromUtf8(ERREUR_RECORDS_NIVEAU));
   RadioGroupReinitialisation->button(0)->setChecked(true);

@@ -91,7 +91,9 @@ TEST(FichierNiveau, UnFichierEndommageEstRefuseSansToucherAuNiveau) {
       {"reference de case hors tableau", positionCase(1, 2, 2) + 2, 10, false},
       {"depart hors plateau", fin + 16, 40, false},
       {"N plus grand que les emplacements", fin, 11, false},
-      {"sans tour", fin + 12, 0, false},
+      {"tours negatifs", fin + 12, -1, false},
+      {"plus de tours que l'editeur n'en permet", fin + 12, 10000, false},
+      {"effet limite negatif", fin + 24, -1, false},
   };
   for (const Cas& c : cas) {
     std::string o = bon;
@@ -121,6 +123,19 @@ TEST(FichierNiveau, UnFichierEndommageEstRefuseSansToucherAuNiveau) {
   EXPECT_FALSE(lire_niveau(cible, o));
   // Longer than its layout: accepted, the rest unread.
   EXPECT_TRUE(lire_niveau(cible, bon + "reste"));
+}
+
+TEST(FichierNiveau, NouveauNiveauSansParametresRelu) {
+  // "Nouveau niveau" with its parameters dialog cancelled: no slot, no turn, no delay. Saved so, it
+  // must open again.
+  const niveau n = nouveauNiveau();
+  const std::string octets = ecrire_niveau(n);
+  EXPECT_EQ(octets.size(), 6040u);
+  niveau relu;
+  ASSERT_TRUE(lire_niveau(relu, octets));
+  EXPECT_EQ(relu.nb_max_betes, 0);
+  EXPECT_EQ(relu.nb_max_tours, 0);
+  EXPECT_EQ(ecrire_niveau(relu), octets);
 }
 
 TEST(FichierNiveau, BetesListeesDansLeDesordreReecritesDansLOrdre) {

@@ -50,6 +50,21 @@ TEST(Records, EnregistrementEtSuppressionGardeLeNouveauRecord) {
   EXPECT_TRUE(r.series().empty());
 }
 
+TEST(Records, UneTableAfficheeResteListee) {
+  commun::Registre reg;
+  Records r(reg);
+  const TableRecords t = r.afficher("verger", "004");
+  EXPECT_EQ(t[0].score, 0);
+  EXPECT_EQ(t[9].departage, 9999);
+  for (int i = 0; i < NB_PLACES; ++i)
+    EXPECT_TRUE(reg.cleExiste(std::string(CLE_RECORDS) + "\\verger\\004\\" + std::to_string(i))) << i;
+  EXPECT_EQ(r.series(), std::vector<std::string>{"verger"});
+  EXPECT_EQ(r.niveaux("verger"), std::vector<std::string>{"004"});
+  // Nothing is shown, so nothing is created, without a series.
+  r.afficher("", "004");
+  EXPECT_EQ(r.series().size(), 1u);
+}
+
 TEST(Parties, NumerotationEtCles) {
   commun::Registre reg;
   Parties p(reg);

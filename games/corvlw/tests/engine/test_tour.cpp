@@ -148,6 +148,22 @@ TEST(Tour, EffetDesArriveesEtSaLimite) {
     deplacer_betes(n, z);
     EXPECT_EQ(n.effet, c.attendu) << c.nom;
   }
+  // An arrival far from the cursor costs nothing, yet lifts an effect below the limit up to it.
+  {
+    niveau n = petitNiveau({"#######", "#>....#", "#....@#", "#######"}, 2);
+    n.betes[0].phase = 3;
+    n.at(2, 1).bete = 0;
+    n.effet = 10;
+    n.effet_limite = 40;
+    Zero z;
+    deplacer_betes(n, z);
+    EXPECT_EQ(n.effet, 40);
+    n.effet_limite = 5;
+    n.betes[0].phase = 3;
+    n.at(3, 1).bete = 0;
+    deplacer_betes(n, z);
+    EXPECT_EQ(n.effet, 40);
+  }
   // Arriving beside the cursor with its side to it: costs 1.
   niveau n = petitNiveau({"####", "#>.#", "#.@#", "####"}, 2);
   n.betes[0].phase = 3;
@@ -156,6 +172,16 @@ TEST(Tour, EffetDesArriveesEtSaLimite) {
   Zero z;
   deplacer_betes(n, z);
   EXPECT_EQ(n.effet, 9);
+}
+
+TEST(Tour, EffetLimiteEnormeLuDUnFichier) {
+  // The largest limit a file can hold: the beast still draws its move.
+  niveau n = petitNiveau({"#####", "#^..#", "#..@#", "#####"}, 1);
+  n.effet = n.effet_limite = INT32_MAX;
+  commun::AleatoireScripte alea{0, 0};
+  deplacer_betes(n, alea);
+  EXPECT_EQ(n.betes[0].orientation, EST);
+  EXPECT_EQ(n.betes[0].phase, 1);
 }
 
 TEST(Tour, RèglesDeFin) {
@@ -169,6 +195,7 @@ TEST(Tour, RèglesDeFin) {
       {"effet a la limite sous 5N", 3, 0, 4, 4, 10, FinNiveau::EffetEpuise},
       {"limite a 5N", 3, 0, 15, 15, 10, FinNiveau::AucuneFin},
       {"plus de tour", 3, 0, 15, 0, 0, FinNiveau::TempsEcoule},
+      {"niveau enregistre sans tour", 3, 0, 15, 0, -1, FinNiveau::TempsEcoule},
   };
   for (const Cas& c : cas) {
     niveau n;

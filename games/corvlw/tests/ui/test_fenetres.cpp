@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
@@ -22,6 +23,7 @@
 #include "core/fichier_ini.h"
 #include "core/registre.h"
 #include "engine/fichier_niveau.h"
+#include "engine/registre_corvale.h"
 #include "fixtures/series_livrees.h"
 #include "qt/impression.h"
 #include "test/dossier_temporaire.h"
@@ -263,6 +265,15 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(f->ModeCourant(), MODE_EDITEUR);
   QVERIFY(f->grille()->quadrillage());
 
+  // The border box checked, the parameters cancelled: the border is drawn all the same.
+  f->definirPilote([](QDialog& d) {
+    qobject_cast<TfrmPrmNiveau*>(&d)->CheckBoxBordure->setChecked(true);
+    d.reject();
+  });
+  rubrique(*f, "RubriqueNouveauNiveau")->trigger();
+  QCOMPARE(f->niveauCourant().at(0, 12).type, mur);
+  QCOMPARE(f->niveauCourant().nb_max_betes, 0);
+
   // A new level with its border of walls.
   f->definirPilote([](QDialog& d) {
     auto* prm = qobject_cast<TfrmPrmNiveau*>(&d);
@@ -283,6 +294,7 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   niveau& n = f->niveauCourant();
   QCOMPARE(n.at(0, 0).type, mur);
   QCOMPARE(n.at(39, 24).type, mur);
+  QCOMPARE(n.at(1, 1).type, libre);
   QCOMPARE(n.nb_max_betes, 10);
 
   cliquerCase(*f, 5, 5);
@@ -358,13 +370,38 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(rubrique(*f, "RubriqueTesterNiveau")->text(), QStringLiteral("&Arrêter le niveau"));
   QVERIFY(!rubrique(*f, "RubriqueJeu")->isEnabled());
   QVERIFY(!rubrique(*f, "RubriqueEnregistrerNiveau")->isEnabled());
+  auto* cellule = f->findChild<QMenu*>(QStringLiteral("PopupMenuEditeur"));
+  QVERIFY(cellule && !cellule->menuAction()->isEnabled());
   for (int i = 0; i < 5; ++i) f->TimerJeuTimer();
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours - 5);
+  f->AfficherMessage(QStringLiteral("Test en cours"), MSG_INFO);
   rubrique(*f, "RubriqueTesterNiveau")->trigger();
+  QCOMPARE(f->messageStatut(), QStringLiteral("Chargement effectué."));
   QVERIFY(!f->JeuEnCours());
   QCOMPARE(f->niveauCourant().nb_tours_restants, f->niveauCourant().nb_max_tours);
   QCOMPARE(f->niveauCourant().betes[0].x, 5);
   QVERIFY(rubrique(*f, "RubriqueJeu")->isEnabled());
+  QVERIFY(cellule->menuAction()->isEnabled());
+
+  // A cancelled open keeps the board and forgets the series; so does a file that cannot be read.
+  auto* labelSerie = f->findChild<QLabel*>(QStringLiteral("LabelSerie"));
+  QVERIFY(labelSerie);
+  QCOMPARE(labelSerie->text(), QStringLiteral("essai"));
+  f->definirChoixFichier([](bool, bool) { return QString(); });
+  rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
+  QCOMPARE(f->niveauCourant().at(20, 6).type, porte);
+  QCOMPARE(f->navigation().serie(), std::string());
+  QCOMPARE(labelSerie->text(), QString());
+  f->definirChoixFichier([&](bool, bool) { return QString::fromStdString(enregistre.string()); });
+  rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
+  QCOMPARE(f->navigation().serie(), std::string("essai"));
+  const QString absent = QString::fromStdString((dossier_->chemin() / "absent.000.cvn").string());
+  f->definirChoixFichier([&](bool, bool) { return absent; });
+  rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
+  QCOMPARE(messages_->dernier().texte,
+           QStringLiteral("Impossible d'ouvrir le fichier. Chargement non effectué."));
+  QCOMPARE(f->niveauCourant().at(20, 6).type, porte);
+  QCOMPARE(f->navigation().serie(), std::string());
 }
 
 void TestCorvale::niveauDeLaLigneDeCommande() {
@@ -387,7 +424,10 @@ void TestCorvale::niveauDeLaLigneDeCommande() {
 void TestCorvale::niveauxPrecedentEtSuivantDansLEditeur() {
   auto f = ouvrir();
   f->demarrer({}, false);
+  const QSize jeu = f->size();
   rubrique(*f, "RubriqueEditeur")->trigger();
+  // Grid lines: one pixel after every cell.
+  QCOMPARE(f->size(), jeu + QSize(40, 25));
   QVERIFY(!rubrique(*f, "RubriqueNouvelle")->isEnabled());
   rubrique(*f, "RubriqueOuvrirNiveauPrecedent")->trigger();
   QCOMPARE(messages_->dernier().texte, QStringLiteral("Il n'y a pas de niveau précédant le niveau 0."));
@@ -402,6 +442,7 @@ void TestCorvale::niveauxPrecedentEtSuivantDansLEditeur() {
   QCOMPARE(f->ModeCourant(), MODE_JEU);
   QCOMPARE(f->niveauCourant().numero, 0);
   QVERIFY(!f->grille()->quadrillage());
+  QCOMPARE(f->size(), jeu);
 }
 
 void TestCorvale::partieSauveeReprise() {
@@ -510,6 +551,11 @@ void TestCorvale::parametresDuNiveauDansLeursBornes() {
   d.preparer(n, "verger", false);
   QVERIFY(d.CSpinEditNbMaxBetes->isReadOnly());
   QCOMPARE(d.LabelNbCrtBetes->text(), QStringLiteral("1"));
+  // A hundred slots: at most 99 beasts to block, the control's own bound.
+  niveau cent;
+  allouer_betes(cent, 100);
+  d.preparer(cent, "verger", false);
+  QCOMPARE(d.CSpinEditNbBetesAImmobiliser->maximum(), 99);
 }
 
 void TestCorvale::decompteEtDiplome() {
@@ -630,6 +676,22 @@ void TestCorvale::petitesFenetres() {
   nom.ButtonVu->click();
   QVERIFY(!nom.isVisible());
   QCOMPARE(nom.nom(), QStringLiteral("Lou"));
+
+  // Showing a table creates its place keys; deleting every record leaves no table and no key.
+  Records records(registre_);
+  const std::string table = std::string(CLE_RECORDS) + "\\verger\\004\\";
+  {
+    TfrmRecords fenetre(records);
+    fenetre.consulter(QStringLiteral("verger"), 4);
+    QVERIFY(registre_.cleExiste(table + "0") && registre_.cleExiste(table + "9"));
+    QCOMPARE(fenetre.ComboBoxSerie->currentText(), QStringLiteral("verger"));
+    fenetre.RadioGroupReinitialisation->button(3)->click();
+    QVERIFY(fenetre.ButtonAppliquer->isEnabled());
+    fenetre.ButtonAppliquer->click();
+    QVERIFY(!registre_.cleExiste(CLE_RECORDS));
+    QCOMPARE(fenetre.ComboBoxSerie->count(), 0);
+    QCOMPARE(fenetre.RadioGroupReinitialisation->checkedId(), 0);
+  }
 }
 
 void TestCorvale::troisThemesDessines() {
