@@ -405,8 +405,8 @@ void TfrmPlateau::journalModifie() { messages_->afficherLignes(partie_->journal(
 void TfrmPlateau::scoresModifies() { scores_->classerJoueurs(); }
 void TfrmPlateau::tempsModifie() { scores_->update(); }
 void TfrmPlateau::mainModifiee() { zone_->update(); }
-void TfrmPlateau::recordsBattus(int) {
-  if (!fermetureDemandee_) recordsF_->montrerPopup();
+void TfrmPlateau::recordsBattus(int bits) {
+  if (!fermetureDemandee_) recordsF_->montrerPopup(bits);
 }
 void TfrmPlateau::erreur(const std::string& titre, const std::string& texte) {
   if (!fermetureDemandee_) commun::signalerErreur(this, q(texte), q(titre));

@@ -183,6 +183,17 @@ void TestUlvan::coupHumainALaSouris() {
   QVERIFY(joue);
   QVERIFY(banc.etat().joueur(0).points > 0);
   QVERIFY(banc.fenetre->messages()->texte().contains("ET"));
+  // The first word ever beats the empty word and the zero score: both stand in red in the pop-up,
+  // which closes itself and turns them black again.
+  auto* records = banc.fenetre->records();
+  QVERIFY(records->popupEnCours());
+  QVERIFY(records->valeurEnRouge(0));
+  QVERIFY(records->valeurEnRouge(1));
+  QVERIFY(!records->valeurEnRouge(2));
+  QVERIFY(!records->valeurEnRouge(3));
+  QTRY_VERIFY_WITH_TIMEOUT(!records->isVisible(), 5000);
+  QVERIFY(!records->valeurEnRouge(0));
+  QVERIFY(!records->valeurEnRouge(1));
 }
 
 void TestUlvan::deplacementEtRecolteALaSouris() {
