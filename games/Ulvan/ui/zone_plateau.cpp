@@ -53,10 +53,11 @@ void TfrmPlateau::peindre(QPainter& p) {
         continue;
       }
       QColor texte = Qt::black;
+      // While a word's line is shown its letters stand out in white, the cell just played in silver.
       if (ev == Evidence::CaseJouee)
-        texte = Qt::white;
+        texte = QColor(0xC0, 0xC0, 0xC0);
       else if (ev == Evidence::Mot)
-        texte = QColor(0xFF, 0xFF, 0x80);
+        texte = Qt::white;
       else if (cg.poids >= Grille::valeur(cg.lettre))
         texte = couleurFoncee(cg.proprietaire);
       dessinerJeton(p, pt.x(), pt.y(), cg.lettre, cg.poids, cg.proprietaire, texte);

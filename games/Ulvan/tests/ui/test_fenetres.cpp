@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -88,6 +89,7 @@ class TestUlvan : public QObject {
   void pointVersCase();
   void lettresDeLaMain();
   void coupHumainALaSouris();
+  void motEnEvidencePendantLaPause();
   void deplacementEtRecolteALaSouris();
   void partieDAutomatesJusquALaFin();
   void enregistrerEtRouvrir();
@@ -194,6 +196,39 @@ void TestUlvan::coupHumainALaSouris() {
   QTRY_VERIFY_WITH_TIMEOUT(!records->isVisible(), 5000);
   QVERIFY(!records->valeurEnRouge(0));
   QVERIFY(!records->valeurEnRouge(1));
+}
+
+// Pixels of exactly `couleur` within the tile of cell (r, c).
+int pixelsDeCouleur(const QImage& image, int r, int c, QColor couleur) {
+  const QPoint p = pointCase(r, c);
+  int n = 0;
+  for (int y = p.y(); y < p.y() + 32; ++y)
+    for (int x = p.x() - 10; x < p.x() + 28; ++x)
+      if (image.pixelColor(x, y).rgb() == couleur.rgb()) ++n;
+  return n;
+}
+
+void TestUlvan::motEnEvidencePendantLaPause() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc("[Automate]\r\nPause=5\r\n");
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  banc.clic(centreMain('A'));
+  banc.clic(centreCase(14, 14));
+  banc.clic(centreMain('T'));
+  // While the line of "ET" is shown, its letters are white and the cell just played is silver.
+  QImage image;
+  QTimer::singleShot(300, banc.fenetre.get(), [&] {
+    image = banc.zone()->grab().toImage();
+    banc.fenetre->messages()->boutonContinuer()->click();
+  });
+  banc.clic(centreCase(1, 0));
+  QCOMPARE(banc.etat().grille.at(1, 0).lettre, 'T');
+  QVERIFY(!image.isNull());
+  QVERIFY(pixelsDeCouleur(image, 0, 0, Qt::white) > 0);
+  QVERIFY(pixelsDeCouleur(image, 1, 0, QColor(0xC0, 0xC0, 0xC0)) > 0);
+  QCOMPARE(pixelsDeCouleur(image, 1, 0, Qt::white), 0);
 }
 
 void TestUlvan::deplacementEtRecolteALaSouris() {
