@@ -35,6 +35,30 @@ TEST_F(Coups, PremierTour) {
   EXPECT_EQ(partie.journal().back(), "BLEU: Joueur 1");
 }
 
+TEST(SansListe, ToutePoseApresLePremierTourEstReprise) {
+  // The list failed to load: the first round plays, every later placement finds no word.
+  const Dictionnaire vide;
+  commun::AleatoireScripte alea;
+  commun::HorlogeFixe horloge;
+  commun::Registre registre;
+  Records records(registre);
+  Partie partie(vide, alea, horloge, records);
+  partie.configurer(2, {});
+  partie.nouvellePartie();
+  ASSERT_TRUE(partie.prendreLettre('E'));
+  ASSERT_TRUE(partie.poserLettrePortee(0, 0));
+  ASSERT_TRUE(partie.prendreLettre('T'));
+  ASSERT_TRUE(partie.poserLettrePortee(14, 14));
+  ASSERT_EQ(partie.etat().tour, 1);
+  ASSERT_TRUE(partie.prendreLettre('T'));
+  EXPECT_FALSE(partie.poserLettrePortee(1, 0));
+  EXPECT_EQ(partie.grille().at(1, 0).proprietaire, 0);
+  EXPECT_EQ(partie.grille().casesLibres, NB_CASES - 2);
+  EXPECT_EQ(partie.lettrePortee(), 'T');
+  EXPECT_EQ(partie.journal().back(), LIGNE_TIRETS);
+  EXPECT_EQ(partie.etat().joueurCourant, 0);
+}
+
 TEST_F(Coups, Recolte) {
   commencer();
   mettre(5, 5, 'A', 1, 7);

@@ -21,6 +21,7 @@
 #include "test/messages_interceptes.h"
 #include "ui/apropos_f.h"
 #include "ui/dessin.h"
+#include "ui/dico_f.h"
 #include "ui/messages_f.h"
 #include "ui/nomjo_f.h"
 #include "ui/plateau_f.h"
@@ -98,6 +99,7 @@ class TestUlvan : public QObject {
   void parametresAllerRetour();
   void pauseParLeMenu();
   void fermetureDuranteLaPauseDuJournal();
+  void listeAbsente();
   void captures();
 };
 
@@ -451,6 +453,26 @@ void TestUlvan::fermetureDuranteLaPauseDuJournal() {
   QVERIFY(chrono.elapsed() < 4000);
   QTRY_VERIFY(!banc.fenetre->isVisible());
   QCOMPARE(banc.etat().joueurCourant, 1);
+}
+
+void TestUlvan::listeAbsente() {
+  // A missing list leaves its window on screen with the message; a loaded one closes it.
+  commun::test::DossierTemporaire dossier{"ulvan_liste"};
+  Dictionnaire dico;
+  TfrmDico absente;
+  absente.afficher();
+  const auto r = dico.charger(dossier.chemin() / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR, &absente);
+  absente.conclure(r);
+  QVERIFY(absente.isVisible());
+  QCOMPARE(absente.windowTitle(), QString("Chargement du dictionnaire"));
+  QCOMPARE(absente.texte(), QString("Fichier L23456789ABCDEF introuvable !"));
+  TfrmDico chargee;
+  chargee.afficher();
+  QVERIFY(dico.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR,
+                       &chargee));
+  QCOMPARE(chargee.pourcentage(), 100);
+  chargee.conclure({});
+  QVERIFY(!chargee.isVisible());
 }
 
 // Pictures of the windows for a person to look at, when ULVAN_CAPTURES names a folder.
