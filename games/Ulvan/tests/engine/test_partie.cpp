@@ -131,6 +131,25 @@ TEST_F(Deroulement, TousPassentPuisFinale) {
   EXPECT_FALSE(partie.terminee());
 }
 
+TEST_F(Deroulement, LignesDuResultat) {
+  partie.configurer(2, {{"Zoé"}, {"Huitcarx"}});
+  partie.nouvellePartie();
+  partie.etatModifiable().tour = 5;
+  mettre(3, 3, 'A', 1, 4);
+  mettre(3, 4, 'B', 1, 2);
+  partie.etatModifiable().joueur(0).points = 7;
+  ASSERT_TRUE(partie.passer());
+  ASSERT_TRUE(partie.passer());
+  // A two-player game qualifies one player; the name column counts characters, not bytes.
+  const auto& j = partie.journal();
+  ASSERT_GE(j.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(j.end() - 7, j.end()),
+            (std::vector<std::string>{"", "****** FIN DE JEU ******", "", "JoueurQualifié Pts j. p.",
+                                      LIGNE_TIRETS, "Zoé            007 02 06", LIGNE_TIRETS}));
+  EXPECT_EQ(dlg.questions,
+            (std::vector<std::string>{"Voulez-vous sauvegarder le déroulement de la fin de partie ?"}));
+}
+
 TEST_F(Deroulement, DemiFinaleDesTroisPremiers) {
   partie.configurer(6, {});
   partie.nouvellePartie();
