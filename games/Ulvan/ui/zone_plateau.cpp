@@ -44,7 +44,8 @@ void TfrmPlateau::peindre(QPainter& p) {
       const QPoint pt = pointCase(r, c);
       const auto& cg = g.at(r, c);
       const auto ev = evidence_[static_cast<size_t>(r)][static_cast<size_t>(c)];
-      if (CaseEcran{r, c} == vise_ && mode_ == 2) {
+      // The preview of a drop cell, until a letter lands there.
+      if (CaseEcran{r, c} == vise_ && mode_ == 2 && cg.proprietaire == 0) {
         dessinerTuile(p, pt.x(), pt.y(), 0, 0, couleurClaire(joueur), Qt::black);
         continue;
       }

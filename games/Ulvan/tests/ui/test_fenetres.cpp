@@ -200,13 +200,14 @@ void TestUlvan::coupHumainALaSouris() {
   QVERIFY(!records->valeurEnRouge(1));
 }
 
-// Pixels of exactly `couleur` within the tile of cell (r, c).
-int pixelsDeCouleur(const QImage& image, int r, int c, QColor couleur) {
+// Pixels within the tile of cell (r, c) (the part no neighbour overlaps) that `test` accepts.
+template <typename Test>
+int pixelsDeCouleur(const QImage& image, int r, int c, Test test) {
   const QPoint p = pointCase(r, c);
   int n = 0;
-  for (int y = p.y(); y < p.y() + 32; ++y)
-    for (int x = p.x() - 10; x < p.x() + 28; ++x)
-      if (image.pixelColor(x, y).rgb() == couleur.rgb()) ++n;
+  for (int y = p.y() + 1; y < p.y() + 32; ++y)
+    for (int x = p.x() + 1; x < p.x() + 18; ++x)
+      if (test(image.pixelColor(x, y))) ++n;
   return n;
 }
 
@@ -228,9 +229,12 @@ void TestUlvan::motEnEvidencePendantLaPause() {
   banc.clic(centreCase(1, 0));
   QCOMPARE(banc.etat().grille.at(1, 0).lettre, 'T');
   QVERIFY(!image.isNull());
-  QVERIFY(pixelsDeCouleur(image, 0, 0, Qt::white) > 0);
-  QVERIFY(pixelsDeCouleur(image, 1, 0, QColor(0xC0, 0xC0, 0xC0)) > 0);
-  QCOMPARE(pixelsDeCouleur(image, 1, 0, Qt::white), 0);
+  auto blanc = [](QColor c) { return c.rgb() == QColor(Qt::white).rgb(); };
+  // Thin silver strokes blend with the blue tile: light pixels whose blue stays below the tile's.
+  auto argent = [](QColor c) { return c.red() == c.green() && c.red() >= 0x80 && c.blue() < 0xF0; };
+  QVERIFY(pixelsDeCouleur(image, 0, 0, blanc) > 0);
+  QVERIFY(pixelsDeCouleur(image, 1, 0, argent) > 0);
+  QCOMPARE(pixelsDeCouleur(image, 1, 0, blanc), 0);
 }
 
 void TestUlvan::deplacementEtRecolteALaSouris() {
@@ -490,6 +494,8 @@ void TestUlvan::captures() {
   banc.fenetre->records()->lireRecords();
   banc.fenetre->records()->adjustSize();
   banc.fenetre->records()->grab().save(dossier + "/records.png");
+  banc.fenetre->records()->montrerPopup(3);
+  banc.fenetre->records()->grab().save(dossier + "/records_battus.png");
   banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
   banc.fenetre->nomJoueurs()->adjustSize();
   banc.fenetre->nomJoueurs()->grab().save(dossier + "/joueurs.png");
