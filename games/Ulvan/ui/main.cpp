@@ -10,6 +10,7 @@
 #include "qt/application.h"
 #include "qt/association.h"
 #include "qt/messages.h"
+#include "ui/dico_f.h"
 #include "ui/plateau_f.h"
 #include "ulvan_donnees.h"
 
@@ -34,12 +35,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   commun::preparerApplication(app, QStringLiteral("Ulvan"), QStringLiteral("Ulvan²"));
   ulvan::Dictionnaire dico;
-  if (auto r = dico.charger(commun::dossierProgramme() / ulvan::NOM_FICHIER_DICO,
-                            ulvan::donnees::LETTRES_PAR_LONGUEUR);
-      !r) {
-    commun::signalerErreur(nullptr, QString::fromStdString(r.erreur()), QStringLiteral("Ulvan²"));
-    return 1;
-  }
+  auto* fenetreDico = new ulvan::TfrmDico;
+  fenetreDico->afficher();
+  const auto chargement = dico.charger(commun::dossierProgramme() / ulvan::NOM_FICHIER_DICO,
+                                       ulvan::donnees::LETTRES_PAR_LONGUEUR, fenetreDico);
+  fenetreDico->conclure(chargement);
   // Seeded from the clock: the computer's draws differ from one game to the next.
   commun::AleatoireDefaut alea;
   alea.Randomize();
@@ -49,6 +49,16 @@ int main(int argc, char* argv[]) {
                              commun::dossierUtilisateur("Ulvan") / ulvan::NOM_FICHIER_PARAMETRES);
   associerParties();
   fenetre.show();
+  if (chargement) {
+    delete fenetreDico;
+  } else {
+    // Without a list every lookup fails; the message stays beside the board, owned by the main window.
+    fenetreDico->setParent(&fenetre, fenetreDico->windowFlags());
+    fenetreDico->move(fenetre.geometry().topLeft() + QPoint(16, 48));
+    fenetreDico->show();
+    fenetreDico->raise();
+    fenetre.activateWindow();
+  }
   const QStringList arguments = app.arguments();
   if (arguments.size() > 1) fenetre.ouvrirPartie(arguments.at(1), false);
   return app.exec();

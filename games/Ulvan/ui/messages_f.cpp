@@ -20,7 +20,8 @@ TfrmMessages::TfrmMessages(QWidget* parent)
   memo_->setReadOnly(true);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo_->setToolTip(QStringLiteral("Déroulement de la partie"));
+  memo_->setToolTip(QStringLiteral(
+      "\"P+\"=Gain de points - \"P-\"=Perte de point(s) adverse - \"L-\"=Perte de lettre(s) adverse"));
   QFont police(QStringLiteral("Monospace"));
   police.setStyleHint(QFont::TypeWriter);
   police.setPointSize(8);

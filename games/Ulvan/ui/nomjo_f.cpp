@@ -168,7 +168,7 @@ TfrmParametresAutomates::TfrmParametresAutomates(commun::FichierIni& ini, QWidge
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint), ini_(ini) {
   setWindowTitle(QStringLiteral("Paramétrage des automates"));
   auto* principal = new QVBoxLayout(this);
-  auto* lPause = new QLabel(QStringLiteral("&Temps d'affichage des mots (secondes) :"), this);
+  auto* lPause = new QLabel(QStringLiteral("&Temps d'affichage des mots (seocndes) :"), this);
   principal->addWidget(lPause);
   auto* lignePause = new QHBoxLayout;
   pause_ = new QSlider(Qt::Horizontal, this);

@@ -405,8 +405,8 @@ void TfrmPlateau::journalModifie() { messages_->afficherLignes(partie_->journal(
 void TfrmPlateau::scoresModifies() { scores_->classerJoueurs(); }
 void TfrmPlateau::tempsModifie() { scores_->update(); }
 void TfrmPlateau::mainModifiee() { zone_->update(); }
-void TfrmPlateau::recordsBattus(int) {
-  if (!fermetureDemandee_) recordsF_->montrerPopup();
+void TfrmPlateau::recordsBattus(int bits) {
+  if (!fermetureDemandee_) recordsF_->montrerPopup(bits);
 }
 void TfrmPlateau::erreur(const std::string& titre, const std::string& texte) {
   if (!fermetureDemandee_) commun::signalerErreur(this, q(texte), q(titre));
@@ -421,25 +421,34 @@ bool TfrmPlateau::demander(const std::string& titre, const std::string& texte) {
 }
 
 void TfrmPlateau::sauvegarderJournal() {
-  const QString chemin = choisirFichier(Choix::Journal);
+  QString chemin = choisirFichier(Choix::Journal);
   if (chemin.isEmpty()) return;
+  if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".txt");
   if (auto r = enregistrerJournal(*partie_, chemin.toStdString()); !r) etat(q(r.erreur()));
 }
 
 void TfrmPlateau::etape(const std::string& texte, int minimum, int maximum) {
+  phaseRecherche_.reset();
+  for (auto phase : {PhaseRecherche::Placement, PhaseRecherche::Deplacement})
+    if (texte == texteRecherche(phase, 0)) phaseRecherche_ = phase;
   etat(q(texte));
   jauge_->setRange(minimum, maximum);
   jauge_->setValue(minimum);
-  jauge_->show();
+  // A search shows its progress in its own text, one bar per cell of the board.
+  jauge_->setVisible(!phaseRecherche_);
   statusBar()->repaint();
 }
 
 void TfrmPlateau::avancer(int position) {
   jauge_->setValue(position);
-  jauge_->repaint();
+  if (phaseRecherche_)
+    etat(q(texteRecherche(*phaseRecherche_, position)));
+  else
+    jauge_->repaint();
 }
 
 void TfrmPlateau::terminer() {
+  phaseRecherche_.reset();
   jauge_->hide();
   etat(QString());
 }

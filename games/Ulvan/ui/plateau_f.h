@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
 #include "core/fichier_ini.h"
 #include "core/progression.h"
 #include "core/registre.h"
+#include "engine/automate/automate.h"
 #include "engine/partie/partie.h"
 #include "ui/dessin.h"
 
@@ -152,6 +154,7 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
   TfrmNomJoueurs* nomJoueurs_;
   QLabel* etat_;
   QProgressBar* jauge_;
+  std::optional<PhaseRecherche> phaseRecherche_;  // the computer's search phase being shown
   QTimer timer_;
   std::function<QString(Choix)> choixFichier_;
   std::function<bool(TfrmNomJoueurs&)> preparationJoueurs_;

@@ -42,7 +42,22 @@ TfrmRecords::TfrmRecords(Records& records, QWidget* parent)
   }
   fermeture_.setSingleShot(true);
   fermeture_.setInterval(3000);
-  connect(&fermeture_, &QTimer::timeout, this, &QDialog::hide);
+  connect(&fermeture_, &QTimer::timeout, this, [this] {
+    colorerValeurs(0);
+    hide();
+  });
+}
+
+void TfrmRecords::colorerValeurs(int bits) {
+  for (size_t k = 0; k < 4; ++k) {
+    QPalette palette = valeurs_[k]->palette();
+    palette.setColor(QPalette::WindowText, (bits >> k) & 1 ? Qt::red : Qt::black);
+    valeurs_[k]->setPalette(palette);
+  }
+}
+
+bool TfrmRecords::valeurEnRouge(int i) const {
+  return valeurs_[static_cast<size_t>(i)]->palette().color(QPalette::WindowText) == Qt::red;
 }
 
 bool TfrmRecords::lireRecords(QString* erreur) {
@@ -62,8 +77,9 @@ bool TfrmRecords::lireRecords(QString* erreur) {
   return true;
 }
 
-void TfrmRecords::montrerPopup() {
+void TfrmRecords::montrerPopup(int bits) {
   lireRecords();
+  colorerValeurs(bits);
   show();
   raise();
   fermeture_.start();

@@ -18,8 +18,10 @@ class TfrmRecords : public QDialog {
 
   // Reads the store into the labels; false (and the reason) when the store could not be read.
   bool lireRecords(QString* erreur = nullptr);
-  // The pop-up after a turn that beat records: closes itself after three seconds.
-  void montrerPopup();
+  // The pop-up after a turn that beat records (bits: 1 word, 2 score, 4 points taken, 8 letters
+  // taken): the beaten values stand in red until it closes itself after three seconds.
+  void montrerPopup(int bits);
+  bool valeurEnRouge(int i) const;
   bool popupEnCours() const { return fermeture_.isActive(); }
   QString texteLigne(int i) const;
 
@@ -29,6 +31,7 @@ class TfrmRecords : public QDialog {
   std::array<QLabel*, 4> noms_{};
   std::array<QLabel*, 4> dates_{};
   QTimer fermeture_;
+  void colorerValeurs(int bits);
 };
 
 }  // namespace ulvan

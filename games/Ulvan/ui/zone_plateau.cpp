@@ -44,7 +44,8 @@ void TfrmPlateau::peindre(QPainter& p) {
       const QPoint pt = pointCase(r, c);
       const auto& cg = g.at(r, c);
       const auto ev = evidence_[static_cast<size_t>(r)][static_cast<size_t>(c)];
-      if (CaseEcran{r, c} == vise_ && mode_ == 2) {
+      // The preview of a drop cell, until a letter lands there.
+      if (CaseEcran{r, c} == vise_ && mode_ == 2 && cg.proprietaire == 0) {
         dessinerTuile(p, pt.x(), pt.y(), 0, 0, couleurClaire(joueur), Qt::black);
         continue;
       }
@@ -53,10 +54,11 @@ void TfrmPlateau::peindre(QPainter& p) {
         continue;
       }
       QColor texte = Qt::black;
+      // While a word's line is shown its letters stand out in white, the cell just played in silver.
       if (ev == Evidence::CaseJouee)
-        texte = Qt::white;
+        texte = QColor(0xC0, 0xC0, 0xC0);
       else if (ev == Evidence::Mot)
-        texte = QColor(0xFF, 0xFF, 0x80);
+        texte = Qt::white;
       else if (cg.poids >= Grille::valeur(cg.lettre))
         texte = couleurFoncee(cg.proprietaire);
       dessinerJeton(p, pt.x(), pt.y(), cg.lettre, cg.poids, cg.proprietaire, texte);

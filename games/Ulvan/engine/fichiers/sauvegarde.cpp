@@ -13,6 +13,7 @@ namespace ulvan {
 namespace {
 
 constexpr int POIDS_MAX = 1 << 24;  // far above any count a game can reach
+constexpr int MAIN_MAX = 1 << 20;   // letters of one kind in a hand: harvests have no bound of their own
 constexpr int POINTS_MAX = 1 << 30;
 
 std::string nomCp1252(const std::string& nom) {
@@ -55,7 +56,7 @@ commun::Resultat lireJoueur(commun::LecteurBinaire& l, Joueur& j, int indice) {
   int64_t somme = 0;
   for (auto& n : j.lettresMain) {
     n = l.i32();
-    if (n < 0 || n > NB_CASES + 26) return echec("main du joueur " + numero + " invalide");
+    if (n < 0 || n > MAIN_MAX) return echec("main du joueur " + numero + " invalide");
     somme += n;
   }
   const auto automate = l.u8(), deplacements = l.u8();
@@ -172,8 +173,17 @@ commun::Resultat chargerPartie(Partie& partie, const std::filesystem::path& chem
   if (!octets && !std::filesystem::is_regular_file(chemin, code))
     return echec("Impossible de lire le fichier source " + nom + ".");
   if (!octets) return echec("Erreur de lecture dans le fichier source " + nom + ".");
+  const std::string lecture = "Erreur de lecture dans le fichier source " + nom;
+  // A file that ends before its last block is the plain read error; a damaged one also says why.
+  int32_t nombre = 0;
+  if (octets->size() >= 4)
+    for (int k = 3; k >= 0; --k)
+      nombre = (nombre << 8) | static_cast<unsigned char>((*octets)[static_cast<size_t>(k)]);
+  if (octets->size() < 4 ||
+      ((nombre == 2 || nombre == 3 || nombre == 6) && octets->size() < tailleFichierPartie(nombre)))
+    return echec(lecture + ".");
   auto etat = lirePartie(*octets, partie.etat());
-  if (!etat) return echec("Erreur de lecture dans le fichier source " + nom + " (" + etat.erreur() + ").");
+  if (!etat) return echec(lecture + " (" + etat.erreur() + ").");
   partie.remplacer(*etat);
   return {};
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/format.h"
+#include "core/texte.h"
 #include "engine/automate/automate.h"
 #include "engine/partie/classement.h"
 
@@ -149,9 +150,12 @@ void Partie::finDePartie() {
   for (int p = 0; p < qualifies; ++p) {
     const int i = classement.ordre[static_cast<size_t>(p)];
     const auto& j = etat_.joueur(i);
-    ajouterLigne(commun::formater("%-14s %3.3d %2.2d %2.2d",
-                                  {j.nom, j.points, classement.jetons[static_cast<size_t>(i)],
-                                   classement.pointsJetons[static_cast<size_t>(i)]}));
+    // The name column is padded by characters, so that an accented name keeps the columns aligned.
+    std::string nom = j.nom;
+    nom.append(static_cast<size_t>(std::max<ptrdiff_t>(0, 14 - std::ssize(commun::decoderUtf8(nom)))), ' ');
+    ajouterLigne(
+        commun::formater("%s %3.3d %2.2d %2.2d", {nom, j.points, classement.jetons[static_cast<size_t>(i)],
+                                                  classement.pointsJetons[static_cast<size_t>(i)]}));
   }
   montrerLigne(LIGNE_TIRETS);
   terminee_ = true;

@@ -35,6 +35,30 @@ TEST_F(Coups, PremierTour) {
   EXPECT_EQ(partie.journal().back(), "BLEU: Joueur 1");
 }
 
+TEST(SansListe, ToutePoseApresLePremierTourEstReprise) {
+  // The list failed to load: the first round plays, every later placement finds no word.
+  const Dictionnaire vide;
+  commun::AleatoireScripte alea;
+  commun::HorlogeFixe horloge;
+  commun::Registre registre;
+  Records records(registre);
+  Partie partie(vide, alea, horloge, records);
+  partie.configurer(2, {});
+  partie.nouvellePartie();
+  ASSERT_TRUE(partie.prendreLettre('E'));
+  ASSERT_TRUE(partie.poserLettrePortee(0, 0));
+  ASSERT_TRUE(partie.prendreLettre('T'));
+  ASSERT_TRUE(partie.poserLettrePortee(14, 14));
+  ASSERT_EQ(partie.etat().tour, 1);
+  ASSERT_TRUE(partie.prendreLettre('T'));
+  EXPECT_FALSE(partie.poserLettrePortee(1, 0));
+  EXPECT_EQ(partie.grille().at(1, 0).proprietaire, 0);
+  EXPECT_EQ(partie.grille().casesLibres, NB_CASES - 2);
+  EXPECT_EQ(partie.lettrePortee(), 'T');
+  EXPECT_EQ(partie.journal().back(), LIGNE_TIRETS);
+  EXPECT_EQ(partie.etat().joueurCourant, 0);
+}
+
 TEST_F(Coups, Recolte) {
   commencer();
   mettre(5, 5, 'A', 1, 7);
@@ -105,6 +129,25 @@ TEST_F(Deroulement, TousPassentPuisFinale) {
   EXPECT_EQ(partie.grille().casesLibres, NB_CASES);
   EXPECT_EQ(partie.journal(), (std::vector<std::string>{"Tour n°0", "", "BLEU: Joueur 2"}));
   EXPECT_FALSE(partie.terminee());
+}
+
+TEST_F(Deroulement, LignesDuResultat) {
+  partie.configurer(2, {{"Zoé"}, {"Huitcarx"}});
+  partie.nouvellePartie();
+  partie.etatModifiable().tour = 5;
+  mettre(3, 3, 'A', 1, 4);
+  mettre(3, 4, 'B', 1, 2);
+  partie.etatModifiable().joueur(0).points = 7;
+  ASSERT_TRUE(partie.passer());
+  ASSERT_TRUE(partie.passer());
+  // A two-player game qualifies one player; the name column counts characters, not bytes.
+  const auto& j = partie.journal();
+  ASSERT_GE(j.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(j.end() - 7, j.end()),
+            (std::vector<std::string>{"", "****** FIN DE JEU ******", "", "JoueurQualifié Pts j. p.",
+                                      LIGNE_TIRETS, "Zoé            007 02 06", LIGNE_TIRETS}));
+  EXPECT_EQ(dlg.questions,
+            (std::vector<std::string>{"Voulez-vous sauvegarder le déroulement de la fin de partie ?"}));
 }
 
 TEST_F(Deroulement, DemiFinaleDesTroisPremiers) {

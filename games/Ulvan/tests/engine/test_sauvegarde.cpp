@@ -19,6 +19,9 @@ TEST_F(Sauvegarde, TaillesEtAllerRetourOctetPourOctet) {
     e.joueur(0).nom = "Zoé";
     e.joueur(0).temps = 12.25;
     e.joueur(1).points = 17;
+    // A long game's harvests can pile up one letter far beyond the board's size.
+    e.joueur(1).lettresMain[9] = 400;
+    e.joueur(1).totalMain += 399;
     e.joueurCourant = n - 1;
     e.grille.passes = 1;
     const auto octets = ecrirePartie(e);
@@ -77,6 +80,10 @@ TEST_F(Sauvegarde, FichiersEndommagesRefusesSansToucherLaPartie) {
     EXPECT_EQ(r.erreur().rfind("Erreur de lecture dans le fichier source " + chemin.string(), 0), 0u)
         << r.erreur();
     EXPECT_EQ(ecrirePartie(partie.etat()), avant) << nom;
+    // A file cut short gives the plain read error.
+    if (octets.size() < bon.size()) {
+      EXPECT_EQ(r.erreur(), "Erreur de lecture dans le fichier source " + chemin.string() + ".") << nom;
+    }
   }
   EXPECT_EQ(chargerPartie(partie, dossier.chemin() / "absente.zv²").erreur(),
             "Impossible de lire le fichier source " + (dossier.chemin() / "absente.zv²").string() + ".");

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -20,6 +21,7 @@
 #include "test/messages_interceptes.h"
 #include "ui/apropos_f.h"
 #include "ui/dessin.h"
+#include "ui/dico_f.h"
 #include "ui/messages_f.h"
 #include "ui/nomjo_f.h"
 #include "ui/plateau_f.h"
@@ -88,6 +90,7 @@ class TestUlvan : public QObject {
   void pointVersCase();
   void lettresDeLaMain();
   void coupHumainALaSouris();
+  void motEnEvidencePendantLaPause();
   void deplacementEtRecolteALaSouris();
   void partieDAutomatesJusquALaFin();
   void enregistrerEtRouvrir();
@@ -96,6 +99,7 @@ class TestUlvan : public QObject {
   void parametresAllerRetour();
   void pauseParLeMenu();
   void fermetureDuranteLaPauseDuJournal();
+  void listeAbsente();
   void captures();
 };
 
@@ -183,6 +187,54 @@ void TestUlvan::coupHumainALaSouris() {
   QVERIFY(joue);
   QVERIFY(banc.etat().joueur(0).points > 0);
   QVERIFY(banc.fenetre->messages()->texte().contains("ET"));
+  // The first word ever beats the empty word and the zero score: both stand in red in the pop-up,
+  // which closes itself and turns them black again.
+  auto* records = banc.fenetre->records();
+  QVERIFY(records->popupEnCours());
+  QVERIFY(records->valeurEnRouge(0));
+  QVERIFY(records->valeurEnRouge(1));
+  QVERIFY(!records->valeurEnRouge(2));
+  QVERIFY(!records->valeurEnRouge(3));
+  QTRY_VERIFY_WITH_TIMEOUT(!records->isVisible(), 5000);
+  QVERIFY(!records->valeurEnRouge(0));
+  QVERIFY(!records->valeurEnRouge(1));
+}
+
+// Pixels within the tile of cell (r, c) (the part no neighbour overlaps) that `test` accepts.
+template <typename Test>
+int pixelsDeCouleur(const QImage& image, int r, int c, Test test) {
+  const QPoint p = pointCase(r, c);
+  int n = 0;
+  for (int y = p.y() + 1; y < p.y() + 32; ++y)
+    for (int x = p.x() + 1; x < p.x() + 18; ++x)
+      if (test(image.pixelColor(x, y))) ++n;
+  return n;
+}
+
+void TestUlvan::motEnEvidencePendantLaPause() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc("[Automate]\r\nPause=5\r\n");
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.clic(centreMain('E'));
+  banc.clic(centreCase(0, 0));
+  banc.clic(centreMain('A'));
+  banc.clic(centreCase(14, 14));
+  banc.clic(centreMain('T'));
+  // While the line of "ET" is shown, its letters are white and the cell just played is silver.
+  QImage image;
+  QTimer::singleShot(300, banc.fenetre.get(), [&] {
+    image = banc.zone()->grab().toImage();
+    banc.fenetre->messages()->boutonContinuer()->click();
+  });
+  banc.clic(centreCase(1, 0));
+  QCOMPARE(banc.etat().grille.at(1, 0).lettre, 'T');
+  QVERIFY(!image.isNull());
+  auto blanc = [](QColor c) { return c.rgb() == QColor(Qt::white).rgb(); };
+  // Thin silver strokes blend with the blue tile: light pixels whose blue stays below the tile's.
+  auto argent = [](QColor c) { return c.red() == c.green() && c.red() >= 0x80 && c.blue() < 0xF0; };
+  QVERIFY(pixelsDeCouleur(image, 0, 0, blanc) > 0);
+  QVERIFY(pixelsDeCouleur(image, 1, 0, argent) > 0);
+  QCOMPARE(pixelsDeCouleur(image, 1, 0, blanc), 0);
 }
 
 void TestUlvan::deplacementEtRecolteALaSouris() {
@@ -407,6 +459,26 @@ void TestUlvan::fermetureDuranteLaPauseDuJournal() {
   QCOMPARE(banc.etat().joueurCourant, 1);
 }
 
+void TestUlvan::listeAbsente() {
+  // A missing list leaves its window on screen with the message; a loaded one closes it.
+  commun::test::DossierTemporaire dossier{"ulvan_liste"};
+  Dictionnaire dico;
+  TfrmDico absente;
+  absente.afficher();
+  const auto r = dico.charger(dossier.chemin() / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR, &absente);
+  absente.conclure(r);
+  QVERIFY(absente.isVisible());
+  QCOMPARE(absente.windowTitle(), QString("Chargement du dictionnaire"));
+  QCOMPARE(absente.texte(), QString("Fichier L23456789ABCDEF introuvable !"));
+  TfrmDico chargee;
+  chargee.afficher();
+  QVERIFY(dico.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR,
+                       &chargee));
+  QCOMPARE(chargee.pourcentage(), 100);
+  chargee.conclure({});
+  QVERIFY(!chargee.isVisible());
+}
+
 // Pictures of the windows for a person to look at, when ULVAN_CAPTURES names a folder.
 void TestUlvan::captures() {
   const QString dossier = qEnvironmentVariable("ULVAN_CAPTURES");
@@ -422,6 +494,8 @@ void TestUlvan::captures() {
   banc.fenetre->records()->lireRecords();
   banc.fenetre->records()->adjustSize();
   banc.fenetre->records()->grab().save(dossier + "/records.png");
+  banc.fenetre->records()->montrerPopup(3);
+  banc.fenetre->records()->grab().save(dossier + "/records_battus.png");
   banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
   banc.fenetre->nomJoueurs()->adjustSize();
   banc.fenetre->nomJoueurs()->grab().save(dossier + "/joueurs.png");
