@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -157,6 +158,7 @@ class TestVmrel : public QObject {
   void chiffresDesScores();
   void ordonneeEtCourbeDuGraphe();
   void aideOuverteALaBonneAncre();
+  void definitionAvantLaPremierePartie();
 
  private:
   std::unique_ptr<TfrmPlateau> ouvrir();
@@ -594,6 +596,33 @@ void TestVmrel::aideOuverteALaBonneAncre() {
   const QString texte = QString::fromUtf8(page.readAll());
   for (int c : {11, 12, 21, 22, 23, 24, 27, 28, 261, 262, 263, 264, 265})
     QVERIFY2(texte.contains(QStringLiteral("id=\"%1\"").arg(ancreAide(c))), qPrintable(ancreAide(c)));
+}
+
+void TestVmrel::definitionAvantLaPremierePartie() {
+  // Only "Nouvelle" chooses who plays: before any game the pawns are fixed and nothing can start.
+  auto f = ouvrir();
+  Pilote pilote;
+  int pionsActifs = -1;
+  bool okActif = true, aide = false;
+  QString prix;
+  pilote.actions[QStringLiteral("frmDefinitionJoueurs")] = [&](QWidget* w) {
+    auto* d = static_cast<TfrmDefinitionJoueurs*>(w);
+    pionsActifs = 0;
+    for (int j = 0; j < NB_JOUEURS; ++j) pionsActifs += d->pion(j)->isEnabled();
+    okActif = d->boutonOk()->isEnabled();
+    prix = d->textePrix();
+    for (QAction* a : d->actions()) aide = aide || a->text() == QStringLiteral("&Aide contexctuelle");
+    d->boutonOk()->click();
+    d->reject();
+  };
+  f->RubriqueDefinitionJoueursClick();
+  QCOMPARE(pionsActifs, 0);
+  QVERIFY(!okActif);
+  QCOMPARE(prix, QStringLiteral("-"));
+  QVERIFY(aide);
+  QCOMPARE(f->partie().etat(), EtatPartie::AucunePartie);
+  QVERIFY(!f->actionContinuer()->isEnabled());
+  QVERIFY(!f->timerJoCrt()->isActive());
 }
 
 QTEST_MAIN(TestVmrel)
