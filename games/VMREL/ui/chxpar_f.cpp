@@ -186,8 +186,9 @@ void TfrmChoixParis::showEvent(QShowEvent* e) {
     const FicheJoueur& fiche = partie_.joueur(j);
     joueurs_[j]->setEnabled(fiche.present);
     joueurs_[j]->setToolTip(
-        fiche.present ? QStringLiteral("%1 (Alt+%2)").arg(QString::fromStdString(fiche.nom)).arg(j + 1)
-                      : QString());
+        fiche.present
+            ? QStringLiteral("%1 (Alt+%2)").arg(QString::fromStdString(fiche.nom), QString::number(j + 1))
+            : QString());
   }
   // The running bets show chosen; a target since put out of the game stays pressed, disabled.
   for (int j = 0; j < NB_JOUEURS; ++j) joueurs_[j]->setChecked(propose_.cibles[j]);

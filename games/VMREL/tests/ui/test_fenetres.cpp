@@ -159,6 +159,7 @@ class TestVmrel : public QObject {
   void ordonneeEtCourbeDuGraphe();
   void aideOuverteALaBonneAncre();
   void definitionAvantLaPremierePartie();
+  void nomsAvecMarqueursDansLesTitres();
 
  private:
   std::unique_ptr<TfrmPlateau> ouvrir();
@@ -623,6 +624,27 @@ void TestVmrel::definitionAvantLaPremierePartie() {
   QCOMPARE(f->partie().etat(), EtatPartie::AucunePartie);
   QVERIFY(!f->actionContinuer()->isEnabled());
   QVERIFY(!f->timerJoCrt()->isActive());
+}
+
+void TestVmrel::nomsAvecMarqueursDansLesTitres() {
+  // A name is shown as typed, whatever it holds.
+  FicheJoueur j;
+  InitialiserJoueur(j, 0);
+  j.nom = "Zoé %1%2";
+  TfrmBilanSolde tour(PorteeSolde::Tour);
+  tour.remplir(j, 7);
+  QCOMPARE(tour.windowTitle(), QStringLiteral("Bilan du tour n°7 pour Zoé %1%2"));
+  TfrmBilanSolde global(PorteeSolde::Joueur);
+  global.remplir(j, 7);
+  QCOMPARE(global.windowTitle(), QStringLiteral("Bilan global de Zoé %1%2 au tour n°7"));
+
+  auto f = ouvrir();
+  nouvellePartie(*f);
+  Partie& partie = f->partie();
+  partie.joueurModifiable(1).nom = "a%1";
+  TfrmChoixParis d(partie, partie.ouvrirChoixParis());
+  d.show();
+  QCOMPARE(d.boutonJoueur(1)->toolTip(), QStringLiteral("a%1 (Alt+2)"));
 }
 
 QTEST_MAIN(TestVmrel)
