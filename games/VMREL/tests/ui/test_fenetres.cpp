@@ -160,6 +160,7 @@ class TestVmrel : public QObject {
   void aideOuverteALaBonneAncre();
   void definitionAvantLaPremierePartie();
   void nomsAvecMarqueursDansLesTitres();
+  void menuDesParisEtSesTouches();
 
  private:
   std::unique_ptr<TfrmPlateau> ouvrir();
@@ -645,6 +646,37 @@ void TestVmrel::nomsAvecMarqueursDansLesTitres() {
   TfrmChoixParis d(partie, partie.ouvrirChoixParis());
   d.show();
   QCOMPARE(d.boutonJoueur(1)->toolTip(), QStringLiteral("a%1 (Alt+2)"));
+}
+
+void TestVmrel::menuDesParisEtSesTouches() {
+  auto f = ouvrir();
+  nouvellePartie(*f);
+  Partie& partie = f->partie();
+  partie.definirCourant(0);
+  TfrmChoixParis d(partie, partie.ouvrirChoixParis());
+  d.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&d));
+  d.activateWindow();
+  // Every item of the popup reads something, down to the submenus.
+  std::function<void(const QList<QAction*>&, int&)> parcourir = [&](const QList<QAction*>& actions, int& n) {
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      QVERIFY2(!a->text().isEmpty(), "élément de menu sans texte");
+      ++n;
+      if (a->menu()) parcourir(a->menu()->actions(), n);
+    }
+  };
+  int n = 0;
+  parcourir(d.actions(), n);
+  QCOMPARE(n, 2 + 4 + NB_EVENEMENTS + NB_JOUEURS + 1);
+  // The keys named in the hints still press their buttons.
+  QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(d.boutonEvenement(10)->isChecked());
+  QTest::keyClick(&d, Qt::Key_F10);
+  QVERIFY(d.boutonEvenement(0)->isChecked());
+  QTest::keyClick(&d, Qt::Key_2, Qt::AltModifier);
+  QVERIFY(d.boutonJoueur(1)->isChecked());
+  QCOMPARE(d.texteCout(), QStringLiteral("278918,64"));
 }
 
 QTEST_MAIN(TestVmrel)
