@@ -159,6 +159,42 @@ TEST_F(PartieTest, BisRepetitaSansDirectionDemandeUneDirection) {
   EXPECT_EQ(partie.joueur(0).ligne, 1);
 }
 
+TEST_F(PartieTest, BisRepetitaQuiReviendraitSansFinPasseLeTour) {
+  // Repeating the same dice and move from where the chain already repeated would never end: with
+  // (0, 0) the pawn stays put; with (5, 0) it goes back and forth between two Bis repetita squares.
+  struct Cas {
+    int d1;
+    int repetitions;
+  };
+  for (const Cas& c : {Cas{0, 1}, Cas{5, 2}}) {
+    SCOPED_TRACE(c.d1);
+    ASSERT_TRUE(partie.nouvellePartie(definition({0, 1})));
+    partie.joueurModifiable(1).present = false;
+    partie.joueurModifiable(0).codeDirection = -1;
+    ASSERT_TRUE(partie.JoueurSuivant());
+    placer(5 - c.d1, 5, 6);  // he stands on a Bis repetita square
+    poserType(partie, 5, 5, 7);
+    dialogues = essai::DialoguesEssai{};
+    dialogues.directions = {3, 3};  // right, down
+    desSuivants(c.d1, 0);
+    ASSERT_TRUE(partie.lancer());  // no move to repeat yet: he chooses one
+    EXPECT_EQ(partie.joueur(0).colonne, 5);
+    for (int r = 0; r < c.repetitions; ++r) {
+      ASSERT_TRUE(partie.lancer());
+      EXPECT_TRUE(partie.dernierLancerRejoue());
+    }
+    EXPECT_EQ(dialogues.compter("direction"), 1);
+    EXPECT_TRUE(dialogues.informations.empty());
+    desSuivants(1, 1);
+    ASSERT_TRUE(partie.lancer());  // back where the chain repeated from: the turn passes
+    EXPECT_FALSE(partie.dernierLancerRejoue());
+    EXPECT_EQ(dialogues.compter("direction"), 2);
+    EXPECT_EQ(dialogues.informations, std::vector<std::string>{"C'est à Joueur 1 de jouer."});
+    EXPECT_EQ(partie.joueur(0).colonne, 6);
+    EXPECT_EQ(partie.joueur(0).ligne, 6);
+  }
+}
+
 TEST_F(PartieTest, ChuteEtCagnotte) {
   placer(0, 0, 80);
   dialogues.directions = {0};
