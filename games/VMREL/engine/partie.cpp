@@ -327,7 +327,15 @@ bool Partie::lancer() {
   AlimenterCagnottes();
   PayerParis(courant_);
   appliquerCase();
-  if (!rejoue_) choisirParis();
+  if (!rejoue_) {
+    choisirParis();
+  } else {
+    // No bet choice follows a replay to reset what was just paid: paid again at his next throw,
+    // those points would be counted twice.
+    for (auto& parEvenement : paris_)
+      for (Pari& p : parEvenement[courant_])
+        if (p.actif) p.compte = 0;
+  }
   if (options_.bilanTour) dialogues_.montrerBilanTour(courant_);
   if (options_.bilanJoueur) dialogues_.montrerBilanJoueur(courant_);
   return true;

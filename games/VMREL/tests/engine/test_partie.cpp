@@ -324,6 +324,27 @@ TEST_F(PartieTest, ParisChoisisPuisPayesAuLancerSuivant) {
   EXPECT_TRUE(partie.pari(10, 0, 0).actif);  // "nothing" keeps the bets running
 }
 
+TEST_F(PartieTest, ParisPayesUneSeuleFoisApresUneRelance) {
+  // A bet on "Somme" on himself; a replay from a Relance counts 5 and pays it; the next turn's
+  // throw counts 2 and pays those 2 alone.
+  ASSERT_TRUE(partie.JoueurSuivant());
+  placer(1, 0, 1);
+  partie.pariModifiable(10, 0, 0).actif = true;
+  poserType(partie, 3, 7, 80);    // Fortune des impairs
+  dialogues.directions = {2, 2};  // right, up
+  desSuivants(2, 3);
+  ASSERT_TRUE(partie.lancer());
+  ASSERT_TRUE(partie.dernierLancerRejoue());
+  EXPECT_EQ(partie.joueur(0).cellulesCumul[CelluleBilan[GainsParis]], montant(77477, 40));
+  EXPECT_EQ(partie.pari(10, 0, 0).compte, 0);
+  EXPECT_EQ(dialogues.compter("paris"), 0);
+  desSuivants(1, 1);
+  ASSERT_TRUE(partie.lancer());
+  EXPECT_FALSE(partie.dernierLancerRejoue());
+  EXPECT_EQ(partie.joueur(0).cellulesTour[CelluleBilan[GainsParis]], montant(30990, 96));
+  EXPECT_EQ(partie.joueur(0).cellulesCumul[CelluleBilan[GainsParis]], montant(108468, 36));
+}
+
 TEST_F(PartieTest, BilansDeFinDeLancerSelonLesOptions) {
   partie.options() = {false, false, false, false, true, AchatToujoursDemande};
   desSuivants(1, 1);
