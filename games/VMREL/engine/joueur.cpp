@@ -4,7 +4,8 @@ namespace vmrel {
 
 void InitialiserJoueur(FicheJoueur& fiche, int indice) {
   fiche = FicheJoueur{};
-  fiche.nom = "Joueur " + std::to_string(indice + 1);
+  // "%s %d" applied to "Joueur ": the default names keep their two spaces.
+  fiche.nom = "Joueur  " + std::to_string(indice + 1);
   fiche.indice = indice;
   fiche.historique[0] = UNITES_DEPART / 1000;
 }

@@ -64,6 +64,7 @@ commun::Resultat Partie::nouvellePartie(const DefinitionJoueurs& def) {
   indexOrdre_ = -1;
   tour_ = 0;
   decalageHistorique_ = 0;
+  departsBisRepetita_.reset();
   rejoue_ = false;
   const int direction = alea_.Random(8);
   const int ligne = alea_.Random(COTE);
@@ -177,6 +178,7 @@ void Partie::tirerDes() {
 void Partie::deplacer(bool rejoue) {
   FicheJoueur& j = joueurs_[courant_];
   if (!j.surPlateau()) {
+    departsBisRepetita_.reset();
     tirerDes();
     j.colonne = plateau_.d1;
     j.ligne = plateau_.d2;
@@ -185,6 +187,10 @@ void Partie::deplacer(bool rejoue) {
   const GenreCase genre = plateau_.at(j.colonne, j.ligne).genre();
   // A replay from a Bis repetita square repeats the last move, when there is one to repeat.
   const bool repete = rejoue && genre == GenreCase::BisRepetita && j.codeDirection >= 0;
+  if (repete)
+    departsBisRepetita_.set(static_cast<size_t>(j.ligne * COTE + j.colonne));
+  else
+    departsBisRepetita_.reset();
   if (!repete) {
     const bool choixApres = genre == GenreCase::ChoixDeplacement;
     if (!choixApres) {
@@ -302,7 +308,12 @@ bool Partie::lancer() {
   const FicheJoueur& actuel = joueurs_[courant_];
   const GenreCase genre =
       actuel.surPlateau() ? plateau_.at(actuel.colonne, actuel.ligne).genre() : GenreCase::ND;
-  rejoue_ = actuel.present && (genre == GenreCase::Relance || genre == GenreCase::BisRepetita);
+  // A Bis repetita repeat that comes back to where the chain already repeated from (dice 0, 0, or a
+  // move that cycles between such squares) would replay for ever: the turn passes instead.
+  const bool boucleBis = genre == GenreCase::BisRepetita &&
+                         departsBisRepetita_.test(static_cast<size_t>(actuel.ligne * COTE + actuel.colonne));
+  rejoue_ =
+      actuel.present && (genre == GenreCase::Relance || (genre == GenreCase::BisRepetita && !boucleBis));
   if (!rejoue_ && !JoueurSuivant()) {
     etat_ = EtatPartie::Finie;
     dialogues_.informer("Plus aucun joueur n'est en jeu : la partie est finie.");
@@ -316,7 +327,15 @@ bool Partie::lancer() {
   AlimenterCagnottes();
   PayerParis(courant_);
   appliquerCase();
-  if (!rejoue_) choisirParis();
+  if (!rejoue_) {
+    choisirParis();
+  } else {
+    // No bet choice follows a replay to reset what was just paid: paid again at his next throw,
+    // those points would be counted twice.
+    for (auto& parEvenement : paris_)
+      for (Pari& p : parEvenement[courant_])
+        if (p.actif) p.compte = 0;
+  }
   if (options_.bilanTour) dialogues_.montrerBilanTour(courant_);
   if (options_.bilanJoueur) dialogues_.montrerBilanJoueur(courant_);
   return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 
 #include "core/aleatoire.h"
@@ -137,6 +138,9 @@ class Partie {
   int nbTours_ = TOURS_MIN;
   int indexOrdre_ = -1;
   int decalageHistorique_ = 0;
+  // The squares the current chain of Bis repetita repeats has started from: the dice and the move
+  // stay the same along the chain, so coming back to one of them would repeat for ever.
+  std::bitset<NB_CASES> departsBisRepetita_;
   bool ordreMelange_ = false;
   bool rejoue_ = false;
 };

@@ -91,8 +91,8 @@ TfrmBilanSolde::TfrmBilanSolde(PorteeSolde portee, QWidget* parent)
 void TfrmBilanSolde::remplir(const FicheJoueur& joueur, int tour) {
   const QString nom = QString::fromStdString(joueur.nom);
   setWindowTitle(portee_ == PorteeSolde::Tour
-                     ? QStringLiteral("Bilan du tour n°%1 pour %2").arg(tour).arg(nom)
-                     : QStringLiteral("Bilan global de %1 au tour n°%2").arg(nom).arg(tour));
+                     ? QStringLiteral("Bilan du tour n°%1 pour %2").arg(QString::number(tour), nom)
+                     : QStringLiteral("Bilan global de %1 au tour n°%2").arg(nom, QString::number(tour)));
   const auto& cellules = portee_ == PorteeSolde::Tour ? joueur.cellulesTour : joueur.cellulesCumul;
   score totaux[2];
   for (int r = 0; r < 4; ++r)

@@ -6,9 +6,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "engine/partie.h"
 #include "ui/aide_contexte.h"
@@ -92,7 +94,28 @@ TfrmChoixParis::TfrmChoixParis(const Partie& partie, const ChoixParis& propose, 
   boutons->addWidget(rien);
   boutons->addWidget(creerBoutonAide(this, AideChoixParis));
   pile->addLayout(boutons);
+  creerMenu();
   installerAideContextuelle(this, AideChoixParis);
+}
+
+// The popup: the events in four groups and the players, each item a button's key.
+void TfrmChoixParis::creerMenu() {
+  auto* menuEvenements = new QMenu(QStringLiteral("E&vénements"), this);
+  const struct {
+    const char* titre;
+    std::vector<int> evenements;
+  } groupes[4] = {{"Chiffres (0-9) ...", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                  {"Pairs et Impairs ...", {14, 15, 22, 23}},
+                  {"Max et Min ...", {13, 16, 17, 21, 24, 25}},
+                  {"Somme, produit et écart ...", {10, 12, 11, 18, 20, 19}}};
+  for (const auto& g : groupes) {
+    QMenu* sousMenu = menuEvenements->addMenu(QString::fromUtf8(g.titre));
+    for (int e : g.evenements) sousMenu->addAction(actionsEvenements_[e]);
+  }
+  addAction(menuEvenements->menuAction());
+  auto* menuJoueurs = new QMenu(QStringLiteral("&Joueurs"), this);
+  for (QAction* a : actionsJoueurs_) menuJoueurs->addAction(a);
+  addAction(menuJoueurs->menuAction());
 }
 
 QWidget* TfrmChoixParis::creerEvenements() {
@@ -116,10 +139,10 @@ QWidget* TfrmChoixParis::creerEvenements() {
       touche = TOUCHES[e - 10].touche;
     }
     connect(b, &QToolButton::toggled, this, &TfrmChoixParis::CalculerCoutParis);
-    auto* action = new QAction(this);
+    auto* action = new QAction(QString::fromStdString(Evenements()[e].nom), this);
     action->setShortcut(QKeySequence(touche));
     connect(action, &QAction::triggered, b, &QToolButton::toggle);
-    addAction(action);
+    actionsEvenements_[e] = action;
     evenements_[e] = b;
     int rangee = 0;
     while (e >= RANGEES[rangee + 1]) ++rangee;
@@ -162,12 +185,12 @@ QWidget* TfrmChoixParis::creerJoueurs() {
     b->setIconSize(QSize(24, 24));
     connect(b, &QToolButton::toggled, this, &TfrmChoixParis::CalculerCoutParis);
     // The function keys belong to the digit events: the players take Alt and their number.
-    auto* action = new QAction(this);
+    auto* action = new QAction(QStringLiteral("Joueur &%1").arg(j + 1), this);
     action->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + j)));
     connect(action, &QAction::triggered, b, [b] {
       if (b->isEnabled()) b->toggle();
     });
-    addAction(action);
+    actionsJoueurs_[j] = action;
     joueurs_[j] = b;
     ligne->addWidget(b);
   }
@@ -186,8 +209,9 @@ void TfrmChoixParis::showEvent(QShowEvent* e) {
     const FicheJoueur& fiche = partie_.joueur(j);
     joueurs_[j]->setEnabled(fiche.present);
     joueurs_[j]->setToolTip(
-        fiche.present ? QStringLiteral("%1 (Alt+%2)").arg(QString::fromStdString(fiche.nom)).arg(j + 1)
-                      : QString());
+        fiche.present
+            ? QStringLiteral("%1 (Alt+%2)").arg(QString::fromStdString(fiche.nom), QString::number(j + 1))
+            : QString());
   }
   // The running bets show chosen; a target since put out of the game stays pressed, disabled.
   for (int j = 0; j < NB_JOUEURS; ++j) joueurs_[j]->setChecked(propose_.cibles[j]);

@@ -6,6 +6,7 @@
 
 #include "engine/dialogues.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -40,11 +41,14 @@ class TfrmChoixParis : public QDialog {
  private:
   QWidget* creerEvenements();
   QWidget* creerJoueurs();
+  void creerMenu();
 
   const Partie& partie_;
   ChoixParis propose_;
   std::array<QToolButton*, NB_EVENEMENTS> evenements_{};
   std::array<QToolButton*, NB_JOUEURS> joueurs_{};
+  std::array<QAction*, NB_EVENEMENTS> actionsEvenements_{};
+  std::array<QAction*, NB_JOUEURS> actionsJoueurs_{};
   QCheckBox* tous_ = nullptr;
   QLabel* cout_ = nullptr;
   QPushButton* parier_ = nullptr;

@@ -109,7 +109,8 @@ TfrmDefinitionJoueurs::TfrmDefinitionJoueurs(const DefinitionJoueurs& actuelle, 
   boutons->addWidget(annuler);
   boutons->addWidget(creerBoutonAide(this, AideDefinitionJoueurs));
   pile->addLayout(boutons);
-  installerAideContextuelle(this, AideDefinitionJoueurs);
+  // This dialog's own spelling of the item.
+  installerAideContextuelle(this, AideDefinitionJoueurs, QStringLiteral("&Aide contexctuelle"));
   AfficherPrixLancer();
 }
 

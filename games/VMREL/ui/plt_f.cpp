@@ -235,18 +235,12 @@ void TfrmPlateau::RubriqueContinuerClick() {
 }
 
 void TfrmPlateau::RubriqueDefinitionJoueursClick() {
-  const bool enCours = partie_->etat() != EtatPartie::AucunePartie;
-  TfrmDefinitionJoueurs definition(partie_->definition(), !enCours, this);
+  // Who plays is chosen by a new game only: here the pawns stay fixed, before the first game too.
+  TfrmDefinitionJoueurs definition(partie_->definition(), false, this);
   if (definition.exec() != QDialog::Accepted) return;
-  const commun::Resultat r = enCours ? partie_->redefinirJoueurs(definition.definition())
-                                     : partie_->nouvellePartie(definition.definition());
-  if (!r) {
+  if (const commun::Resultat r = partie_->redefinirJoueurs(definition.definition()); !r) {
     commun::avertir(this, QString::fromStdString(r.erreur()), TITRE);
     return;
-  }
-  if (!enCours) {
-    continuer_->setEnabled(true);
-    timerJoCrt_->start();
   }
   rafraichir();
 }

@@ -24,7 +24,7 @@ class JoueursTest : public ::testing::Test {
 TEST_F(JoueursTest, EtatAuDemarrage) {
   EXPECT_EQ(partie.etat(), EtatPartie::AucunePartie);
   EXPECT_FALSE(partie.lancer());
-  EXPECT_EQ(partie.joueur(2).nom, "Joueur 3");
+  EXPECT_EQ(partie.joueur(2).nom, "Joueur  3");  // "%s %d" of "Joueur " and 3
   EXPECT_EQ(partie.joueur(2).codeDirection, -1);
   EXPECT_FALSE(partie.joueur(2).surPlateau());
   EXPECT_EQ(partie.joueur(2).historique[0], 100000u);

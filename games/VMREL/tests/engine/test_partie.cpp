@@ -159,6 +159,42 @@ TEST_F(PartieTest, BisRepetitaSansDirectionDemandeUneDirection) {
   EXPECT_EQ(partie.joueur(0).ligne, 1);
 }
 
+TEST_F(PartieTest, BisRepetitaQuiReviendraitSansFinPasseLeTour) {
+  // Repeating the same dice and move from where the chain already repeated would never end: with
+  // (0, 0) the pawn stays put; with (5, 0) it goes back and forth between two Bis repetita squares.
+  struct Cas {
+    int d1;
+    int repetitions;
+  };
+  for (const Cas& c : {Cas{0, 1}, Cas{5, 2}}) {
+    SCOPED_TRACE(c.d1);
+    ASSERT_TRUE(partie.nouvellePartie(definition({0, 1})));
+    partie.joueurModifiable(1).present = false;
+    partie.joueurModifiable(0).codeDirection = -1;
+    ASSERT_TRUE(partie.JoueurSuivant());
+    placer(5 - c.d1, 5, 6);  // he stands on a Bis repetita square
+    poserType(partie, 5, 5, 7);
+    dialogues = essai::DialoguesEssai{};
+    dialogues.directions = {3, 3};  // right, down
+    desSuivants(c.d1, 0);
+    ASSERT_TRUE(partie.lancer());  // no move to repeat yet: he chooses one
+    EXPECT_EQ(partie.joueur(0).colonne, 5);
+    for (int r = 0; r < c.repetitions; ++r) {
+      ASSERT_TRUE(partie.lancer());
+      EXPECT_TRUE(partie.dernierLancerRejoue());
+    }
+    EXPECT_EQ(dialogues.compter("direction"), 1);
+    EXPECT_TRUE(dialogues.informations.empty());
+    desSuivants(1, 1);
+    ASSERT_TRUE(partie.lancer());  // back where the chain repeated from: the turn passes
+    EXPECT_FALSE(partie.dernierLancerRejoue());
+    EXPECT_EQ(dialogues.compter("direction"), 2);
+    EXPECT_EQ(dialogues.informations, std::vector<std::string>{"C'est à Joueur 1 de jouer."});
+    EXPECT_EQ(partie.joueur(0).colonne, 6);
+    EXPECT_EQ(partie.joueur(0).ligne, 6);
+  }
+}
+
 TEST_F(PartieTest, ChuteEtCagnotte) {
   placer(0, 0, 80);
   dialogues.directions = {0};
@@ -286,6 +322,27 @@ TEST_F(PartieTest, ParisChoisisPuisPayesAuLancerSuivant) {
   EXPECT_TRUE(dialogues.proposes[1].evenements[10]);
   EXPECT_EQ(partie.pari(10, 0, 0).compte, 0);
   EXPECT_TRUE(partie.pari(10, 0, 0).actif);  // "nothing" keeps the bets running
+}
+
+TEST_F(PartieTest, ParisPayesUneSeuleFoisApresUneRelance) {
+  // A bet on "Somme" on himself; a replay from a Relance counts 5 and pays it; the next turn's
+  // throw counts 2 and pays those 2 alone.
+  ASSERT_TRUE(partie.JoueurSuivant());
+  placer(1, 0, 1);
+  partie.pariModifiable(10, 0, 0).actif = true;
+  poserType(partie, 3, 7, 80);    // Fortune des impairs
+  dialogues.directions = {2, 2};  // right, up
+  desSuivants(2, 3);
+  ASSERT_TRUE(partie.lancer());
+  ASSERT_TRUE(partie.dernierLancerRejoue());
+  EXPECT_EQ(partie.joueur(0).cellulesCumul[CelluleBilan[GainsParis]], montant(77477, 40));
+  EXPECT_EQ(partie.pari(10, 0, 0).compte, 0);
+  EXPECT_EQ(dialogues.compter("paris"), 0);
+  desSuivants(1, 1);
+  ASSERT_TRUE(partie.lancer());
+  EXPECT_FALSE(partie.dernierLancerRejoue());
+  EXPECT_EQ(partie.joueur(0).cellulesTour[CelluleBilan[GainsParis]], montant(30990, 96));
+  EXPECT_EQ(partie.joueur(0).cellulesCumul[CelluleBilan[GainsParis]], montant(108468, 36));
 }
 
 TEST_F(PartieTest, BilansDeFinDeLancerSelonLesOptions) {

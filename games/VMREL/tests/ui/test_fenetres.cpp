@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -157,6 +158,9 @@ class TestVmrel : public QObject {
   void chiffresDesScores();
   void ordonneeEtCourbeDuGraphe();
   void aideOuverteALaBonneAncre();
+  void definitionAvantLaPremierePartie();
+  void nomsAvecMarqueursDansLesTitres();
+  void menuDesParisEtSesTouches();
 
  private:
   std::unique_ptr<TfrmPlateau> ouvrir();
@@ -594,6 +598,85 @@ void TestVmrel::aideOuverteALaBonneAncre() {
   const QString texte = QString::fromUtf8(page.readAll());
   for (int c : {11, 12, 21, 22, 23, 24, 27, 28, 261, 262, 263, 264, 265})
     QVERIFY2(texte.contains(QStringLiteral("id=\"%1\"").arg(ancreAide(c))), qPrintable(ancreAide(c)));
+}
+
+void TestVmrel::definitionAvantLaPremierePartie() {
+  // Only "Nouvelle" chooses who plays: before any game the pawns are fixed and nothing can start.
+  auto f = ouvrir();
+  Pilote pilote;
+  int pionsActifs = -1;
+  bool okActif = true, aide = false;
+  QString prix;
+  pilote.actions[QStringLiteral("frmDefinitionJoueurs")] = [&](QWidget* w) {
+    auto* d = static_cast<TfrmDefinitionJoueurs*>(w);
+    pionsActifs = 0;
+    for (int j = 0; j < NB_JOUEURS; ++j) pionsActifs += d->pion(j)->isEnabled();
+    okActif = d->boutonOk()->isEnabled();
+    prix = d->textePrix();
+    for (QAction* a : d->actions()) aide = aide || a->text() == QStringLiteral("&Aide contexctuelle");
+    d->boutonOk()->click();
+    d->reject();
+  };
+  f->RubriqueDefinitionJoueursClick();
+  QCOMPARE(pionsActifs, 0);
+  QVERIFY(!okActif);
+  QCOMPARE(prix, QStringLiteral("-"));
+  QVERIFY(aide);
+  QCOMPARE(f->partie().etat(), EtatPartie::AucunePartie);
+  QVERIFY(!f->actionContinuer()->isEnabled());
+  QVERIFY(!f->timerJoCrt()->isActive());
+}
+
+void TestVmrel::nomsAvecMarqueursDansLesTitres() {
+  // A name is shown as typed, whatever it holds.
+  FicheJoueur j;
+  InitialiserJoueur(j, 0);
+  j.nom = "Zoé %1%2";
+  TfrmBilanSolde tour(PorteeSolde::Tour);
+  tour.remplir(j, 7);
+  QCOMPARE(tour.windowTitle(), QStringLiteral("Bilan du tour n°7 pour Zoé %1%2"));
+  TfrmBilanSolde global(PorteeSolde::Joueur);
+  global.remplir(j, 7);
+  QCOMPARE(global.windowTitle(), QStringLiteral("Bilan global de Zoé %1%2 au tour n°7"));
+
+  auto f = ouvrir();
+  nouvellePartie(*f);
+  Partie& partie = f->partie();
+  partie.joueurModifiable(1).nom = "a%1";
+  TfrmChoixParis d(partie, partie.ouvrirChoixParis());
+  d.show();
+  QCOMPARE(d.boutonJoueur(1)->toolTip(), QStringLiteral("a%1 (Alt+2)"));
+}
+
+void TestVmrel::menuDesParisEtSesTouches() {
+  auto f = ouvrir();
+  nouvellePartie(*f);
+  Partie& partie = f->partie();
+  partie.definirCourant(0);
+  TfrmChoixParis d(partie, partie.ouvrirChoixParis());
+  d.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&d));
+  d.activateWindow();
+  // Every item of the popup reads something, down to the submenus.
+  std::function<void(const QList<QAction*>&, int&)> parcourir = [&](const QList<QAction*>& actions, int& n) {
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      QVERIFY2(!a->text().isEmpty(), "élément de menu sans texte");
+      ++n;
+      if (a->menu()) parcourir(a->menu()->actions(), n);
+    }
+  };
+  int n = 0;
+  parcourir(d.actions(), n);
+  QCOMPARE(n, 2 + 4 + NB_EVENEMENTS + NB_JOUEURS + 1);
+  // The keys named in the hints still press their buttons.
+  QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(d.boutonEvenement(10)->isChecked());
+  QTest::keyClick(&d, Qt::Key_F10);
+  QVERIFY(d.boutonEvenement(0)->isChecked());
+  QTest::keyClick(&d, Qt::Key_2, Qt::AltModifier);
+  QVERIFY(d.boutonJoueur(1)->isChecked());
+  QCOMPARE(d.texteCout(), QStringLiteral("278918,64"));
 }
 
 QTEST_MAIN(TestVmrel)
