@@ -55,4 +55,34 @@ void FenetreProgression::repeindreMaintenant() {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+FenetreChargementListe::FenetreChargementListe(QWidget* parent) : FenetreProgression(parent) {
+  setWindowTitle(QStringLiteral("Chargement du dictionnaire"));
+  setWindowModality(Qt::NonModal);
+  setMinimumWidth(260);
+}
+
+void FenetreChargementListe::etape(const std::string& texte, int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum > minimum ? maximum : minimum + 1;
+  definirTexte(QString::fromStdString(texte));
+  definirPourcentage(0);
+}
+
+void FenetreChargementListe::avancer(int position) {
+  definirPourcentage(
+      static_cast<int>((static_cast<long long>(position) - minimum_) * 100 / (maximum_ - minimum_)));
+}
+
+void FenetreChargementListe::conclure(const Resultat& chargement) {
+  if (chargement) {
+    close();
+    return;
+  }
+  const bool visible = isVisible();
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  definirTexte(QString::fromStdString(chargement.erreur()));
+  if (visible) show();
+}
+
 }  // namespace commun

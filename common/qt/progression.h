@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+
+#include "core/progression.h"
+#include "core/resultat.h"
 
 class QLabel;
 class QProgressBar;
@@ -29,6 +33,21 @@ class FenetreProgression : public QWidget {
 
   QLabel* libelle_;
   QProgressBar* jauge_;
+};
+
+// The window "Chargement du dictionnaire" shown while a word list loads. Success closes it; a failure
+// leaves it on screen with its message for the whole run, with a title bar so that the player can move
+// it off the board, and the game goes on beside it.
+class FenetreChargementListe : public FenetreProgression, public Progression {
+  Q_OBJECT
+ public:
+  explicit FenetreChargementListe(QWidget* parent = nullptr);
+  void etape(const std::string& texte, int minimum, int maximum) override;
+  void avancer(int position) override;
+  void conclure(const Resultat& chargement);
+
+ private:
+  int minimum_ = 0, maximum_ = 100;
 };
 
 }  // namespace commun
