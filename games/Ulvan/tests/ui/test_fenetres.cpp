@@ -70,6 +70,11 @@ struct Banc {
     fenetre->action("RubriqueNouvelle")->trigger();
   }
   QWidget* zone() const { return fenetre->zonePlateau(); }
+  // Takes `lettre` from the hand and drops it on cell (r, c).
+  void poser(char lettre, int r, int c) {
+    clic(centreMain(lettre));
+    clic(centreCase(r, c));
+  }
   void clic(QPoint point, Qt::MouseButton bouton = Qt::LeftButton) {
     QTest::mouseMove(zone(), point);
     QTest::mouseClick(zone(), bouton, {}, point);
@@ -156,8 +161,7 @@ void TestUlvan::coupHumainALaSouris() {
   QCOMPARE(banc.fenetre->modeSaisie(), 1);
   QCOMPARE(banc.etat().joueur(0).compte('E'), 1);
   // Only the own vertex takes the first letter.
-  banc.clic(centreMain('E'));
-  banc.clic(centreCase(1, 0));
+  banc.poser('E', 1, 0);
   QCOMPARE(banc.fenetre->modeSaisie(), 2);
   banc.clic(centreCase(0, 0));
   QCOMPARE(banc.etat().grille.at(0, 0).lettre, 'E');
@@ -215,10 +219,8 @@ void TestUlvan::motEnEvidencePendantLaPause() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc("[Automate]\r\nPause=5\r\n");
   banc.nouvelle({{"Alice", false}, {"Bruno", false}});
-  banc.clic(centreMain('E'));
-  banc.clic(centreCase(0, 0));
-  banc.clic(centreMain('A'));
-  banc.clic(centreCase(14, 14));
+  banc.poser('E', 0, 0);
+  banc.poser('A', 14, 14);
   banc.clic(centreMain('T'));
   // While the line of "ET" is shown, its letters are white and the cell just played is silver.
   QImage image;
@@ -243,13 +245,11 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   banc.nouvelle({{"Alice", false}, {"Bruno", false}});
   auto& etat = const_cast<EtatPartie&>(banc.etat());
   // A position set by hand: Alice owns a full 'A' and an 'S' that may move.
-  banc.clic(centreMain('E'));
-  banc.clic(centreCase(0, 0));
+  banc.poser('E', 0, 0);
   // The second player may not open with the first one's letter.
   banc.clic(centreMain('E'));
   QCOMPARE(banc.fenetre->modeSaisie(), 1);
-  banc.clic(centreMain('A'));
-  banc.clic(centreCase(14, 14));
+  banc.poser('A', 14, 14);
   QCOMPARE(etat.tour, 1);
   auto& g = etat.grille;
   g.at(0, 0).poids = Grille::valeur('E');
@@ -303,8 +303,7 @@ void TestUlvan::enregistrerEtRouvrir() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc;
   banc.nouvelle({{"Alice", false}, {"Robot", true}});
-  banc.clic(centreMain('E'));
-  banc.clic(centreCase(0, 0));
+  banc.poser('E', 0, 0);
   const auto fichier = banc.dossier / "partie.zv²";
   int demandes = 0;
   banc.fenetre->definirChoixFichier([&](TfrmPlateau::Choix choix) {
@@ -340,8 +339,7 @@ void TestUlvan::ouvertureRateeGardeLaPartie() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc;
   banc.nouvelle({{"Alice", false}, {"Bruno", false}});
-  banc.clic(centreMain('E'));
-  banc.clic(centreCase(0, 0));
+  banc.poser('E', 0, 0);
   const std::string avant = ecrirePartie(banc.etat());
   const auto abime = banc.dossier.ecrire("abime.zv²", std::string(100, '\x07'));
   banc.fenetre->definirChoixFichier(
@@ -423,8 +421,7 @@ void TestUlvan::pauseParLeMenu() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc("[Automate]\r\nPause=5\r\nInterruption=N\r\n");
   banc.nouvelle({{"Alice", false}, {"Robot", true}});
-  banc.clic(centreMain('E'));
-  banc.clic(centreCase(0, 0));
+  banc.poser('E', 0, 0);
   QVERIFY(banc.fenetre->minuterie().isActive());
   QVERIFY(banc.fenetre->action("RubriqueInterrompre")->isEnabled());
   banc.fenetre->action("RubriqueInterrompre")->trigger();
@@ -440,10 +437,8 @@ void TestUlvan::fermetureDuranteLaPauseDuJournal() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc("[Automate]\r\nPause=5\r\n");
   banc.nouvelle({{"Alice", false}, {"Bruno", false}});
-  banc.clic(centreMain('E'));
-  banc.clic(centreCase(0, 0));
-  banc.clic(centreMain('A'));
-  banc.clic(centreCase(14, 14));
+  banc.poser('E', 0, 0);
+  banc.poser('A', 14, 14);
   banc.clic(centreMain('T'));
   // The main window is closed while a found word holds the log's pause: the pause ends at once and the
   // window closes once the move has unwound.
