@@ -30,30 +30,9 @@ int arrondiEntier(double v) { return std::isfinite(v) ? static_cast<int>(commun:
 double quotient(double a, double b) { return b != 0 ? a / b : 0.0; }
 
 std::string legendeDifficulte() {
-  static constexpr const char* TEXTES[] = {
-      " = évaluation indisponible (pas de solution ou version &lt; v1.5), ",
-      " = de ~79,5% à 100%, ",
-      " = de ~49% à ~79,5%, ",
-      " = de ~30,5% à ~49%, ",
-      " = de ~19% à ~30,5%, ",
-      " = de ~11,5% à ~19%, ",
-      " = de ~7% à ~11,5%, ",
-      " = de ~4% à ~7%, ",
-      " = de ~2% à ~4%, ",
-      " = de ~1% à ~2%, ",
-      " = de ~0,25% à 1%, ",
-      " = de 0% à ~0,25%.",
-  };
-  std::string r =
+  return legendeDifficulteHtml(
       "Evaluation du niveau de difficulté donnée à partir du pourcentage de solutions atteignant au moins la "
-      "moitié du score du top&nbsp;: ";
-  for (int note = -1; note <= 10; ++note) {
-    if (note == -1 || note == 0 || note == 3 || note == 7) r += "<BR>";
-    r += formater("<img src=\"%s\" width=55 height=13 alt=\"%s\">",
-                  {ImageDifficulte(note), libelleDifficulte(note)});
-    r += TEXTES[note + 1];
-  }
-  return r;
+      "moitié du score du top&nbsp;: ");
 }
 
 std::string ligneLegende(const char* intitule, const std::string& description) {

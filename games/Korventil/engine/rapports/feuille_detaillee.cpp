@@ -184,33 +184,6 @@ std::string ligneLegende(const std::string& intitule, const std::string& descrip
   return "<tr><td><I>" + intitule + "</I></td><td>" + description + "</td></tr>\r";
 }
 
-std::string legendeDifficulte() {
-  static constexpr const char* BANDES[] = {
-      " = évaluation indisponible (pas de solution ou version &lt; v1.5), ",
-      " = de ~79,5% à 100%, ",
-      " = de ~49% à ~79,5%, ",
-      " = de ~30,5% à ~49%, ",
-      " = de ~19% à ~30,5%, ",
-      " = de ~11,5% à ~19%, ",
-      " = de ~7% à ~11,5%, ",
-      " = de ~4% à ~7%, ",
-      " = de ~2% à ~4%, ",
-      " = de ~1% à ~2%, ",
-      " = de ~0,25% à 1%, ",
-      " = de 0% à ~0,25%.",
-  };
-  std::string r =
-      "Evaluation donnée à partir du pourcentage de solutions atteignant au moins la moitié du score du "
-      "top&nbsp;: ";
-  for (int note = -1; note <= 10; ++note) {
-    if (note == -1 || note == 0 || note == 3 || note == 7) r += "<BR>";
-    r += formater("<img src=\"%s\" width=55 height=13 alt=\"%s\">",
-                  {commun::echapperHtml(ImageDifficulte(note)), libelleDifficulte(note)});
-    r += BANDES[note + 1];
-  }
-  return r;
-}
-
 // The table of letter styles: how the sheet shows tiles laid, premium squares, new tiles and jokers.
 std::string legendeStyles(bool jetonsDoubles) {
   std::string r = std::string("<table ") + ATTRIBUTS_TABLE_HTML + "><tbody>\r";
@@ -320,7 +293,10 @@ std::string legendes(uint8_t mode, bool jetonsDoubles) {
       std::string("Temps de réflexion moyen (temps cumulé/nombre de tours). Les temps atteignant ou "
                   "dépassant la limite impartie sont en ") +
           ROUGE + ".");
-  r += ligneLegende("Niveau de difficulté", legendeDifficulte());
+  r += ligneLegende(
+      "Niveau de difficulté",
+      legendeDifficulteHtml("Evaluation donnée à partir du pourcentage de solutions atteignant au "
+                            "moins la moitié du score du top&nbsp;: "));
   r +=
       ligneLegende("Rech.sol.",
                    "Temps nécessaire qu'il a fallu pour calculer toutes les solutions (exprimé en secondes). "

@@ -128,6 +128,31 @@ std::string ImageDifficulte(int note) {
   return UrlFichier(commun::dossierProgramme() / "html" / (std::to_string(note) + ".bmp"));
 }
 
+std::string legendeDifficulteHtml(std::string_view introduction) {
+  static constexpr const char* BANDES[] = {
+      " = évaluation indisponible (pas de solution ou version &lt; v1.5), ",
+      " = de ~79,5% à 100%, ",
+      " = de ~49% à ~79,5%, ",
+      " = de ~30,5% à ~49%, ",
+      " = de ~19% à ~30,5%, ",
+      " = de ~11,5% à ~19%, ",
+      " = de ~7% à ~11,5%, ",
+      " = de ~4% à ~7%, ",
+      " = de ~2% à ~4%, ",
+      " = de ~1% à ~2%, ",
+      " = de ~0,25% à 1%, ",
+      " = de 0% à ~0,25%.",
+  };
+  std::string r(introduction);
+  for (int note = -1; note <= 10; ++note) {
+    if (note == -1 || note == 0 || note == 3 || note == 7) r += "<BR>";
+    r += commun::formater("<img src=\"%s\" width=55 height=13 alt=\"%s\">",
+                          {commun::echapperHtml(ImageDifficulte(note)), libelleDifficulte(note)});
+    r += BANDES[note + 1];
+  }
+  return r;
+}
+
 std::string libelleDifficulte(int note) {
   if (note < 0 || note > 10) return "N/A";
   return std::to_string(note) + "/10";

@@ -67,6 +67,8 @@ std::string texteRecordDifficulte(std::string_view texteNote);
 std::string ImageDifficulte(int note);
 // "N/A" for -1, else "n/10".
 std::string libelleDifficulte(int note);
+// The legend of the rating pictures in the pages: `introduction`, then each picture with its range.
+std::string legendeDifficulteHtml(std::string_view introduction);
 
 // Colour of a score ratio (1 = the top): black when `sansCouleur`, cyan for the top, else from red (0)
 // through yellow (0.5) to green. "#RRGGBB".
