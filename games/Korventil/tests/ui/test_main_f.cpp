@@ -24,6 +24,7 @@
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
 #include "tests/engine/flux_essai.h"
+#include "tests/ui/fenetre_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/feuille_f.h"
 #include "ui/joker_f.h"
@@ -36,31 +37,9 @@
 #include "ui/zone_plateau.h"
 
 using namespace korventil;
+using essai_fenetre::Modales;
 
 namespace {
-
-// Answers the modal windows that open while a step runs, as a player would.
-class Modales {
- public:
-  std::function<void(QWidget*)> repondre;
-  QStringList vues;
-  Modales() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w || w == derniere_) return;
-      derniere_ = w;
-      vues << w->metaObject()->className();
-      if (repondre) repondre(w);
-      derniere_ = nullptr;
-    });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
-  QWidget* derniere_ = nullptr;
-};
 
 // Every word of two and three letters: almost any rack can be played until the bag runs out.
 std::vector<std::string> motsCourts() {
@@ -71,41 +50,18 @@ std::vector<std::string> motsCourts() {
 }
 
 // A window over those words, in a temporary folder.
-struct Programme {
-  explicit Programme(const char* nom) : dossier(nom), dico(TDico::depuisMots(motsCourts())) {
-    // A mixed bag, so that racks hold varied letters.
-    {
-      commun::FichierIni ini(dossier / "Korventil.ini");
-      std::vector<int> ordre;
-      for (int i = 1; i <= Edition::francaise().nombreJetons; ++i) ordre.push_back(i);
-      commun::AleatoireDefaut graine(1234);
-      commun::melanger(ordre, graine);
-      for (size_t i = 0; i < ordre.size(); ++i) ini.ecrireEntier("Sac", std::to_string(i + 1), ordre[i]);
-      (void)ini.enregistrer();
-    }
-    fenetre = std::make_unique<TFormMain>(dico, dossier.chemin(), alea, horloge);
-    horloge.date = commun::DateHeure{2026, 3, 14, 10, 30, 0, 0};
-  }
-  QAction* action(const char* nom) const { return fenetre->findChild<QAction*>(QString::fromLatin1(nom)); }
+struct Programme : essai_fenetre::Fenetre {
+  explicit Programme(const char* nom)
+      : Fenetre(nom, TDico::depuisMots(motsCourts()), Edition::francaise(), 1234) {}
   void taper(QWidget* w, const QString& touches) {
     for (const QChar c : touches) QTest::keyClick(w, c.toLatin1());
   }
   // Selects the first two tiles of the rack with the keyboard.
   void choisirDeux() { taper(fenetre->tirage(), QStringLiteral("*12")); }
-
-  commun::test::DossierTemporaire dossier;
-  TDico dico;
-  commun::AleatoireDefaut alea{77};
-  commun::HorlogeFixe horloge;
-  std::unique_ptr<TFormMain> fenetre;
 };
 
 // Saves a window's picture in the folder KORVENTIL_CAPTURES names, to look at it.
-void capturer(QWidget* w, const char* nom) {
-  const QString dossier = qEnvironmentVariable("KORVENTIL_CAPTURES");
-  if (!dossier.isEmpty())
-    w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
-}
+void capturer(QWidget* w, const char* nom) { essai_fenetre::capturer(w, "KORVENTIL_CAPTURES", nom); }
 
 int pixelsDeJetons(const QImage& image) {
   int n = 0;

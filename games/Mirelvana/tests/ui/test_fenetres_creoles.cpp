@@ -21,6 +21,7 @@
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
+#include "tests/ui/fenetre_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/feuille_f.h"
 #include "ui/joker_f.h"
@@ -31,6 +32,7 @@
 #include "ui/zone_plateau.h"
 
 using namespace korventil;
+using essai_fenetre::Modales;
 
 namespace {
 
@@ -54,63 +56,13 @@ std::vector<std::string> motsCourts() {
   return mots;
 }
 
-// Answers the modal windows that open while a step runs, as a player would.
-class Modales {
- public:
-  std::function<void(QWidget*)> repondre;
-  QStringList vues;
-  Modales() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w || w == derniere_) return;
-      derniere_ = w;
-      vues << w->metaObject()->className();
-      if (repondre) repondre(w);
-      derniere_ = nullptr;
-    });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
-  QWidget* derniere_ = nullptr;
-};
-
 // A Mirelvana window over those words, in a temporary folder, with a mixed bag.
-struct Programme {
-  // `premiers`: tiles put at the head of the bag, drawn first when a game starts before any mixing.
-  explicit Programme(const char* nom, std::vector<int> premiers = {})
-      : dossier(nom), dico(TDico::depuisMots(motsCourts(), creole())) {
-    {
-      commun::FichierIni ini(dossier / "Mirelvana.ini");
-      std::vector<int> ordre;
-      for (int i = 1; i <= creole().nombreJetons; ++i)
-        if (std::find(premiers.begin(), premiers.end(), i) == premiers.end()) ordre.push_back(i);
-      commun::AleatoireDefaut graine(4321);
-      commun::melanger(ordre, graine);
-      ordre.insert(ordre.begin(), premiers.begin(), premiers.end());
-      for (size_t i = 0; i < ordre.size(); ++i) ini.ecrireEntier("Sac", std::to_string(i + 1), ordre[i]);
-      (void)ini.enregistrer();
-    }
-    fenetre = std::make_unique<TFormMain>(dico, dossier.chemin(), alea, horloge);
-    horloge.date = commun::DateHeure{2026, 3, 14, 10, 30, 0, 0};
-  }
-  QAction* action(const char* nom) const { return fenetre->findChild<QAction*>(QString::fromLatin1(nom)); }
-
-  commun::test::DossierTemporaire dossier;
-  TDico dico;
-  commun::AleatoireDefaut alea{77};
-  commun::HorlogeFixe horloge;
-  std::unique_ptr<TFormMain> fenetre;
+struct Programme : essai_fenetre::Fenetre {
+  explicit Programme(const char* nom, const std::vector<int>& premiers = {})
+      : Fenetre(nom, TDico::depuisMots(motsCourts(), creole()), creole(), 4321, premiers) {}
 };
 
-// Saves a window's picture in the folder MIRELVANA_CAPTURES names, to look at it.
-void capturer(QWidget* w, const char* nom) {
-  const QString dossier = qEnvironmentVariable("MIRELVANA_CAPTURES");
-  if (!dossier.isEmpty())
-    w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
-}
+void capturer(QWidget* w, const char* nom) { essai_fenetre::capturer(w, "MIRELVANA_CAPTURES", nom); }
 
 // Keys by the text they type, one character each, as a keyboard layout with these symbols sends them.
 void envoyerTexte(QWidget* w, const QString& texte) {

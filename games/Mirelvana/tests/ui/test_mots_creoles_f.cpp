@@ -14,6 +14,7 @@
 #include "engine/dico/dico.h"
 #include "engine/langue.h"
 #include "test/messages_interceptes.h"
+#include "tests/ui/fenetre_essai.h"
 #include "ui/listemots_f.h"
 #include "ui/rechdico_f.h"
 
@@ -27,11 +28,7 @@ TDico listeCreole() {
                            Edition::creole());
 }
 
-void capturer(QWidget* w, const char* nom) {
-  const QString dossier = qEnvironmentVariable("MIRELVANA_CAPTURES");
-  if (!dossier.isEmpty())
-    w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
-}
+void capturer(QWidget* w, const char* nom) { essai_fenetre::capturer(w, "MIRELVANA_CAPTURES", nom); }
 
 }  // namespace
 

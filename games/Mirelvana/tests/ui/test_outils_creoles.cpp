@@ -13,6 +13,7 @@
 #include "engine/outils/situation_jetons.h"
 #include "engine/partie/partie.h"
 #include "test/dossier_temporaire.h"
+#include "tests/ui/fenetre_essai.h"
 #include "ui/definition_f.h"
 #include "ui/prmsrcdef_f.h"
 #include "ui/saisietirage_f.h"
@@ -54,11 +55,7 @@ QColor couleurCaractere(QTextEdit* zone, int position) {
   return curseur.charFormat().foreground().color();
 }
 
-void capturer(QWidget* w, const char* nom) {
-  const QString dossier = qEnvironmentVariable("MIRELVANA_CAPTURES");
-  if (!dossier.isEmpty())
-    w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
-}
+void capturer(QWidget* w, const char* nom) { essai_fenetre::capturer(w, "MIRELVANA_CAPTURES", nom); }
 
 }  // namespace
 

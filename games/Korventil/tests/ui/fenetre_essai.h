@@ -1,0 +1,88 @@
+// What the window tests of both editions share: a player's answers to the modal windows, a main window
+// over a given word list in a temporary folder with a mixed bag, and pictures of windows to look at.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/aleatoire.h"
+#include "core/dateheure.h"
+#include "core/fichier_ini.h"
+#include "engine/dico/dico.h"
+#include "engine/edition.h"
+#include "test/dossier_temporaire.h"
+#include "ui/main_f.h"
+
+namespace korventil::essai_fenetre {
+
+// Answers the modal windows that open while a step runs, as a player would.
+class Modales {
+ public:
+  std::function<void(QWidget*)> repondre;
+  QStringList vues;
+  Modales() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w == derniere_) return;
+      derniere_ = w;
+      vues << w->metaObject()->className();
+      if (repondre) repondre(w);
+      derniere_ = nullptr;
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+  QWidget* derniere_ = nullptr;
+};
+
+// A main window of `edition` over `liste`, in a temporary folder, its settings holding a bag mixed from
+// `graine` so that racks hold varied letters. `premiers`: tiles put at the head of the bag, drawn first
+// when a game starts before any mixing.
+struct Fenetre {
+  Fenetre(const char* nom, TDico liste, const Edition& edition, uint32_t graine,
+          const std::vector<int>& premiers = {})
+      : dossier(nom), dico(std::move(liste)) {
+    {
+      commun::FichierIni ini(dossier / std::string(edition.fichierIni));
+      std::vector<int> ordre;
+      for (int i = 1; i <= edition.nombreJetons; ++i)
+        if (std::find(premiers.begin(), premiers.end(), i) == premiers.end()) ordre.push_back(i);
+      commun::AleatoireDefaut melange(graine);
+      commun::melanger(ordre, melange);
+      ordre.insert(ordre.begin(), premiers.begin(), premiers.end());
+      for (size_t i = 0; i < ordre.size(); ++i) ini.ecrireEntier("Sac", std::to_string(i + 1), ordre[i]);
+      (void)ini.enregistrer();
+    }
+    fenetre = std::make_unique<TFormMain>(dico, dossier.chemin(), alea, horloge);
+    horloge.date = commun::DateHeure{2026, 3, 14, 10, 30, 0, 0};
+  }
+  QAction* action(const char* nom) const { return fenetre->findChild<QAction*>(QString::fromLatin1(nom)); }
+
+  commun::test::DossierTemporaire dossier;
+  TDico dico;
+  commun::AleatoireDefaut alea{77};
+  commun::HorlogeFixe horloge;
+  std::unique_ptr<TFormMain> fenetre;
+};
+
+// Saves a window's picture as <nom>.png in the folder the environment variable `variable` names, when
+// it names one.
+inline void capturer(QWidget* w, const char* variable, const char* nom) {
+  const QString dossier = qEnvironmentVariable(variable);
+  if (!dossier.isEmpty())
+    w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
+}  // namespace korventil::essai_fenetre
