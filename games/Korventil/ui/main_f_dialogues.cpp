@@ -6,7 +6,7 @@
 
 #include "core/format.h"
 #include "engine/flux/ordres_solutions.h"
-#include "engine/partie/solution.h"
+#include "engine/partie/proposition.h"
 #include "qt/messages.h"
 #include "ui/feuille_f.h"
 #include "ui/joker_f.h"
@@ -122,32 +122,11 @@ ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const 
 
 bool TFormMain::validerProposition(int colonne, int ligne, uint8_t direction, const SelectionJetons& jetons,
                                    uint8_t dernier, TSolution& solution, int& score) {
-  partie_.DerniereLettreJoker = 1;
-  if (partie_.Tour == 1 && dernier < 2) {
-    message(
-        commun::formater("Vous devez placer au moins %d lettres sur le plateau de jeu au premier tour.", {2}),
-        "Placement impossible", IconeMessage::Avertissement, BoutonsMessage::Ok);
-    return false;
-  }
-  if (!partie_.VerifierPlacement(colonne, ligne, direction, jetons, 1, dernier) ||
-      !partie_.VerifierMots(colonne, ligne, direction, jetons, 1, dernier, 2)) {
+  if (!EvaluerProposition(partie_, colonne, ligne, direction, jetons, dernier, solution, score)) {
     message(partie_.Erreur, "Placement impossible", IconeMessage::Avertissement, BoutonsMessage::Ok);
     return false;
   }
-  std::string mot = partie_.DernierMot;
-  if (dernier == 1) {
-    const uint8_t autre = perpendiculaire(direction);
-    partie_.VerifierMots(colonne, ligne, autre, jetons, 1, dernier, 2);
-    const std::string b = partie_.DernierMot;
-    if (b.size() > mot.size() || (b.size() == mot.size() && !b.empty() && b < mot)) {
-      mot = b;
-      direction = autre;
-    }
-  }
-  solution = TSolution(mot, static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne), direction, jetons, 1,
-                       dernier, partie_.JokersPose, partie_.LettresJokers);
-  score = partie_.CalculerScore(colonne, ligne, direction, jetons, 1, dernier);
-  motPourDefinition(mot);
+  motPourDefinition(solution.Mot);
   if (!poseAutomatique_) {
     apercu(&solution);
     message(commun::formater("Votre proposition rapporte %d points.", {score}), "Proposition",

@@ -1,6 +1,7 @@
 // Placement checks (geometry, words, jokers), scoring and laying.
 #include <gtest/gtest.h>
 
+#include "engine/partie/proposition.h"
 #include "partie_essai.h"
 
 namespace korventil {
@@ -249,6 +250,25 @@ TEST(Jouer, UnApercuMarqueLesCasesPosees) {
   EXPECT_EQ(p.partie.Marques[5][8], 1);
   EXPECT_EQ(p.partie.Marques[5][7], 0);
   EXPECT_EQ(p.partie.DernierDecalage, 2);
+}
+
+TEST(Proposition, PremierTourDeuxJetonsEtMotDuJetonUnique) {
+  TSolution solution;
+  int score = -1;
+  {
+    PartieEssai p(Mots);
+    p.partie.Tour = 1;
+    const SelectionJetons s = p.selection("AS");
+    EXPECT_FALSE(EvaluerProposition(p.partie, 7, 7, H, s, 1, solution, score));
+    EXPECT_EQ(p.partie.Erreur, "Vous devez placer au moins 2 lettres sur le plateau de jeu au premier tour.");
+  }
+  // One tile after ARBRE: the word it makes along the row, scored as laid.
+  Arbre p;
+  const SelectionJetons s = p.selection("S");
+  ASSERT_TRUE(EvaluerProposition(p.partie, 8, 7, H, s, 1, solution, score));
+  EXPECT_EQ(solution.Mot, "ARBRES");
+  EXPECT_EQ(score, p.partie.CalculerScore(8, 7, H, s, 1, 1));
+  EXPECT_GT(score, 0);
 }
 
 }  // namespace
