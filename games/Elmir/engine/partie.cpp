@@ -2,7 +2,6 @@
 #include "engine/partie.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "core/ecriture_atomique.h"
 
@@ -343,16 +342,12 @@ commun::Resultat Partie::charger(std::string_view octets) {
 }
 
 commun::Resultat Partie::chargerFichier(const std::filesystem::path& chemin) {
-  // Only a regular file: a pipe would keep the window waiting for a writer that never comes.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(chemin, ec))
-    return commun::Resultat::Echec("Impossible d'ouvrir le fichier");
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return commun::Resultat::Echec("Impossible d'ouvrir le fichier");
+  // The shared reader opens only a regular file: a pipe would keep the window waiting for a writer.
+  auto lu = commun::lireFichier(chemin);
+  if (!lu) return commun::Resultat::Echec("Impossible d'ouvrir le fichier");
   // Only the record is read: a longer file loads its first bytes.
-  std::string octets(TAILLE_FICHIER, '\0');
-  f.read(octets.data(), static_cast<std::streamsize>(octets.size()));
-  octets.resize(static_cast<size_t>(f.gcount()));
+  std::string& octets = *lu;
+  if (octets.size() > TAILLE_FICHIER) octets.resize(TAILLE_FICHIER);
   return charger(octets);
 }
 
