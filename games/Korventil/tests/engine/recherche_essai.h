@@ -15,10 +15,33 @@
 
 namespace korventil::essai_recherche {
 
-struct Position {
-  explicit Position(const std::vector<std::string>& mots)
-      : dico(TDico::depuisMots(mots)), partie(Edition::francaise(), alea, &dico), recherche(dico) {
+// A game of `edition` over `liste` with its search, run with the quality settings given.
+struct Banc {
+  Banc(TDico liste, const Edition& edition)
+      : dico(std::move(liste)), partie(edition, alea, &dico), recherche(dico) {
     partie.TypeTirage = 1;
+  }
+  void rechercher(uint8_t typeQualite = 0, int pourcentage = 100) {
+    ContexteRecherche contexte(horloge);
+    contexte.qualite.DefinirTypeQualite(typeQualite);
+    contexte.qualite.DefinirPourcentageQualite(pourcentage);
+    contexte.journal = journal;
+    recherche.RechercherSolutions(partie, liste, retenues, contexte);
+  }
+  int nb() const { return partie.NbSolutions[partie.Tour]; }
+
+  commun::AleatoireScripte alea;
+  commun::HorlogeFixe horloge;
+  TDico dico;
+  TPartie partie;
+  TRecherchePose recherche;
+  TListeSolutions liste, retenues;
+  TJournal* journal = nullptr;
+};
+
+struct Position : Banc {
+  explicit Position(const std::vector<std::string>& mots)
+      : Banc(TDico::depuisMots(mots), Edition::francaise()) {
     partie.Tour = 1;
   }
 
@@ -46,22 +69,7 @@ struct Position {
     }
     partie.TexteTirage[partie.Tour] = texte;
   }
-  void rechercher(uint8_t typeQualite = 0, int pourcentage = 100) {
-    ContexteRecherche contexte(horloge);
-    contexte.qualite.DefinirTypeQualite(typeQualite);
-    contexte.qualite.DefinirPourcentageQualite(pourcentage);
-    contexte.journal = journal;
-    recherche.RechercherSolutions(partie, liste, retenues, contexte);
-  }
-  int nb() const { return partie.NbSolutions[partie.Tour]; }
 
-  commun::AleatoireScripte alea;
-  commun::HorlogeFixe horloge;
-  TDico dico;
-  TPartie partie;
-  TRecherchePose recherche;
-  TListeSolutions liste, retenues;
-  TJournal* journal = nullptr;
   std::array<bool, MAX_JETONS + 1> pris{};
 };
 

@@ -19,12 +19,11 @@
 #include "engine/recherche/recherche_pose.h"
 #include "reference_recherche.h"
 #include "test/dossier_temporaire.h"
+#include "tests/engine/recherche_essai.h"
 
 using namespace korventil;
 
 namespace {
-
-const commun::HorlogeFixe horloge;
 
 // Codes of a display text ("AnB" gives the codes of An and B).
 std::string codes(std::string_view affichage) { return AffichageVersCodes(affichage); }
@@ -68,32 +67,14 @@ std::string plateau(const std::vector<std::pair<int, std::string>>& rangees) {
   return texte;
 }
 
-struct PositionCreole {
+struct PositionCreole : essai_recherche::Banc {
   PositionCreole(const std::vector<std::string>& mots, const std::string& position, std::string_view tirage,
                  int tour)
-      : dico(TDico::depuisMots(enCodes(mots), Edition::creole())),
-        partie(Edition::creole(), alea, &dico),
-        recherche(dico) {
-    partie.TypeTirage = 1;
+      : Banc(TDico::depuisMots(enCodes(mots), Edition::creole()), Edition::creole()) {
     const commun::Resultat lu =
         partie.chargerTexte(position + " " + codes(tirage) + " " + std::to_string(tour));
     EXPECT_TRUE(lu) << lu.erreur();
   }
-  void rechercher(uint8_t typeQualite = 0, int pourcentage = 100) {
-    ContexteRecherche contexte(horloge);
-    contexte.qualite.DefinirTypeQualite(typeQualite);
-    contexte.qualite.DefinirPourcentageQualite(pourcentage);
-    contexte.journal = journal;
-    recherche.RechercherSolutions(partie, liste, retenues, contexte);
-  }
-  int nb() const { return partie.NbSolutions[partie.Tour]; }
-
-  commun::AleatoireScripte alea;
-  TDico dico;
-  TPartie partie;
-  TRecherchePose recherche;
-  TListeSolutions liste, retenues;
-  TJournal* journal = nullptr;
 };
 
 std::vector<std::string> lignes(const std::filesystem::path& chemin) {
