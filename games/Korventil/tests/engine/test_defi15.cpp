@@ -2,7 +2,6 @@
 // settings, and the page against its golden file, entries of an older list included.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "core/ecriture_atomique.h"
 #include "core/fichier_ini.h"
@@ -10,6 +9,7 @@
 #include "engine/dico/dico.h"
 #include "engine/outils/defi15.h"
 #include "engine/partie/partie.h"
+#include "golden_essai.h"
 #include "test/dossier_temporaire.h"
 
 namespace korventil {
@@ -178,10 +178,7 @@ TEST(Defi15, PageDesDefisReleves) {
 
   const auto golden =
       std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "outils" / FICHIER_DEFIS;
-  if (std::getenv("KORVENTIL_REENREGISTRER")) std::ofstream(golden, std::ios::binary) << page;
-  const auto attendu = commun::lireFichier(golden);
-  ASSERT_TRUE(attendu) << attendu.erreur();
-  EXPECT_EQ(page, *attendu);
+  essai_golden::comparer(page, golden);
 }
 
 // A damaged count reads no further than the section's keys; texts lose what would not read back the same

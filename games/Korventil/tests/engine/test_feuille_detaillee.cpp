@@ -2,15 +2,14 @@
 // coloured words read back from the sheet, bounds included.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
-#include "core/chemins.h"
 #include "core/ecriture_atomique.h"
 #include "core/texte.h"
 #include "engine/flux/feuille_match.h"
 #include "engine/rapports/feuille_detaillee.h"
 #include "engine/rapports/rapports.h"
 #include "flux_essai.h"
+#include "golden_essai.h"
 #include "test/dossier_temporaire.h"
 
 namespace korventil {
@@ -21,22 +20,10 @@ using essai_flux::Programme;
 const std::filesystem::path DOSSIER_GOLDEN =
     std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "outils";
 
-// The rating pictures' addresses made independent of the machine.
-std::string sansDossier(std::string page) {
-  const std::string dossier = UrlFichier(commun::dossierProgramme() / "html");
-  for (size_t p; (p = page.find(dossier)) != std::string::npos;) page.replace(p, dossier.size(), "html");
-  return page;
-}
+using essai_golden::sansDossier;
 
 void comparerAuGolden(const std::string& ecrit, const char* nom) {
-  const auto golden = DOSSIER_GOLDEN / nom;
-  if (std::getenv("KORVENTIL_REENREGISTRER")) {
-    std::filesystem::create_directories(DOSSIER_GOLDEN);
-    std::ofstream(golden, std::ios::binary) << ecrit;
-  }
-  const auto attendu = commun::lireFichier(golden);
-  ASSERT_TRUE(attendu) << attendu.erreur();
-  EXPECT_EQ(ecrit, *attendu);
+  essai_golden::comparer(ecrit, DOSSIER_GOLDEN / nom);
 }
 
 // A game of two turns: a two-tile proposal in 20 seconds, then a pass.

@@ -1,16 +1,14 @@
 // The filing of a finished game, the played-games list and both pages, and the new-record line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 
-#include "core/chemins.h"
 #include "core/ecriture_atomique.h"
 #include "core/fichier_ini.h"
 #include "core/texte.h"
 #include "engine/flux/ligne_record.h"
 #include "engine/flux/parties_jouees.h"
 #include "engine/rapports/rapports.h"
+#include "golden_essai.h"
 #include "partie_essai.h"
 #include "test/dossier_temporaire.h"
 
@@ -20,24 +18,10 @@ namespace {
 const std::filesystem::path DOSSIER_GOLDEN =
     std::filesystem::path(DOSSIER_SOURCES_TEST) / "tests" / "engine" / "flux";
 
-// The page with the program folder's picture addresses made independent of the machine.
-std::string sansDossier(std::string page) {
-  const std::string dossier = UrlFichier(commun::dossierProgramme() / "html");
-  for (size_t p; (p = page.find(dossier)) != std::string::npos;) page.replace(p, dossier.size(), "html");
-  return page;
-}
-
 void comparerAuGolden(const std::string& page, const char* nom) {
-  const std::string ecrit = sansDossier(commun::utf8VersLatin1(page));
+  const std::string ecrit = essai_golden::sansDossier(commun::utf8VersLatin1(page));
   EXPECT_EQ(ecrit.find('\n'), std::string::npos);
-  const auto golden = DOSSIER_GOLDEN / nom;
-  if (std::getenv("KORVENTIL_REENREGISTRER")) {
-    std::filesystem::create_directories(DOSSIER_GOLDEN);
-    std::ofstream(golden, std::ios::binary) << ecrit;
-  }
-  const auto attendu = commun::lireFichier(golden);
-  ASSERT_TRUE(attendu) << attendu.erreur();
-  EXPECT_EQ(ecrit, *attendu);
+  essai_golden::comparer(ecrit, DOSSIER_GOLDEN / nom);
 }
 
 // A finished game of 20 turns: 612 proposed, 830 top.

@@ -13,6 +13,7 @@
 #include "engine/rapports/journal.h"
 #include "engine/rapports/rapports.h"
 #include "engine/rapports/solutionshtml.h"
+#include "golden_essai.h"
 #include "recherche_essai.h"
 
 using namespace korventil;
@@ -172,11 +173,7 @@ TEST(SolutionsHtml, RangeesFusionneesEtRowspans) {
   EXPECT_NE(ecrit.find("Solutions tri\xE9"
                        "es"),
             std::string::npos);  // ISO-8859-1
-  if (std::getenv("KORVENTIL_REENREGISTRER")) {
-    std::filesystem::create_directories(dossier);
-    std::ofstream(golden, std::ios::binary) << ecrit;
-  }
-  EXPECT_EQ(ecrit, lire(golden));
+  essai_golden::comparer(ecrit, golden);
 }
 
 // The product name and the remark on jokers are the edition's.
