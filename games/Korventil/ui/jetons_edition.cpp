@@ -17,11 +17,7 @@ const std::array<std::pair<const char*, const char*>, 5> SYMBOLES = {
 
 }  // namespace
 
-bool aDigrammes(const Edition& edition) {
-  for (int code = CODE_JOKER + 1; code <= edition.nombreLettres; ++code)
-    if (edition.affichage[static_cast<size_t>(code)].size() == 2) return true;
-  return false;
-}
+bool aDigrammes(const Edition& edition) { return edition.jetonsDoubles; }
 
 bool estDigramme(const std::string& affichage) { return affichage.size() == 2; }
 
