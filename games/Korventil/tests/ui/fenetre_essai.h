@@ -4,6 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -20,7 +24,9 @@
 #include "engine/dico/dico.h"
 #include "engine/edition.h"
 #include "test/dossier_temporaire.h"
+#include "ui/feuille_f.h"
 #include "ui/main_f.h"
+#include "ui/tirage_f.h"
 
 namespace korventil::essai_fenetre {
 
@@ -69,6 +75,20 @@ struct Fenetre {
     horloge.date = commun::DateHeure{2026, 3, 14, 10, 30, 0, 0};
   }
   QAction* action(const char* nom) const { return fenetre->findChild<QAction*>(QString::fromLatin1(nom)); }
+  // The main window, the rack and the match sheet side by side, as the player sees them.
+  QImage vueEnsemble() const {
+    const QPixmap principale = fenetre->grab();
+    const QPixmap rack = fenetre->tirage()->grab();
+    const QPixmap feuille = fenetre->feuilleMatch()->grab();
+    QImage image(principale.width() + std::max(rack.width(), feuille.width()),
+                 std::max(principale.height(), rack.height() + feuille.height()), QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QPainter peintre(&image);
+    peintre.drawPixmap(0, 0, principale);
+    peintre.drawPixmap(principale.width(), 0, rack);
+    peintre.drawPixmap(principale.width(), rack.height(), feuille);
+    return image;
+  }
 
   commun::test::DossierTemporaire dossier;
   TDico dico;
@@ -83,6 +103,17 @@ inline void capturer(QWidget* w, const char* variable, const char* nom) {
   const QString dossier = qEnvironmentVariable(variable);
   if (!dossier.isEmpty())
     w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
+// Keys by the text they type, one character each, as a keyboard layout with these symbols sends them.
+inline void envoyerTexte(QWidget* w, const QString& texte) {
+  for (const QChar c : texte) {
+    QKeyEvent appui(
+        QEvent::KeyPress,
+        c.isLetter() ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown),
+        Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &appui);
+  }
 }
 
 }  // namespace korventil::essai_fenetre

@@ -268,18 +268,7 @@ class TestMainF : public QObject {
     QCOMPARE(p.fenetre->windowTitle().left(1), QStringLiteral("K"));
 
     // The three windows side by side, as the player sees them.
-    const QPixmap principale = p.fenetre->grab();
-    const QPixmap rack = p.fenetre->tirage()->grab();
-    const QPixmap feuille = p.fenetre->feuilleMatch()->grab();
-    QImage image(principale.width() + std::max(rack.width(), feuille.width()),
-                 std::max(principale.height(), rack.height() + feuille.height()), QImage::Format_RGB32);
-    image.fill(Qt::darkGray);
-    {
-      QPainter peintre(&image);
-      peintre.drawPixmap(0, 0, principale);
-      peintre.drawPixmap(principale.width(), 0, rack);
-      peintre.drawPixmap(principale.width(), rack.height(), feuille);
-    }
+    const QImage image = p.vueEnsemble();
     const QString sortie = qEnvironmentVariable("KORVENTIL_CAPTURE");
     if (!sortie.isEmpty()) image.save(sortie);
     // A board painted blank has no tile face at all.

@@ -32,6 +32,7 @@
 #include "ui/zone_plateau.h"
 
 using namespace korventil;
+using essai_fenetre::envoyerTexte;
 using essai_fenetre::Modales;
 
 namespace {
@@ -63,17 +64,6 @@ struct Programme : essai_fenetre::Fenetre {
 };
 
 void capturer(QWidget* w, const char* nom) { essai_fenetre::capturer(w, "MIRELVANA_CAPTURES", nom); }
-
-// Keys by the text they type, one character each, as a keyboard layout with these symbols sends them.
-void envoyerTexte(QWidget* w, const QString& texte) {
-  for (const QChar c : texte) {
-    QKeyEvent appui(
-        QEvent::KeyPress,
-        c.isLetter() ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown),
-        Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &appui);
-  }
-}
 
 std::array<uint8_t, 11> chevalet(std::initializer_list<uint8_t> jetons) {
   std::array<uint8_t, 11> r{};
@@ -295,18 +285,7 @@ class TestFenetresCreoles : public QObject {
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("- Mirelvana</H1>"));
 
-    const QPixmap principale = p.fenetre->grab();
-    const QPixmap rack = p.fenetre->tirage()->grab();
-    const QPixmap feuille = p.fenetre->feuilleMatch()->grab();
-    QImage image(principale.width() + std::max(rack.width(), feuille.width()),
-                 std::max(principale.height(), rack.height() + feuille.height()), QImage::Format_RGB32);
-    image.fill(Qt::darkGray);
-    {
-      QPainter peintre(&image);
-      peintre.drawPixmap(0, 0, principale);
-      peintre.drawPixmap(principale.width(), 0, rack);
-      peintre.drawPixmap(principale.width(), rack.height(), feuille);
-    }
+    const QImage image = p.vueEnsemble();
     const QString dossier = qEnvironmentVariable("MIRELVANA_CAPTURES");
     if (!dossier.isEmpty()) image.save(dossier + QStringLiteral("/partie.png"));
   }

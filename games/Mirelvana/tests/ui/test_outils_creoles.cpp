@@ -20,6 +20,7 @@
 #include "ui/situationjetons_f.h"
 
 using namespace korventil;
+using essai_fenetre::envoyerTexte;
 
 namespace {
 
@@ -37,17 +38,6 @@ struct PartieCreole {
   commun::AleatoireScripte alea;
   TPartie partie;
 };
-
-// Keys by the text they type, as a keyboard layout with these symbols sends them.
-void envoyerTexte(QWidget* w, const QString& texte) {
-  for (const QChar c : texte) {
-    QKeyEvent appui(
-        QEvent::KeyPress,
-        c.isLetter() ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown),
-        Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &appui);
-  }
-}
 
 QColor couleurCaractere(QTextEdit* zone, int position) {
   QTextCursor curseur(zone->document());
