@@ -63,6 +63,11 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
   table_ = lettres;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) debuts_[n + 1] = debuts_[n] + table_[n];
   const auto fichierListe = dossier / edition.fichierListe;
+  std::error_code ec;
+  if (!std::filesystem::exists(fichierListe, ec)) {
+    chargement_ = commun::Resultat::Echec(messageIntrouvable(fichierListe));
+    return;
+  }
   const bool liste = edition.formeListe == FormeListe::Plate
                          ? chargerListePlate(fichierListe, edition.texteChargementListe, progression)
                          : chargerListe(fichierListe, edition.texteChargementListe, progression);
@@ -123,10 +128,6 @@ void TDico::indexerPrefixes() {
 bool TDico::chargerListePlate(const std::filesystem::path& fichier, std::string_view texte,
                               commun::Progression* progression) {
   std::error_code ec;
-  if (!std::filesystem::exists(fichier, ec)) {
-    chargement_ = commun::Resultat::Echec(messageIntrouvable(fichier));
-    return false;
-  }
   const int64_t total = debuts_[LONGUEUR_MAXIMALE + 1];
   const auto taille = static_cast<int64_t>(std::filesystem::file_size(fichier, ec));
   if (ec) {
@@ -182,10 +183,6 @@ bool TDico::verifierOrdre(const std::filesystem::path& fichier) {
 bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view texte,
                          commun::Progression* progression) {
   std::error_code ec;
-  if (!std::filesystem::exists(fichier, ec)) {
-    chargement_ = commun::Resultat::Echec(messageIntrouvable(fichier));
-    return false;
-  }
   const int64_t total = debuts_[LONGUEUR_MAXIMALE + 1];
   const int64_t groupesComplets = (total + 4) / 5;
   // The short form leaves out the last letter (always 'E') when it would open a group of its own.
