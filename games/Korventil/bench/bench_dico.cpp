@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "bench/bench_commun.h"
 #include "engine/dico/dico.h"
 #include "engine/dico/fichier_index.h"
 #include "korventil_donnees.h"
@@ -19,48 +19,17 @@ const korventil::TDico& dico() {
   return d;
 }
 
-// A fixed mix of one million words: half taken from the list, half the same words with one letter changed
-// (mostly not words), every length 2..15 represented as the list holds them.
-std::vector<std::string> melangeMots() {
-  std::vector<std::string> mots;
-  mots.reserve(1000000);
-  uint32_t x = 12345;
-  auto suivant = [&x] { return x = x * 134775813u + 1u; };
-  const int total = dico().nombreMotsTotal();
-  while (mots.size() < 1000000) {
-    int rang = static_cast<int>((suivant() >> 8) % static_cast<uint32_t>(total));
-    int n = 2;
-    while (rang >= dico().NombreMots(n)) rang -= dico().NombreMots(n++);
-    std::string mot = dico().Mot(n, rang);
-    if (mots.size() % 2 == 1)
-      mot[(suivant() >> 8) % mot.size()] = static_cast<char>('A' + (suivant() >> 8) % 26);
-    mots.push_back(std::move(mot));
-  }
-  return mots;
-}
+// The mixed words change one letter for another of A..Z.
+char autreLettre(uint32_t tirage) { return static_cast<char>('A' + tirage % 26); }
 
 void Chargement(benchmark::State& etat) {
-  for (auto _ : etat) {
-    korventil::TDico d(korventil::Edition::francaise(), korventil::donnees::LETTRES_PAR_LONGUEUR,
-                       DOSSIER_LISTE);
-    if (!d.Charge()) etat.SkipWithError(d.chargement().erreur().c_str());
-    benchmark::DoNotOptimize(d.Lettres().data());
-  }
-  etat.counters["mots"] = dico().nombreMotsTotal();
+  korventil::bench::chargement(etat, korventil::Edition::francaise(),
+                               korventil::donnees::LETTRES_PAR_LONGUEUR, DOSSIER_LISTE, dico());
 }
 BENCHMARK(Chargement)->Unit(benchmark::kMillisecond);
 
 void EstValideMillion(benchmark::State& etat) {
-  if (!dico().Charge()) etat.SkipWithError(dico().chargement().erreur().c_str());
-  static const std::vector<std::string> mots = melangeMots();
-  int valides = 0;
-  for (auto _ : etat) {
-    valides = 0;
-    for (const auto& mot : mots) valides += dico().EstValide(mot);
-    benchmark::DoNotOptimize(valides);
-  }
-  etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(mots.size()));
-  etat.counters["valides"] = valides;
+  korventil::bench::estValideMillion(etat, dico(), autreLettre);
 }
 BENCHMARK(EstValideMillion)->Unit(benchmark::kMillisecond);
 

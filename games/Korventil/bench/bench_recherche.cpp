@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "bench/bench_commun.h"
 #include "engine/rapports/rapports.h"
 #include "engine/recherche/recherche_pose.h"
 #include "fixtures/positions_recherche.h"
@@ -54,17 +55,9 @@ void rechercher(benchmark::State& etat, std::string_view position, const char* t
     etat.SkipWithError(chargement.erreur().c_str());
     return;
   }
-  const commun::HorlogeSysteme horloge;
-  TListeSolutions liste, retenues;
-  int solutions = 0;
-  for (auto _ : etat) {
-    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
-    solutions = partie.NbSolutions[partie.Tour];
-    benchmark::DoNotOptimize(solutions);
-  }
-  etat.counters["solutions"] = solutions;
+  TListeSolutions liste;
+  const int solutions = bench::chronometrerRecherche(etat, recherche, partie, liste);
   const int distinctes = compterDistinctes(partie, liste);
-  etat.counters["listees"] = liste.nombre();
   etat.counters["distinctes"] = distinctes;
   // Milliseconds per thousand distinct placements: the inverse of the rate of millions of them (the
   // library prints an inverted rate with an "s" after it; the figure is in milliseconds).

@@ -2,83 +2,34 @@
 // bytes as the fixture's table asks) followed by the index. A refused pair leaves no word loaded and
 // says why; an accepted one holds only words of A..Z of their length, each found by the lookup, and
 // each anagram class names only words spelled with the letters of its key.
-#include <unistd.h>
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/dico/dico.h"
-#include "engine/dico/fichier_index.h"
 #include "engine/dico/index_anagrammes.h"
-#include "fuzz/fuzz_outils.h"
+#include "fuzz/dico_fuzz.h"
 #include "korventil_essai.h"
 
 using commun::fuzz::verifier;
 using namespace korventil;
-namespace fs = std::filesystem;
-
-namespace {
-
-const fs::path& dossier() {
-  static const fs::path d = [] {
-    const char* tmp = std::getenv("TMPDIR");
-    fs::path p = fs::path(tmp && *tmp ? tmp : "/tmp") / ("korventil_fuzz_dico." + std::to_string(getpid()));
-    fs::create_directories(p);
-    return p;
-  }();
-  return d;
-}
-
-void ecrire(const fs::path& chemin, std::string_view octets) {
-  std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
-  sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-}
-
-size_t tailleListe() {
-  int64_t total = 0;
-  for (int32_t n : essai::LETTRES_PAR_LONGUEUR) total += n;
-  return static_cast<size_t>((total + 4) / 5 * 3);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view tout(reinterpret_cast<const char*>(data), size);
-  const size_t n = std::min(tailleListe(), size);
-  const Edition& edition = Edition::francaise();
-  ecrire(dossier() / edition.fichierListe, tout.substr(0, n));
-  ecrire(dossier() / edition.fichierIndex, tout.substr(n));
-
-  const TDico dico(edition, essai::LETTRES_PAR_LONGUEUR, dossier());
+  const TDico dico = fuzz::chargerEntree(Edition::francaise(), essai::LETTRES_PAR_LONGUEUR,
+                                         "korventil_fuzz_dico", data, size);
   if (!dico.Charge()) {
-    verifier(!dico.chargement().erreur().empty(), "un refus donne sa raison");
-    verifier(dico.Lettres().empty() && dico.Recherche() == nullptr, "un refus ne garde aucun mot");
-    verifier(!dico.EstValide("AA"), "une liste refusée ne valide aucun mot");
+    fuzz::verifierRefus(dico, "AA");
     return 0;
   }
-  const TRecherche& index = *dico.Recherche();
-  for (int longueur = LONGUEUR_MINIMALE; longueur <= LONGUEUR_MAXIMALE; ++longueur) {
-    for (int i = 0; i < dico.NombreMots(longueur); ++i) {
-      const std::string mot = dico.Mot(longueur, i);
-      verifier(static_cast<int>(mot.size()) == longueur &&
-                   std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
-               "un mot a sa longueur et ses lettres A..Z");
-      verifier(dico.EstValide(mot), "chaque mot de la liste est valide");
-    }
-    // A class may leave words out, but the words it names are those of the list spelled with its letters.
-    for (int k = 0; k < index.nombreClasses(longueur); ++k) {
-      const std::string_view cle = index.cle(longueur, k);
-      verifier(index.indiceDe(cle) == k, "chaque clé se retrouve");
-      for (int32_t m : index.anagrammes(longueur, k).Mots()) {
-        verifier(m >= 0 && m < dico.NombreMots(longueur), "une classe ne nomme que des mots de la liste");
-        std::string lettres = dico.Mot(longueur, m);
+  fuzz::parcourir(
+      dico,
+      [](int longueur, int, const std::string& mot) {
+        verifier(static_cast<int>(mot.size()) == longueur &&
+                     std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
+                 "un mot a sa longueur et ses lettres A..Z");
+      },
+      [](std::string_view cle, std::string lettres) {
         std::sort(lettres.begin(), lettres.end());
         verifier(lettres == cle, "les mots d'une classe s'écrivent avec les lettres de sa clé");
-      }
-    }
-  }
+      });
   const TIndexAnagrammes table(dico);
   verifier(table.nombreClasses() >= 0, "la table des anagrammes se construit");
   return 0;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "../fixtures/positions_recherche.h"
+#include "bench/bench_commun.h"
 #include "core/aleatoire.h"
-#include "core/dateheure.h"
 #include "engine/dico/dico.h"
 #include "engine/edition.h"
 #include "engine/langue.h"
@@ -43,16 +43,8 @@ void rechercher(benchmark::State& etat, std::string_view position, std::string_v
     etat.SkipWithError(chargement.erreur().c_str());
     return;
   }
-  const commun::HorlogeSysteme horloge;
-  TListeSolutions liste, retenues;
-  int solutions = 0;
-  for (auto _ : etat) {
-    recherche.RechercherSolutions(partie, liste, retenues, ContexteRecherche(horloge));
-    solutions = partie.NbSolutions[partie.Tour];
-    benchmark::DoNotOptimize(solutions);
-  }
-  etat.counters["solutions"] = solutions;
-  etat.counters["listees"] = liste.nombre();
+  TListeSolutions liste;
+  bench::chronometrerRecherche(etat, recherche, partie, liste);
 }
 
 void construireRecherche(benchmark::State& etat) {
