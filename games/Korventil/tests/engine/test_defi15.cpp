@@ -2,7 +2,6 @@
 // settings, and the page against its golden file, entries of an older list included.
 #include <gtest/gtest.h>
 
-
 #include "core/ecriture_atomique.h"
 #include "core/fichier_ini.h"
 #include "core/texte.h"

@@ -2,7 +2,6 @@
 // coloured words read back from the sheet, bounds included.
 #include <gtest/gtest.h>
 
-
 #include "core/ecriture_atomique.h"
 #include "core/texte.h"
 #include "engine/flux/feuille_match.h"

@@ -1,7 +1,6 @@
 // The filing of a finished game, the played-games list and both pages, and the new-record line.
 #include <gtest/gtest.h>
 
-
 #include "core/ecriture_atomique.h"
 #include "core/fichier_ini.h"
 #include "core/texte.h"
