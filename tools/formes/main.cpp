@@ -18,7 +18,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage : formes --aff <fichier .aff> --dic <fichier .dic> --sortie <liste de formes>\n";
+    "Usage : formes --aff <fichier .aff> --dic <fichier .dic> --sortie <liste de formes>"
+    " [--abreviations <liste des abréviations>]\n";
 
 int echec(const std::string& message) {
   std::fprintf(stderr, "formes : %s\n", message.c_str());
@@ -37,12 +38,19 @@ int main(int argc, char** argv) {
   }
   for (const char* requise : {"aff", "dic", "sortie"})
     if (!options.count(requise)) return echec(std::string("l'option --") + requise + " manque.\n" + Usage);
-  if (options.size() != 3) return echec(std::string("option inconnue.\n") + Usage);
+  if (options.size() != 3 + options.count("abreviations"))
+    return echec(std::string("option inconnue.\n") + Usage);
 
   const auto aff = commun::lireFichier(options["aff"]);
   if (!aff) return echec(aff.erreur());
   const auto dic = commun::lireFichier(options["dic"], size_t{256} << 20);
   if (!dic) return echec(dic.erreur());
+  formes::Abreviations abreviations;
+  if (options.count("abreviations")) {
+    const auto liste = commun::lireFichier(options["abreviations"]);
+    if (!liste) return echec(liste.erreur());
+    abreviations = formes::lireAbreviations(*liste);
+  }
   formes::Affixes affixes;
   std::string erreur;
   if (!affixes.lire(*aff, erreur)) return echec(options["aff"] + " : " + erreur);
@@ -68,7 +76,7 @@ int main(int argc, char** argv) {
       interdites.insert(commun::encoderUtf8(entree.mot));
       continue;
     }
-    if (!formes::entreeRetenue(entree, affixes)) continue;
+    if (!formes::entreeRetenue(entree, affixes, abreviations)) continue;
     ++retenues;
     // A prefix that adds an apostrophe or a capital leaves nothing the lists keep.
     affixes.deplier(entree, garder,

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/texte.h"
+
 namespace formes {
 
 namespace {
@@ -29,8 +31,24 @@ bool categorieEcartee(std::string_view po) {
 
 }  // namespace
 
-bool entreeRetenue(const Entree& entree, const Affixes& affixes) {
+Abreviations lireAbreviations(std::string_view texte) {
+  Abreviations abreviations;
+  while (!texte.empty()) {
+    const size_t fin = texte.find('\n');
+    std::string_view ligne = texte.substr(0, fin);
+    texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+    ligne = ligne.substr(0, ligne.find('#'));
+    while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t' || ligne.back() == '\r'))
+      ligne.remove_suffix(1);
+    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t')) ligne.remove_prefix(1);
+    if (!ligne.empty()) abreviations.insert(commun::decoderUtf8(ligne));
+  }
+  return abreviations;
+}
+
+bool entreeRetenue(const Entree& entree, const Affixes& affixes, const Abreviations& abreviations) {
   if (std::any_of(entree.mot.begin(), entree.mot.end(), majuscule)) return false;
+  if (abreviations.count(entree.mot)) return false;
   if (affixes.porte(entree, affixes.gardeCasse()) || affixes.porte(entree, affixes.interdit())) return false;
   bool categorie = false, retenue = false;
   for (const std::string& champ : entree.morphologie) {

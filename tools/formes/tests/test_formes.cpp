@@ -159,3 +159,20 @@ TEST(Affixes, FichiersEndommages) {
     EXPECT_NE(erreur.find(attendu), std::string::npos) << texte << " : " << erreur;
   }
 }
+
+TEST(Entrees, AbreviationsEcarteesCommeEntrees) {
+  const Abreviations abreviations = lireAbreviations("# mois\r\njanv\r\n\n  tél  # téléphone\nfig");
+  EXPECT_EQ(abreviations, (Abreviations{U"janv", U"tél", U"fig"}));
+  const Affixes affixes = lire(fixture());
+  const std::pair<const char*, bool> cas[] = {
+      {"janv po:nom is:mas is:inv", false},
+      {"tél po:nom is:mas is:inv", false},
+      {"tel po:adj", true},  // same folded form, another entry: TEL stays
+      {"figue/S. po:nom is:fem", true},
+  };
+  for (auto [ligne, attendu] : cas) {
+    Entree e;
+    ASSERT_TRUE(affixes.lireEntree(ligne, e));
+    EXPECT_EQ(entreeRetenue(e, affixes, abreviations), attendu) << ligne;
+  }
+}

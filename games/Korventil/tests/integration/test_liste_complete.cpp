@@ -23,11 +23,11 @@ TEST(ListeComplete, ChargeeEtCoherente) {
   const TDico& dico = dicoComplet();
   ASSERT_TRUE(dico.Charge()) << dico.chargement().erreur();
   // The figures of the list built from the comprehensive French dictionary, corrections included.
-  constexpr int attendus[16] = {0,     0,     79,    536,   2224,  7086,  16541, 30444,
-                                46366, 58733, 63440, 59550, 48659, 35398, 22995, 13657};
+  constexpr int attendus[16] = {0,     0,     79,    524,   2211,  7084,  16537, 30441,
+                                46364, 58732, 63440, 59550, 48659, 35398, 22995, 13657};
   for (int n = 2; n <= 15; ++n) EXPECT_EQ(dico.NombreMots(n), attendus[n]) << n << " lettres";
-  EXPECT_EQ(dico.nombreMotsTotal(), 405708);
-  EXPECT_EQ(dico.Lettres().size(), 4118288u);
+  EXPECT_EQ(dico.nombreMotsTotal(), 405671);
+  EXPECT_EQ(dico.Lettres().size(), 4118120u);
 
   const auto& r = *dico.Recherche();
   for (int n = 2; n <= 15; ++n) {
@@ -61,11 +61,13 @@ TEST(ListeComplete, MotsFrancaisPlies) {
   for (const char* mot :
        {"MAISON",       "ABAISSE",   "ETE",      "ELEPHANT",    "NAIF",  "COEUR", "ANTICONFORMISTE",
         "MANGEASSIONS", "FINISSIEZ", "RETINSSE", "EU",          "VA",    "QAT",   "WOK",
-        "KOTO",         "JAZZ",      "OKAPI",    "KILOAMPERES", "SHOGI", "KAS"})
+        "KOTO",         "JAZZ",      "OKAPI",    "KILOAMPERES", "SHOGI", "KAS",   "TEL"})
     EXPECT_TRUE(dico.EstValide(mot)) << mot;
   // Non-words, proper nouns, unit symbols, locution pieces and the removed abbreviations.
   for (const char* faux :
-       {"ZZZQ", "MAISONX", "ABAISSELANGUE", "GRENOBLE", "KM", "KG", "AB", "AV", "VS", "PT", "QU"})
+       {"ZZZQ", "MAISONX", "ABAISSELANGUE", "GRENOBLE", "KM",  "KG",   "AB",    "AV",    "VS",
+        "PT",   "QU",      "JANV",          "FEVR",     "AVR", "JUIL", "OCT",   "NOV",   "DEC",
+        "ENV",  "DPI",     "DIV",           "HAB",      "FIG", "ETYM", "SUPPL", "ARCSIN"})
     EXPECT_FALSE(dico.EstValide(faux)) << faux;
 
   std::string deuxLettres;
