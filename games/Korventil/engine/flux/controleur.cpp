@@ -88,13 +88,22 @@ void TControleur::placer(uint8_t colonne, uint8_t ligne, int tag) {
     if (n == 1 && partie_.InverserUnJeton(colonne, ligne, sens)) sens = static_cast<uint8_t>(3 - sens);
     partie_.DerniereLettreJoker = CODE_JOKER;
 
+    // The proposal stands on the board while its score is shown (and any record it beats), then leaves it.
+    auto annoncer = [&](const std::string& texte, auto&& ensuite) {
+      const TSolution pose(partie_.DernierMot, colonne, ligne, sens, selection, premier, dernier,
+                           partie_.JokersPose, partie_.LettresJokers);
+      ctx_.dialogues.apercuPose(&pose);
+      message(texte, "Proposition", IconeMessage::Information);
+      ensuite();
+      ctx_.dialogues.apercuPose(nullptr);
+    };
     bool refus = false;
     if (!partie_.VerifierPlacement(colonne, ligne, sens, selection, premier, dernier)) {
       refus = true;
     } else if (test) {
       score = partie_.CalculerScore(colonne, ligne, sens, selection, premier, dernier);
-      message(commun::formater("Cette proposition rapporterait %d points (mot[s] non validé[s]).", {score}),
-              "Proposition", IconeMessage::Information);
+      annoncer(commun::formater("Cette proposition rapporterait %d points (mot[s] non validé[s]).", {score}),
+               [] {});
       return;
     } else if (!partie_.VerifierMots(colonne, ligne, sens, selection, premier, dernier, 1)) {
       refus = true;
@@ -107,12 +116,12 @@ void TControleur::placer(uint8_t colonne, uint8_t ligne, int tag) {
       motsVerifies = true;
       chronometrerReflexion(false);
       score = partie_.CalculerScore(colonne, ligne, sens, selection, premier, dernier);
-      message(commun::formater("Votre proposition rapporte %d points.", {score}), "Proposition",
-              IconeMessage::Information);
-      if (ctx_.records && !partie_.TirageSaisi[partie_.Tour])
-        ctx_.records->Verifier(partieRecord(), GroupePrp, PorteeTour, SensMax, MesureTailleMot, partie_.Tour,
-                               partie_.LongueurMax,
-                               "avec le mot " + partie_.edition().lisible(partie_.MotLePlusLong));
+      annoncer(commun::formater("Votre proposition rapporte %d points.", {score}), [&] {
+        if (ctx_.records && !partie_.TirageSaisi[partie_.Tour])
+          ctx_.records->Verifier(partieRecord(), GroupePrp, PorteeTour, SensMax, MesureTailleMot, partie_.Tour,
+                                 partie_.LongueurMax,
+                                 "avec le mot " + partie_.edition().lisible(partie_.MotLePlusLong));
+      });
     }
   }
   jouerTour(colonne, ligne, sens, score, motsVerifies);
@@ -279,7 +288,7 @@ void TControleur::passer() {
     }
     messageOption(23, true);
   } else {
-    statut_ = commun::formater(texteMessageOption(2, true), {"F12"});
+    statut_ = texteDemonstrationEnCours();
   }
   placer(0, 0, TagPasser);
 }

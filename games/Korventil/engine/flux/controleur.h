@@ -41,7 +41,7 @@ struct ContexteFlux {
   const commun::Horloge& horloge;  // local date for texts, monotonic tick for the thinking time
   commun::Aleatoire& alea;         // the demonstration's choice among the retained solutions
   DialoguesFlux& dialogues;
-  std::filesystem::path dossier;  // the program's folder: settings file and reports
+  std::filesystem::path dossier;  // where the program writes: settings file, reports, journal
   TRecords* records = nullptr;
   OutilsTour* outils = nullptr;
   TJournal* journal = nullptr;

@@ -272,6 +272,7 @@ void TControleur::basculerDemonstration() {
     if (!melangeEnCours_) chronometrerReflexion(true);
   } else {
     reflexionEnCours_ = false;
+    statut_ = texteDemonstrationEnCours();
   }
 }
 

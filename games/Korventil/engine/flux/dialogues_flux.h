@@ -42,6 +42,9 @@ class DialoguesFlux : public DialoguesPartie {
   // A new draw stands on the rack: it is shown (the rack window opened if hidden) before any question
   // about it.
   virtual void montrerTirage() {}
+  // The proposal stands on the board while its score is shown: `solution` laid as a preview, nullptr
+  // takes the preview off again.
+  virtual void apercuPose(const TSolution* /*solution*/) {}
 
   // The avertissement of the rules is a warning box with no owner window.
   void avertir(const std::string& texte, const std::string& titre) override {

@@ -4,7 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "core/chemins.h"
 #include "core/fichier_ini.h"
+#include "core/format.h"
 
 namespace korventil {
 
@@ -140,6 +142,8 @@ std::string texteMessageOption(int code, bool actif) {
   return actif ? m.second : m.first;
 }
 
+std::string texteDemonstrationEnCours() { return commun::formater(texteMessageOption(2, true), {"F12"}); }
+
 const char* nomDuree(int minutes) {
   static constexpr const char* NOMS[] = {"N/A", "Blitz (1')", "Semi-Rapide (2')", "Normal (3')"};
   return minutes >= 0 && minutes <= 3 ? NOMS[minutes] : NOMS[0];
@@ -152,5 +156,20 @@ const char* nomTypePartie(int type) {
 
 int multiplicateurRapport(uint8_t mode) { return mode == 1 ? 20 : 100; }
 const char* suffixeRapport(uint8_t mode) { return mode == 1 ? "/20" : "%"; }
+
+std::filesystem::path preparerDossierEcriture(
+    const Edition& edition, const std::filesystem::path& programme,
+    const std::function<bool(const std::filesystem::path&)>& inscriptible) {
+  if (inscriptible(programme)) return programme;
+  // The shared rule gives the user's folder once the program folder is not writable.
+  const std::filesystem::path dossier = commun::dossierUtilisateur(edition.programme);
+  std::error_code ec;
+  if (std::filesystem::equivalent(dossier, programme, ec)) return programme;
+  const std::filesystem::path fichier(std::string(edition.fichierIni));
+  // A copy that fails leaves the defaults: the game still starts, and writes its own file later.
+  if (!std::filesystem::exists(dossier / fichier, ec) && std::filesystem::is_regular_file(programme / fichier, ec))
+    std::filesystem::copy_file(programme / fichier, dossier / fichier, ec);
+  return dossier;
+}
 
 }  // namespace korventil

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/edition.h"
@@ -44,6 +46,13 @@ struct Reglages {
   bool operator==(const Reglages& autre) const;
 };
 
+// The folder the program writes in (settings, records, reports, search journal, saved games by default):
+// its own folder `programme` when `inscriptible` says so, else the user's folder. A settings file left in
+// the program folder is copied there the first time, so that the user's copy is the one read from then on.
+std::filesystem::path preparerDossierEcriture(
+    const Edition& edition, const std::filesystem::path& programme,
+    const std::function<bool(const std::filesystem::path&)>& inscriptible);
+
 // Every key in reading order; missing or non-numeric values take their default, and values that index
 // a table (type, minutes, quality, report mode) are brought back into range. The display language is
 // read, right after FR, only for an edition that keeps one.
@@ -57,6 +66,8 @@ void ecrireReglages(commun::FichierIni& ini, const Reglages& reglages,
 inline constexpr int NOMBRE_MESSAGES_OPTIONS = 34;
 // Empty for an unknown code. Code 2 on holds one "%s" for the demonstration shortcut.
 std::string texteMessageOption(int code, bool actif);
+// The status of a running demonstration, with the key that stops it.
+std::string texteDemonstrationEnCours();
 
 // Names by minutes 0..3 and by game type 0..2 ("N/A" outside).
 const char* nomDuree(int minutes);

@@ -179,8 +179,10 @@ class TPartie {
   TableJetons Sac{};
   TableChevalet Chevalet{};
   TableJetons JetonsRemplacants{};
-  uint8_t TypeTirage = 0;  // 1 standard, 2 joker game
-  uint8_t DureeTour = 0;   // minutes per turn
+  // A fresh game (one set up from its text form, say) holds a standard game of 3-minute turns, the values
+  // a saved game of the oldest format reads as, so that saving it writes a file the reader accepts.
+  uint8_t TypeTirage = 1;  // 1 standard, 2 joker game
+  uint8_t DureeTour = 3;   // minutes per turn (1 to 3)
   Grille Marques{};
   TableJokers JokersPose{};
   TableJokers LettresJokers{0, CODE_JOKER, CODE_JOKER};

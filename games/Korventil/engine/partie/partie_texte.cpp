@@ -104,9 +104,10 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
         int vides = 0;
         const auto [fin, erreur] = std::from_chars(rangee.data() + i, rangee.data() + rangee.size(), vides);
         if (erreur != std::errc() || vides < 1) return illisible(nom + " : nombre de cases vides incorrect");
+        // Checked before adding: a huge run must not wrap the column round to a square off the board.
+        if (vides > TaillePlateau - colonne) return illisible(nom + " : plus de 15 colonnes");
         colonne += vides;
         i = static_cast<size_t>(fin - rangee.data());
-        if (colonne > TaillePlateau) return illisible(nom + " : plus de 15 colonnes");
         continue;
       }
       if (colonne >= TaillePlateau) return illisible(nom + " : plus de 15 colonnes");

@@ -69,6 +69,17 @@ class DialoguesScriptes : public DialoguesFlux {
   // How many boxes had been shown each time a draw was put in view.
   std::vector<size_t> tiragesMontres;
   void montrerTirage() override { tiragesMontres.push_back(messages.size()); }
+  // Each preview put on (its square and direction) or taken off, with the boxes shown before it.
+  struct Apercu {
+    size_t messagesAvant;
+    bool pose;
+    uint8_t colonne, ligne, direction;
+  };
+  std::vector<Apercu> apercus;
+  void apercuPose(const TSolution* s) override {
+    apercus.push_back({messages.size(), s != nullptr, s ? s->Colonne : uint8_t{0}, s ? s->Ligne : uint8_t{0},
+                       s ? s->Direction : uint8_t{0}});
+  }
 
   bool aVu(const std::string& texte) const {
     for (const Message& m : messages)

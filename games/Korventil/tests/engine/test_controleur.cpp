@@ -135,6 +135,27 @@ TEST(Controleur, RefusLaissentLeTourOuvert) {
   EXPECT_EQ(p.partie.Tour, 1);
 }
 
+// A tested or placed proposal stands on the board while its score is shown, and only then.
+TEST(Controleur, PropositionApercueSurLePlateauPendantSonMessage) {
+  for (const int tag : {TagTesterHorizontal, TagPlacerHorizontal}) {
+    commun::test::DossierTemporaire dossier("flux");
+    Programme p(dossier);
+    p.controleur.nouvellePartie();
+    p.dialogues.messages.clear();
+    p.choisirDeux();
+    p.controleur.placer(7, 7, tag);
+    ASSERT_FALSE(p.dialogues.messages.empty()) << tag;
+    EXPECT_EQ(p.dialogues.messages[0].titre, "Proposition") << tag;
+    const auto& apercus = p.dialogues.apercus;
+    ASSERT_EQ(apercus.size(), 2u) << tag;
+    EXPECT_TRUE(apercus[0].pose && apercus[0].messagesAvant == 0) << tag;
+    EXPECT_EQ(apercus[0].colonne, 7);
+    EXPECT_EQ(apercus[0].ligne, 7);
+    EXPECT_EQ(apercus[0].direction, DIRECTION_HORIZONTALE);
+    EXPECT_TRUE(!apercus[1].pose && apercus[1].messagesAvant == 1) << tag;
+  }
+}
+
 TEST(Controleur, PropositionInvalideSanctionneeOuNon) {
   for (const bool sanctions : {false, true}) {
     commun::test::DossierTemporaire dossier("flux");
@@ -326,6 +347,7 @@ TEST(Controleur, DemonstrationJoueSeuleEtNeClassePasLaPartie) {
   commun::test::DossierTemporaire dossier("flux");
   Programme p(dossier);
   p.controleur.basculerDemonstration();
+  EXPECT_EQ(p.controleur.statut(), "Démonstration en cours... Appuyer sur F12 pour interrompre.");
   int pas = 0;
   while (p.controleur.demonstrationAttendue() && pas < 300) {
     p.controleur.pasDemonstration();

@@ -2,6 +2,7 @@
 // up, and the lines it refuses without touching the game.
 #include <gtest/gtest.h>
 
+#include "core/aleatoire.h"
 #include "partie_essai.h"
 
 using namespace korventil;
@@ -68,6 +69,12 @@ TEST(PartieTexte, LignesRefuseesSansToucherLaPartie) {
            avecLigneH("15", "KKW 1"),                // one K in the bag
            std::string(VIDE) + " ESA 0",             // turn out of range
            std::string(VIDE) + " ESA 1x",            // turn not a number
+           // Runs so long that adding them to the column would overflow.
+           "A2147483647B////////////// - 1",
+           "A2147483647////////////// - 1",
+           "2147483647A////////////// - 1",
+           "7A2147483640A////////////// - 1",
+           "99999999999999999999////////////// - 1",
        }) {
     PartieEssai p;
     ASSERT_TRUE(p.partie.chargerTexte(valable));
@@ -114,4 +121,19 @@ TEST(PartieTexte, LignesAbimeesLuesOuRefusees) {
       EXPECT_EQ(p.partie.texte(), avant) << ligne;
     }
   }
+}
+
+// A game set up from its text form alone, with nothing else set, saves a file that reads back.
+TEST(PartieTexte, PartieNeuveEnregistreUnFichierLisible) {
+  commun::AleatoireDefaut alea(3);
+  TPartie partie(Edition::francaise(), alea);
+  ASSERT_TRUE(partie.chargerTexte(avecLigneH("3ARBrE7", "E?Z 4")));
+  const EtatFenetres fenetres;
+  const std::string octets = partie.versOctets(fenetres);
+  TPartie relue(Edition::francaise(), alea);
+  EtatFenetres lues;
+  const commun::Resultat lu = relue.depuisOctets(octets, lues);
+  ASSERT_TRUE(lu) << lu.erreur();
+  EXPECT_EQ(relue.texte(), partie.texte());
+  EXPECT_EQ(relue.versOctets(lues), octets);
 }

@@ -129,6 +129,33 @@ TEST(FinDePartie, CasParticuliers) {
   }
 }
 
+// The list reads each entry's keys exactly as the settings file reads any key of [Parties]: the same
+// section lines, line ends, comments, and the first section of the name only.
+TEST(FinDePartie, ListeLueCommeLeFichierDeParametres) {
+  struct Cas {
+    const char* octets;
+    const char* n1;
+    int s1;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"[Parties]\r\nNP=1\r\nN1=a\r\nS1=900\r\n", "a", 900},
+           {"[Parties]\r\nNP=1\r\n[X\r\nN1=x\r\n", "x", 0},      // not a section line
+           {"[Parties]\r\nNP=1\r\nS1=900\r\r\n", "", 0},          // a CR left in the value
+           {"[Parties]\r\nNP=1\r\nN1=a\r\n[Parties]\r\nS1=5\r\n", "a", 0},  // second section unread
+           {"[Parties]\r\nNP=1\r\n;N1=c\r\n#S1=4\r\n n1 = b \r\nN1=d\r\n", "b", 0},
+           {"[Autre]\r\nN1=z\r\n[parties]\r\nNP=1\r\nS1=+7\r\n[Autre]\r\nN1=y\r\n", "", 7},
+       }) {
+    commun::FichierIni ini;
+    ini.depuisOctets(c.octets);
+    const std::vector<EntreePartie> liste = lireParties(ini);
+    ASSERT_EQ(liste.size(), 1u) << c.octets;
+    EXPECT_EQ(liste[0].N, c.n1) << c.octets;
+    EXPECT_EQ(liste[0].S, c.s1) << c.octets;
+    EXPECT_EQ(liste[0].N, ini.lireChaine(SECTION_PARTIES, "N1")) << c.octets;
+    EXPECT_EQ(liste[0].S, ini.lireEntier(SECTION_PARTIES, "S1", 0)) << c.octets;
+  }
+}
+
 TEST(PagesHtml, PartiesJouees) {
   std::vector<EntreePartie> liste(4);
   liste[0] = {"", "ES", "01/05/2026 18:02:03", 20, 612, 700, 830, 1800, 60, 2000, 14, 60000, 500, true, 1};

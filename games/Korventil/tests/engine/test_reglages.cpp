@@ -1,9 +1,11 @@
 // The program's options in "Korventil.ini": defaults, round trip, and hand-edited values brought back.
 #include <gtest/gtest.h>
 
+#include "core/chemins.h"
 #include "core/fichier_ini.h"
 #include "core/texte.h"
 #include "engine/flux/reglages.h"
+#include "test/dossier_temporaire.h"
 
 namespace korventil {
 namespace {
@@ -86,6 +88,42 @@ TEST(Reglages, TextesDeStatutEtTables) {
   EXPECT_STREQ(nomTypePartie(2), "Joker");
   EXPECT_EQ(multiplicateurRapport(1), 20);
   EXPECT_STREQ(suffixeRapport(0), "%");
+}
+
+// The folder written in: the program's own when writable; else the user's, which takes over the
+// settings left beside the program once and is the one read from then on.
+TEST(Reglages, DossierEcritureSelonLesDroitsDuDossierProgramme) {
+  commun::test::DossierTemporaire racine("kv_dossiers");
+  const std::filesystem::path programme = racine / "programme", utilisateur = racine / "utilisateur";
+  std::filesystem::create_directories(programme);
+  commun::definirDossierUtilisateur(utilisateur);
+  struct Retablir {
+    ~Retablir() { commun::definirDossierUtilisateur({}); }
+  } retablir;
+  {
+    commun::FichierIni ini(programme / "Korventil.ini");
+    ini.ecrireEntier("Compteur", "ProchainNumero", 12);
+    ASSERT_TRUE(ini.enregistrer());
+  }
+  const auto inscriptible = [](const std::filesystem::path&) { return true; };
+  const auto protege = [](const std::filesystem::path&) { return false; };
+
+  EXPECT_EQ(preparerDossierEcriture(Edition::francaise(), programme, inscriptible), programme);
+  EXPECT_FALSE(std::filesystem::exists(utilisateur / "Korventil.ini"));
+
+  EXPECT_EQ(preparerDossierEcriture(Edition::francaise(), programme, protege), utilisateur);
+  EXPECT_EQ(commun::FichierIni(utilisateur / "Korventil.ini").lireEntier("Compteur", "ProchainNumero", 0), 12);
+  // What the player changed there is kept on the next start.
+  {
+    commun::FichierIni ini(utilisateur / "Korventil.ini");
+    ini.ecrireEntier("Compteur", "ProchainNumero", 13);
+    ASSERT_TRUE(ini.enregistrer());
+  }
+  EXPECT_EQ(preparerDossierEcriture(Edition::francaise(), programme, protege), utilisateur);
+  EXPECT_EQ(commun::FichierIni(utilisateur / "Korventil.ini").lireEntier("Compteur", "ProchainNumero", 0), 13);
+  // The Creole edition keeps its own file name.
+  EXPECT_EQ(preparerDossierEcriture(Edition::creole(), programme, protege), utilisateur);
+  EXPECT_FALSE(std::filesystem::exists(utilisateur / std::string(Edition::creole().fichierIni)));
 }
 
 }  // namespace
