@@ -195,7 +195,7 @@ void Partie::TourDeJeu() {
       annoncer(t().cautionObligatoire, t().cautionObligatoire.texte);
       if (Debite(j, CAUTION, 0)) {
         J.cautionsPayees += CAUTION;
-        if (e_.options.creditPG & 1) e_.plateau.AjouteCagnotte(CAUTION);
+        if (e_.options.creditPG & 1) alimenterCagnotte(CAUTION);
       } else {
         Faillite(j);
         bouge = false;
@@ -294,7 +294,7 @@ void Partie::ArriveeCase() {
         const int32_t pot = e_.plateau.PrendCagnotte();
         if (pot > 0) {
           annoncer(t().pargueGratuit, remplir(t().pargueGratuit.texte, {pot}));
-          Credite(j, pot);
+          Credite(j, pot, PAIEMENT_CAGNOTTE);
           J.cagnotteRecue += pot;
         } else {
           annoncer(t().pargueVide, t().pargueVide.texte);
@@ -338,7 +338,7 @@ void Partie::ArriveeCase() {
         J.loyersPayes += loyer;
         joueur(proprio).loyersRecus += loyer;
         if (Debite(j, loyer, proprio + 1))
-          Credite(proprio, loyer - J.produitLiquidation);
+          Credite(proprio, loyer - J.produitLiquidation, j);
         else
           Faillite(j);
       }
@@ -350,7 +350,7 @@ void Partie::ArriveeCase() {
       if (!Debite(j, montant, 0))
         Faillite(j);
       else if (e_.options.creditPG & 4)
-        e_.plateau.AjouteCagnotte(montant);
+        alimenterCagnotte(montant);
       break;
     }
     case Genre::Carte:
@@ -398,7 +398,7 @@ void Partie::PayeCaution() {
     J.cautionsPayees += CAUTION;
     J.enPrison = false;
     J.toursEnPrison = J.doubles = 0;
-    if (e_.options.creditPG & 1) e_.plateau.AjouteCagnotte(CAUTION);
+    if (e_.options.creditPG & 1) alimenterCagnotte(CAUTION);
   }
 }
 
