@@ -92,7 +92,8 @@ QAction* TfrmPlateau::ajouter(QMenu* menu, const QString& nom, const QString& te
 }
 
 void TfrmPlateau::creerMenus() {
-  auto* partie = menuBar()->addMenu(QStringLiteral("&Partie"));
+  // Alt+P belongs to "Passer son tour": the menu opens on its R.
+  auto* partie = menuBar()->addMenu(QStringLiteral("Pa&rtie"));
   connect(partie, &QMenu::aboutToShow, this, &TfrmPlateau::menuOuvert);
   ajouter(partie, "RubriqueNouvelle", "&Nouvelle", Qt::Key_F4, &TfrmPlateau::nouvelle);
   ajouter(partie, "RubriqueOuvrir", "&Ouvrir", Qt::Key_F3, &TfrmPlateau::ouvrir);

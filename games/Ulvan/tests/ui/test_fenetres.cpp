@@ -1,10 +1,15 @@
 // Ulvan's windows driven by clicks and menus on the offscreen platform.
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -19,6 +24,7 @@
 #include "engine/fichiers/sauvegarde.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
+#include "test/raccourcis_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/dessin.h"
 #include "ui/dico_f.h"
@@ -103,6 +109,9 @@ class TestUlvan : public QObject {
   void dialogueJoueurs();
   void parametresAllerRetour();
   void pauseParLeMenu();
+  void conflitsDeTouchesReperes();
+  void aucunConflitDeTouches();
+  void passerSonTourAuClavier();
   void fermetureDuranteLaPauseDuJournal();
   void listeAbsente();
   void captures();
@@ -431,6 +440,73 @@ void TestUlvan::pauseParLeMenu() {
   banc.fenetre->action("RubriqueContinuer")->trigger();
   QTRY_COMPARE(banc.etat().joueurCourant, 0);
   QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan²"));
+}
+
+void TestUlvan::conflitsDeTouchesReperes() {
+  // A small window with the clashes the check must find: a menu title's Alt+letter taken by a
+  // command, and one key on two commands; a button sharing the title's letter is one more.
+  QMainWindow fenetre;
+  auto* menu = fenetre.menuBar()->addMenu(QStringLiteral("&Partie"));
+  menu->addAction(QStringLiteral("&Passer"))->setShortcut(Qt::ALT | Qt::Key_P);
+  menu->addAction(QStringLiteral("&Un"))->setShortcut(Qt::Key_F2);
+  menu->addAction(QStringLiteral("&Deux"))->setShortcut(Qt::Key_F2);
+  menu->addAction(QStringLiteral("&Trois"))->setShortcut(Qt::ALT | Qt::Key_T);  // menu-only letter: fine
+  auto* centre = new QWidget(&fenetre);
+  fenetre.setCentralWidget(centre);
+  new QPushButton(QStringLiteral("&Vu"), centre);
+  new QPushButton(QStringLiteral("&Voir"), centre);  // two buttons share a letter: Qt cycles, fine
+  new QPushButton(QStringLiteral("&Prendre"), centre);
+  // A dialog of its own answers only in its own window.
+  auto* dialogue = new QDialog(&fenetre);
+  new QPushButton(QStringLiteral("&Options"), dialogue);
+  auto* autre = new QAction(dialogue);
+  autre->setShortcut(Qt::Key_F2);
+  dialogue->addAction(autre);
+  const QStringList conflits = commun::test::conflitsRaccourcis(fenetre);
+  QCOMPARE(conflits.size(), 4);
+  QCOMPARE(conflits.filter("Alt+P").size(), 3);  // menu/action, menu/button, action/button
+  QCOMPARE(conflits.filter("F2").size(), 1);
+  QVERIFY(conflits.filter("F2").first().contains("&Un"));
+  QVERIFY(conflits.filter("F2").first().contains("&Deux"));
+  QVERIFY(commun::test::conflitsRaccourcis(*dialogue).isEmpty());
+}
+
+void TestUlvan::aucunConflitDeTouches() {
+  Banc banc;
+  TfrmAPropos boite(banc.alea, banc.fenetre.get());
+  banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
+  // The windows with a menu, shortcuts or mnemonics (scores and records have none).
+  const std::vector<QWidget*> fenetres = {banc.fenetre.get(), banc.fenetre->messages(),
+                                          banc.fenetre->nomJoueurs(), banc.fenetre->parametres(), &boite};
+  for (auto* f : fenetres) {
+    QVERIFY2(!commun::test::raccourcisFenetre(*f).empty(), f->metaObject()->className());
+    QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
+  }
+  // Every title of the menu bar keeps a letter of its own.
+  int titres = 0;
+  for (const auto& r : commun::test::raccourcisFenetre(*banc.fenetre))
+    titres += r.sorte == commun::test::SorteRaccourci::Menu;
+  QCOMPARE(titres, 3);
+}
+
+void TestUlvan::passerSonTourAuClavier() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.poser('E', 0, 0);
+  banc.poser('A', 14, 14);
+  QCOMPARE(banc.etat().tour, 1);
+  QCOMPARE(banc.etat().joueurCourant, 0);
+  banc.fenetre->activateWindow();
+  QTest::keyClick(banc.fenetre.get(), Qt::Key_P, Qt::AltModifier);
+  QCOMPARE(banc.etat().joueurCourant, 1);
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  // The game menu still opens from the keyboard, on its own letter.
+  QTest::keyClick(banc.fenetre.get(), Qt::Key_R, Qt::AltModifier);
+  auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(ouvert);
+  QVERIFY(ouvert->actions().contains(banc.fenetre->action("RubriquePasserSonTour")));
+  ouvert->close();
 }
 
 void TestUlvan::fermetureDuranteLaPauseDuJournal() {
