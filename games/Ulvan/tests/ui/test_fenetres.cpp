@@ -109,6 +109,7 @@ class TestUlvan : public QObject {
   void dialogueJoueurs();
   void parametresAllerRetour();
   void pauseParLeMenu();
+  void grandsNombresDesScores();
   void conflitsDeTouchesReperes();
   void aucunConflitDeTouches();
   void passerSonTourAuClavier();
@@ -440,6 +441,45 @@ void TestUlvan::pauseParLeMenu() {
   banc.fenetre->action("RubriqueContinuer")->trigger();
   QTRY_COMPARE(banc.etat().joueurCourant, 0);
   QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan²"));
+}
+
+void TestUlvan::grandsNombresDesScores() {
+  // A game at the far end of what play reaches: every cell owned by one player with a big count, a
+  // four-digit score and more than a hundred minutes of thought; the other player at 65 points.
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  EtatPartie etat = banc.etat();
+  etat.tour = 40;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = 0; c < TAILLE; ++c)
+      if (Grille::surPlateau(r, c)) etat.grille.at(r, c) = CaseGrille{0, 0, 'E', 59, 1};
+  etat.grille.casesLibres = 0;
+  etat.joueur(0).points = 9876;
+  etat.joueur(0).temps = 6000.0 * 1.66;
+  etat.joueur(1).points = 65;
+  const auto chemin = banc.dossier / "pleine.zv²";
+  banc.dossier.ecrire("pleine.zv²", ecrirePartie(etat));
+  QVERIFY(banc.fenetre->ouvrirPartie(QString::fromStdString(chemin.string()), false));
+  auto* scores = banc.fenetre->scores();
+  QCOMPARE(scores->texteCellule(1, 1), QString("9876"));
+  QCOMPARE(scores->texteCellule(1, 2), QString("169"));
+  QCOMPARE(scores->texteCellule(1, 3), QString("9971"));
+  QCOMPARE(scores->texteCellule(1, 4), QString("166:00"));
+  // Each number fits in its cell with a pixel to spare on either side, so neighbours never touch.
+  const QFontMetrics mesures(scores->font());
+  int largeur = 1;
+  for (int col = 0; col < 5; ++col) {
+    for (int ligne = 0; ligne < scores->nombreLignes(); ++ligne)
+      if (col > 0)
+        QVERIFY2(
+            mesures.horizontalAdvance(scores->texteCellule(ligne, col)) + 2 <= scores->largeurColonne(col),
+            qPrintable(scores->texteCellule(ligne, col)));
+    largeur += scores->largeurColonne(col) + 1;
+  }
+  QCOMPARE(scores->width(), largeur);
+  if (const QString dossier = qEnvironmentVariable("ULVAN_CAPTURES"); !dossier.isEmpty())
+    scores->grab().save(dossier + "/scores_grands_nombres.png");
 }
 
 void TestUlvan::conflitsDeTouchesReperes() {
