@@ -199,7 +199,7 @@ void jouerAutomate(Partie& partie, commun::Aleatoire& alea, commun::Progression*
   partie.demarrerChrono();
   const auto& etat = partie.etat();
   Recherche recherche(partie, alea, progression);
-  partie.grille().simulation = true;
+  partie.etatModifiable().grille.simulation = true;
   if (etat.tour == 0) {
     recherche.premierTour();
   } else {
