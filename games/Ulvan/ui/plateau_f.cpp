@@ -357,8 +357,7 @@ void TfrmPlateau::basculerEnregistrerMessages() {
 }
 
 void TfrmPlateau::montrerRecords() {
-  QString raison;
-  if (!recordsF_->lireRecords(&raison)) commun::signalerErreur(this, raison);
+  if (auto r = recordsF_->lireRecords(); !r) commun::signalerErreur(this, q(r.erreur()));
   recordsF_->exec();
 }
 

@@ -602,7 +602,7 @@ void TestUlvan::captures() {
   banc.fenetre->grab().save(dossier + "/plateau.png");
   banc.fenetre->scores()->grab().save(dossier + "/scores.png");
   banc.fenetre->messages()->grab().save(dossier + "/messages.png");
-  banc.fenetre->records()->lireRecords();
+  QVERIFY(banc.fenetre->records()->lireRecords());
   banc.fenetre->records()->adjustSize();
   banc.fenetre->records()->grab().save(dossier + "/records.png");
   banc.fenetre->records()->montrerPopup(3);
