@@ -428,9 +428,6 @@ void TfrmPlateau::sauvegarderJournal() {
 }
 
 void TfrmPlateau::etape(const std::string& texte, int minimum, int maximum) {
-  phaseRecherche_.reset();
-  for (auto phase : {PhaseRecherche::Placement, PhaseRecherche::Deplacement})
-    if (texte == texteRecherche(phase, 0)) phaseRecherche_ = phase;
   etat(q(texte));
   jauge_->setRange(minimum, maximum);
   jauge_->setValue(minimum);

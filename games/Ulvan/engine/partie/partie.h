@@ -9,6 +9,7 @@
 #include "core/dateheure.h"
 #include "core/progression.h"
 #include "core/resultat.h"
+#include "engine/automate/automate.h"
 #include "engine/dico/dictionnaire.h"
 #include "engine/partie/etat_partie.h"
 #include "engine/partie/observateur.h"
@@ -65,7 +66,7 @@ class Partie {
   // Continue: the clock restarts and a carried letter goes back to the hand.
   void continuer();
   // A computer's whole turn: its move, then the turn passes on.
-  void jouerTourAutomate(commun::Progression* progression = nullptr);
+  void jouerTourAutomate(ProgressionRecherche* progression = nullptr);
   // A human passes (not in the first round); false when not allowed.
   bool passer();
   void joueurSuivant();

@@ -9,8 +9,10 @@ namespace {
 using Automate = PartieEssai;
 
 // Counts the steps and advances of a search.
-struct Enregistreur : commun::Progression {
+struct Enregistreur : ProgressionRecherche {
+  std::vector<PhaseRecherche> phases;
   std::vector<std::string> etapes;
+  void phase(PhaseRecherche p) override { phases.push_back(p); }
   int avances = 0, fins = 0;
   void etape(const std::string& texte, int, int) override { etapes.push_back(texte); }
   void avancer(int) override { ++avances; }
@@ -52,7 +54,8 @@ TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
   Enregistreur prog;
   alea = commun::AleatoireScripte{1};
   partie.jouerTourAutomate(&prog);
-  EXPECT_EQ(prog.etapes.size(), 1u);
+  EXPECT_EQ(prog.phases, std::vector<PhaseRecherche>{PhaseRecherche::Placement});
+  EXPECT_EQ(prog.etapes, std::vector<std::string>{texteRecherche(PhaseRecherche::Placement, 0)});
   EXPECT_EQ(prog.avances, NB_CASES);
   EXPECT_EQ(prog.fins, 1);
   // The best placements next to E or S each make a two-letter word of 2 points; several tie and the
