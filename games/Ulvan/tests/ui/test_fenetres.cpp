@@ -110,6 +110,7 @@ class TestUlvan : public QObject {
   void parametresAllerRetour();
   void pauseParLeMenu();
   void grandsNombresDesScores();
+  void echellesAuDessusDesCurseurs();
   void conflitsDeTouchesReperes();
   void aucunConflitDeTouches();
   void passerSonTourAuClavier();
@@ -480,6 +481,43 @@ void TestUlvan::grandsNombresDesScores() {
   QCOMPARE(scores->width(), largeur);
   if (const QString dossier = qEnvironmentVariable("ULVAN_CAPTURES"); !dossier.isEmpty())
     scores->grab().save(dossier + "/scores_grands_nombres.png");
+}
+
+void TestUlvan::echellesAuDessusDesCurseurs() {
+  // "5", "10" and "15" stand over the handle's places for those values: the first and last at the
+  // slider's ends, "10" in its middle; the ink drawn starts and ends there.
+  Banc banc;
+  banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
+  const std::vector<std::pair<QDialog*, std::pair<EchelleCurseur*, QSlider*>>> cas = {
+      {banc.fenetre->nomJoueurs(),
+       {banc.fenetre->nomJoueurs()->echelle(), banc.fenetre->nomJoueurs()->tailleMax(0)}},
+      {banc.fenetre->parametres(),
+       {banc.fenetre->parametres()->echelle(), banc.fenetre->parametres()->tailleMax()}}};
+  for (const auto& [dialogue, paire] : cas) {
+    const auto [echelle, curseur] = paire;
+    dialogue->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialogue));
+    const int gauche =
+        curseur->mapTo(dialogue, QPoint(0, 0)).x() - echelle->mapTo(dialogue, QPoint(0, 0)).x();
+    const int milieu = gauche + curseur->width() / 2;
+    const int c5 = echelle->centreValeur(5), c10 = echelle->centreValeur(10), c15 = echelle->centreValeur(15);
+    QVERIFY2(c5 > gauche && c5 < gauche + 20, qPrintable(QString("%1 %2").arg(c5).arg(gauche)));
+    QVERIFY(qAbs(c10 - milieu) <= 2);
+    QVERIFY(qAbs((c5 + c15) / 2 - milieu) <= 2);
+    const QImage image = echelle->grab().toImage();
+    const QColor fond = image.pixelColor(image.width() - 1, 0);
+    int premiere = -1, derniere = -1;
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) != fond) {
+          if (premiere < 0) premiere = x;
+          derniere = x;
+        }
+    const QFontMetrics mesures(echelle->font());
+    QVERIFY(qAbs(premiere - (c5 - mesures.horizontalAdvance("5") / 2)) <= 2);
+    QVERIFY(qAbs(derniere - (c15 + mesures.horizontalAdvance("15") / 2)) <= 2);
+    dialogue->hide();
+  }
 }
 
 void TestUlvan::conflitsDeTouchesReperes() {
