@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "engine/fichiers/sauvegarde.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
+#include "test/ouvertures_interceptees.h"
 #include "test/raccourcis_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/dessin.h"
@@ -111,6 +113,7 @@ class TestUlvan : public QObject {
   void pauseParLeMenu();
   void grandsNombresDesScores();
   void echellesAuDessusDesCurseurs();
+  void adressesDeLaBoiteAPropos();
   void conflitsDeTouchesReperes();
   void aucunConflitDeTouches();
   void passerSonTourAuClavier();
@@ -518,6 +521,31 @@ void TestUlvan::echellesAuDessusDesCurseurs() {
     QVERIFY(qAbs(derniere - (c15 + mesures.horizontalAdvance("15") / 2)) <= 2);
     dialogue->hide();
   }
+}
+
+void TestUlvan::adressesDeLaBoiteAPropos() {
+  // Both labels stay; neither shows an address nobody answers. The web label opens the help page
+  // shipped beside the program (or says it is missing), the mail label a message on Ulvan.
+  commun::test::MessagesInterceptes boites;
+  commun::test::OuverturesInterceptees ouvertures;
+  Banc banc;
+  TfrmAPropos boite(banc.alea, banc.fenetre.get());
+  boite.show();
+  auto* web = boite.findChild<QLabel*>("LabelWeb");
+  auto* courriel = boite.findChild<QLabel*>("LabelCourriel");
+  QVERIFY(web && courriel);
+  for (auto* l : {web, courriel}) {
+    QVERIFY(!l->text().isEmpty());
+    QVERIFY(!l->text().contains('@') && !l->text().contains("example") && !l->text().contains("http"));
+  }
+  QTest::mouseClick(web, Qt::LeftButton);
+  const bool ouverte = !ouvertures.urls().isEmpty();
+  if (ouverte)
+    QVERIFY(ouvertures.urls().back().toLocalFile().endsWith("/html/Ulvan.html"));
+  else
+    QVERIFY(!boites.recus().empty() && boites.recus().back().texte.contains("/html/Ulvan.html"));
+  QTest::mouseClick(courriel, Qt::LeftButton);
+  QCOMPARE(ouvertures.urls().back(), QUrl("mailto:?subject=Ulvan"));
 }
 
 void TestUlvan::conflitsDeTouchesReperes() {
