@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "engine/plateau/grille.h"
+#include "qt/aide.h"
 #include "qt/lien.h"
+#include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/dessin.h"
 
@@ -16,8 +18,10 @@ namespace ulvan {
 
 namespace {
 constexpr char BANNIERE[] = "  ULVAN  ";
-const QString ADRESSE_WEB = QStringLiteral("https://qrtz.example.org/ulvan");
-const QString ADRESSE_COURRIEL = QStringLiteral("ulvan@qrtz.example.org");
+// No address is published: the web label opens the help page shipped beside the program, and the
+// mail label opens a message with the game's subject for the user to address.
+const QString TEXTE_WEB = QStringLiteral("Page d'aide d'Ulvan");
+const QString TEXTE_COURRIEL = QStringLiteral("Écrire un courriel à propos d'Ulvan");
 
 QLabel* texteCentre(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
@@ -44,11 +48,16 @@ TfrmAPropos::TfrmAPropos(commun::Aleatoire& alea, QWidget* parent)
   disposition->addWidget(texteCentre(QStringLiteral("les auteurs de la suite Qrtz"), this));
   disposition->addWidget(texteCentre(QStringLiteral("Dictionnaire : VLM 7 (2016)"), this));
   auto* web = new commun::LienCliquable(
-      ADRESSE_WEB, [] { (void)commun::ouvrirDocument(ADRESSE_WEB); }, this);
+      TEXTE_WEB, [this] { commun::ouvrirAide(this, QStringLiteral("Ulvan.html")); }, this);
+  web->setObjectName(QStringLiteral("LabelWeb"));
   auto* courriel = new commun::LienCliquable(
-      ADRESSE_COURRIEL,
-      [] { (void)commun::ouvrirDocument(QStringLiteral("mailto:") + ADRESSE_COURRIEL + "?subject=Ulvan"); },
+      TEXTE_COURRIEL,
+      [this] {
+        if (auto r = commun::ouvrirDocument(QStringLiteral("mailto:?subject=Ulvan")); !r)
+          commun::avertir(this, QString::fromStdString(r.erreur()), windowTitle());
+      },
       this);
+  courriel->setObjectName(QStringLiteral("LabelCourriel"));
   web->setAlignment(Qt::AlignCenter);
   courriel->setAlignment(Qt::AlignCenter);
   disposition->addWidget(web);

@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qt/messages.h"
 #include "ui/dessin.h"
@@ -52,6 +55,39 @@ QSlider* curseurTaille(QWidget* parent) {
 }
 }  // namespace
 
+EchelleCurseur::EchelleCurseur(const QSlider& curseur, std::vector<int> valeurs, QWidget* parent)
+    : QWidget(parent), curseur_(curseur), valeurs_(std::move(valeurs)) {
+  setFixedHeight(fontMetrics().height());
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+int EchelleCurseur::centreValeur(int valeur) const {
+  QStyleOptionSlider options;
+  options.initFrom(&curseur_);
+  options.orientation = curseur_.orientation();
+  options.minimum = curseur_.minimum();
+  options.maximum = curseur_.maximum();
+  options.sliderPosition = options.sliderValue = valeur;
+  options.tickPosition = curseur_.tickPosition();
+  options.tickInterval = curseur_.tickInterval();
+  options.subControls = QStyle::SC_SliderHandle;
+  const QRect poignee =
+      curseur_.style()->subControlRect(QStyle::CC_Slider, &options, QStyle::SC_SliderHandle, &curseur_);
+  const QPoint centre = curseur_.mapTo(window(), poignee.center());
+  return mapFrom(window(), centre).x();
+}
+
+void EchelleCurseur::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  for (int v : valeurs_) {
+    const QString texte = QString::number(v);
+    const int largeur = fontMetrics().horizontalAdvance(texte);
+    const int x = std::clamp(centreValeur(v) - largeur / 2, 0, std::max(0, width() - largeur));
+    p.drawText(QRect(x, 0, largeur, height()), Qt::AlignCenter, texte);
+  }
+}
+
 TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Noms des joueurs"));
   auto* principal = new QVBoxLayout(this);
@@ -77,7 +113,6 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     titre->setAlignment(Qt::AlignCenter);
     grille->addWidget(titre, 0, c);
   }
-  grille->addWidget(new QLabel(QStringLiteral("5             10             15"), this), 1, 4);
   for (int i = 0; i < 6; ++i) {
     const auto k = static_cast<size_t>(i);
     numeros_[k] = new QLabel(QStringLiteral("&%1").arg(i + 1), this);
@@ -97,6 +132,10 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     grille->addWidget(automates_[k], i + 2, 2, Qt::AlignCenter);
     grille->addWidget(images_[k], i + 2, 3, Qt::AlignCenter);
     grille->addWidget(tailles_[k], i + 2, 4);
+    if (i == 0) {
+      echelle_ = new EchelleCurseur(*tailles_[k], {5, 10, 15}, this);
+      grille->addWidget(echelle_, 1, 4);
+    }
     grille->addWidget(deplacements_[k], i + 2, 5, Qt::AlignCenter);
   }
   principal->addLayout(grille);
@@ -188,8 +227,9 @@ TfrmParametresAutomates::TfrmParametresAutomates(commun::FichierIni& ini, QWidge
   dansGroupe->addWidget(lTaille);
   taille_ = curseurTaille(groupe);
   lTaille->setBuddy(taille_);
+  echelle_ = new EchelleCurseur(*taille_, {5, 10, 15}, groupe);
   dansGroupe->addWidget(taille_);
-  dansGroupe->addWidget(new QLabel(QStringLiteral("5                    10                    15"), groupe));
+  dansGroupe->addWidget(echelle_);
   deplacements_ = new QCheckBox(QStringLiteral("Autoriser les déplacements"), groupe);
   dansGroupe->addWidget(deplacements_);
   auto* note =

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QWidget>
 #include <array>
 #include <vector>
 
@@ -15,6 +16,23 @@ class QLineEdit;
 class QSlider;
 
 namespace ulvan {
+
+// The numbers written above a slider, each centred over the handle's place for its value whatever the
+// style draws (a label of spaced-out digits drifts off the ends).
+class EchelleCurseur : public QWidget {
+ public:
+  EchelleCurseur(const QSlider& curseur, std::vector<int> valeurs, QWidget* parent);
+  // Where the handle's centre stands for `valeur`, in this widget's coordinates.
+  int centreValeur(int valeur) const;
+  const std::vector<int>& valeurs() const { return valeurs_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const QSlider& curseur_;
+  std::vector<int> valeurs_;
+};
 
 class TfrmNomJoueurs : public QDialog {
   Q_OBJECT
@@ -32,6 +50,7 @@ class TfrmNomJoueurs : public QDialog {
   QCheckBox* automate(int i) const { return automates_[static_cast<size_t>(i)]; }
   QCheckBox* deplacements(int i) const { return deplacements_[static_cast<size_t>(i)]; }
   QSlider* tailleMax(int i) const { return tailles_[static_cast<size_t>(i)]; }
+  EchelleCurseur* echelle() const { return echelle_; }
   QButtonGroup* groupeNombre() const { return groupe_; }
 
  private:
@@ -44,6 +63,7 @@ class TfrmNomJoueurs : public QDialog {
   std::array<QCheckBox*, 6> automates_{};
   std::array<QLabel*, 6> images_{};
   std::array<QSlider*, 6> tailles_{};
+  EchelleCurseur* echelle_ = nullptr;
   std::array<QCheckBox*, 6> deplacements_{};
 };
 
@@ -61,6 +81,7 @@ class TfrmParametresAutomates : public QDialog {
 
   QSlider* pause() const { return pause_; }
   QSlider* tailleMax() const { return taille_; }
+  EchelleCurseur* echelle() const { return echelle_; }
   QCheckBox* interruption() const { return interruption_; }
   QCheckBox* deplacements() const { return deplacements_; }
 
@@ -74,6 +95,7 @@ class TfrmParametresAutomates : public QDialog {
   Parametres parametres_;
   QSlider* pause_;
   QSlider* taille_;
+  EchelleCurseur* echelle_;
   QCheckBox* interruption_;
   QCheckBox* deplacements_;
   QLabel* etat_;

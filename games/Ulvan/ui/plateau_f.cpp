@@ -92,7 +92,8 @@ QAction* TfrmPlateau::ajouter(QMenu* menu, const QString& nom, const QString& te
 }
 
 void TfrmPlateau::creerMenus() {
-  auto* partie = menuBar()->addMenu(QStringLiteral("&Partie"));
+  // Alt+P belongs to "Passer son tour": the menu opens on its R.
+  auto* partie = menuBar()->addMenu(QStringLiteral("Pa&rtie"));
   connect(partie, &QMenu::aboutToShow, this, &TfrmPlateau::menuOuvert);
   ajouter(partie, "RubriqueNouvelle", "&Nouvelle", Qt::Key_F4, &TfrmPlateau::nouvelle);
   ajouter(partie, "RubriqueOuvrir", "&Ouvrir", Qt::Key_F3, &TfrmPlateau::ouvrir);
@@ -356,8 +357,7 @@ void TfrmPlateau::basculerEnregistrerMessages() {
 }
 
 void TfrmPlateau::montrerRecords() {
-  QString raison;
-  if (!recordsF_->lireRecords(&raison)) commun::signalerErreur(this, raison);
+  if (auto r = recordsF_->lireRecords(); !r) commun::signalerErreur(this, q(r.erreur()));
   recordsF_->exec();
 }
 
@@ -428,9 +428,6 @@ void TfrmPlateau::sauvegarderJournal() {
 }
 
 void TfrmPlateau::etape(const std::string& texte, int minimum, int maximum) {
-  phaseRecherche_.reset();
-  for (auto phase : {PhaseRecherche::Placement, PhaseRecherche::Deplacement})
-    if (texte == texteRecherche(phase, 0)) phaseRecherche_ = phase;
   etat(q(texte));
   jauge_->setRange(minimum, maximum);
   jauge_->setValue(minimum);

@@ -46,7 +46,7 @@ class Occupation {
   int& compteur_;
 };
 
-class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, private commun::Progression {
+class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, private ProgressionRecherche {
   Q_OBJECT
  public:
   TfrmPlateau(const Dictionnaire& dico, commun::Aleatoire& alea, const commun::Horloge& horloge,
@@ -134,7 +134,8 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
   void informer(const std::string& titre, const std::string& texte) override;
   bool demander(const std::string& titre, const std::string& texte) override;
   void sauvegarderJournal() override;
-  // Progression
+  // ProgressionRecherche
+  void phase(PhaseRecherche phase) override { phaseRecherche_ = phase; }
   void etape(const std::string& texte, int minimum, int maximum) override;
   void avancer(int position) override;
   void terminer() override;

@@ -60,12 +60,9 @@ bool TfrmRecords::valeurEnRouge(int i) const {
   return valeurs_[static_cast<size_t>(i)]->palette().color(QPalette::WindowText) == Qt::red;
 }
 
-bool TfrmRecords::lireRecords(QString* erreur) {
+commun::Resultat TfrmRecords::lireRecords() {
   auto lus = records_.lire();
-  if (!lus) {
-    if (erreur) *erreur = QString::fromStdString(lus.erreur());
-    return false;
-  }
+  if (!lus) return lus.resultat();
   for (size_t k = 0; k < 4; ++k) {
     const auto& r = (*lus)[k];
     // A record never set keeps the labels as they stand.
@@ -74,11 +71,13 @@ bool TfrmRecords::lireRecords(QString* erreur) {
     noms_[k]->setText(QString::fromStdString(r.nom));
     dates_[k]->setText(QString::fromStdString(r.date));
   }
-  return true;
+  return {};
 }
 
 void TfrmRecords::montrerPopup(int bits) {
-  lireRecords();
+  // The engine has just written the records and reported a store it could not use: the pop-up shows
+  // what could be read.
+  (void)lireRecords();
   colorerValeurs(bits);
   show();
   raise();

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <array>
 
+#include "core/resultat.h"
+
 class QLabel;
 
 namespace ulvan {
@@ -16,8 +18,8 @@ class TfrmRecords : public QDialog {
  public:
   TfrmRecords(Records& records, QWidget* parent = nullptr);
 
-  // Reads the store into the labels; false (and the reason) when the store could not be read.
-  bool lireRecords(QString* erreur = nullptr);
+  // Reads the store into the labels; the reason when the store could not be read.
+  commun::Resultat lireRecords();
   // The pop-up after a turn that beat records (bits: 1 word, 2 score, 4 points taken, 8 letters
   // taken): the beaten values stand in red until it closes itself after three seconds.
   void montrerPopup(int bits);

@@ -1,7 +1,9 @@
 // Scores grid drawn by hand: five columns, rows of 17 pixels, each player on its light colour.
 #include "ui/scores_f.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "engine/partie/partie.h"
@@ -10,9 +12,13 @@
 namespace ulvan {
 
 namespace {
-constexpr std::array<int, 5> LARGEURS = {56, 21, 15, 15, 31};
+// The original widths, too narrow for three digits ("65101" for 65 and 101), are the least each column
+// gets; each number column is widened to the widest text the game can show there: a score or a sum of
+// counts of four digits, 169 tokens at most, and a hundred minutes and more of thinking time.
+constexpr std::array<int, 5> LARGEURS_MIN = {56, 21, 15, 15, 31};
+constexpr std::array<const char*, 5> PLUS_LARGES = {"", "8888", "888", "8888", "888:88"};
+constexpr int MARGE = 4;  // two pixels either side of a centred number
 constexpr int HAUTEUR_LIGNE = 17;
-constexpr int LARGEUR_GRILLE = 56 + 21 + 15 + 15 + 31 + 6;
 }  // namespace
 
 TfrmScores::TfrmScores(const Partie& partie, QWidget* parent)
@@ -24,13 +30,23 @@ TfrmScores::TfrmScores(const Partie& partie, QWidget* parent)
   QFont police = font();
   police.setPixelSize(10);
   setFont(police);
+  const QFontMetrics mesures(police);
+  for (size_t i = 0; i < largeurs_.size(); ++i)
+    largeurs_[i] =
+        std::max(LARGEURS_MIN[i], mesures.horizontalAdvance(QString::fromLatin1(PLUS_LARGES[i])) + MARGE);
   timer_.setInterval(100);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (partie_.grille().chronoActif) update();
   });
   timer_.start();
   classement_ = ulvan::classerJoueurs(partie_.etat());
-  setFixedSize(LARGEUR_GRILLE, nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
+  setFixedSize(largeurGrille(), nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
+}
+
+int TfrmScores::largeurGrille() const {
+  int largeur = 1;
+  for (int l : largeurs_) largeur += l + 1;
+  return largeur;
 }
 
 int TfrmScores::nombreLignes() const { return partie_.etat().nbJoueurs + 1; }
@@ -39,7 +55,7 @@ void TfrmScores::classerJoueurs() {
   classement_ = ulvan::classerJoueurs(partie_.etat());
   setWindowTitle(QStringLiteral("Scores - Tour n°%1").arg(partie_.etat().tour));
   // 18 pixels per row and the grid's edge: the height follows the number of players.
-  setFixedSize(LARGEUR_GRILLE, nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
+  setFixedSize(largeurGrille(), nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
   if (!isVisible()) show();
   update();
 }
@@ -77,14 +93,14 @@ void TfrmScores::paintEvent(QPaintEvent*) {
     const QColor fond = ligne == 0 ? QColor(0xC0, 0xC0, 0xC0) : couleurClaire(joueur + 1);
     p.setPen(joueur == 0 ? Qt::white : Qt::black);
     for (int col = 0; col < 5; ++col) {
-      const QRect cellule(x + 1, y + 1, LARGEURS[static_cast<size_t>(col)], HAUTEUR_LIGNE);
+      const QRect cellule(x + 1, y + 1, largeurs_[static_cast<size_t>(col)], HAUTEUR_LIGNE);
       p.fillRect(cellule, fond);
       const auto texte = texteCellule(ligne, col);
       if (col == 0)
         p.drawText(cellule.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texte);
       else
         p.drawText(cellule, Qt::AlignCenter, texte);
-      x += LARGEURS[static_cast<size_t>(col)] + 1;
+      x += largeurs_[static_cast<size_t>(col)] + 1;
     }
     y += HAUTEUR_LIGNE + 1;
   }

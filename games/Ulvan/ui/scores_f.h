@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <array>
 
 #include "engine/partie/classement.h"
 
@@ -21,12 +22,16 @@ class TfrmScores : public QWidget {
   // Text of a cell of the grid (row 0 the headings).
   QString texteCellule(int ligne, int colonne) const;
   int nombreLignes() const;
+  int largeurColonne(int colonne) const { return largeurs_[static_cast<size_t>(colonne)]; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  int largeurGrille() const;
+
   const Partie& partie_;
+  std::array<int, 5> largeurs_{};
   Classement classement_{};
   QTimer timer_;
 };

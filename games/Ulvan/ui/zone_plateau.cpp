@@ -92,24 +92,8 @@ void TfrmPlateau::peindre(QPainter& p) {
 // --- mouse ---
 
 bool TfrmPlateau::caseDepot(int r, int c) {
-  auto& g = partie_->grille();
-  const auto& j = partie_->joueurCourant();
-  const int proprietaire = partie_->etat().joueurCourant + 1;
-  if (prise_ == 1) {
-    if (partie_->etat().tour == 0)
-      return r == j.ligneSommet && c == j.colonneSommet && g.at(r, c).lettre == 0;
-    if (g.at(r, c).proprietaire != 0) return false;
-    for (size_t i = 0; i < NB_DIRECTIONS; ++i) {
-      const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
-      if (Grille::surPlateau(rv, cv) && g.at(rv, cv).proprietaire == proprietaire) return true;
-    }
-    return false;
-  }
-  if (g.cheminEnCours || g.at(r, c).proprietaire != 0) return false;
-  g.preparerChemins(r, c);
-  const int d = g.distanceDeplacement(source_.ligne, source_.colonne);
-  g.cheminEnCours = false;
-  return d > 0 && g.at(source_.ligne, source_.colonne).poids >= d;
+  return prise_ == 1 ? partie_->depotLettrePermis(r, c)
+                     : partie_->depotJetonPermis(source_.ligne, source_.colonne, r, c);
 }
 
 void TfrmPlateau::oublierSurvol() {
@@ -152,16 +136,14 @@ void TfrmPlateau::survolMode1(QPoint point) {
     return;
   }
   if (cellule == survol_) return;
-  const auto& g = partie_->grille();
-  const auto& cg = g.at(cellule.ligne, cellule.colonne);
-  const int proprietaire = partie_->etat().joueurCourant + 1;
-  if (cg.proprietaire != proprietaire || cg.poids <= 0) {
+  const auto& cg = partie_->grille().at(cellule.ligne, cellule.colonne);
+  if (cg.proprietaire != partie_->etat().joueurCourant + 1 || cg.poids <= 0) {
     survol_ = CaseEcran{};
     zone_->unsetCursor();
     return;
   }
-  const int w = (g.casePleine(cellule.ligne, cellule.colonne, proprietaire) ? 1 : 0) +
-                (tour != 0 && g.aVoisinLibre(cellule.ligne, cellule.colonne) ? 2 : 0);
+  const int w = (partie_->recoltable(cellule.ligne, cellule.colonne) ? 1 : 0) +
+                (partie_->jetonDeplacable(cellule.ligne, cellule.colonne) ? 2 : 0);
   if (w > 0) {
     zone_->setCursor(curseur(26 + w));
     survol_ = cellule;
@@ -188,8 +170,7 @@ void TfrmPlateau::survolMode2(QPoint point) {
   }
   if (cellule == survol_) return;
   vise_ = caseDepot(cellule.ligne, cellule.colonne) ? cellule : CaseEcran{};
-  const int proprietaire = partie_->etat().joueurCourant + 1;
-  if (partie_->grille().casePleine(cellule.ligne, cellule.colonne, proprietaire)) {
+  if (partie_->recoltable(cellule.ligne, cellule.colonne)) {
     zone_->setCursor(curseur(CURSEUR_P1));
     etat(QStringLiteral(
         "Cliquez gauche sur la lettre à déplacer ou cliquez droit sur la lettre pour incrémenter "
@@ -210,8 +191,6 @@ void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
   if (occupe_ || partie_->etatTour() != EtatTour::Humain) return;
   // A click without a move first still aims where it lands.
   sourisBouge(point);
-  const int proprietaire = partie_->etat().joueurCourant + 1;
-  auto& g = partie_->grille();
   if (mode_ == 1) {
     if (lettreChoisie_ != 0 && partie_->prendreLettre(lettreChoisie_)) {
       prise_ = 1;
@@ -219,10 +198,9 @@ void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
       return;
     }
     if (!survol_.valide()) return;
-    if (bouton == Qt::LeftButton && partie_->etat().tour != 0 &&
-        g.aVoisinLibre(survol_.ligne, survol_.colonne)) {
+    if (bouton == Qt::LeftButton && partie_->jetonDeplacable(survol_.ligne, survol_.colonne)) {
       source_ = survol_;
-      lettreJeton_ = g.at(source_.ligne, source_.colonne).lettre;
+      lettreJeton_ = partie_->grille().at(source_.ligne, source_.colonne).lettre;
       prise_ = 2;
       survol_ = vise_ = CaseEcran{};
       changerModeSaisie(2);
@@ -258,7 +236,7 @@ void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
     return;
   }
   if (bouton != Qt::RightButton) return;
-  if (cellule.valide() && g.casePleine(cellule.ligne, cellule.colonne, proprietaire)) {
+  if (cellule.valide() && partie_->recoltable(cellule.ligne, cellule.colonne)) {
     {
       Occupation o(occupe_);
       partie_->recolter(cellule.ligne, cellule.colonne);

@@ -24,7 +24,7 @@ struct Compteurs {
 
 class Recherche {
  public:
-  Recherche(Partie& partie, commun::Aleatoire& alea, commun::Progression* progression)
+  Recherche(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression)
       : partie_(partie),
         etat_(partie.etatModifiable()),
         g_(etat_.grille),
@@ -44,7 +44,10 @@ class Recherche {
   void retenir(const Candidat& candidat);
   void avancer(PhaseRecherche phase, int k) {
     if (!progression_) return;
-    if (k == 1) progression_->etape(texteRecherche(phase, 0), 0, NB_CASES);
+    if (k == 1) {
+      progression_->phase(phase);
+      progression_->etape(texteRecherche(phase, 0), 0, NB_CASES);
+    }
     progression_->avancer(k);
   }
 
@@ -52,7 +55,7 @@ class Recherche {
   EtatPartie& etat_;
   Grille& g_;
   commun::Aleatoire& alea_;
-  commun::Progression* progression_;
+  ProgressionRecherche* progression_;
   std::vector<Candidat> candidats_;
   Compteurs meilleurs_;
 };
@@ -194,12 +197,12 @@ std::string texteRecherche(PhaseRecherche phase, int k) {
   return texte;
 }
 
-void jouerAutomate(Partie& partie, commun::Aleatoire& alea, commun::Progression* progression) {
+void jouerAutomate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression) {
   commun::FinDeProgression fin(progression);
   partie.demarrerChrono();
   const auto& etat = partie.etat();
   Recherche recherche(partie, alea, progression);
-  partie.grille().simulation = true;
+  partie.etatModifiable().grille.simulation = true;
   if (etat.tour == 0) {
     recherche.premierTour();
   } else {

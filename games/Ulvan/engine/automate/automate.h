@@ -21,8 +21,16 @@ const std::array<char, 114>& tableDepart();
 enum class PhaseRecherche { Placement, Deplacement };
 std::string texteRecherche(PhaseRecherche phase, int k);
 
+// The progress of a search, told which phase each step is, so that a window can show a phase in its
+// own way without reading the step's text.
+class ProgressionRecherche : public commun::Progression {
+ public:
+  // Called just before the step of `phase`.
+  virtual void phase(PhaseRecherche phase) = 0;
+};
+
 // Plays the current player's move (or counts its pass); the caller passes the turn on. The progress
 // gets one step per phase and an advance per board cell (1..169).
-void jouerAutomate(Partie& partie, commun::Aleatoire& alea, commun::Progression* progression);
+void jouerAutomate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression);
 
 }  // namespace ulvan

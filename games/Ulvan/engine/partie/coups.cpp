@@ -99,25 +99,31 @@ void Partie::rendreLettrePortee() {
   obs_->mainModifiee();
 }
 
-bool Partie::poserLettrePortee(int r, int c) {
+bool Partie::depotLettrePermis(int r, int c) const {
   if (terminee_ || lettrePortee_ == 0 || !Grille::surPlateau(r, c)) return false;
-  auto& g = etat_.grille;
+  const auto& g = etat_.grille;
   if (g.at(r, c).proprietaire != 0) return false;
-  const int proprietaire = etat_.joueurCourant + 1;
   if (etat_.tour == 0) {
     const auto& j = etat_.courant();
-    if (r != j.ligneSommet || c != j.colonneSommet || !premiereLettrePermise(lettrePortee_)) return false;
+    return r == j.ligneSommet && c == j.colonneSommet;
+  }
+  const int proprietaire = etat_.joueurCourant + 1;
+  for (size_t i = 0; i < NB_DIRECTIONS; ++i) {
+    const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
+    if (Grille::surPlateau(rv, cv) && g.at(rv, cv).proprietaire == proprietaire) return true;
+  }
+  return false;
+}
+
+bool Partie::poserLettrePortee(int r, int c) {
+  if (!depotLettrePermis(r, c)) return false;
+  if (etat_.tour == 0) {
+    if (!premiereLettrePermise(lettrePortee_)) return false;
     poserLettre(r, c, lettrePortee_);
     lettrePortee_ = 0;
     joueurSuivant();
     return true;
   }
-  bool voisin = false;
-  for (size_t i = 0; i < NB_DIRECTIONS; ++i) {
-    const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
-    voisin = voisin || (Grille::surPlateau(rv, cv) && g.at(rv, cv).proprietaire == proprietaire);
-  }
-  if (!voisin) return false;
   poserLettre(r, c, lettrePortee_);
   if (!evaluerMots(r, c)) {
     annulerPose(r, c);
@@ -128,19 +134,33 @@ bool Partie::poserLettrePortee(int r, int c) {
   return true;
 }
 
-bool Partie::deplacer(int rs, int cs, int rd, int cd) {
-  if (terminee_ || etat_.tour == 0 || !Grille::surPlateau(rs, cs) || !Grille::surPlateau(rd, cd))
-    return false;
+bool Partie::jetonDeplacable(int r, int c) const {
+  if (terminee_ || etat_.tour == 0 || !Grille::surPlateau(r, c)) return false;
+  const auto& source = etat_.grille.at(r, c);
+  return source.proprietaire == etat_.joueurCourant + 1 && source.poids > 0 &&
+         etat_.grille.aVoisinLibre(r, c);
+}
+
+bool Partie::recoltable(int r, int c) const {
+  return !terminee_ && Grille::surPlateau(r, c) && etat_.grille.casePleine(r, c, etat_.joueurCourant + 1);
+}
+
+int Partie::distanceJeton(int rs, int cs, int rd, int cd) {
+  if (!jetonDeplacable(rs, cs) || !Grille::surPlateau(rd, cd) || etat_.grille.at(rd, cd).proprietaire != 0)
+    return 0;
   auto& g = etat_.grille;
-  const auto& source = g.at(rs, cs);
-  if (source.proprietaire != etat_.joueurCourant + 1 || source.poids <= 0 || !g.aVoisinLibre(rs, cs))
-    return false;
-  if (g.at(rd, cd).proprietaire != 0) return false;
+  // The remembered lengths belong to one target: the search starts afresh and leaves nothing running.
   g.preparerChemins(rd, cd);
   const int d = g.distanceDeplacement(rs, cs);
-  const bool permis = d > 0 && source.poids >= d && deplacementFormeMot(rs, cs, rd, cd);
   g.cheminEnCours = false;
-  if (!permis) return false;
+  return d > 0 && g.at(rs, cs).poids >= d ? d : 0;
+}
+
+bool Partie::depotJetonPermis(int rs, int cs, int rd, int cd) { return distanceJeton(rs, cs, rd, cd) > 0; }
+
+bool Partie::deplacer(int rs, int cs, int rd, int cd) {
+  const int d = distanceJeton(rs, cs, rd, cd);
+  if (d == 0 || !deplacementFormeMot(rs, cs, rd, cd)) return false;
   rendreLettrePortee();
   deplacerJeton(rs, cs, rd, cd, d);
   evaluerMots(rd, cd);
@@ -149,8 +169,7 @@ bool Partie::deplacer(int rs, int cs, int rd, int cd) {
 }
 
 bool Partie::recolter(int r, int c) {
-  if (terminee_ || !Grille::surPlateau(r, c) || !etat_.grille.casePleine(r, c, etat_.joueurCourant + 1))
-    return false;
+  if (!recoltable(r, c)) return false;
   gagnerLettre(r, c);
   return true;
 }

@@ -98,7 +98,7 @@ void Partie::continuer() {
   rendreLettrePortee();
 }
 
-void Partie::jouerTourAutomate(commun::Progression* progression) {
+void Partie::jouerTourAutomate(ProgressionRecherche* progression) {
   if (terminee_ || !etat_.courant().automate) return;
   jouerAutomate(*this, alea_, progression);
   joueurSuivant();

@@ -9,6 +9,7 @@
 #include "core/dateheure.h"
 #include "core/progression.h"
 #include "core/resultat.h"
+#include "engine/automate/automate.h"
 #include "engine/dico/dictionnaire.h"
 #include "engine/partie/etat_partie.h"
 #include "engine/partie/observateur.h"
@@ -46,9 +47,9 @@ class Partie {
 
   // --- state ---
   const EtatPartie& etat() const { return etat_; }
+  // For the computer player's search and for tests that set up a position.
   EtatPartie& etatModifiable() { return etat_; }
   const Grille& grille() const { return etat_.grille; }
-  Grille& grille() { return etat_.grille; }
   const Joueur& joueurCourant() const { return etat_.courant(); }
   EtatTour etatTour() const;
   bool terminee() const { return terminee_; }
@@ -65,7 +66,7 @@ class Partie {
   // Continue: the clock restarts and a carried letter goes back to the hand.
   void continuer();
   // A computer's whole turn: its move, then the turn passes on.
-  void jouerTourAutomate(commun::Progression* progression = nullptr);
+  void jouerTourAutomate(ProgressionRecherche* progression = nullptr);
   // A human passes (not in the first round); false when not allowed.
   bool passer();
   void joueurSuivant();
@@ -82,6 +83,16 @@ class Partie {
   bool recolter(int r, int c);
   // Whether a letter may open the current player's first round.
   bool premiereLettrePermise(int lettre) const;
+  // Where the carried hand letter may land: the own vertex in the first round, else an empty cell
+  // beside one of the player's. Whether a word forms is known only once it lands.
+  bool depotLettrePermis(int r, int c) const;
+  // A token of the current player, with a count, beside an empty cell (not in the first round).
+  bool jetonDeplacable(int r, int c) const;
+  // Whether the token at (rs, cs) reaches the empty (rd, cd) along empty cells within its count.
+  // Not const: the path search remembers lengths on the board.
+  bool depotJetonPermis(int rs, int cs, int rd, int cd);
+  // A full cell of the current player, whose letter may go back to the hand.
+  bool recoltable(int r, int c) const;
 
   // --- board operations of a move ---
   void poserLettre(int r, int c, int lettre);
@@ -111,6 +122,8 @@ class Partie {
   void appliquerMot(int r, int c, int dl, int dc, const Mot& mot, const std::string& lu, int mover,
                     int totaux[3], std::string& plusLong);
   void lancerFinale(int qualifies);
+  // The length of the token's path to (rd, cd) when the move is allowed, else 0.
+  int distanceJeton(int rs, int cs, int rd, int cd);
   void entete(bool tourAussi);
   void verifierRecords(const std::string& mot, int score, int pris, int lettres);
 

@@ -61,8 +61,9 @@ class PartieEssai : public ::testing::Test {
   }
   // Puts a letter on the board as if it had been there for a while.
   void mettre(int r, int c, char lettre, int proprietaire, int poids) {
-    auto& cg = partie.grille().at(r, c);
-    if (cg.proprietaire == 0 && proprietaire != 0) --partie.grille().casesLibres;
+    auto& g = partie.etatModifiable().grille;
+    auto& cg = g.at(r, c);
+    if (cg.proprietaire == 0 && proprietaire != 0) --g.casesLibres;
     cg.lettre = lettre;
     cg.proprietaire = proprietaire;
     cg.poids = poids;

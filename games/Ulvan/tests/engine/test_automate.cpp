@@ -9,8 +9,10 @@ namespace {
 using Automate = PartieEssai;
 
 // Counts the steps and advances of a search.
-struct Enregistreur : commun::Progression {
+struct Enregistreur : ProgressionRecherche {
+  std::vector<PhaseRecherche> phases;
   std::vector<std::string> etapes;
+  void phase(PhaseRecherche p) override { phases.push_back(p); }
   int avances = 0, fins = 0;
   void etape(const std::string& texte, int, int) override { etapes.push_back(texte); }
   void avancer(int) override { ++avances; }
@@ -52,7 +54,8 @@ TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
   Enregistreur prog;
   alea = commun::AleatoireScripte{1};
   partie.jouerTourAutomate(&prog);
-  EXPECT_EQ(prog.etapes.size(), 1u);
+  EXPECT_EQ(prog.phases, std::vector<PhaseRecherche>{PhaseRecherche::Placement});
+  EXPECT_EQ(prog.etapes, std::vector<std::string>{texteRecherche(PhaseRecherche::Placement, 0)});
   EXPECT_EQ(prog.avances, NB_CASES);
   EXPECT_EQ(prog.fins, 1);
   // The best placements next to E or S each make a two-letter word of 2 points; several tie and the
@@ -122,6 +125,66 @@ TEST_F(Automate, PartieASixOrdinateursJusquALaFin) {
   EXPECT_FALSE(avantFinale.empty());
   EXPECT_EQ(seconde.etat().nbJoueurs, 2);
   EXPECT_EQ(dlg.questions.size(), 5u);  // three saves of the log, the semi-final and the final
+}
+
+// A human's turn through the engine's requests only: the first letter that lands with a word, else
+// (a few times a game, lest tokens wander for ever) the first token move with a word, else a pass; in
+// the first round the first letter allowed.
+void jouerHumain(Partie& partie, int& deplacementsRestants) {
+  const int tour = partie.etat().tour;
+  for (int lettre = 'A'; lettre <= 'Z'; ++lettre) {
+    if (tour == 0 && !partie.premiereLettrePermise(lettre)) continue;
+    if (!partie.prendreLettre(lettre)) continue;
+    for (int r = 0; r < TAILLE; ++r)
+      for (int c = 0; c < TAILLE; ++c)
+        if (partie.depotLettrePermis(r, c) && partie.poserLettrePortee(r, c)) return;
+    partie.rendreLettrePortee();
+  }
+  for (int rs = 0; rs < TAILLE && deplacementsRestants > 0; ++rs)
+    for (int cs = 0; cs < TAILLE; ++cs) {
+      if (!partie.jetonDeplacable(rs, cs)) continue;
+      for (int r = 0; r < TAILLE; ++r)
+        for (int c = 0; c < TAILLE; ++c)
+          if (partie.depotJetonPermis(rs, cs, r, c) && partie.deplacer(rs, cs, r, c)) {
+            --deplacementsRestants;
+            return;
+          }
+    }
+  ASSERT_TRUE(partie.passer());
+}
+
+// A whole game of humans and computers, from a seed to its end, with nothing but the engine.
+std::string partieEntiere(uint32_t graine) {
+  commun::AleatoireDefaut alea(graine);
+  commun::HorlogeFixe horloge;
+  commun::Registre registre;
+  Records records(registre);
+  DialoguesEssai dlg;
+  dlg.reponse = true;
+  Partie partie(dicoEssai(), alea, horloge, records);
+  partie.definirDialogues(&dlg);
+  // The computer does not move tokens: on the small list it would move them to and fro for ever.
+  partie.configurer(3, {{"Alice", false, true, 5}, {"Ordi", true, false, 7}, {"Bruno", false, true, 5}});
+  partie.nouvellePartie();
+  int deplacementsRestants = 10;
+  for (int coups = 0; !partie.terminee() && coups < 3000; ++coups) {
+    if (partie.etatTour() == EtatTour::Humain) {
+      jouerHumain(partie, deplacementsRestants);
+    } else {
+      partie.continuer();
+      partie.jouerTourAutomate();
+    }
+  }
+  EXPECT_TRUE(partie.terminee());
+  EXPECT_LT(deplacementsRestants, 10) << "no token was ever moved";
+  return ecrirePartie(partie.etat()) + partie.texteJournal();
+}
+
+TEST(PartieEntiere, UneGraineDonneDeuxFoisLaMemeFin) {
+  for (uint32_t graine : {1u, 20260101u, 4000000000u}) {
+    const auto premiere = partieEntiere(graine);
+    EXPECT_EQ(partieEntiere(graine), premiere) << graine;
+  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(Mots, LaSimulationNeFaitQueCompter) {
   mettre(7, 7, 'M', 1, 0);
   const auto avant = partie.etat().grille;
   const auto lignes = partie.journal().size();
-  partie.grille().simulation = true;
+  partie.etatModifiable().grille.simulation = true;
   ASSERT_TRUE(partie.evaluerMots(7, 7));
   const auto& g = partie.grille();
   // Every word sees the board as it was: the E is only counted as taken, twice.
@@ -88,9 +88,9 @@ TEST_F(Mots, UnMotPlusLongQueLaTailleDeRechercheCompteEnVrai) {
   for (int k = 0; k < 7; ++k)
     if (k != 3) mettre(4 + k, 6, mot[static_cast<size_t>(k)], 1, 1);
   mettre(7, 6, 'S', 1, 0);
-  partie.grille().simulation = true;
+  partie.etatModifiable().grille.simulation = true;
   EXPECT_FALSE(partie.evaluerMots(7, 6));
-  partie.grille().simulation = false;
+  partie.etatModifiable().grille.simulation = false;
   ASSERT_TRUE(partie.evaluerMots(7, 6));
   EXPECT_EQ(obs.pauses, (std::vector<std::string>{"TENSION         07 00 00"}));
 }

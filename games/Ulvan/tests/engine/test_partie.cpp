@@ -59,6 +59,52 @@ TEST(SansListe, ToutePoseApresLePremierTourEstReprise) {
   EXPECT_EQ(partie.etat().joueurCourant, 0);
 }
 
+TEST_F(Coups, OuUneLettrePeutSePoser) {
+  // First round: the own vertex only, and only while it is free.
+  partie.configurer(2, {});
+  partie.nouvellePartie();
+  ASSERT_TRUE(partie.prendreLettre('E') || partie.prendreLettre('A'));
+  EXPECT_TRUE(partie.depotLettrePermis(0, 0));
+  EXPECT_FALSE(partie.depotLettrePermis(1, 0));
+  EXPECT_FALSE(partie.depotLettrePermis(14, 14));  // the other player's vertex
+  partie.rendreLettrePortee();
+  EXPECT_FALSE(partie.depotLettrePermis(0, 0));  // nothing carried
+  // Later rounds: an empty cell beside one of the player's own; the board's edge is no neighbour.
+  commencer();
+  mettre(7, 7, 'E', 1, 1);
+  mettre(7, 9, 'T', 2, 1);
+  ASSERT_TRUE(partie.prendreLettre('E') || partie.prendreLettre('A'));
+  struct Cas {
+    int r, c;
+    bool permis;
+  } cas[] = {{6, 6, true},  {7, 8, true},  {8, 8, true},   {7, 10, false},
+             {7, 7, false}, {7, 9, false}, {0, 14, false}, {-1, 0, false}};
+  for (const auto& k : cas) EXPECT_EQ(partie.depotLettrePermis(k.r, k.c), k.permis) << k.r << "," << k.c;
+}
+
+TEST_F(Coups, OuUnJetonPeutAller) {
+  commencer();
+  mettre(7, 4, 'E', 1, 2);  // count 2: two steps at most
+  mettre(6, 6, 'X', 2, 1);  // someone else's: neither movable nor a path
+  mettre(0, 0, 'A', 1, 0);  // count 0: stays
+  EXPECT_TRUE(partie.jetonDeplacable(7, 4));
+  EXPECT_FALSE(partie.jetonDeplacable(6, 6));
+  EXPECT_FALSE(partie.jetonDeplacable(0, 0));
+  struct Cas {
+    int rd, cd;
+    bool permis;
+  } cas[] = {{7, 5, true}, {7, 6, true}, {7, 7, false}, {6, 6, false}, {7, 4, false}, {5, 2, true}};
+  for (const auto& k : cas)
+    EXPECT_EQ(partie.depotJetonPermis(7, 4, k.rd, k.cd), k.permis) << k.rd << "," << k.cd;
+  // The question leaves no search running and changes no cell.
+  EXPECT_FALSE(partie.grille().cheminEnCours);
+  EXPECT_EQ(partie.grille().at(7, 4).lettre, 'E');
+  // In the first round no token moves.
+  partie.etatModifiable().tour = 0;
+  EXPECT_FALSE(partie.jetonDeplacable(7, 4));
+  EXPECT_FALSE(partie.depotJetonPermis(7, 4, 7, 5));
+}
+
 TEST_F(Coups, Recolte) {
   commencer();
   mettre(5, 5, 'A', 1, 7);
@@ -80,10 +126,10 @@ TEST_F(Coups, DeplacementLimiteParLeCompteEtLaTailleDeRecherche) {
   mettre(6, 4, 'E', 1, 2);
   mettre(5, 4, 'X', 2, 1);
   // From (6,4) to (6,7): three steps along the row.
-  partie.grille().preparerChemins(6, 7);
-  ASSERT_EQ(partie.grille().distanceDeplacement(6, 4), 3);
+  partie.etatModifiable().grille.preparerChemins(6, 7);
+  ASSERT_EQ(partie.etatModifiable().grille.distanceDeplacement(6, 4), 3);
   EXPECT_FALSE(partie.deplacer(6, 4, 6, 7));
-  partie.grille().at(6, 4).poids = 3;
+  partie.etatModifiable().grille.at(6, 4).poids = 3;
   ASSERT_TRUE(partie.deplacer(6, 4, 6, 7));
   // Put down with count 0, the word ET then gives it count 1.
   EXPECT_EQ(partie.grille().at(6, 7).lettre, 'E');
@@ -187,7 +233,7 @@ TEST_F(Deroulement, UnPassageIsoleNeTerminePas) {
 TEST_F(Deroulement, DerniereCaseRemplieTermineSansMessage) {
   commencer();
   mettre(0, 0, 'E', 1, 1);
-  partie.grille().casesLibres = 1;  // as if (1,0) were the last empty cell
+  partie.etatModifiable().grille.casesLibres = 1;  // as if (1,0) were the last empty cell
   ASSERT_TRUE(partie.prendreLettre('T'));
   ASSERT_TRUE(partie.poserLettrePortee(1, 0));
   EXPECT_TRUE(partie.terminee());

@@ -1,10 +1,16 @@
 // Ulvan's windows driven by clicks and menus on the offscreen platform.
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -19,6 +25,8 @@
 #include "engine/fichiers/sauvegarde.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
+#include "test/ouvertures_interceptees.h"
+#include "test/raccourcis_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/dessin.h"
 #include "ui/dico_f.h"
@@ -103,6 +111,12 @@ class TestUlvan : public QObject {
   void dialogueJoueurs();
   void parametresAllerRetour();
   void pauseParLeMenu();
+  void grandsNombresDesScores();
+  void echellesAuDessusDesCurseurs();
+  void adressesDeLaBoiteAPropos();
+  void conflitsDeTouchesReperes();
+  void aucunConflitDeTouches();
+  void passerSonTourAuClavier();
   void fermetureDuranteLaPauseDuJournal();
   void listeAbsente();
   void captures();
@@ -433,6 +447,174 @@ void TestUlvan::pauseParLeMenu() {
   QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan²"));
 }
 
+void TestUlvan::grandsNombresDesScores() {
+  // A game at the far end of what play reaches: every cell owned by one player with a big count, a
+  // four-digit score and more than a hundred minutes of thought; the other player at 65 points.
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  EtatPartie etat = banc.etat();
+  etat.tour = 40;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = 0; c < TAILLE; ++c)
+      if (Grille::surPlateau(r, c)) etat.grille.at(r, c) = CaseGrille{0, 0, 'E', 59, 1};
+  etat.grille.casesLibres = 0;
+  etat.joueur(0).points = 9876;
+  etat.joueur(0).temps = 6000.0 * 1.66;
+  etat.joueur(1).points = 65;
+  const auto chemin = banc.dossier / "pleine.zv²";
+  banc.dossier.ecrire("pleine.zv²", ecrirePartie(etat));
+  QVERIFY(banc.fenetre->ouvrirPartie(QString::fromStdString(chemin.string()), false));
+  auto* scores = banc.fenetre->scores();
+  QCOMPARE(scores->texteCellule(1, 1), QString("9876"));
+  QCOMPARE(scores->texteCellule(1, 2), QString("169"));
+  QCOMPARE(scores->texteCellule(1, 3), QString("9971"));
+  QCOMPARE(scores->texteCellule(1, 4), QString("166:00"));
+  // Each number fits in its cell with a pixel to spare on either side, so neighbours never touch.
+  const QFontMetrics mesures(scores->font());
+  int largeur = 1;
+  for (int col = 0; col < 5; ++col) {
+    for (int ligne = 0; ligne < scores->nombreLignes(); ++ligne)
+      if (col > 0)
+        QVERIFY2(
+            mesures.horizontalAdvance(scores->texteCellule(ligne, col)) + 2 <= scores->largeurColonne(col),
+            qPrintable(scores->texteCellule(ligne, col)));
+    largeur += scores->largeurColonne(col) + 1;
+  }
+  QCOMPARE(scores->width(), largeur);
+  if (const QString dossier = qEnvironmentVariable("ULVAN_CAPTURES"); !dossier.isEmpty())
+    scores->grab().save(dossier + "/scores_grands_nombres.png");
+}
+
+void TestUlvan::echellesAuDessusDesCurseurs() {
+  // "5", "10" and "15" stand over the handle's places for those values: the first and last at the
+  // slider's ends, "10" in its middle; the ink drawn starts and ends there.
+  Banc banc;
+  banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
+  const std::vector<std::pair<QDialog*, std::pair<EchelleCurseur*, QSlider*>>> cas = {
+      {banc.fenetre->nomJoueurs(),
+       {banc.fenetre->nomJoueurs()->echelle(), banc.fenetre->nomJoueurs()->tailleMax(0)}},
+      {banc.fenetre->parametres(),
+       {banc.fenetre->parametres()->echelle(), banc.fenetre->parametres()->tailleMax()}}};
+  for (const auto& [dialogue, paire] : cas) {
+    const auto [echelle, curseur] = paire;
+    dialogue->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialogue));
+    const int gauche =
+        curseur->mapTo(dialogue, QPoint(0, 0)).x() - echelle->mapTo(dialogue, QPoint(0, 0)).x();
+    const int milieu = gauche + curseur->width() / 2;
+    const int c5 = echelle->centreValeur(5), c10 = echelle->centreValeur(10), c15 = echelle->centreValeur(15);
+    QVERIFY2(c5 > gauche && c5 < gauche + 20, qPrintable(QString("%1 %2").arg(c5).arg(gauche)));
+    QVERIFY(qAbs(c10 - milieu) <= 2);
+    QVERIFY(qAbs((c5 + c15) / 2 - milieu) <= 2);
+    const QImage image = echelle->grab().toImage();
+    const QColor fond = image.pixelColor(image.width() - 1, 0);
+    int premiere = -1, derniere = -1;
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) != fond) {
+          if (premiere < 0) premiere = x;
+          derniere = x;
+        }
+    const QFontMetrics mesures(echelle->font());
+    QVERIFY(qAbs(premiere - (c5 - mesures.horizontalAdvance("5") / 2)) <= 2);
+    QVERIFY(qAbs(derniere - (c15 + mesures.horizontalAdvance("15") / 2)) <= 2);
+    dialogue->hide();
+  }
+}
+
+void TestUlvan::adressesDeLaBoiteAPropos() {
+  // Both labels stay; neither shows an address nobody answers. The web label opens the help page
+  // shipped beside the program (or says it is missing), the mail label a message on Ulvan.
+  commun::test::MessagesInterceptes boites;
+  commun::test::OuverturesInterceptees ouvertures;
+  Banc banc;
+  TfrmAPropos boite(banc.alea, banc.fenetre.get());
+  boite.show();
+  auto* web = boite.findChild<QLabel*>("LabelWeb");
+  auto* courriel = boite.findChild<QLabel*>("LabelCourriel");
+  QVERIFY(web && courriel);
+  for (auto* l : {web, courriel}) {
+    QVERIFY(!l->text().isEmpty());
+    QVERIFY(!l->text().contains('@') && !l->text().contains("example") && !l->text().contains("http"));
+  }
+  QTest::mouseClick(web, Qt::LeftButton);
+  const bool ouverte = !ouvertures.urls().isEmpty();
+  if (ouverte)
+    QVERIFY(ouvertures.urls().back().toLocalFile().endsWith("/html/Ulvan.html"));
+  else
+    QVERIFY(!boites.recus().empty() && boites.recus().back().texte.contains("/html/Ulvan.html"));
+  QTest::mouseClick(courriel, Qt::LeftButton);
+  QCOMPARE(ouvertures.urls().back(), QUrl("mailto:?subject=Ulvan"));
+}
+
+void TestUlvan::conflitsDeTouchesReperes() {
+  // A small window with the clashes the check must find: a menu title's Alt+letter taken by a
+  // command, and one key on two commands; a button sharing the title's letter is one more.
+  QMainWindow fenetre;
+  auto* menu = fenetre.menuBar()->addMenu(QStringLiteral("&Partie"));
+  menu->addAction(QStringLiteral("&Passer"))->setShortcut(Qt::ALT | Qt::Key_P);
+  menu->addAction(QStringLiteral("&Un"))->setShortcut(Qt::Key_F2);
+  menu->addAction(QStringLiteral("&Deux"))->setShortcut(Qt::Key_F2);
+  menu->addAction(QStringLiteral("&Trois"))->setShortcut(Qt::ALT | Qt::Key_T);  // menu-only letter: fine
+  auto* centre = new QWidget(&fenetre);
+  fenetre.setCentralWidget(centre);
+  new QPushButton(QStringLiteral("&Vu"), centre);
+  new QPushButton(QStringLiteral("&Voir"), centre);  // two buttons share a letter: Qt cycles, fine
+  new QPushButton(QStringLiteral("&Prendre"), centre);
+  // A dialog of its own answers only in its own window.
+  auto* dialogue = new QDialog(&fenetre);
+  new QPushButton(QStringLiteral("&Options"), dialogue);
+  auto* autre = new QAction(dialogue);
+  autre->setShortcut(Qt::Key_F2);
+  dialogue->addAction(autre);
+  const QStringList conflits = commun::test::conflitsRaccourcis(fenetre);
+  QCOMPARE(conflits.size(), 4);
+  QCOMPARE(conflits.filter("Alt+P").size(), 3);  // menu/action, menu/button, action/button
+  QCOMPARE(conflits.filter("F2").size(), 1);
+  QVERIFY(conflits.filter("F2").first().contains("&Un"));
+  QVERIFY(conflits.filter("F2").first().contains("&Deux"));
+  QVERIFY(commun::test::conflitsRaccourcis(*dialogue).isEmpty());
+}
+
+void TestUlvan::aucunConflitDeTouches() {
+  Banc banc;
+  TfrmAPropos boite(banc.alea, banc.fenetre.get());
+  banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
+  // The windows with a menu, shortcuts or mnemonics (scores and records have none).
+  const std::vector<QWidget*> fenetres = {banc.fenetre.get(), banc.fenetre->messages(),
+                                          banc.fenetre->nomJoueurs(), banc.fenetre->parametres(), &boite};
+  for (auto* f : fenetres) {
+    QVERIFY2(!commun::test::raccourcisFenetre(*f).empty(), f->metaObject()->className());
+    QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
+  }
+  // Every title of the menu bar keeps a letter of its own.
+  int titres = 0;
+  for (const auto& r : commun::test::raccourcisFenetre(*banc.fenetre))
+    titres += r.sorte == commun::test::SorteRaccourci::Menu;
+  QCOMPARE(titres, 3);
+}
+
+void TestUlvan::passerSonTourAuClavier() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.poser('E', 0, 0);
+  banc.poser('A', 14, 14);
+  QCOMPARE(banc.etat().tour, 1);
+  QCOMPARE(banc.etat().joueurCourant, 0);
+  banc.fenetre->activateWindow();
+  QTest::keyClick(banc.fenetre.get(), Qt::Key_P, Qt::AltModifier);
+  QCOMPARE(banc.etat().joueurCourant, 1);
+  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  // The game menu still opens from the keyboard, on its own letter.
+  QTest::keyClick(banc.fenetre.get(), Qt::Key_R, Qt::AltModifier);
+  auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(ouvert);
+  QVERIFY(ouvert->actions().contains(banc.fenetre->action("RubriquePasserSonTour")));
+  ouvert->close();
+}
+
 void TestUlvan::fermetureDuranteLaPauseDuJournal() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc("[Automate]\r\nPause=5\r\n");
@@ -486,7 +668,7 @@ void TestUlvan::captures() {
   banc.fenetre->grab().save(dossier + "/plateau.png");
   banc.fenetre->scores()->grab().save(dossier + "/scores.png");
   banc.fenetre->messages()->grab().save(dossier + "/messages.png");
-  banc.fenetre->records()->lireRecords();
+  QVERIFY(banc.fenetre->records()->lireRecords());
   banc.fenetre->records()->adjustSize();
   banc.fenetre->records()->grab().save(dossier + "/records.png");
   banc.fenetre->records()->montrerPopup(3);
