@@ -37,15 +37,20 @@ class Parties {
   // None when the entry does not exist or lacks a value the game needs.
   std::optional<PartieSauvee> charger(const std::string& joueur, const std::string& cle) const;
 
+  // Players as their names, and their games under the keys `charger` and `supprimerChoisie` take.
   std::vector<std::string> joueurs() const;
   std::vector<PartieSauvee> lister(const std::string& joueur) const;
 
+  // Fails when the entry is not there: nothing deleted is never reported as done.
   commun::Resultat supprimerChoisie(const std::string& joueur, const std::string& cle);
   commun::Resultat supprimerJoueur(const std::string& joueur);
   // Everything, the counter too: numbering starts again at 1.
   commun::Resultat supprimerToutes();
 
  private:
+  std::string cleJoueur(const std::string& joueur) const;
+  std::optional<std::string> clePartie(const std::string& joueur, const std::string& cle) const;
+
   commun::Registre& registre_;
 };
 

@@ -121,5 +121,48 @@ TEST(Parties, CompteurEtEntreesAbimees) {
   EXPECT_EQ(p.charger("Léa", "999"), std::nullopt);
 }
 
+// Entries written by hand or by another version of the store: whatever key is listed loads and
+// deletes under that same key, and deleting what is no longer there says so.
+TEST(Parties, UneCleListeeSeChargeEtSeSupprime) {
+  // The section as written in the file, and the key listed for it ("" when the store cannot reach
+  // the section under any name, as a raw "%" or an encoded edge blank written by hand).
+  const std::pair<const char*, const char*> cas[] = {
+      {"a%25b", "a%b"}, {"..", ".."}, {" 001", " 001"}, {"000", "000"},
+      {"%2E%2E", ""},   {"a%b", ""},  {"%20001", ""},
+  };
+  for (const auto& [segment, attendue] : cas) {
+    SCOPED_TRACE(segment);
+    const std::string section = std::string("[Software\\Qrtz\\Le Corvale\\Parties\\Zo\\") + segment + "]\n";
+    commun::Registre reg = commun::Registre::depuisOctets(section +
+                                                          "Serie=s:débutant\n"
+                                                          "Niveau=s:004\n"
+                                                          "Score=s:001200\n"
+                                                          "Chemin=s:/j/débutant.004.cvn\n"
+                                                          "Numero=b:07000000\n");
+    Parties p(reg);
+    ASSERT_EQ(p.joueurs(), std::vector<std::string>{"Zo"});
+    const auto liste = p.lister("Zo");
+    if (*attendue == 0) {
+      EXPECT_TRUE(liste.empty());
+      continue;
+    }
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].cle, attendue);
+    const std::string cle = liste[0].cle;
+    const auto partie = p.charger("Zo", cle);
+    ASSERT_TRUE(partie);
+    EXPECT_EQ(partie->cle, cle);
+    EXPECT_EQ(partie->score, 1200);
+    EXPECT_EQ(partie->numero, 7);
+    ASSERT_TRUE(p.supprimerChoisie("Zo", cle));
+    EXPECT_TRUE(p.lister("Zo").empty());
+    EXPECT_FALSE(p.supprimerChoisie("Zo", cle));
+  }
+  commun::Registre reg;
+  Parties p(reg);
+  EXPECT_FALSE(p.supprimerChoisie("Zo", "000"));
+  EXPECT_FALSE(p.supprimerChoisie("Zo", ""));
+}
+
 }  // namespace
 }  // namespace corvlw
