@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < liste.size(); ++i) {
       verifier(static_cast<bool>(parties.supprimerChoisie(joueur, liste[i].cle)),
                "une partie listée se supprime");
-      verifier(parties.lister(joueur).size() == liste.size() - i - 1, "la suppression retire une seule partie");
+      verifier(parties.lister(joueur).size() == liste.size() - i - 1,
+               "la suppression retire une seule partie");
       verifier(!parties.supprimerChoisie(joueur, liste[i].cle), "supprimer ce qui n'est plus là échoue");
     }
   }

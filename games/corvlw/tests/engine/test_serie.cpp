@@ -87,9 +87,8 @@ TEST_F(SerieTest, ScoreReporteEnPartieEtEchecSansPerte) {
   Navigation nav(dossier.chemin());
   nav.definirChemin(serie / "verger.000.cvn");
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
-  nav.courant().score_total = 5000;
-  nav.partieEnCours = true;
-  ASSERT_TRUE(nav.ouvrirSuivant());
+  // A saved game taken up after level 0: the total is carried to level 1.
+  ASSERT_TRUE(nav.reprendreApres(nav.chemin(), "verger", 0, 5000));
   EXPECT_EQ(nav.courant().score_total, 5000);
   const auto abime = dossier.ecrire("abime.000.cvn", "court");
   EXPECT_FALSE(nav.ouvrir(abime));
@@ -99,14 +98,15 @@ TEST_F(SerieTest, ScoreReporteEnPartieEtEchecSansPerte) {
 
 TEST_F(SerieTest, PremierNiveauNumeroteZeroEtDefaut) {
   Navigation nav(dossier.chemin());
-  bool introuvable = false;
-  EXPECT_FALSE(nav.ouvrirPremierNiveau(&introuvable));  // no "débutant.000.cvn" beside the program
-  EXPECT_TRUE(introuvable);
+  // No "débutant.000.cvn" beside the program.
+  EXPECT_EQ(nav.ouvrirPremierNiveau().refus, RefusPremierNiveau::Introuvable);
   niveau trois = essai::petitNiveau({"@."}, 0);
   trois.numero = 3;
   trois.nb_max_tours = 100;
   ASSERT_TRUE(sauverNiveau(trois, dossier / PREMIER_NIVEAU_DEFAUT));
-  EXPECT_EQ(nav.ouvrirPremierNiveau().erreur(), "Le premier niveau doit avoir le numéro 0.");
+  const OuverturePremierNiveau o = nav.ouvrirPremierNiveau();
+  EXPECT_EQ(o.erreur(), "Le premier niveau doit avoir le numéro 0.");
+  EXPECT_EQ(o.refus, RefusPremierNiveau::NumeroNonNul);
 }
 
 TEST_F(SerieTest, EnregistrerSousLeNumeroDuNiveauDemandeAvantDEcraser) {
@@ -127,7 +127,9 @@ TEST_F(SerieTest, EnregistrerSousLeNumeroDuNiveauDemandeAvantDEcraser) {
   EXPECT_EQ(nav.chemin(), serie / "autre.003.cvn");
   EXPECT_EQ(nav.serie(), "autre");
   // The start cell must be passable.
-  definirCase(nav.courant().at(nav.courant().depart_x, nav.courant().depart_y), mur, 0);
+  nav.placerDepart(0, 0);
+  ASSERT_TRUE(nav.poserMur(0, 0));
+  ASSERT_FALSE(nav.placerDepart(0, 0));  // already the start cell
   EXPECT_EQ(nav.enregistrer(serie / "autre.cvn", dialogues).erreur(),
             "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
 }
