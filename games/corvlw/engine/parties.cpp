@@ -6,10 +6,10 @@
 
 namespace corvlw {
 
-int32_t Parties::nouveauNumero() {
+commun::ResultatDe<int32_t> Parties::nouveauNumero() {
   const auto courant = entierDesOctets(registre_.lireBinaire(CLE_PARTIES, "Numero"));
   const int32_t numero = courant && *courant > 0 && *courant < INT32_MAX ? *courant + 1 : 1;
-  (void)registre_.ecrireBinaire(CLE_PARTIES, "Numero", octetsEntier(numero));
+  if (commun::Resultat r = registre_.ecrireBinaire(CLE_PARTIES, "Numero", octetsEntier(numero)); !r) return r;
   return numero;
 }
 
@@ -32,7 +32,9 @@ commun::ResultatDe<std::string> Parties::sauver(const std::string& joueur, int32
   if (joueur.empty()) return commun::Resultat::Echec("Le nom du joueur est vide : partie non sauvegardée.");
   if (commun::Resultat r = supprimer(numero); !r) return r;
   if (numero == 0) {
-    numero = nouveauNumero();
+    const auto nouveau = nouveauNumero();
+    if (!nouveau) return nouveau.resultat();
+    numero = *nouveau;
     if (commun::Resultat r = supprimer(numero); !r) return r;  // stale entries of a reused number
   }
   const std::string kj = cleJoueur(joueur);

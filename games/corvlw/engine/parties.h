@@ -26,8 +26,9 @@ class Parties {
  public:
   explicit Parties(commun::Registre& registre) : registre_(registre) {}
 
-  // The next game number from the counter (1 when it is missing or not a 4-byte value), written back.
-  int32_t nouveauNumero();
+  // The next game number from the counter (1 when it is missing or not a 4-byte value), written back;
+  // a counter that cannot be written fails, as the number would be given again.
+  commun::ResultatDe<int32_t> nouveauNumero();
   // Removes the entries of game `numero` under every player; nothing for 0.
   commun::Resultat supprimer(int32_t numero);
   // Saves after a won level: earlier entries of the game go first; a game without a number gets one.

@@ -30,10 +30,10 @@ TEST(Records, EnregistrementEtSuppressionGardeLeNouveauRecord) {
   commun::Registre reg;
   Records r(reg);
   const std::string serie = "a\\b";  // escaped: never another key
-  EXPECT_EQ(r.enregistrer(serie, "003", {"Léa", 4000, 500, 1.5}), 0);
-  EXPECT_EQ(r.enregistrer(serie, "003", {"Max", 4000, 400, 1.5}), 0);
-  EXPECT_EQ(r.enregistrer(serie, CLE_PARTIE, {"Max", 9000, 12, 1.5}), 0);
-  EXPECT_EQ(r.enregistrer(serie, CLE_PARTIE, {"Léa", 9000, 15, 1.5}), 1);
+  EXPECT_EQ(*r.enregistrer(serie, "003", {"Léa", 4000, 500, 1.5}), 0);
+  EXPECT_EQ(*r.enregistrer(serie, "003", {"Max", 4000, 400, 1.5}), 0);
+  EXPECT_EQ(*r.enregistrer(serie, CLE_PARTIE, {"Max", 9000, 12, 1.5}), 0);
+  EXPECT_EQ(*r.enregistrer(serie, CLE_PARTIE, {"Léa", 9000, 15, 1.5}), 1);
   TableRecords t = r.lire(serie, "003");
   EXPECT_EQ(t[0].nom, "Max");
   EXPECT_EQ(t[1].departage, 500);
@@ -42,7 +42,7 @@ TEST(Records, EnregistrementEtSuppressionGardeLeNouveauRecord) {
   EXPECT_EQ(r.series(), std::vector<std::string>{serie});
   EXPECT_EQ(r.niveaux(serie), std::vector<std::string>{"003"});
   // Deleting the level's table together with a pending record keeps the record.
-  EXPECT_EQ(r.enregistrer(serie, "003", {"Zoé", 10, 500, 2.0}, Reinitialisation::Niveau), 0);
+  EXPECT_EQ(*r.enregistrer(serie, "003", {"Zoé", 10, 500, 2.0}, Reinitialisation::Niveau), 0);
   t = r.lire(serie, "003");
   EXPECT_EQ(t[0].nom, "Zoé");
   EXPECT_EQ(t[1].score, 0);
@@ -97,7 +97,7 @@ TEST(Parties, NumerotationEtCles) {
   EXPECT_TRUE(p.lister("Max/Zoé").empty());
   EXPECT_EQ(p.lister("Léa").size(), 2u);
   ASSERT_TRUE(p.supprimerToutes());
-  EXPECT_EQ(p.nouveauNumero(), 1);
+  EXPECT_EQ(*p.nouveauNumero(), 1);
   EXPECT_FALSE(p.sauver("", numero, s));
 }
 
@@ -112,8 +112,8 @@ TEST(Parties, CompteurEtEntreesAbimees) {
   commun::Registre reg;
   Parties p(reg);
   ASSERT_TRUE(reg.ecrireBinaire(CLE_PARTIES, "Numero", "\x05\x00"));  // two bytes only
-  EXPECT_EQ(p.nouveauNumero(), 1);
-  EXPECT_EQ(p.nouveauNumero(), 2);
+  EXPECT_EQ(*p.nouveauNumero(), 1);
+  EXPECT_EQ(*p.nouveauNumero(), 2);
   const std::string k = std::string(CLE_PARTIES) + "\\Léa\\000";
   ASSERT_TRUE(reg.ecrireChaine(k, "Serie", "s"));
   ASSERT_TRUE(reg.ecrireChaine(k, "Niveau", "douze"));
