@@ -10,7 +10,7 @@ OuverturePremierNiveau Partie::ouvrirPremierNiveau() {
 }
 
 commun::Resultat Partie::commencer() {
-  if (nav_.chemin().empty())
+  if (nav_.CheminNiveau().empty())
     return commun::Resultat::Echec(
         "Vous devez avoir ouvert le premier niveau d'une série avant de commencer une nouvelle partie.");
   const niveau& n = nav_.courant();
@@ -51,7 +51,8 @@ FinDeNiveau Partie::terminerNiveau(bool modeEditeur, bool barreAtteinte) {
   } else {
     const niveau& n = nav_.courant();
     PartieSauvee s{
-        "", nav_.serie(), n.numero, n.score_total, nav_.chemin().string(), horloge_.maintenantDelphi(), 0};
+        "", nav_.serie(), n.numero, n.score_total, nav_.CheminNiveau().string(), horloge_.maintenantDelphi(),
+        0};
     if (auto cle = parties_.sauver(nomJoueur_, numero_, s); !cle) r = cle.resultat();
     // The next level is opened only after everything about this one was read.
     if (const auto suivant = nav_.niveauSuivantPartie()) {

@@ -64,8 +64,9 @@ class Navigation {
   explicit Navigation(std::filesystem::path dossierProgramme);
 
   const niveau& courant() const { return niveau_; }
-  const std::filesystem::path& chemin() const { return chemin_; }
-  void definirChemin(std::filesystem::path c) { chemin_ = std::move(c); }
+  // The level file in use; empty for a new level.
+  const std::filesystem::path& CheminNiveau() const { return chemin_; }
+  void definirCheminNiveau(std::filesystem::path c) { chemin_ = std::move(c); }
   const std::string& serie() const { return serie_; }
   void definirSerie(std::string s) { serie_ = std::move(s); }
   const std::string& commentaire() const { return commentaire_; }

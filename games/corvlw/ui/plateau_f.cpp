@@ -408,8 +408,9 @@ int TfrmPlateau::executer(QDialog& d) {
 
 QString TfrmPlateau::choisirFichier(bool enregistrer, bool premier) {
   if (choixFichier_) return choixFichier_(enregistrer, premier);
-  const QString dossier =
-      nav_.chemin().empty() ? QString() : QString::fromStdString(nav_.chemin().parent_path().string());
+  const QString dossier = nav_.CheminNiveau().empty()
+                              ? QString()
+                              : QString::fromStdString(nav_.CheminNiveau().parent_path().string());
   if (enregistrer) {
     const QString nom = QString::fromStdString((nav_.serie().empty() ? std::string("serie1") : nav_.serie()) +
                                                commun::formater(".%3.3d", {nav_.courant().numero}));

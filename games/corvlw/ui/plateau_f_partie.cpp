@@ -85,7 +85,7 @@ bool TfrmPlateau::ouvrirPremierNiveau() {
       niveauRemplace();
       return false;
     }
-    nav_.definirChemin(chemin(choisi));
+    nav_.definirCheminNiveau(chemin(choisi));
     r = partie_.ouvrirPremierNiveau();
   }
   niveauRemplace();
@@ -155,7 +155,7 @@ void TfrmPlateau::RubriqueOuvrirClick() {
 
 void TfrmPlateau::RubriqueChangerSerieClick() {
   const QString choisi = choisirFichier(false, true);
-  if (!choisi.isEmpty()) nav_.definirChemin(chemin(choisi));
+  if (!choisi.isEmpty()) nav_.definirCheminNiveau(chemin(choisi));
   ouvrirPremierNiveau();
 }
 

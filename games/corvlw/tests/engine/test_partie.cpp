@@ -26,7 +26,7 @@ class PartieTest : public ::testing::Test {
       n.delai = 300;
       ASSERT_TRUE(sauverNiveau(n, chemin(i)));
     }
-    nav.definirChemin(chemin(0));
+    nav.definirCheminNiveau(chemin(0));
     ASSERT_TRUE(partie.ouvrirPremierNiveau());
   }
   std::filesystem::path chemin(int i) const {
@@ -97,7 +97,7 @@ TEST_F(PartieTest, ReprendreUnePartieSauvegardee) {
   EXPECT_FALSE(partie.reprendre("Léa", "000"));
   EXPECT_FALSE(partie.enCours());
   EXPECT_EQ(nav.courant().numero, 0);
-  EXPECT_EQ(nav.chemin(), chemin(0));
+  EXPECT_EQ(nav.CheminNiveau(), chemin(0));
   EXPECT_EQ(partie.reprendre("Max", "000").erreur(),
             "Impossible d'ouvrir les informations de la partie demandée !");
 }
@@ -108,7 +108,7 @@ TEST_F(PartieTest, CommencerDemandeUnPremierNiveauCorrect) {
             "Vous devez avoir ouvert le premier niveau d'une série avant de commencer une nouvelle partie.");
   // No default series beside the program.
   EXPECT_EQ(partie.ouvrirPremierNiveau().refus, RefusPremierNiveau::Introuvable);
-  nav.definirChemin(chemin(0));
+  nav.definirCheminNiveau(chemin(0));
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
   ASSERT_TRUE(nav.poserMur(0, 0));
   EXPECT_EQ(
@@ -141,7 +141,7 @@ Trace jouerPartie(const std::filesystem::path& premier, const std::filesystem::p
   commun::HorlogeFixe horloge;
   Navigation nav{dossierProgramme};
   Partie partie{nav, parties, horloge};
-  nav.definirChemin(premier);
+  nav.definirCheminNiveau(premier);
   Trace t;
   if (!partie.ouvrirPremierNiveau() || !partie.commencer()) return t;
   partie.definirNomJoueur("Léa");
