@@ -3,14 +3,14 @@
 
 namespace corvlw {
 
-commun::Resultat Partie::ouvrirPremierNiveau(bool* premierIntrouvable) {
+OuverturePremierNiveau Partie::ouvrirPremierNiveau() {
   numero_ = 0;
   nomJoueur_.clear();
-  return nav_.ouvrirPremierNiveau(premierIntrouvable);
+  return nav_.ouvrirPremierNiveau();
 }
 
 commun::Resultat Partie::commencer() {
-  if (nav_.chemin().empty())
+  if (nav_.CheminNiveau().empty())
     return commun::Resultat::Echec(
         "Vous devez avoir ouvert le premier niveau d'une série avant de commencer une nouvelle partie.");
   const niveau& n = nav_.courant();
@@ -18,14 +18,13 @@ commun::Resultat Partie::commencer() {
     return commun::Resultat::Echec(
         "Impossible de commencer une nouvelle partie : ce niveau est incorrect. Le curseur doit être sur une "
         "case libre (position initiale du niveau).");
-  nav_.courant().score_total = 0;
-  nav_.partieEnCours = true;
+  nav_.commencerPartie();
   return {};
 }
 
 commun::Resultat Partie::arreter() {
   nav_.partieEnCours = false;
-  return ouvrirPremierNiveau();
+  return ouvrirPremierNiveau().resultat;
 }
 
 PlaceRecord Partie::candidatNiveau() const {
@@ -38,7 +37,7 @@ PlaceRecord Partie::candidatPartie() const {
   return {nomJoueur_, n.score_total, n.numero, horloge_.maintenantDelphi()};
 }
 
-Suite Partie::terminerNiveau(bool modeEditeur, bool barreAtteinte, commun::Resultat* resultat) {
+FinDeNiveau Partie::terminerNiveau(bool modeEditeur, bool barreAtteinte) {
   commun::Resultat r;
   Suite suite;
   if (modeEditeur) {
@@ -47,12 +46,13 @@ Suite Partie::terminerNiveau(bool modeEditeur, bool barreAtteinte, commun::Resul
   } else if (!barreAtteinte) {
     nav_.partieEnCours = false;
     r = parties_.supprimer(numero_);
-    if (commun::Resultat o = ouvrirPremierNiveau(); r) r = o;
+    if (commun::Resultat o = ouvrirPremierNiveau().resultat; r) r = o;
     suite = Suite::FinDePartie;
   } else {
     const niveau& n = nav_.courant();
     PartieSauvee s{
-        "", nav_.serie(), n.numero, n.score_total, nav_.chemin().string(), horloge_.maintenantDelphi(), 0};
+        "", nav_.serie(), n.numero, n.score_total, nav_.CheminNiveau().string(), horloge_.maintenantDelphi(),
+        0};
     if (auto cle = parties_.sauver(nomJoueur_, numero_, s); !cle) r = cle.resultat();
     // The next level is opened only after everything about this one was read.
     if (const auto suivant = nav_.niveauSuivantPartie()) {
@@ -64,31 +64,15 @@ Suite Partie::terminerNiveau(bool modeEditeur, bool barreAtteinte, commun::Resul
       suite = Suite::SerieReussie;
     }
   }
-  if (resultat) *resultat = r;
-  return suite;
+  return {suite, r};
 }
 
 commun::Resultat Partie::reprendre(const std::string& joueur, const std::string& cle) {
   const auto sauvee = parties_.charger(joueur, cle);
   if (!sauvee) return commun::Resultat::Echec("Impossible d'ouvrir les informations de la partie demandée !");
-  // The saved level stands in for the current one while its successor is looked for.
-  const std::filesystem::path ancienChemin = nav_.chemin();
-  const std::string ancienneSerie = nav_.serie();
-  const int32_t ancienNumero = nav_.courant().numero, ancienScore = nav_.courant().score_total;
-  const bool ancienneAnnonce = nav_.partieEnCours;
-  nav_.definirChemin(sauvee->chemin);
-  nav_.definirSerie(sauvee->serie);
-  nav_.courant().numero = sauvee->niveau;
-  nav_.courant().score_total = sauvee->score;
-  nav_.partieEnCours = true;
-  if (commun::Resultat r = nav_.ouvrirSuivant(); !r) {
-    nav_.definirChemin(ancienChemin);
-    nav_.definirSerie(ancienneSerie);
-    nav_.courant().numero = ancienNumero;
-    nav_.courant().score_total = ancienScore;
-    nav_.partieEnCours = ancienneAnnonce;
+  if (commun::Resultat r = nav_.reprendreApres(sauvee->chemin, sauvee->serie, sauvee->niveau, sauvee->score);
+      !r)
     return r;
-  }
   nomJoueur_ = joueur;
   numero_ = sauvee->numero;
   return {};

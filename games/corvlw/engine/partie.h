@@ -23,6 +23,12 @@ enum class Suite {
   TestTermine,    // editor test: the level is read again as saved
 };
 
+// What follows, and whether every step of it went through (a failed save is shown to the player).
+struct FinDeNiveau {
+  Suite suite;
+  commun::Resultat resultat;
+};
+
 class Partie {
  public:
   Partie(Navigation& navigation, Parties& parties, const commun::Horloge& horloge)
@@ -34,7 +40,7 @@ class Partie {
   int32_t numero() const { return numero_; }
 
   // Level 000 of the current series (or the default one); forgets the player and the game number.
-  commun::Resultat ouvrirPremierNiveau(bool* premierIntrouvable = nullptr);
+  OuverturePremierNiveau ouvrirPremierNiveau();
   // "Nouvelle partie": needs an opened first level whose start cell is passable.
   commun::Resultat commencer();
   // "Arrêter": the saved entries stay; level 000 is opened again.
@@ -45,9 +51,9 @@ class Partie {
   PlaceRecord candidatPartie() const;
 
   // After the level's count-down. A won level needs the player's name (asked by the window before).
-  Suite terminerNiveau(bool modeEditeur, bool barreAtteinte, commun::Resultat* resultat = nullptr);
+  FinDeNiveau terminerNiveau(bool modeEditeur, bool barreAtteinte);
   // After the diploma of a won series.
-  commun::Resultat apresDiplome() { return ouvrirPremierNiveau(); }
+  commun::Resultat apresDiplome() { return ouvrirPremierNiveau().resultat; }
 
   // Takes a saved game up at the level after the one it saved, paused. On failure nothing changes.
   commun::Resultat reprendre(const std::string& joueur, const std::string& cle);

@@ -6,10 +6,10 @@
 
 namespace corvlw {
 
-int32_t Parties::nouveauNumero() {
+commun::ResultatDe<int32_t> Parties::nouveauNumero() {
   const auto courant = entierDesOctets(registre_.lireBinaire(CLE_PARTIES, "Numero"));
   const int32_t numero = courant && *courant > 0 && *courant < INT32_MAX ? *courant + 1 : 1;
-  (void)registre_.ecrireBinaire(CLE_PARTIES, "Numero", octetsEntier(numero));
+  if (commun::Resultat r = registre_.ecrireBinaire(CLE_PARTIES, "Numero", octetsEntier(numero)); !r) return r;
   return numero;
 }
 
@@ -32,10 +32,12 @@ commun::ResultatDe<std::string> Parties::sauver(const std::string& joueur, int32
   if (joueur.empty()) return commun::Resultat::Echec("Le nom du joueur est vide : partie non sauvegardée.");
   if (commun::Resultat r = supprimer(numero); !r) return r;
   if (numero == 0) {
-    numero = nouveauNumero();
+    const auto nouveau = nouveauNumero();
+    if (!nouveau) return nouveau.resultat();
+    numero = *nouveau;
     if (commun::Resultat r = supprimer(numero); !r) return r;  // stale entries of a reused number
   }
-  const std::string kj = sousCle(CLE_PARTIES, joueur);
+  const std::string kj = cleJoueur(joueur);
   std::string cle;
   for (int n = 0;; ++n) {
     cle = commun::formater("%03d", {n});
@@ -52,10 +54,26 @@ commun::ResultatDe<std::string> Parties::sauver(const std::string& joueur, int32
   return cle;
 }
 
+std::string Parties::cleJoueur(const std::string& joueur) const {
+  // The stored segment that stands for this name, as `joueurs` listed it; a new player's is encoded.
+  for (const std::string& s : registre_.sousCles(CLE_PARTIES))
+    if (commun::Registre::nomDuSegment(s) == joueur) return std::string(CLE_PARTIES) + "\\" + s;
+  return sousCle(CLE_PARTIES, joueur);
+}
+
+std::optional<std::string> Parties::clePartie(const std::string& joueur, const std::string& cle) const {
+  // The key as `lister` gave it, never encoded again: a separator would reach another key.
+  if (joueur.empty() || cle.empty() || cle.find('\\') != std::string::npos) return std::nullopt;
+  const std::string kj = cleJoueur(joueur);
+  for (const std::string& s : registre_.sousCles(kj))
+    if (s == cle && registre_.cleExiste(kj + "\\" + s)) return kj + "\\" + s;
+  return std::nullopt;
+}
+
 std::optional<PartieSauvee> Parties::charger(const std::string& joueur, const std::string& cle) const {
-  if (joueur.empty() || cle.empty()) return std::nullopt;
-  const std::string k = sousCle(sousCle(CLE_PARTIES, joueur), cle);
-  if (!registre_.cleExiste(k)) return std::nullopt;
+  const auto trouvee = clePartie(joueur, cle);
+  if (!trouvee) return std::nullopt;
+  const std::string& k = *trouvee;
   PartieSauvee p;
   p.cle = cle;
   const auto serie = registre_.lireChaine(k, "Serie");
@@ -81,9 +99,13 @@ std::vector<std::string> Parties::joueurs() const {
 
 std::vector<PartieSauvee> Parties::lister(const std::string& joueur) const {
   std::vector<PartieSauvee> r;
-  const std::string kj = sousCle(CLE_PARTIES, joueur);
+  if (joueur.empty()) return r;
+  const std::string kj = cleJoueur(joueur);
   for (const std::string& jeu : registre_.sousCles(kj)) {
     const std::string k = kj + "\\" + jeu;
+    // A section the store cannot reach under its listed name (written by hand) could be neither
+    // loaded nor deleted: it is not listed.
+    if (jeu.find('\\') != std::string::npos || !registre_.cleExiste(k)) continue;
     PartieSauvee p;
     p.cle = jeu;
     p.serie = registre_.lireChaine(k, "Serie").value_or("");
@@ -98,15 +120,16 @@ std::vector<PartieSauvee> Parties::lister(const std::string& joueur) const {
 }
 
 commun::Resultat Parties::supprimerChoisie(const std::string& joueur, const std::string& cle) {
-  if (joueur.empty() || cle.empty()) return {};
-  const std::string k = sousCle(sousCle(CLE_PARTIES, joueur), cle);
-  if (!registre_.cleExiste(k)) return {};
-  return registre_.supprimerCle(k);
+  const auto k = clePartie(joueur, cle);
+  if (!k) return commun::Resultat::Echec("Cette partie n'existe plus : rien n'a été supprimé.");
+  if (commun::Resultat r = registre_.supprimerCle(*k); !r) return r;
+  if (registre_.cleExiste(*k)) return commun::Resultat::Echec("Impossible de supprimer la partie.");
+  return {};
 }
 
 commun::Resultat Parties::supprimerJoueur(const std::string& joueur) {
   if (joueur.empty()) return {};
-  const std::string k = sousCle(CLE_PARTIES, joueur);
+  const std::string k = cleJoueur(joueur);
   if (!registre_.cleExiste(k)) return {};
   return registre_.supprimerCle(k);
 }

@@ -26,8 +26,9 @@ class Parties {
  public:
   explicit Parties(commun::Registre& registre) : registre_(registre) {}
 
-  // The next game number from the counter (1 when it is missing or not a 4-byte value), written back.
-  int32_t nouveauNumero();
+  // The next game number from the counter (1 when it is missing or not a 4-byte value), written back;
+  // a counter that cannot be written fails, as the number would be given again.
+  commun::ResultatDe<int32_t> nouveauNumero();
   // Removes the entries of game `numero` under every player; nothing for 0.
   commun::Resultat supprimer(int32_t numero);
   // Saves after a won level: earlier entries of the game go first; a game without a number gets one.
@@ -37,15 +38,20 @@ class Parties {
   // None when the entry does not exist or lacks a value the game needs.
   std::optional<PartieSauvee> charger(const std::string& joueur, const std::string& cle) const;
 
+  // Players as their names, and their games under the keys `charger` and `supprimerChoisie` take.
   std::vector<std::string> joueurs() const;
   std::vector<PartieSauvee> lister(const std::string& joueur) const;
 
+  // Fails when the entry is not there: nothing deleted is never reported as done.
   commun::Resultat supprimerChoisie(const std::string& joueur, const std::string& cle);
   commun::Resultat supprimerJoueur(const std::string& joueur);
   // Everything, the counter too: numbering starts again at 1.
   commun::Resultat supprimerToutes();
 
  private:
+  std::string cleJoueur(const std::string& joueur) const;
+  std::optional<std::string> clePartie(const std::string& joueur, const std::string& cle) const;
+
   commun::Registre& registre_;
 };
 

@@ -82,8 +82,8 @@ void Records::inserer(TableRecords& table, int place, const PlaceRecord& candida
   table[static_cast<size_t>(place)] = candidat;
 }
 
-int Records::enregistrer(const std::string& serie, const std::string& cle, const PlaceRecord& candidat,
-                         Reinitialisation suppression, commun::Resultat* resultat) {
+commun::ResultatDe<int> Records::enregistrer(const std::string& serie, const std::string& cle,
+                                             const PlaceRecord& candidat, Reinitialisation suppression) {
   commun::Resultat r;
   switch (suppression) {
     case Reinitialisation::Niveau:
@@ -107,8 +107,8 @@ int Records::enregistrer(const std::string& serie, const std::string& cle, const
       r = ecrire(serie, cle, table);
     }
   }
-  if (resultat) *resultat = r ? commun::Resultat{} : commun::Resultat::Echec(ERREUR_RECORDS_NIVEAU);
-  return r ? place : -1;
+  if (!r) return commun::Resultat::Echec(ERREUR_RECORDS_NIVEAU);
+  return place;
 }
 
 commun::Resultat Records::effacerNiveau(const std::string& serie, const std::string& cle) {

@@ -55,8 +55,9 @@ class Records {
   // Record entry as the end of a level offers it: the chosen deletion runs first, then the candidate
   // is placed in the table as it then stands, so a deletion never loses the new record. The place
   // taken, or -1.
-  int enregistrer(const std::string& serie, const std::string& cle, const PlaceRecord& candidat,
-                  Reinitialisation suppression = Reinitialisation::Non, commun::Resultat* resultat = nullptr);
+  commun::ResultatDe<int> enregistrer(const std::string& serie, const std::string& cle,
+                                      const PlaceRecord& candidat,
+                                      Reinitialisation suppression = Reinitialisation::Non);
 
   commun::Resultat effacerNiveau(const std::string& serie, const std::string& cle);
   commun::Resultat effacerSerie(const std::string& serie);

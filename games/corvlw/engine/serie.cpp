@@ -117,16 +117,17 @@ commun::Resultat Navigation::ouvrir(const std::filesystem::path& fichier) {
   return {};
 }
 
-commun::Resultat Navigation::ouvrirPremierNiveau(bool* premierIntrouvable) {
-  if (premierIntrouvable) *premierIntrouvable = false;
+OuverturePremierNiveau Navigation::ouvrirPremierNiveau() {
   const auto premier = cheminAvecNumero(chemin_, 0);
   const std::filesystem::path cible = premier ? *premier : dossierProgramme_ / PREMIER_NIVEAU_DEFAUT;
-  if (!existe(cible)) {
-    if (premierIntrouvable) *premierIntrouvable = true;
-    return commun::Resultat::Echec(commun::formater("Le fichier \"%s\" est introuvable !", {cible.string()}));
-  }
-  if (commun::Resultat r = ouvrir(cible); !r) return r;
-  if (niveau_.numero != 0) return commun::Resultat::Echec("Le premier niveau doit avoir le numéro 0.");
+  if (!existe(cible))
+    return {
+        commun::Resultat::Echec(commun::formater("Le fichier \"%s\" est introuvable !", {cible.string()})),
+        RefusPremierNiveau::Introuvable};
+  if (commun::Resultat r = ouvrir(cible); !r) return {r, RefusPremierNiveau::Illisible};
+  if (niveau_.numero != 0)
+    return {commun::Resultat::Echec("Le premier niveau doit avoir le numéro 0."),
+            RefusPremierNiveau::NumeroNonNul};
   return {};
 }
 
@@ -184,6 +185,64 @@ void Navigation::nouveau() {
   niveau_ = nouveauNiveau();
   chemin_.clear();
   commentaire_.clear();
+}
+
+void Navigation::commencerPartie() {
+  niveau_.score_total = 0;
+  partieEnCours = true;
+}
+
+commun::Resultat Navigation::reprendreApres(const std::filesystem::path& chemin, const std::string& serie,
+                                            int32_t niveauGagne, int32_t scoreTotal) {
+  // The saved level stands in for the current one while its successor is looked for.
+  const std::filesystem::path ancienChemin = chemin_;
+  const std::string ancienneSerie = serie_;
+  const int32_t ancienNumero = niveau_.numero, ancienScore = niveau_.score_total;
+  const bool ancienneAnnonce = partieEnCours;
+  chemin_ = chemin;
+  serie_ = serie;
+  niveau_.numero = niveauGagne;
+  niveau_.score_total = scoreTotal;
+  partieEnCours = true;
+  if (commun::Resultat r = ouvrirSuivant(); !r) {
+    chemin_ = ancienChemin;
+    serie_ = ancienneSerie;
+    niveau_.numero = ancienNumero;
+    niveau_.score_total = ancienScore;
+    partieEnCours = ancienneAnnonce;
+    return r;
+  }
+  return {};
+}
+
+bool Navigation::demarrerNiveau() {
+  if (niveau_.niveau_en_cours) return false;
+  init_tour_niveau(niveau_);
+  return true;
+}
+
+void Navigation::arreterNiveau() { niveau_.niveau_en_cours = 0; }
+
+commun::Resultat Navigation::commencerTest() {
+  if (chemin_.empty()) return commun::Resultat::Echec("Vous devez enregistrer le niveau avant de le tester.");
+  if (!case_libre(niveau_, niveau_.depart_x, niveau_.depart_y))
+    return commun::Resultat::Echec(
+        "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
+  niveau_.score_total = 0;
+  niveau_.score_niveau = 0;
+  return {};
+}
+
+FinNiveau Navigation::jouerTour(commun::Aleatoire& alea) { return jouer_tour(niveau_, alea); }
+
+bool Navigation::executer(const Commande& c) { return corvlw::executer(niveau_, c); }
+
+bool Navigation::placerDepart(int x, int y) {
+  if (x < 0 || x >= LARGEUR || y < 0 || y >= HAUTEUR) return false;
+  if (x == niveau_.depart_x && y == niveau_.depart_y) return false;
+  niveau_.depart_x = x;
+  niveau_.depart_y = y;
+  return true;
 }
 
 }  // namespace corvlw

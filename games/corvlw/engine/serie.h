@@ -3,11 +3,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/aleatoire.h"
 #include "core/resultat.h"
+#include "engine/commandes.h"
+#include "engine/decompte.h"
+#include "engine/editeur.h"
 #include "engine/niveau.h"
+#include "engine/tour.h"
 
 namespace corvlw {
 
@@ -41,15 +47,26 @@ class Dialogues {
   virtual bool confirmerEcrasement(const std::filesystem::path& fichier) = 0;
 };
 
-// The current level and where it comes from.
+// Why the first level of a series was not opened: the window asks for another file when it is
+// missing, and only warns when the file is a level of the wrong number.
+enum class RefusPremierNiveau { Aucun, Introuvable, NumeroNonNul, Illisible };
+
+struct OuverturePremierNiveau {
+  commun::Resultat resultat;
+  RefusPremierNiveau refus = RefusPremierNiveau::Aucun;
+  explicit operator bool() const { return static_cast<bool>(resultat); }
+  const std::string& erreur() const { return resultat.erreur(); }
+};
+
+// The current level and where it comes from. The level changes only through the requests below.
 class Navigation {
  public:
   explicit Navigation(std::filesystem::path dossierProgramme);
 
-  niveau& courant() { return niveau_; }
   const niveau& courant() const { return niveau_; }
-  const std::filesystem::path& chemin() const { return chemin_; }
-  void definirChemin(std::filesystem::path c) { chemin_ = std::move(c); }
+  // The level file in use; empty for a new level.
+  const std::filesystem::path& CheminNiveau() const { return chemin_; }
+  void definirCheminNiveau(std::filesystem::path c) { chemin_ = std::move(c); }
   const std::string& serie() const { return serie_; }
   void definirSerie(std::string s) { serie_ = std::move(s); }
   const std::string& commentaire() const { return commentaire_; }
@@ -60,9 +77,7 @@ class Navigation {
   commun::Resultat ouvrir(const std::filesystem::path& fichier);
   commun::Resultat ouvrirNiveauCourant() { return ouvrir(chemin_); }
   // Level 000 of the current series (or the default series beside the program).
-  // A missing file gives the reason "introuvable" with `premierIntrouvable` set, for the window to
-  // ask for one.
-  commun::Resultat ouvrirPremierNiveau(bool* premierIntrouvable = nullptr);
+  OuverturePremierNiveau ouvrirPremierNiveau();
   commun::Resultat ouvrirPrecedent();
   // Also looks for the next level in the program's folder.
   commun::Resultat ouvrirSuivant();
@@ -73,6 +88,38 @@ class Navigation {
   commun::Resultat enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues);
   // A new, empty level (no slot); the series name stays.
   void nouveau();
+  // A game starts on the level in place: the total from zero.
+  void commencerPartie();
+  // A saved game taken up: the level after `niveauGagne` of the series at `chemin`, the total
+  // carried over, the game under way. On failure nothing changes.
+  commun::Resultat reprendreApres(const std::filesystem::path& chemin, const std::string& serie,
+                                  int32_t niveauGagne, int32_t scoreTotal);
+
+  // Play. Starting prepares the first turn unless the level is already under way (true then);
+  // stopping leaves it no longer under way, so that the next start prepares it again.
+  bool demarrerNiveau();
+  void arreterNiveau();
+  // The editor's test of the level: it must be saved and its start cell passable; scores from zero.
+  commun::Resultat commencerTest();
+  FinNiveau jouerTour(commun::Aleatoire& alea);
+  // A player's command between turns (see `executer` of the commands).
+  bool executer(const Commande& c);
+  // The level's score count-down, run by the score window; the level must outlive it.
+  std::unique_ptr<Decompte> compterScore() { return std::make_unique<Decompte>(niveau_); }
+
+  // Editing: the cell commands, the start cell, the parameters and the border.
+  commun::Resultat poserMur(int x, int y) { return corvlw::poserMur(niveau_, x, y); }
+  commun::Resultat libererEspace(int x, int y) { return corvlw::libererEspace(niveau_, x, y); }
+  commun::Resultat poserPorte(int x, int y, bool fermee) { return corvlw::poserPorte(niveau_, x, y, fermee); }
+  commun::Resultat poserDeclencheur(int x, int y, bool rouge) {
+    return corvlw::poserDeclencheur(niveau_, x, y, rouge);
+  }
+  commun::Resultat poserRetirerBete(int x, int y) { return corvlw::poserRetirerBete(niveau_, x, y); }
+  void orienterBete(int x, int y, bool aDroite) { corvlw::orienterBete(niveau_, x, y, aDroite); }
+  // False when (x, y) already was the start cell.
+  bool placerDepart(int x, int y);
+  void appliquerParametres(const ParametresNiveau& p) { corvlw::appliquerParametres(niveau_, p); }
+  void ajouterBordure() { corvlw::ajouterBordure(niveau_); }
 
  private:
   std::filesystem::path dossierProgramme_;

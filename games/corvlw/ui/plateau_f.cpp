@@ -58,7 +58,6 @@ TfrmPlateau::TfrmPlateau(Environnement env, QWidget* parent)
       partie_(nav_, parties_, env.horloge) {
   setObjectName(QStringLiteral("frmPlateau"));
   setWindowTitle(QStringLiteral("Le Corvale"));
-  allouer_betes(nav_.courant(), 10);
   auto* centre = new QWidget(this);
   auto* colonne = new QVBoxLayout(centre);
   colonne->setContentsMargins(2, 2, 2, 0);
@@ -285,14 +284,13 @@ void TfrmPlateau::creerPopupJeu() {
   for (int d = NORD; d <= OUEST; ++d) {
     popupJeu_->addSeparator();
     connect(popupJeu_->addAction(QString::fromUtf8(DIRECTIONS[d - 1])), &QAction::triggered, this, [this, d] {
-      niveau& n = nav_.courant();
-      if (jeuEnCours_ && deplacerCurseur(n, d)) {
-        grille_->selectionner(n.curseur_x, n.curseur_y);
+      if (jeuEnCours_ && nav_.executer({false, d})) {
+        grille_->selectionner(nav_.courant().curseur_x, nav_.courant().curseur_y);
         grille_->rafraichirChangees();
       }
     });
     connect(popupJeu_->addAction(QString::fromUtf8(PORTES[d - 1])), &QAction::triggered, this, [this, d] {
-      if (jeuEnCours_) demanderPorte(nav_.courant(), d);
+      if (jeuEnCours_) nav_.executer({true, d});
     });
   }
 }
@@ -410,8 +408,9 @@ int TfrmPlateau::executer(QDialog& d) {
 
 QString TfrmPlateau::choisirFichier(bool enregistrer, bool premier) {
   if (choixFichier_) return choixFichier_(enregistrer, premier);
-  const QString dossier =
-      nav_.chemin().empty() ? QString() : QString::fromStdString(nav_.chemin().parent_path().string());
+  const QString dossier = nav_.CheminNiveau().empty()
+                              ? QString()
+                              : QString::fromStdString(nav_.CheminNiveau().parent_path().string());
   if (enregistrer) {
     const QString nom = QString::fromStdString((nav_.serie().empty() ? std::string("serie1") : nav_.serie()) +
                                                commun::formater(".%3.3d", {nav_.courant().numero}));
@@ -478,13 +477,10 @@ void TfrmPlateau::ChangerMode(int mode) {
 
 void TfrmPlateau::LancerJeu(bool jouer) {
   jeuEnCours_ = jouer;
-  niveau& n = nav_.courant();
+  const niveau& n = nav_.courant();
   if (jouer) {
     timerJeu_->setInterval(std::max(1, n.delai));
-    if (!n.niveau_en_cours) {
-      init_tour_niveau(n);
-      AfficherScores(SC_TOUT);
-    }
+    if (nav_.demarrerNiveau()) AfficherScores(SC_TOUT);
     majTitre(false);
   } else {
     majTitre(true);
@@ -514,10 +510,9 @@ void TfrmPlateau::LancerJeu(bool jouer) {
 void TfrmPlateau::RubriqueInterrompreClick() { LancerJeu(!jeuEnCours_); }
 
 void TfrmPlateau::TimerJeuTimer() {
-  niveau& n = nav_.courant();
-  if (tourEnCours_ || n.tour_en_cours || !jeuEnCours_) return;
+  if (tourEnCours_ || nav_.courant().tour_en_cours || !jeuEnCours_) return;
   tourEnCours_ = true;
-  const FinNiveau fin = jouer_tour(n, alea_);
+  const FinNiveau fin = nav_.jouerTour(alea_);
   AfficherScores(SC_TOUT);
   grille_->rafraichirChangees();
   if (fin != FinNiveau::AucuneFin) finNiveau(fin);
@@ -580,8 +575,8 @@ bool TfrmPlateau::toucheJeu(QKeyEvent* e) {
     }
   }
   if (c) {
-    niveau& n = nav_.courant();
-    if (corvlw::executer(n, *c) && !c->porte) {
+    const niveau& n = nav_.courant();
+    if (nav_.executer(*c) && !c->porte) {
       grille_->selectionner(n.curseur_x, n.curseur_y);
       grille_->rafraichirChangees();
       AfficherScores(SC_EFFET);
@@ -645,7 +640,7 @@ bool TfrmPlateau::toucheEditeur(QKeyEvent* e) {
 }
 
 void TfrmPlateau::caseChangee(bool souris) {
-  niveau& n = nav_.courant();
+  const niveau& n = nav_.courant();
   const int x = grille_->colonne(), y = grille_->ligne();
   if (jouant()) {
     // During play the selection stays on the cursor: only the direction commands move it.
@@ -654,10 +649,8 @@ void TfrmPlateau::caseChangee(bool souris) {
       return;
     }
   } else if (mode_ == MODE_EDITEUR) {
-    if (x != n.depart_x || y != n.depart_y) {
-      const int ancienX = n.depart_x, ancienY = n.depart_y;
-      n.depart_x = x;
-      n.depart_y = y;
+    const int ancienX = n.depart_x, ancienY = n.depart_y;
+    if (nav_.placerDepart(x, y)) {
       grille_->redessinerCase(ancienX, ancienY);
       grille_->redessinerCase(x, y);
     }

@@ -65,7 +65,7 @@ class TfrmPlateau : public QMainWindow, private Dialogues {
   void AfficherMessage(const QString& texte, int style);
   void AfficherScores(int parties);
 
-  niveau& niveauCourant() { return nav_.courant(); }
+  const niveau& niveauCourant() const { return nav_.courant(); }
   Navigation& navigation() { return nav_; }
   Partie& partie() { return partie_; }
   GrilleNiveau* grille() const { return grille_; }

@@ -17,34 +17,34 @@ void TfrmPlateau::celluleEditee(const commun::Resultat& r) {
 }
 
 void TfrmPlateau::RubriquePoserMurClick() {
-  celluleEditee(poserMur(nav_.courant(), grille_->colonne(), grille_->ligne()));
+  celluleEditee(nav_.poserMur(grille_->colonne(), grille_->ligne()));
 }
 
 void TfrmPlateau::RubriqueLibererEspaceClick() {
-  celluleEditee(libererEspace(nav_.courant(), grille_->colonne(), grille_->ligne()));
+  celluleEditee(nav_.libererEspace(grille_->colonne(), grille_->ligne()));
 }
 
 void TfrmPlateau::RubriquePoserPorteClick(bool fermee) {
-  celluleEditee(poserPorte(nav_.courant(), grille_->colonne(), grille_->ligne(), fermee));
+  celluleEditee(nav_.poserPorte(grille_->colonne(), grille_->ligne(), fermee));
 }
 
 void TfrmPlateau::RubriquePoserDeclencheurClick(bool rouge) {
-  celluleEditee(poserDeclencheur(nav_.courant(), grille_->colonne(), grille_->ligne(), rouge));
+  celluleEditee(nav_.poserDeclencheur(grille_->colonne(), grille_->ligne(), rouge));
 }
 
 void TfrmPlateau::RubriquePoserRetirerBeteClick() {
-  celluleEditee(poserRetirerBete(nav_.courant(), grille_->colonne(), grille_->ligne()));
+  celluleEditee(nav_.poserRetirerBete(grille_->colonne(), grille_->ligne()));
 }
 
 void TfrmPlateau::RubriqueOrienterBeteClick(bool aDroite) {
-  orienterBete(nav_.courant(), grille_->colonne(), grille_->ligne(), aDroite);
+  nav_.orienterBete(grille_->colonne(), grille_->ligne(), aDroite);
   grille_->rafraichirChangees();
 }
 
 void TfrmPlateau::RubriqueNouveauNiveauClick() {
   if (jouant()) {
     LancerJeu(false);
-    nav_.courant().niveau_en_cours = 0;
+    nav_.arreterNiveau();
   }
   menusTestArrete();
   grille_->definirNiveau(nullptr);
@@ -52,12 +52,11 @@ void TfrmPlateau::RubriqueNouveauNiveauClick() {
   niveauRemplace();
   prmNiveau_->preparer(nav_.courant(), nav_.serie(), true);
   if (executer(*prmNiveau_) == QDialog::Accepted) {
-    std::string serie;
-    prmNiveau_->appliquer(nav_.courant(), serie);
-    nav_.definirSerie(serie);
+    nav_.appliquerParametres(prmNiveau_->valeurs(nav_.courant()));
+    nav_.definirSerie(prmNiveau_->serie());
   }
   // The border is the box's own request: cancelling the parameters does not withdraw it.
-  if (prmNiveau_->bordureDemandee()) ajouterBordure(nav_.courant());
+  if (prmNiveau_->bordureDemandee()) nav_.ajouterBordure();
   grille_->toutRedessiner();
   AfficherScores(SC_TOUT);
 }
@@ -66,9 +65,8 @@ void TfrmPlateau::RubriqueParametresNiveauClick() {
   if (jeuEnCours_) LancerJeu(false);
   prmNiveau_->preparer(nav_.courant(), nav_.serie(), false);
   if (executer(*prmNiveau_) == QDialog::Accepted) {
-    std::string serie;
-    prmNiveau_->appliquer(nav_.courant(), serie);
-    nav_.definirSerie(serie);
+    nav_.appliquerParametres(prmNiveau_->valeurs(nav_.courant()));
+    nav_.definirSerie(prmNiveau_->serie());
     AfficherScores(SC_TOUT);
   }
   grille_->toutRedessiner();
@@ -126,30 +124,20 @@ void TfrmPlateau::RubriqueEnregistrerNiveauClick() {
 }
 
 void TfrmPlateau::RubriqueTesterNiveauClick() {
-  niveau& n = nav_.courant();
-  const bool demarrage = !jeuEnCours_ && !n.niveau_en_cours;
+  const bool demarrage = !jeuEnCours_ && !nav_.courant().niveau_en_cours;
   if (demarrage) {
-    if (nav_.chemin().empty()) {
-      AfficherMessage(QStringLiteral("Vous devez enregistrer le niveau avant de le tester."),
-                      MSG_AVERTISSEMENT);
-      return;
-    }
-    if (!case_libre(n, n.depart_x, n.depart_y)) {
-      AfficherMessage(
-          QStringLiteral("Vous devez laisser le curseur sur une case libre (position initiale du niveau)."),
-          MSG_AVERTISSEMENT);
+    if (const commun::Resultat r = nav_.commencerTest(); !r) {
+      AfficherMessage(QString::fromStdString(r.erreur()), MSG_AVERTISSEMENT);
       return;
     }
     rubEditeur_->setEnabled(false);
     rubJeu_->setEnabled(false);
-    n.score_total = 0;
-    n.score_niveau = 0;
     rubTester_->setText(QStringLiteral("&Arrêter le niveau"));
     LancerJeu(true);
     return;
   }
   LancerJeu(false);
-  n.niveau_en_cours = 0;
+  nav_.arreterNiveau();
   menusTestArrete();
   // Stopping throws the state of play away: the level as saved comes back.
   const commun::Resultat r = nav_.ouvrirNiveauCourant();

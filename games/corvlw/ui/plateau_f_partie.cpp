@@ -76,9 +76,8 @@ void TfrmPlateau::ouvrirFichier(const std::filesystem::path& fichier) {
 }
 
 bool TfrmPlateau::ouvrirPremierNiveau() {
-  bool introuvable = false;
-  commun::Resultat r = partie_.ouvrirPremierNiveau(&introuvable);
-  if (introuvable) {
+  OuverturePremierNiveau r = partie_.ouvrirPremierNiveau();
+  if (r.refus == RefusPremierNiveau::Introuvable) {
     // No first level where it was looked for: ask for one.
     const QString choisi = choisirFichier(false, true);
     if (choisi.isEmpty()) {
@@ -86,15 +85,15 @@ bool TfrmPlateau::ouvrirPremierNiveau() {
       niveauRemplace();
       return false;
     }
-    nav_.definirChemin(chemin(choisi));
-    r = partie_.ouvrirPremierNiveau(&introuvable);
+    nav_.definirCheminNiveau(chemin(choisi));
+    r = partie_.ouvrirPremierNiveau();
   }
   niveauRemplace();
   if (r) {
     AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);
     return true;
   }
-  signaler(r, r.erreur().rfind("Le premier", 0) == 0 ? MSG_AVERTISSEMENT : MSG_ERREUR);
+  signaler(r.resultat, r.refus == RefusPremierNiveau::NumeroNonNul ? MSG_AVERTISSEMENT : MSG_ERREUR);
   return false;
 }
 
@@ -125,7 +124,7 @@ void TfrmPlateau::RubriqueNouvelleClick() {
     return;
   }
   LancerJeu(false);
-  nav_.courant().niveau_en_cours = 0;
+  nav_.arreterNiveau();
   menusPartieArretee();
   const commun::Resultat r = partie_.arreter();
   niveauRemplace();
@@ -156,7 +155,7 @@ void TfrmPlateau::RubriqueOuvrirClick() {
 
 void TfrmPlateau::RubriqueChangerSerieClick() {
   const QString choisi = choisirFichier(false, true);
-  if (!choisi.isEmpty()) nav_.definirChemin(chemin(choisi));
+  if (!choisi.isEmpty()) nav_.definirCheminNiveau(chemin(choisi));
   ouvrirPremierNiveau();
 }
 
@@ -172,10 +171,10 @@ void TfrmPlateau::menusTestArrete() {
     a->setEnabled(true);
 }
 
-void TfrmPlateau::finNiveau(FinNiveau fin) {
-  niveau& n = nav_.courant();
+void TfrmPlateau::finNiveau(FinNiveau raison) {
+  const niveau& n = nav_.courant();
   LancerJeu(false);
-  n.niveau_en_cours = 0;
+  nav_.arreterNiveau();
   if (mode_ == MODE_JEU)
     rubInterrompre_->setEnabled(false);
   else
@@ -185,7 +184,7 @@ void TfrmPlateau::finNiveau(FinNiveau fin) {
   bool barre = false;
   {
     TfrmScore score(
-        n, mode_ == MODE_JEU, QString::fromUtf8(texteFin(fin)),
+        n, nav_.compterScore(), mode_ == MODE_JEU, QString::fromUtf8(texteFin(raison)),
         [this] { AfficherScores(SC_SCORE | SC_TEMPS | SC_RESTE | SC_EFFET); }, this);
     executer(score);
     barre = score.barreAtteinte();
@@ -207,11 +206,10 @@ void TfrmPlateau::finNiveau(FinNiveau fin) {
   }
 
   if (mode_ == MODE_EDITEUR) {
-    commun::Resultat r;
-    partie_.terminerNiveau(true, barre, &r);
+    const FinDeNiveau fin = partie_.terminerNiveau(true, barre);
     menusTestArrete();
     niveauRemplace();
-    signalerChargement(r);
+    signalerChargement(fin.resultat);
     return;
   }
   if (barre && partie_.nomJoueur().empty()) {
@@ -220,9 +218,9 @@ void TfrmPlateau::finNiveau(FinNiveau fin) {
   }
   // What the diploma shows is read before the engine moves on.
   const int numero = n.numero, total = n.score_total;
-  commun::Resultat r;
-  const Suite suite = partie_.terminerNiveau(false, barre, &r);
-  switch (suite) {
+  const FinDeNiveau fin = partie_.terminerNiveau(false, barre);
+  commun::Resultat r = fin.resultat;
+  switch (fin.suite) {
     case Suite::NiveauSuivant:
       niveauRemplace();
       majTitre(true);

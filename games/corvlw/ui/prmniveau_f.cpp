@@ -97,8 +97,9 @@ void TfrmPrmNiveau::CSpinEditNbMaxBetesChange(int valeur) {
   CSpinEditNbBetesAImmobiliser->setMaximum(std::min(99, valeur));
 }
 
-void TfrmPrmNiveau::appliquer(niveau& n, std::string& serie) const {
-  serie = EditNomSerie->text().toStdString();
+std::string TfrmPrmNiveau::serie() const { return EditNomSerie->text().toStdString(); }
+
+ParametresNiveau TfrmPrmNiveau::valeurs(const niveau& n) const {
   ParametresNiveau p;
   p.numero = CSpinEditNumNiv->value();
   p.nb_max_betes = n.nb_betes > 0 ? n.nb_max_betes : CSpinEditNbMaxBetes->value();
@@ -107,7 +108,7 @@ void TfrmPrmNiveau::appliquer(niveau& n, std::string& serie) const {
   p.barre = CSpinEditBarre->value();
   p.nb_a_immobiliser = CSpinEditNbBetesAImmobiliser->value();
   p.effet_limite = CSpinEditEffet->value();
-  appliquerParametres(n, p);
+  return p;
 }
 
 bool TfrmPrmNiveau::bordureDemandee() const {

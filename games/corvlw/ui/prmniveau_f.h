@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <string>
 
+#include "engine/editeur.h"
 #include "engine/niveau.h"
 
 class QCheckBox;
@@ -22,7 +23,8 @@ class TfrmPrmNiveau : public QDialog {
   // Fills the controls from the level and the series name; `bordure` enables the border box.
   void preparer(const niveau& n, const std::string& serie, bool bordure);
   // Applies the controls to the level (after OK); the series name the dialog ends with.
-  void appliquer(niveau& n, std::string& serie) const;
+  ParametresNiveau valeurs(const niveau& n) const;
+  std::string serie() const;
   bool bordureDemandee() const;
 
   QSpinBox* CSpinEditNumNiv = nullptr;

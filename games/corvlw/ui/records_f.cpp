@@ -332,7 +332,7 @@ void TfrmRecords::ButtonOkClick() {
     PlaceRecord nouveau = *candidat_;
     nouveau.nom = EditNom->text().trimmed().toStdString();
     nomJoueur_ = EditNom->text().trimmed();
-    (void)records_.enregistrer(serie, cle, nouveau, suppression, &r);
+    r = records_.enregistrer(serie, cle, nouveau, suppression).resultat();
     candidat_.reset();
   } else if (suppression == Reinitialisation::Niveau) {
     r = records_.effacerNiveau(serie, cle);

@@ -43,8 +43,8 @@ QString nombre(const char* format, long v) { return QString::fromStdString(commu
 
 }  // namespace
 
-TfrmScore::TfrmScore(niveau& n, bool modeJeu, const QString& raison, std::function<void()> rafraichir,
-                     QWidget* parent)
+TfrmScore::TfrmScore(const niveau& n, std::unique_ptr<Decompte> decompte, bool modeJeu, const QString& raison,
+                     std::function<void()> rafraichir, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       n_(n),
       modeJeu_(modeJeu),
@@ -115,7 +115,7 @@ TfrmScore::TfrmScore(niveau& n, bool modeJeu, const QString& raison, std::functi
   connect(TimerDefil, &QTimer::timeout, this, &TfrmScore::TimerDefilTimer);
   setWindowTitle(nombre("Score du niveau %3.3d", n_.numero));
   barre_->setText(nombre("%06d", n_.barre));
-  decompte_ = std::make_unique<Decompte>(n_);
+  decompte_ = std::move(decompte);
 }
 
 TfrmScore::~TfrmScore() = default;

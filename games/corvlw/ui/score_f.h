@@ -19,8 +19,8 @@ class TfrmScore : public QDialog {
  public:
   // `modeJeu`: the closing line tells whether the game goes on. `rafraichir` refreshes the main
   // window's counters as they are consumed.
-  TfrmScore(niveau& n, bool modeJeu, const QString& raison, std::function<void()> rafraichir,
-            QWidget* parent = nullptr);
+  TfrmScore(const niveau& n, std::unique_ptr<Decompte> decompte, bool modeJeu, const QString& raison,
+            std::function<void()> rafraichir, QWidget* parent = nullptr);
   ~TfrmScore() override;
 
   bool barreAtteinte() const;
@@ -46,7 +46,7 @@ class TfrmScore : public QDialog {
  private:
   void afficher();
 
-  niveau& n_;
+  const niveau& n_;
   bool modeJeu_;
   std::function<void()> rafraichir_;
   std::unique_ptr<Decompte> decompte_;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "core/aleatoire.h"
 #include "engine/fichier_niveau.h"
 #include "niveau_essai.h"
 #include "test/dossier_temporaire.h"
@@ -22,18 +26,20 @@ class PartieTest : public ::testing::Test {
       n.delai = 300;
       ASSERT_TRUE(sauverNiveau(n, chemin(i)));
     }
-    nav.definirChemin(chemin(0));
+    nav.definirCheminNiveau(chemin(0));
     ASSERT_TRUE(partie.ouvrirPremierNiveau());
   }
   std::filesystem::path chemin(int i) const {
     return dossier / "pré 000" / ("s." + std::string(i ? "001" : "000") + ".cvn");
   }
-  // The end of a won level, as the count-down leaves it.
-  Suite gagner(int32_t score) {
-    nav.courant().score_niveau = score;
-    nav.courant().score_total += score;
+  // A level played to its end at once and counted down: the bar (0) is reached.
+  Suite gagner() {
+    nav.demarrerNiveau();
+    const auto decompte = nav.compterScore();
+    decompte->jusquAuBout();
+    EXPECT_TRUE(decompte->barreAtteinte());
     partie.definirNomJoueur("Léa");
-    return partie.terminerNiveau(false, true);
+    return partie.terminerNiveau(false, true).suite;
   }
 
   commun::test::DossierTemporaire dossier{"corvlw"};
@@ -46,15 +52,16 @@ class PartieTest : public ::testing::Test {
 
 TEST_F(PartieTest, SerieGagneeNiveauApresNiveau) {
   ASSERT_TRUE(partie.commencer());
-  EXPECT_EQ(gagner(4000), Suite::NiveauSuivant);
+  EXPECT_EQ(gagner(), Suite::NiveauSuivant);
+  const int32_t premier = nav.courant().score_total;
+  EXPECT_GT(premier, 0);
   EXPECT_EQ(nav.courant().numero, 1);
-  EXPECT_EQ(nav.courant().score_total, 4000);  // carried to the next level
   ASSERT_EQ(parties.lister("Léa").size(), 1u);
   EXPECT_EQ(parties.lister("Léa")[0].niveau, 0);
   EXPECT_EQ(partie.candidatPartie().departage, 1);
   EXPECT_EQ(partie.candidatNiveau().departage, 300);
-  EXPECT_EQ(gagner(3000), Suite::SerieReussie);
-  EXPECT_EQ(nav.courant().score_total, 7000);
+  EXPECT_EQ(gagner(), Suite::SerieReussie);
+  EXPECT_EQ(nav.courant().score_total, premier + nav.courant().score_niveau);  // carried over
   EXPECT_FALSE(partie.enCours());
   EXPECT_TRUE(parties.lister("Léa").empty());
   ASSERT_TRUE(partie.apresDiplome());
@@ -64,8 +71,8 @@ TEST_F(PartieTest, SerieGagneeNiveauApresNiveau) {
 
 TEST_F(PartieTest, BarreNonAtteinteFinDePartie) {
   ASSERT_TRUE(partie.commencer());
-  ASSERT_EQ(gagner(4000), Suite::NiveauSuivant);
-  EXPECT_EQ(partie.terminerNiveau(false, false), Suite::FinDePartie);
+  ASSERT_EQ(gagner(), Suite::NiveauSuivant);
+  EXPECT_EQ(partie.terminerNiveau(false, false).suite, Suite::FinDePartie);
   EXPECT_TRUE(parties.lister("Léa").empty());
   EXPECT_EQ(nav.courant().numero, 0);
   EXPECT_EQ(nav.courant().score_total, 0);
@@ -74,14 +81,15 @@ TEST_F(PartieTest, BarreNonAtteinteFinDePartie) {
 
 TEST_F(PartieTest, ReprendreUnePartieSauvegardee) {
   ASSERT_TRUE(partie.commencer());
-  ASSERT_EQ(gagner(4000), Suite::NiveauSuivant);
+  ASSERT_EQ(gagner(), Suite::NiveauSuivant);
+  const int32_t total = nav.courant().score_total;
   const int32_t numero = partie.numero();
   ASSERT_TRUE(partie.arreter());  // the saved entry stays
   ASSERT_EQ(parties.lister("Léa").size(), 1u);
   ASSERT_TRUE(partie.reprendre("Léa", "000"));
   EXPECT_TRUE(partie.enCours());
   EXPECT_EQ(nav.courant().numero, 1);
-  EXPECT_EQ(nav.courant().score_total, 4000);
+  EXPECT_EQ(nav.courant().score_total, total);
   EXPECT_EQ(partie.numero(), numero);
   // A saved game whose next level is gone changes nothing.
   ASSERT_TRUE(partie.arreter());
@@ -89,7 +97,7 @@ TEST_F(PartieTest, ReprendreUnePartieSauvegardee) {
   EXPECT_FALSE(partie.reprendre("Léa", "000"));
   EXPECT_FALSE(partie.enCours());
   EXPECT_EQ(nav.courant().numero, 0);
-  EXPECT_EQ(nav.chemin(), chemin(0));
+  EXPECT_EQ(nav.CheminNiveau(), chemin(0));
   EXPECT_EQ(partie.reprendre("Max", "000").erreur(),
             "Impossible d'ouvrir les informations de la partie demandée !");
 }
@@ -98,12 +106,11 @@ TEST_F(PartieTest, CommencerDemandeUnPremierNiveauCorrect) {
   nav.nouveau();
   EXPECT_EQ(partie.commencer().erreur(),
             "Vous devez avoir ouvert le premier niveau d'une série avant de commencer une nouvelle partie.");
-  bool introuvable = false;
-  EXPECT_FALSE(partie.ouvrirPremierNiveau(&introuvable));  // no default series beside the program
-  EXPECT_TRUE(introuvable);
-  nav.definirChemin(chemin(0));
+  // No default series beside the program.
+  EXPECT_EQ(partie.ouvrirPremierNiveau().refus, RefusPremierNiveau::Introuvable);
+  nav.definirCheminNiveau(chemin(0));
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
-  definirCase(nav.courant().at(0, 0), mur, 0);
+  ASSERT_TRUE(nav.poserMur(0, 0));
   EXPECT_EQ(
       partie.commencer().erreur(),
       "Impossible de commencer une nouvelle partie : ce niveau est incorrect. Le curseur doit être sur une "
@@ -112,9 +119,82 @@ TEST_F(PartieTest, CommencerDemandeUnPremierNiveauCorrect) {
 }
 
 TEST_F(PartieTest, FinDuTestDeLEditeurRelitLeNiveau) {
-  definirCase(nav.courant().at(2, 0), mur, 0);
-  EXPECT_EQ(partie.terminerNiveau(true, true), Suite::TestTermine);
+  ASSERT_TRUE(nav.poserMur(2, 0));
+  EXPECT_EQ(partie.terminerNiveau(true, true).suite, Suite::TestTermine);
   EXPECT_EQ(nav.courant().at(2, 0).type, libre);
+}
+
+// A whole game of three levels played through the engine alone, the player's commands drawn from
+// the same seed as the beasts: the same seed gives the same game, move for move.
+struct Trace {
+  std::vector<Suite> suites;
+  std::vector<std::string> plateaux;  // each level as it ended
+  std::vector<int32_t> scores;
+  int tours = 0;
+  bool operator==(const Trace&) const = default;
+};
+
+Trace jouerPartie(const std::filesystem::path& premier, const std::filesystem::path& dossierProgramme,
+                  uint32_t graine) {
+  commun::Registre registre;
+  Parties parties{registre};
+  commun::HorlogeFixe horloge;
+  Navigation nav{dossierProgramme};
+  Partie partie{nav, parties, horloge};
+  nav.definirCheminNiveau(premier);
+  Trace t;
+  if (!partie.ouvrirPremierNiveau() || !partie.commencer()) return t;
+  partie.definirNomJoueur("Léa");
+  commun::AleatoireDefaut alea(graine);
+  while (partie.enCours() && t.tours < 100000) {
+    nav.demarrerNiveau();
+    FinNiveau fin = FinNiveau::AucuneFin;
+    while (fin == FinNiveau::AucuneFin) {
+      const int coup = alea.Random(100);
+      if (coup < 8) nav.executer({coup >= 4, coup % 4 + 1});
+      fin = nav.jouerTour(alea);
+      ++t.tours;
+    }
+    nav.arreterNiveau();
+    t.plateaux.push_back(dessin(nav.courant()));
+    const auto decompte = nav.compterScore();
+    decompte->jusquAuBout();
+    t.scores.push_back(nav.courant().score_total);
+    const FinDeNiveau suite = partie.terminerNiveau(false, decompte->barreAtteinte());
+    EXPECT_TRUE(suite.resultat) << suite.resultat.erreur();
+    t.suites.push_back(suite.suite);
+  }
+  return t;
+}
+
+TEST(PartieEntiere, MemeGraineMemePartie) {
+  commun::test::DossierTemporaire dossier{"corvlw"};
+  const std::vector<std::string> plans[3] = {
+      {"############", "#>........v#", "#..b..f....#", "#....o..r..#", "#..........#", "#@.........#",
+       "############"},
+      {"############", "#<...^.....#", "#..o...b...#", "#.....r....#", "#..f.......#", "#.........@#",
+       "############"},
+      {"############", "#v..<......#", "#....f.o...#", "#..b...r...#", "#.........>#", "#....@.....#",
+       "############"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    niveau n = essai::petitNiveau(plans[i], 2);
+    n.numero = i;
+    n.nb_max_tours = 200;
+    n.barre = 300;
+    n.delai = 100;
+    ASSERT_TRUE(sauverNiveau(n, dossier / ("s.00" + std::to_string(i) + ".cvn")));
+  }
+  std::set<std::vector<std::string>> fins;
+  for (uint32_t graine = 1; graine <= 30; ++graine) {
+    const Trace a = jouerPartie(dossier / "s.000.cvn", dossier.chemin(), graine);
+    const Trace b = jouerPartie(dossier / "s.000.cvn", dossier.chemin(), graine);
+    ASSERT_FALSE(a.suites.empty()) << graine;
+    EXPECT_TRUE(a == b) << "graine " << graine;
+    EXPECT_NE(a.suites.back(), Suite::NiveauSuivant);  // every game ends
+    fins.insert(a.plateaux);
+  }
+  EXPECT_GT(fins.size(), 10u);  // the seed does change the game
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ TEST(Records, EnregistrementEtSuppressionGardeLeNouveauRecord) {
   commun::Registre reg;
   Records r(reg);
   const std::string serie = "a\\b";  // escaped: never another key
-  EXPECT_EQ(r.enregistrer(serie, "003", {"Léa", 4000, 500, 1.5}), 0);
-  EXPECT_EQ(r.enregistrer(serie, "003", {"Max", 4000, 400, 1.5}), 0);
-  EXPECT_EQ(r.enregistrer(serie, CLE_PARTIE, {"Max", 9000, 12, 1.5}), 0);
-  EXPECT_EQ(r.enregistrer(serie, CLE_PARTIE, {"Léa", 9000, 15, 1.5}), 1);
+  EXPECT_EQ(*r.enregistrer(serie, "003", {"Léa", 4000, 500, 1.5}), 0);
+  EXPECT_EQ(*r.enregistrer(serie, "003", {"Max", 4000, 400, 1.5}), 0);
+  EXPECT_EQ(*r.enregistrer(serie, CLE_PARTIE, {"Max", 9000, 12, 1.5}), 0);
+  EXPECT_EQ(*r.enregistrer(serie, CLE_PARTIE, {"Léa", 9000, 15, 1.5}), 1);
   TableRecords t = r.lire(serie, "003");
   EXPECT_EQ(t[0].nom, "Max");
   EXPECT_EQ(t[1].departage, 500);
@@ -42,7 +42,7 @@ TEST(Records, EnregistrementEtSuppressionGardeLeNouveauRecord) {
   EXPECT_EQ(r.series(), std::vector<std::string>{serie});
   EXPECT_EQ(r.niveaux(serie), std::vector<std::string>{"003"});
   // Deleting the level's table together with a pending record keeps the record.
-  EXPECT_EQ(r.enregistrer(serie, "003", {"Zoé", 10, 500, 2.0}, Reinitialisation::Niveau), 0);
+  EXPECT_EQ(*r.enregistrer(serie, "003", {"Zoé", 10, 500, 2.0}, Reinitialisation::Niveau), 0);
   t = r.lire(serie, "003");
   EXPECT_EQ(t[0].nom, "Zoé");
   EXPECT_EQ(t[1].score, 0);
@@ -97,7 +97,7 @@ TEST(Parties, NumerotationEtCles) {
   EXPECT_TRUE(p.lister("Max/Zoé").empty());
   EXPECT_EQ(p.lister("Léa").size(), 2u);
   ASSERT_TRUE(p.supprimerToutes());
-  EXPECT_EQ(p.nouveauNumero(), 1);
+  EXPECT_EQ(*p.nouveauNumero(), 1);
   EXPECT_FALSE(p.sauver("", numero, s));
 }
 
@@ -112,13 +112,56 @@ TEST(Parties, CompteurEtEntreesAbimees) {
   commun::Registre reg;
   Parties p(reg);
   ASSERT_TRUE(reg.ecrireBinaire(CLE_PARTIES, "Numero", "\x05\x00"));  // two bytes only
-  EXPECT_EQ(p.nouveauNumero(), 1);
-  EXPECT_EQ(p.nouveauNumero(), 2);
+  EXPECT_EQ(*p.nouveauNumero(), 1);
+  EXPECT_EQ(*p.nouveauNumero(), 2);
   const std::string k = std::string(CLE_PARTIES) + "\\Léa\\000";
   ASSERT_TRUE(reg.ecrireChaine(k, "Serie", "s"));
   ASSERT_TRUE(reg.ecrireChaine(k, "Niveau", "douze"));
   EXPECT_EQ(p.charger("Léa", "000"), std::nullopt);
   EXPECT_EQ(p.charger("Léa", "999"), std::nullopt);
+}
+
+// Entries written by hand or by another version of the store: whatever key is listed loads and
+// deletes under that same key, and deleting what is no longer there says so.
+TEST(Parties, UneCleListeeSeChargeEtSeSupprime) {
+  // The section as written in the file, and the key listed for it ("" when the store cannot reach
+  // the section under any name, as a raw "%" or an encoded edge blank written by hand).
+  const std::pair<const char*, const char*> cas[] = {
+      {"a%25b", "a%b"}, {"..", ".."}, {" 001", " 001"}, {"000", "000"},
+      {"%2E%2E", ""},   {"a%b", ""},  {"%20001", ""},
+  };
+  for (const auto& [segment, attendue] : cas) {
+    SCOPED_TRACE(segment);
+    const std::string section = std::string("[Software\\Qrtz\\Le Corvale\\Parties\\Zo\\") + segment + "]\n";
+    commun::Registre reg = commun::Registre::depuisOctets(section +
+                                                          "Serie=s:débutant\n"
+                                                          "Niveau=s:004\n"
+                                                          "Score=s:001200\n"
+                                                          "Chemin=s:/j/débutant.004.cvn\n"
+                                                          "Numero=b:07000000\n");
+    Parties p(reg);
+    ASSERT_EQ(p.joueurs(), std::vector<std::string>{"Zo"});
+    const auto liste = p.lister("Zo");
+    if (*attendue == 0) {
+      EXPECT_TRUE(liste.empty());
+      continue;
+    }
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].cle, attendue);
+    const std::string cle = liste[0].cle;
+    const auto partie = p.charger("Zo", cle);
+    ASSERT_TRUE(partie);
+    EXPECT_EQ(partie->cle, cle);
+    EXPECT_EQ(partie->score, 1200);
+    EXPECT_EQ(partie->numero, 7);
+    ASSERT_TRUE(p.supprimerChoisie("Zo", cle));
+    EXPECT_TRUE(p.lister("Zo").empty());
+    EXPECT_FALSE(p.supprimerChoisie("Zo", cle));
+  }
+  commun::Registre reg;
+  Parties p(reg);
+  EXPECT_FALSE(p.supprimerChoisie("Zo", "000"));
+  EXPECT_FALSE(p.supprimerChoisie("Zo", ""));
 }
 
 }  // namespace

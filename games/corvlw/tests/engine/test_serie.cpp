@@ -64,54 +64,54 @@ class SerieTest : public ::testing::Test {
 
 TEST_F(SerieTest, NavigationDansLaSerie) {
   Navigation nav(dossier.chemin());
-  nav.definirChemin(serie / "verger.001.cvn");
+  nav.definirCheminNiveau(serie / "verger.001.cvn");
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
   EXPECT_EQ(nav.commentaire(), "La haie");
   EXPECT_EQ(nav.serie(), "verger");
   EXPECT_EQ(nav.ouvrirSuivant().erreur(),
             "Le fichier \"" + (serie / "verger.002.cvn").string() + "\" est introuvable !");
-  EXPECT_EQ(nav.chemin(), serie / "verger.001.cvn");
+  EXPECT_EQ(nav.CheminNiveau(), serie / "verger.001.cvn");
   // Level 001 won: there is no 002, so the series is won even though the folder holds "001".
   EXPECT_EQ(nav.niveauSuivantPartie(), std::nullopt);
   ASSERT_TRUE(nav.ouvrirPrecedent());
   EXPECT_EQ(nav.courant().numero, 0);
   EXPECT_EQ(nav.niveauSuivantPartie(), serie / "verger.001.cvn");
   EXPECT_EQ(nav.ouvrirPrecedent().erreur(), "Il n'y a pas de niveau précédant le niveau 0.");
-  nav.definirChemin(serie / "verger.003.cvn");
+  nav.definirCheminNiveau(serie / "verger.003.cvn");
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
   ASSERT_TRUE(nav.ouvrirPremierNiveau());
-  EXPECT_EQ(nav.chemin(), serie / "verger.000.cvn");
+  EXPECT_EQ(nav.CheminNiveau(), serie / "verger.000.cvn");
 }
 
 TEST_F(SerieTest, ScoreReporteEnPartieEtEchecSansPerte) {
   Navigation nav(dossier.chemin());
-  nav.definirChemin(serie / "verger.000.cvn");
+  nav.definirCheminNiveau(serie / "verger.000.cvn");
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
-  nav.courant().score_total = 5000;
-  nav.partieEnCours = true;
-  ASSERT_TRUE(nav.ouvrirSuivant());
+  // A saved game taken up after level 0: the total is carried to level 1.
+  ASSERT_TRUE(nav.reprendreApres(nav.CheminNiveau(), "verger", 0, 5000));
   EXPECT_EQ(nav.courant().score_total, 5000);
   const auto abime = dossier.ecrire("abime.000.cvn", "court");
   EXPECT_FALSE(nav.ouvrir(abime));
   EXPECT_EQ(nav.courant().numero, 1);  // the level in place stays
-  EXPECT_EQ(nav.chemin(), serie / "verger.001.cvn");
+  EXPECT_EQ(nav.CheminNiveau(), serie / "verger.001.cvn");
 }
 
 TEST_F(SerieTest, PremierNiveauNumeroteZeroEtDefaut) {
   Navigation nav(dossier.chemin());
-  bool introuvable = false;
-  EXPECT_FALSE(nav.ouvrirPremierNiveau(&introuvable));  // no "débutant.000.cvn" beside the program
-  EXPECT_TRUE(introuvable);
+  // No "débutant.000.cvn" beside the program.
+  EXPECT_EQ(nav.ouvrirPremierNiveau().refus, RefusPremierNiveau::Introuvable);
   niveau trois = essai::petitNiveau({"@."}, 0);
   trois.numero = 3;
   trois.nb_max_tours = 100;
   ASSERT_TRUE(sauverNiveau(trois, dossier / PREMIER_NIVEAU_DEFAUT));
-  EXPECT_EQ(nav.ouvrirPremierNiveau().erreur(), "Le premier niveau doit avoir le numéro 0.");
+  const OuverturePremierNiveau o = nav.ouvrirPremierNiveau();
+  EXPECT_EQ(o.erreur(), "Le premier niveau doit avoir le numéro 0.");
+  EXPECT_EQ(o.refus, RefusPremierNiveau::NumeroNonNul);
 }
 
 TEST_F(SerieTest, EnregistrerSousLeNumeroDuNiveauDemandeAvantDEcraser) {
   Navigation nav(dossier.chemin());
-  nav.definirChemin(serie / "verger.003.cvn");
+  nav.definirCheminNiveau(serie / "verger.003.cvn");
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
   Oui dialogues;
   dialogues.reponse = false;
@@ -120,14 +120,16 @@ TEST_F(SerieTest, EnregistrerSousLeNumeroDuNiveauDemandeAvantDEcraser) {
   EXPECT_EQ(dialogues.questions, 1);
   dialogues.reponse = true;
   ASSERT_TRUE(nav.enregistrer(serie / "verger.000.cvn", dialogues));
-  EXPECT_EQ(nav.chemin(), serie / "verger.003.cvn");
+  EXPECT_EQ(nav.CheminNiveau(), serie / "verger.003.cvn");
   // A new name: nothing to ask.
   ASSERT_TRUE(nav.enregistrer(serie / "autre.cvn", dialogues));
   EXPECT_EQ(dialogues.questions, 2);
-  EXPECT_EQ(nav.chemin(), serie / "autre.003.cvn");
+  EXPECT_EQ(nav.CheminNiveau(), serie / "autre.003.cvn");
   EXPECT_EQ(nav.serie(), "autre");
   // The start cell must be passable.
-  definirCase(nav.courant().at(nav.courant().depart_x, nav.courant().depart_y), mur, 0);
+  nav.placerDepart(0, 0);
+  ASSERT_TRUE(nav.poserMur(0, 0));
+  ASSERT_FALSE(nav.placerDepart(0, 0));  // already the start cell
   EXPECT_EQ(nav.enregistrer(serie / "autre.cvn", dialogues).erreur(),
             "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
 }

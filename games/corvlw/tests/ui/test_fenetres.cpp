@@ -42,6 +42,15 @@
 using namespace corvlw;
 namespace fs = std::filesystem;
 
+namespace {
+// Renumbers the level in place through the parameters request, as the parameters box does.
+void numeroter(TfrmPlateau& f, int numero) {
+  ParametresNiveau p = lireParametres(f.niveauCourant());
+  p.numero = numero;
+  f.navigation().appliquerParametres(p);
+}
+}  // namespace
+
 class TestCorvale : public QObject {
   Q_OBJECT
 
@@ -223,7 +232,7 @@ void TestCorvale::niveauGagneAuClavierPuisRecordAffiche() {
     premier = r->StringGrid->item(0, 1)->text();
     d.accept();
   });
-  f->navigation().courant().numero = 0;
+  numeroter(*f, 0);
   f->RubriqueRecordsClick();
   QCOMPARE(premier, nomTape_);
 }
@@ -291,7 +300,7 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
     d.accept();
   });
   rubrique(*f, "RubriqueNouveauNiveau")->trigger();
-  niveau& n = f->niveauCourant();
+  const niveau& n = f->niveauCourant();
   QCOMPARE(n.at(0, 0).type, mur);
   QCOMPARE(n.at(39, 24).type, mur);
   QCOMPARE(n.at(1, 1).type, libre);
@@ -358,7 +367,7 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(f->niveauCourant().at(20, 6).type, libre);
   f->definirChoixFichier([&](bool, bool) { return QString::fromStdString(enregistre.string()); });
   rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
-  niveau& relu = f->niveauCourant();
+  const niveau& relu = f->niveauCourant();
   QCOMPARE(relu.at(20, 6).type, porte);
   QCOMPARE(relu.at(21, 6).type, declencheur_bleu);
   QCOMPARE(relu.nb_betes, 1);
@@ -537,9 +546,8 @@ void TestCorvale::parametresDuNiveauDansLeursBornes() {
   QCOMPARE(d.CSpinEditNbBetesAImmobiliser->value(), 2);
   d.CSpinEditDelai->setValue(75);
   d.CSpinEditNumNiv->setValue(12);
-  std::string serie;
-  d.appliquer(n, serie);
-  QCOMPARE(serie, std::string("verger"));
+  appliquerParametres(n, d.valeurs(n));
+  QCOMPARE(d.serie(), std::string("verger"));
   QCOMPARE(n.nb_max_betes, 2);
   QCOMPARE(n.numero, 12);
   QCOMPARE(n.delai % 50, 0);
@@ -570,7 +578,8 @@ void TestCorvale::decompteEtDiplome() {
   n.barre = 5000;
   n.score_total = 1000;
   int rafraichi = 0;
-  TfrmScore score(n, true, QStringLiteral("Vous avez immobilisé toutes vos bêtes !"), [&] { ++rafraichi; });
+  TfrmScore score(n, std::make_unique<Decompte>(n), true,
+                  QStringLiteral("Vous avez immobilisé toutes vos bêtes !"), [&] { ++rafraichi; });
   QCOMPARE(score.windowTitle(), QStringLiteral("Score du niveau 007"));
   QVERIFY(!score.ButtonVu->isEnabled());
   score.show();
@@ -698,7 +707,7 @@ void TestCorvale::troisThemesDessines() {
   auto f = ouvrir();
   f->demarrer({}, false);
   for (int numero : {0, 10, 20}) {
-    f->niveauCourant().numero = numero;
+    numeroter(*f, numero);
     f->grille()->toutRedessiner();
     const QImage image = f->grille()->grab().toImage();
     QSet<QRgb> couleurs;
@@ -719,9 +728,9 @@ void TestCorvale::troisThemesDessines() {
         .save(qEnvironmentVariable("CORVLW_CAPTURES") + QStringLiteral("/planche.png"));
   }
   // The theme follows the level number: level 12 theme 1, level 35 theme 0.
-  f->niveauCourant().numero = 12;
+  numeroter(*f, 12);
   QCOMPARE(f->grille()->imageAffichee(0, 0) / IMAGES_PAR_THEME, 1);
-  f->niveauCourant().numero = 35;
+  numeroter(*f, 35);
   QCOMPARE(f->grille()->imageAffichee(0, 0) / IMAGES_PAR_THEME, 0);
 }
 
