@@ -382,15 +382,31 @@ std::string Partie::texte() const {
       }
     }
   }
+  // A finished game says so, and who scored the goal that ended it: its last board may hold no puck.
+  if (jeu_.finDeJeu != 0) {
+    s += " fin";
+    if (jeu_.but != 0) s += jeu_.but == 1 ? " but B" : " but R";
+  }
   return s;
 }
 
 commun::Resultat Partie::chargerTexte(std::string_view texte) {
   const auto refus = commun::Resultat::Echec("Position illisible");
-  if (texte.size() != 3 + NB_LIGNES * (NB_COLONNES + 1) - 1 || (texte[0] != 'B' && texte[0] != 'R') ||
-      texte[1] < '1' || texte[1] > '4' || texte[2] != ' ')
+  constexpr size_t TAILLE_PLATEAU = 3 + NB_LIGNES * (NB_COLONNES + 1) - 1;
+  if (texte.size() < TAILLE_PLATEAU || (texte[0] != 'B' && texte[0] != 'R') || texte[1] < '1' ||
+      texte[1] > '4' || texte[2] != ' ')
     return refus;
   jeu j = jeu_;
+  const std::string_view fin = texte.substr(TAILLE_PLATEAU);
+  j.finDeJeu = fin.empty() ? 0 : 1;
+  if (fin == " fin but B")
+    j.but = 1;
+  else if (fin == " fin but R")
+    j.but = 2;
+  else if (fin == " fin")
+    j.but = 0;
+  else if (!fin.empty())
+    return refus;
   j.equipe = texte[0] == 'B' ? BLEUS : ROUGES;
   j.action = static_cast<int8_t>(texte[1] - '0');
   j.colPionDeplace = j.lignePionDeplace = -1;
@@ -420,7 +436,7 @@ commun::Resultat Partie::chargerTexte(std::string_view texte) {
     if (r + 1 < NB_LIGNES && texte[static_cast<size_t>(3 + r * (NB_COLONNES + 1) + NB_COLONNES)] != '/')
       return refus;
   }
-  if (palets != 1 || !j.defaut().empty()) return refus;
+  if (palets > 1 || !j.defaut().empty()) return refus;
   jeu_ = j;
   if (jeu_.action != ACTION_PLACEMENT && jeu_.msRestantes == 0)
     jeu_.msRestantes = static_cast<uint32_t>(jeu_.msParTour);

@@ -61,9 +61,10 @@ class Partie {
 
   // One line for tests and bug reports: team and action, then rows 0..10 separated by "/", each
   // 9 cells: "." empty, "o" puck, "b"/"r" a pion, "B"/"R" the pion chosen or moved this turn.
-  // E.g. "B4 ........./........./....o..../...".
+  // E.g. "B4 ........./........./....o..../...". A finished game ends with " fin", then " but B" or
+  // " but R" when a goal ended it.
   std::string texte() const;
-  // Sets team, action and board from that form (counters and records untouched).
+  // Sets team, action, board and the end of the game from that form (counters and records untouched).
   commun::Resultat chargerTexte(std::string_view texte);
 
  private:

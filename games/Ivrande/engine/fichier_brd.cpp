@@ -68,6 +68,24 @@ bool lettreValide(char l) { return l >= 'A' && l <= 'Z'; }
 
 commun::Resultat echec(const char* raison) { return commun::Resultat::Echec(raison); }
 
+commun::Resultat verifierCamp(const joueur& j, int numero) {
+  if (j.camp != numero) return echec("Camp invalide.");
+  for (int i = 0; i < 26; ++i) {
+    const hexagone& h = j.main[static_cast<size_t>(i)];
+    // The hand is drawn from these records: its layout, kind and camp must be the ones the game
+    // gives it, or the drawing would index the board and the colours with stray values.
+    const hexagone attendu = lettreDeMain(i, numero, h.nombre);
+    if (h.lettre != 'A' + i || h.nombre < 0 || h.nombre > COMPTE_MAX || h.genre != attendu.genre ||
+        h.ligne != attendu.ligne || h.colonne != attendu.colonne || h.camp != attendu.camp)
+      return echec("Main d'un camp invalide.");
+  }
+  if (!bilanPlausible(j.bilan_tour) || !bilanPlausible(j.bilan_partie))
+    return echec("Scores d'un camp invalides.");
+  return {};
+}
+
+}  // namespace
+
 commun::Resultat verifierEntete(const plateau& p) {
   if (p.cote < COTE_MIN || p.cote > COTE_MAX) return echec("Taille du plateau invalide.");
   if (p.cote_legende != COTE_LEGENDE) return echec("Taille de la légende invalide.");
@@ -106,24 +124,6 @@ commun::Resultat verifierCellules(const plateau& p) {
   if (libres != p.cases_libres) return echec("Nombre de cases libres incohérent.");
   return {};
 }
-
-commun::Resultat verifierCamp(const joueur& j, int numero) {
-  if (j.camp != numero) return echec("Camp invalide.");
-  for (int i = 0; i < 26; ++i) {
-    const hexagone& h = j.main[static_cast<size_t>(i)];
-    // The hand is drawn from these records: its layout, kind and camp must be the ones the game
-    // gives it, or the drawing would index the board and the colours with stray values.
-    const hexagone attendu = lettreDeMain(i, numero, h.nombre);
-    if (h.lettre != 'A' + i || h.nombre < 0 || h.nombre > COMPTE_MAX || h.genre != attendu.genre ||
-        h.ligne != attendu.ligne || h.colonne != attendu.colonne || h.camp != attendu.camp)
-      return echec("Main d'un camp invalide.");
-  }
-  if (!bilanPlausible(j.bilan_tour) || !bilanPlausible(j.bilan_partie))
-    return echec("Scores d'un camp invalides.");
-  return {};
-}
-
-}  // namespace
 
 size_t tailleFichierBrd(int cote, int nombreLettres, int32_t version) {
   const size_t t = static_cast<size_t>(2 * cote - 1);

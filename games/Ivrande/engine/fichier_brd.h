@@ -20,6 +20,11 @@ constexpr size_t TAILLE_CAMP = 977;
 // Size of a saved game of side `cote` holding `nombreLettres` letters to place.
 size_t tailleFichierBrd(int cote, int nombreLettres, int32_t version);
 
+// The rules a board read from outside holds, whichever form it came in: the header (sizes, camps,
+// whose turn, counts), then every cell against the header.
+commun::Resultat verifierEntete(const plateau& p);
+commun::Resultat verifierCellules(const plateau& p);
+
 // The bytes of the game in the layout of its own version.
 std::string enregistrer_partie(const Partie& partie);
 // Replaces the game by the one read; a damaged file is refused with its reason and the game in

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "engine/fichier_brd.h"
 
 namespace ivrande {
 
@@ -540,6 +541,10 @@ commun::Resultat Partie::chargerTexte(std::string_view t) {
   p->tour = tour;
   p->passes = passes;
   p->en_cours = static_cast<uint8_t>(enCours);
+  // The same rules as a saved game, or a position taken from a text would be saved into a file that
+  // cannot be opened again.
+  if (auto v = verifierEntete(*p); !v) return v;
+  if (auto v = verifierCellules(*p); !v) return v;
   std::array<joueur, 7> joueurs = joueurs_;
   for (int k = 1; k <= camps; ++k) joueurs[static_cast<size_t>(k)].reinitialiser();
   remplacer(std::move(p), joueurs, VERSION, {});

@@ -131,10 +131,7 @@ TFormMain::TFormMain(const dictionnaire& dico, const commun::Horloge& horloge,
   afficher();
 }
 
-TFormMain::~TFormMain() {
-  // A settings file that cannot be written only costs the player the choices of this run.
-  (void)options_.ecrire(dossierReglages_ / Options::NOM_FICHIER);
-}
+TFormMain::~TFormMain() = default;
 
 void TFormMain::creerMenus() {
   auto ajouter = [this](QMenu* menu, const QString& texte, const char* nom, QKeySequence touche, auto slot) {
@@ -448,6 +445,15 @@ void TFormMain::closeEvent(QCloseEvent* e) {
     return;
   }
   timerMots_->stop();
+  // The window goes anyway: a settings file that cannot be written only costs the choices of this
+  // run, but the player is told.
+  const commun::Resultat ecrit = options_.ecrire(dossierReglages_ / Options::NOM_FICHIER);
+  if (!ecrit)
+    commun::avertir(
+        this,
+        QStringLiteral("Les options (police, couleur du fond) n'ont pas pu être enregistrées.\n\n") +
+            QString::fromStdString(ecrit.erreur()),
+        QStringLiteral("Erreur lors de l'écriture du fichier"));
   e->accept();
 }
 

@@ -6,11 +6,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <functional>
 
+#include "qt/aide.h"
 #include "qt/lien.h"
-#include "qt/messages.h"
-#include "qt/shell.h"
 #include "ui/images.h"
 
 namespace tallivan {
@@ -42,9 +40,6 @@ QPixmap imageApropos() {
 
 }  // namespace
 
-const QString TfrmAPropos::ADRESSE_WEB = QStringLiteral("https://tallivan.example.org/");
-const QString TfrmAPropos::ADRESSE_COURRIEL = QStringLiteral("auteur@tallivan.example.org");
-
 TfrmAPropos::TfrmAPropos(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("À propos..."));
@@ -69,11 +64,13 @@ TfrmAPropos::TfrmAPropos(QWidget* parent)
   label_->setMinimumWidth(300);
   label_->setTextFormat(Qt::PlainText);
   v->addWidget(label_);
+  // The maker publishes no site or address: the web line opens the help shipped with the program,
+  // the mail line says there is none rather than show an address that leads nowhere.
   auto* url = new commun::LienCliquable(
-      ADRESSE_WEB, [this] { LabelURLClick(); }, this);
+      QStringLiteral("Aide du Tallivan (livrée avec le programme)"), [this] { LabelURLClick(); }, this);
   url->setObjectName(QStringLiteral("LabelURL"));
-  auto* courriel = new commun::LienCliquable(
-      ADRESSE_COURRIEL, [this] { LabelEmailClick(); }, this);
+  url->setToolTip(QStringLiteral("Ouvrir la page d'aide du Tallivan"));
+  auto* courriel = new QLabel(QStringLiteral("Courrier électronique : pas d'adresse publiée"), this);
   courriel->setObjectName(QStringLiteral("LabelEmail"));
   v->addWidget(url);
   v->addWidget(courriel);
@@ -96,15 +93,6 @@ void TfrmAPropos::showEvent(QShowEvent* evenement) {
   QDialog::showEvent(evenement);
 }
 
-void TfrmAPropos::LabelURLClick() {
-  if (const commun::Resultat ouvert = commun::ouvrirDocument(ADRESSE_WEB); !ouvert)
-    commun::avertir(this, QString::fromStdString(ouvert.erreur()));
-}
-
-void TfrmAPropos::LabelEmailClick() {
-  const commun::Resultat ouvert = commun::ouvrirDocument(QStringLiteral("mailto:") + ADRESSE_COURRIEL +
-                                                         QStringLiteral("?subject=Le%20tallivan"));
-  if (!ouvert) commun::avertir(this, QString::fromStdString(ouvert.erreur()));
-}
+void TfrmAPropos::LabelURLClick() { commun::ouvrirAide(this, QStringLiteral("tallivan.html")); }
 
 }  // namespace tallivan

@@ -14,12 +14,9 @@ class TfrmAPropos : public QDialog {
   explicit TfrmAPropos(QWidget* parent = nullptr);
 
   QString texte() const;
-  static const QString ADRESSE_WEB;
-  static const QString ADRESSE_COURRIEL;
 
  public slots:
   void LabelURLClick();
-  void LabelEmailClick();
 
  protected:
   void showEvent(QShowEvent* evenement) override;

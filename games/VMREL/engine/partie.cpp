@@ -23,8 +23,7 @@ int Partie::toursMax(int nbJoueurs) {
 
 score Partie::prixLancer(int nbJoueurs, int nbTours) {
   score prix = PrixBaseLancer;
-  MultiplierMontant(prix, std::max(nbJoueurs - 1, 0) * nbTours);
-  DiviserMontant(prix, 100);
+  MultiplierDiviserMontant(prix, std::max(nbJoueurs - 1, 0) * nbTours, 100);
   return prix;
 }
 

@@ -213,12 +213,9 @@ MontantAtterrissage MontantCase(const PlateauJeu& plateau, const Case& caseJeu) 
   if (g != GenreCase::Chute && g != GenreCase::Fortune && g != GenreCase::Cagnotte) return m;
   m.quantite = ValeurEvenementCase(plateau, *caseJeu.type);
   m.valeur = g == GenreCase::Cagnotte ? caseJeu.cagnotte : caseJeu.type->prix();
+  if (g == GenreCase::Cagnotte) m.diviseur = DiviseurCagnotte(caseJeu.type->id);
   m.total = m.valeur;
-  MultiplierMontant(m.total, m.quantite);
-  if (g == GenreCase::Cagnotte) {
-    m.diviseur = DiviseurCagnotte(caseJeu.type->id);
-    DiviserMontant(m.total, m.diviseur);
-  }
+  MultiplierDiviserMontant(m.total, m.quantite, m.diviseur);
   return m;
 }
 

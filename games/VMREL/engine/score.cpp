@@ -41,20 +41,22 @@ bool RetirerMontant(score& solde, const score& retrait) {
   return true;
 }
 
-void MultiplierMontant(score& somme, int facteur) {
+void MultiplierMontant(score& somme, int facteur) { MultiplierDiviserMontant(somme, facteur, 1); }
+
+void DiviserMontant(score& somme, int diviseur) { MultiplierDiviserMontant(somme, 1, diviseur); }
+
+void MultiplierDiviserMontant(score& somme, int facteur, int diviseur) {
   if (facteur <= 0) {
     somme = {};
     return;
   }
-  uint64_t produit = 0;
-  if (__builtin_mul_overflow(enCentimes(somme), static_cast<uint64_t>(facteur), &produit))
-    produit = TOTAL_MAX;
-  somme = depuisCentimes(produit);
-}
-
-void DiviserMontant(score& somme, int diviseur) {
-  if (diviseur < 1) return;
-  somme = depuisCentimes(enCentimes(somme) / static_cast<uint64_t>(diviseur));
+  if (diviseur < 1) diviseur = 1;
+  // Any amount times any int stays below 2^75: the product never wraps, and only a quotient that
+  // passes the largest amount is cut there.
+  const unsigned __int128 produit =
+      static_cast<unsigned __int128>(enCentimes(somme)) * static_cast<unsigned>(facteur);
+  const unsigned __int128 quotient = produit / static_cast<unsigned>(diviseur);
+  somme = depuisCentimes(quotient > TOTAL_MAX ? TOTAL_MAX : static_cast<uint64_t>(quotient));
 }
 
 bool estNul(const score& somme) { return somme.unites == 0 && somme.centimes == 0; }

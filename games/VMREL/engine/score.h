@@ -7,8 +7,8 @@
 namespace vmrel {
 
 // An amount: units + centimes / 100, the centimes always 0..99 after an operation.
-// Amounts never wrap: an operation whose result would pass the largest amount
-// (4294967295,99) stops there (saturates), which no game can reach from its starting money.
+// Amounts never wrap: an operation whose final result would pass the largest amount
+// (4294967295,99) stops there (saturates); what it works out on the way is never cut.
 struct score {
   uint32_t unites = 0;
   uint32_t centimes = 0;
@@ -28,6 +28,10 @@ bool RetirerMontant(score& solde, const score& retrait);
 void MultiplierMontant(score& somme, int facteur);
 // Truncating division; a divisor below 1 leaves `somme` unchanged (there is no amount to give).
 void DiviserMontant(score& somme, int diviseur);
+// `somme` x `facteur` / `diviseur` in one step, truncated: the product is kept whole, so a share of
+// an amount is exact whenever the share itself fits. A factor of 0 or less gives zero, a divisor
+// below 1 divides by nothing.
+void MultiplierDiviserMontant(score& somme, int facteur, int diviseur);
 bool estNul(const score& somme);
 // `somme` strictly smaller than the pair, units compared first.
 bool estInferieur(const score& somme, uint32_t unites, uint32_t centimes);

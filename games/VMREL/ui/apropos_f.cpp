@@ -5,27 +5,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "engine/partie.h"
+#include "qt/aide.h"
 #include "qt/lien.h"
-#include "qt/messages.h"
-#include "qt/shell.h"
+#include "ui/aide_contexte.h"
 #include "ui/images.h"
 
 namespace vmrel {
-
-namespace {
-
-void ouvrir(QWidget* parent, const QString& cible) {
-  if (const commun::Resultat r = commun::ouvrirDocument(cible); !r)
-    commun::avertir(parent, QString::fromStdString(r.erreur()));
-}
-
-}  // namespace
-
-const QString TfrmAPropos::ADRESSE_WEB = QStringLiteral("https://vimarel.example.org/");
-const QString TfrmAPropos::ADRESSE_COURRIEL = QStringLiteral("auteur@vimarel.example.org");
 
 TfrmAPropos::TfrmAPropos(Partie& partie, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), partie_(partie) {
@@ -48,14 +35,14 @@ TfrmAPropos::TfrmAPropos(Partie& partie, QWidget* parent)
   haut->addStretch();
   pile->addLayout(haut);
   pile->addWidget(new QLabel(QStringLiteral("Création et programmation Anselme Merjolet"), this));
+  // The maker publishes no site or address: the web line opens the help shipped with the program,
+  // the mail line says there is none rather than show an address that leads nowhere.
   auto* web = new commun::LienCliquable(
-      ADRESSE_WEB, [this] { LabelURLClick(); }, this);
-  web->setToolTip(QStringLiteral("Connexion sur le site officiel de Vimarel"));
+      QStringLiteral("Aide de Vimarel (livrée avec le programme)"), [this] { LabelURLClick(); }, this);
+  web->setToolTip(QStringLiteral("Ouvrir la page d'aide de Vimarel"));
   web->setObjectName(QStringLiteral("LabelURL"));
   pile->addWidget(web);
-  auto* courriel = new commun::LienCliquable(
-      ADRESSE_COURRIEL, [this] { LabelEMailClick(); }, this);
-  courriel->setToolTip(QStringLiteral("Pour envoyer un courrier électronique"));
+  auto* courriel = new QLabel(QStringLiteral("Courrier électronique : pas d'adresse publiée"), this);
   courriel->setObjectName(QStringLiteral("LabelEMail"));
   pile->addWidget(courriel);
   auto* bouton = new QPushButton(QStringLiteral("Alea jacta est..."), this);
@@ -91,10 +78,6 @@ void TfrmAPropos::reject() {
   QDialog::reject();
 }
 
-void TfrmAPropos::LabelURLClick() { ouvrir(this, ADRESSE_WEB); }
-
-void TfrmAPropos::LabelEMailClick() {
-  ouvrir(this, QStringLiteral("mailto:") + ADRESSE_COURRIEL + QStringLiteral("?subject=Vimarel"));
-}
+void TfrmAPropos::LabelURLClick() { commun::ouvrirAide(this, PAGE_AIDE); }
 
 }  // namespace vmrel

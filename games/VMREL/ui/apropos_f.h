@@ -13,9 +13,6 @@ class Partie;
 class TfrmAPropos : public QDialog {
   Q_OBJECT
  public:
-  static const QString ADRESSE_WEB;
-  static const QString ADRESSE_COURRIEL;
-
   TfrmAPropos(Partie& partie, QWidget* parent = nullptr);
 
   QTimer* timer() const { return timer_; }
@@ -24,7 +21,6 @@ class TfrmAPropos : public QDialog {
   void TimerTimer();
   void ButtonClick();
   void LabelURLClick();
-  void LabelEMailClick();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -38,29 +38,9 @@ constexpr Indicateur INDICATEURS[NB_INDICATEURS] = {
     {"ToolButtonMaxMinPremier", "MaxMin premier ?", 24},
 };
 
-bool indicateurVrai(int indicateur, int d1, int d2) {
-  const int mini = std::min(d1, d2);
-  const int maxi = std::max(d1, d2);
-  switch (indicateur) {
-    case 0:
-      return d1 + d2 == 9;
-    case 1:
-      return mini > 0 && maxi == 2 * mini;
-    case 2:
-      return mini > 0 && maxi % mini == 0;
-    case 3:
-      return d1 == d2;
-    case 4:
-      return d1 % 2 == 0 && d2 % 2 == 0;
-    case 5:
-      return d1 % 2 == 1 && d2 % 2 == 1;
-    case 6:
-      return d1 * d2 == 18;
-    case 7:
-      return EstPremier[10 * mini + maxi];
-    default:
-      return EstPremier[10 * maxi + mini];
-  }
+// What the engine gives the indicator's event for these dice: 0 when it did not happen.
+int valeurIndicateur(int indicateur, int d1, int d2) {
+  return ValeurEvenement(INDICATEURS[indicateur].evenement, d1, d2);
 }
 
 }  // namespace
@@ -177,7 +157,7 @@ void TfrmDes::ButtonArreterClick() {
     montrerDe(0, cibles_[0]);
     montrerDe(1, cibles_[1]);
     for (int i = 0; i < NB_INDICATEURS; ++i)
-      indicateurs_[i]->setEnabled(indicateurVrai(i, cibles_[0], cibles_[1]));
+      indicateurs_[i]->setEnabled(valeurIndicateur(i, cibles_[0], cibles_[1]) > 0);
     return;
   }
   boutonArreter_->setText(QStringLiteral("&Arrêter"));
@@ -187,10 +167,7 @@ void TfrmDes::ButtonArreterClick() {
 void TfrmDes::IndicateurClick(int indicateur) {
   if (!indicateurs_[indicateur]->isEnabled()) return;
   score prix = Evenements()[INDICATEURS[indicateur].evenement].prix();
-  if (indicateur == 2) {
-    const int mini = std::min(valeurs_[0], valeurs_[1]);
-    if (mini > 0) MultiplierMontant(prix, std::max(valeurs_[0], valeurs_[1]) / mini);
-  }
+  MultiplierMontant(prix, valeurIndicateur(indicateur, valeurs_[0], valeurs_[1]));
   statut_->setText(QString::fromStdString(texteMontantCourt(prix)));
 }
 

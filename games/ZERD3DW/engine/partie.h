@@ -124,7 +124,7 @@ class Partie {
   int pasResumeCourant() const { return pasResume_; }
   int cubesPoses() const { return cubesPoses_; }
 
-  // One-line text form: "CxL;etat;floor 0 rows;floor 1 rows;rider;rider" where rows are cells
+  // One-line text form: "CxL;floor 0 rows;floor 1 rows;rider;rider" where rows are cells
   // '.', '#', 'o', 'b' joined by '/', and a rider is "x,y,floor,heading,skip".
   std::string texte() const;
   // Loads a position written by texte() as a running round; refused text leaves the game unchanged.

@@ -227,6 +227,37 @@ TEST(Fichier, EtatsAtteintsEnJouantSeRechargent) {
     if (p.etat().finDeJeu != 0) {
       EXPECT_TRUE(q.jouer(4, 6).ignore);
     }
+    // Its text too, into a fresh game: a finished one stays finished.
+    Partie t;
+    const auto lu = t.chargerTexte(p.texte());
+    ASSERT_TRUE(lu) << p.texte();
+    EXPECT_EQ(t.texte(), p.texte());
+    EXPECT_EQ(t.etat().finDeJeu, p.etat().finDeJeu);
+  }
+}
+
+TEST(Fichier, FinDePartieDansLeTexte) {
+  auto sansPalet = essai::vide();
+  sansPalet[5] = "....b....";
+  const std::string plateau = essai::positionTexte('B', ACTION_TIR, sansPalet);
+  const std::string avecPalet = essai::positionTexte('B', ACTION_TIR, essai::vide());
+  const struct {
+    std::string texte;
+    bool lu;
+  } cas[] = {
+      {plateau + " fin but B", true}, {avecPalet + " fin", true}, {avecPalet + " fin but R", true},
+      {plateau + " fin", false},      {plateau, false},           {avecPalet + " fin but X", false},
+      {avecPalet + " fin ", false},   {avecPalet + "fin", false},
+  };
+  for (const auto& c : cas) {
+    Partie p;
+    EXPECT_EQ(static_cast<bool>(p.chargerTexte(c.texte)), c.lu) << c.texte;
+    if (c.lu) {
+      EXPECT_EQ(p.texte(), c.texte);
+      EXPECT_TRUE(p.jouer(4, 5).ignore);
+    } else {
+      EXPECT_EQ(p.texte(), Partie().texte());
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 // Turn flow: typing, passes, rounds, end of game, clocks and the round table.
+#include "engine/fichier_brd.h"
 #include "partie_essai.h"
 
 using namespace ivrande;
@@ -127,4 +128,21 @@ TEST_F(Tours, TexteDePositionAllerRetour) {
     EXPECT_FALSE(copie.chargerTexte(faux).ok()) << faux;
     EXPECT_EQ(copie.texte(), t);
   }
+  // A text holds the saved game's rules: whatever it gives can be saved and opened again.
+  const std::string corps = t.substr(t.find('|'));
+  const struct {
+    std::string texte, raison;
+  } refuses[] = {
+      {"s7 c2 m6 k0 t0 p0 e1 " + corps, "Camp courant invalide."},
+  };
+  for (const auto& r : refuses) {
+    const commun::Resultat lu = copie.chargerTexte(r.texte);
+    EXPECT_FALSE(lu.ok()) << r.texte;
+    EXPECT_EQ(lu.erreur(), r.raison) << r.texte;
+    EXPECT_EQ(copie.texte(), t);
+  }
+  ASSERT_TRUE(copie.chargerTexte("s7 c2 m6 k0 t0 p0 e0 " + corps).ok());
+  Partie relue(essai::dicoEssai(), horloge);
+  EXPECT_TRUE(charger_partie(enregistrer_partie(copie), relue).ok());
+  EXPECT_EQ(relue.texte(), copie.texte());
 }

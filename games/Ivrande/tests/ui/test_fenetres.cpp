@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -259,6 +260,17 @@ void TestIvrande::horlogesEtReglages() {
   const Options lues = Options::lire(dossier_->filePath("Ivrande.ini").toStdString());
   QCOMPARE(lues.fond, Options::FOND_DEFAUT);
   QVERIFY(QFile::exists(dossier_->filePath("Ivrande.ini")));
+
+  // A folder where the settings file should be: the window still goes, and says so.
+  QVERIFY(QFile::remove(dossier_->filePath("Ivrande.ini")));
+  QVERIFY(QDir(dossier_->path()).mkdir(QStringLiteral("Ivrande.ini")));
+  auto f = ouvrir();
+  const int avant = messages_->nombre();
+  QVERIFY(f->close());
+  QCOMPARE(messages_->nombre(), avant + 1);
+  QVERIFY(messages_->dernier().texte.startsWith(
+      QStringLiteral("Les options (police, couleur du fond) n'ont pas pu être enregistrées.")));
+  QCOMPARE(messages_->dernier().titre, QStringLiteral("Erreur lors de l'écriture du fichier"));
 }
 
 QTEST_MAIN(TestIvrande)

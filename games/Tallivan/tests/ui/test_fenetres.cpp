@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <optional>
 
 #include "core/aleatoire.h"
+#include "core/chemins.h"
 #include "core/dateheure.h"
 #include "core/fichier_ini.h"
 #include "engine/statistiques.h"
@@ -365,10 +367,20 @@ class TestFenetres : public QObject {
     a.hide();
     a.show();
     QVERIFY(a.texte().startsWith(QStringLiteral("Le Tallivan : six plaques")));
-    a.LabelEmailClick();
+    // The web line opens the help shipped beside the program; the mail line shows no address.
+    QTemporaryDir programme;
+    QVERIFY(QDir(programme.path()).mkpath(QStringLiteral("html")));
+    QVERIFY(QFile::copy(QStringLiteral(DOSSIER_SOURCES_TEST "/data/html/tallivan.html"),
+                        programme.filePath(QStringLiteral("html/tallivan.html"))));
+    const auto ancien = commun::dossierProgramme();
+    commun::definirDossierProgramme(programme.path().toStdString());
+    a.LabelURLClick();
+    commun::definirDossierProgramme(ancien);
     QCOMPARE(ouvertures_->urls().size(), 1);
-    QCOMPARE(ouvertures_->urls().last().scheme(), QStringLiteral("mailto"));
-    QCOMPARE(ouvertures_->urls().last().query(QUrl::FullyDecoded), QStringLiteral("subject=Le tallivan"));
+    QCOMPARE(ouvertures_->urls().last().toLocalFile(),
+             programme.filePath(QStringLiteral("html/tallivan.html")));
+    const QString courriel = a.findChild<QLabel*>(QStringLiteral("LabelEmail"))->text();
+    QVERIFY(!courriel.contains(QLatin1Char('@')) && !courriel.contains(QStringLiteral("example")));
   }
 };
 

@@ -146,6 +146,25 @@ TEST(Plateau, ValeurEtMontantDUneCase) {
   p.d1 = p.d2 = 9;
   EXPECT_EQ(MontantCase(p, c).total, c.cagnotte);
 
+  // A large pot: the share is worked out whole, so (9, 9) on the products pays all of it.
+  c.type = typeCaseParId(59);
+  const struct {
+    score pot;
+    int d1, d2;
+    score part;
+  } pots[] = {
+      {montant(60000000, 0), 9, 9, montant(60000000, 0)},
+      {montant(60000000, 0), 9, 8, montant(53333333, 33)},
+      {montant(UNITES_MAX, 99), 9, 9, montant(UNITES_MAX, 99)},
+      {montant(UNITES_MAX, 99), 1, 1, montant(53024287, 60)},
+  };
+  for (const auto& k : pots) {
+    c.cagnotte = k.pot;
+    p.d1 = k.d1;
+    p.d2 = k.d2;
+    EXPECT_EQ(MontantCase(p, c).total, k.part) << texteMontant(k.pot) << " " << k.d1 << k.d2;
+  }
+
   // Chute MaxMin: the price x 10 max + min.
   c.type = typeCaseParId(37);
   p.d1 = 3;

@@ -59,6 +59,44 @@ TEST(Score, OperationsEnPlace) {
   }
 }
 
+// Every operation that multiplies, at, below and above the largest amount: a result that fits is
+// exact whatever the product on the way, only one that does not fit stops at the largest amount.
+TEST(Score, ProduitsEtPartsAutourDeLaLimite) {
+  const score MAX = montant(UNITES_MAX, 99);
+  const struct {
+    score a;
+    int facteur, diviseur;
+    score attendu;
+  } cas[] = {
+      {montant(60000000, 0), 81, 81, montant(60000000, 0)},
+      {montant(60000000, 0), 80, 81, montant(59259259, 25)},
+      {MAX, 81, 81, MAX},
+      {MAX, 2147483647, 2147483647, MAX},
+      {MAX, 17, 18, montant(4056358001, 76)},
+      {montant(UNITES_MAX, 98), 100, 100, montant(UNITES_MAX, 98)},
+      {montant(2147483647, 99), 2, 1, montant(4294967295, 98)},
+      {montant(2147483648, 0), 2, 1, MAX},
+      {MAX, 3, 2, MAX},
+      {MAX, 2147483647, 2147483646, MAX},
+      {montant(1431655765, 33), 3, 1, montant(4294967295, 99)},
+      {montant(1431655765, 34), 3, 1, MAX},
+      {montant(1431655765, 34), 3, 2, montant(2147483648, 1)},
+      {montant(6972966, 0), 300, 100, montant(20918898, 0)},
+      {MAX, 0, 1, montant(0, 0)},
+      {MAX, 5, 0, MAX},
+  };
+  for (const auto& c : cas) {
+    score a = c.a;
+    MultiplierDiviserMontant(a, c.facteur, c.diviseur);
+    EXPECT_EQ(a, c.attendu) << texteMontant(c.a) << " x " << c.facteur << " / " << c.diviseur;
+    if (c.diviseur == 1) {
+      score b = c.a;
+      MultiplierMontant(b, c.facteur);
+      EXPECT_EQ(b, c.attendu) << texteMontant(c.a) << " x " << c.facteur;
+    }
+  }
+}
+
 TEST(Score, MultiplicationCommeAdditionsRepetees) {
   // The product must equal adding the amount to itself with carries.
   for (int n : {2, 7, 81, 99}) {

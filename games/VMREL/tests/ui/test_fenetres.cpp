@@ -588,9 +588,16 @@ void TestVmrel::aideOuverteALaBonneAncre() {
   commun::definirDossierProgramme(dossier.path().toStdString());
   TfrmBilan b(SorteBilan::Cagnottes);
   b.findChild<QPushButton*>(QStringLiteral("ButtonAide"))->click();
+  // The about box's web line opens the same page; its mail line shows no address.
+  auto f = ouvrir();
+  TfrmAPropos apropos(f->partie());
+  apropos.LabelURLClick();
   commun::definirDossierProgramme(ancien);
-  QCOMPARE(ouvertures_->urls().size(), 1);
+  QCOMPARE(ouvertures_->urls().size(), 2);
   QCOMPARE(ouvertures_->urls().front().fragment(), QStringLiteral("contexte-261"));
+  QCOMPARE(ouvertures_->urls().last().toLocalFile(), dossier.filePath(QStringLiteral("html/vmrel.html")));
+  const QString courriel = apropos.findChild<QLabel*>(QStringLiteral("LabelEMail"))->text();
+  QVERIFY(!courriel.contains(QLatin1Char('@')) && !courriel.contains(QStringLiteral("example")));
 
   // Every help context has its anchor on the page.
   QFile page(QStringLiteral(DOSSIER_SOURCES_TEST "/data/html/vmrel.html"));

@@ -1,0 +1,42 @@
+// The one-line position: a refused line leaves the game as it was; an accepted one writes back the
+// same line, reads again into a fresh game, saves and opens again, and stands the rules on every cell.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/partie.h"
+#include "fuzz/fuzz_outils.h"
+
+using commun::fuzz::verifier;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view ligne(reinterpret_cast<const char*>(data), size);
+  elmir::Partie partie;
+  (void)partie.jouer(3, 2);  // a game in progress, not a fresh one
+  const std::string avant = partie.octets();
+  const commun::Resultat lu = partie.chargerTexte(ligne);
+  if (!lu) {
+    verifier(!lu.erreur().empty(), "un refus donne sa raison");
+    verifier(partie.octets() == avant, "une position refusée laisse la partie en cours");
+    return 0;
+  }
+  verifier(partie.texte() == ligne, "une position acceptée se réécrit à l'identique");
+  elmir::Partie neuve;
+  verifier(neuve.chargerTexte(ligne).ok() && neuve.texte() == ligne,
+           "la position se lit dans une partie neuve");
+  elmir::Partie relue;
+  verifier(relue.charger(partie.octets()).ok() && relue.texte() == ligne,
+           "la position s'enregistre dans une partie qui se rouvre");
+  for (int c = 0; c < elmir::NB_COLONNES; ++c)
+    for (int r = 0; r < elmir::NB_LIGNES; ++r) {
+      elmir::Partie essai = partie;
+      (void)essai.jouer(c, r);
+      (void)essai.passerAction();
+      (void)essai.tic();
+      (void)essai.passerTour();
+      elmir::Partie suite;
+      verifier(suite.chargerTexte(essai.texte()).ok(),
+               "chaque état atteint s'écrit en un texte qui se relit");
+    }
+  return 0;
+}
