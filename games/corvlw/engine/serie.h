@@ -69,7 +69,8 @@ class Navigation {
   void definirCheminNiveau(std::filesystem::path c) { chemin_ = std::move(c); }
   const std::string& serie() const { return serie_; }
   void definirSerie(std::string s) { serie_ = std::move(s); }
-  const std::string& commentaire() const { return commentaire_; }
+  // The level's comment from its series comment file, or empty.
+  const std::string& CommentaireNiveau() const { return commentaire_; }
   bool partieEnCours = false;
 
   // Opens a level file; on failure the level in place stays and the reason is returned. The total

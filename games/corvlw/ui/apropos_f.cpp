@@ -2,7 +2,6 @@
 #include "ui/apropos_f.h"
 
 #include <QButtonGroup>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,18 +10,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "engine/commandes.h"
+#include "qt/aide.h"
 #include "ui/images_cases.h"
 
 namespace corvlw {
 
 namespace {
 
-constexpr const char* ADRESSE_WEB = "https://qrtz.example.org/corvale";
-constexpr const char* ADRESSE_COURRIER = "corvale@qrtz.example.org";
+// The program's own help page, shipped beside it; no mail address is published.
+constexpr const char* PAGE_AIDE = "corvlw.html";
 
 QLabel* lien(QWidget* parent, const char* nom, const QString& texte, const QString& bulle,
              const QColor& couleur) {
@@ -77,11 +76,11 @@ TfrmAPropos::TfrmAPropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
   version->setToolTip(QStringLiteral("Version de \"Le Corvale\""));
   version->adjustSize();
   version->move(584 - version->width() - 6, 4);
-  LabelURL = lien(this, "LabelURL", QString::fromLatin1(ADRESSE_WEB),
-                  QStringLiteral("Cliquez ici pour accéder à ma page Web"), Qt::cyan);
+  LabelURL = lien(this, "LabelURL", QStringLiteral("Page d'aide du Corvale"),
+                  QStringLiteral("Cliquez ici pour ouvrir la page d'aide"), Qt::cyan);
   LabelURL->move(6, 220 - LabelURL->height() - 4);
-  LabelEMail = lien(this, "LabelEMail", QString::fromLatin1(ADRESSE_COURRIER),
-                    QStringLiteral("Cliquez ici pour m'envoyer un courrier électronique"), Qt::cyan);
+  LabelEMail = lien(this, "LabelEMail", QStringLiteral("Courrier : voir la page d'aide"),
+                    QStringLiteral("Cliquez ici pour ouvrir la page d'aide"), Qt::cyan);
   LabelEMail->move(584 - LabelEMail->width() - 6, 220 - LabelEMail->height() - 4);
   Label1 = lien(this, "Label1", QStringLiteral("Avertissement"), QString(), QColor(80, 120, 255));
   Label1->move((584 - Label1->width()) / 2, 220 - Label1->height() - 4);
@@ -112,13 +111,8 @@ void TfrmAPropos::paintEvent(QPaintEvent*) {
 
 bool TfrmAPropos::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease) {
-    if (objet == LabelURL) {
-      QDesktopServices::openUrl(QUrl(LabelURL->text()));
-      return true;
-    }
-    if (objet == LabelEMail) {
-      QDesktopServices::openUrl(
-          QUrl(QStringLiteral("mailto:") + LabelEMail->text() + QStringLiteral("?subject=Le corvale")));
+    if (objet == LabelURL || objet == LabelEMail) {
+      commun::ouvrirAide(this, QString::fromLatin1(PAGE_AIDE));
       return true;
     }
     if (objet == Label1) {

@@ -433,7 +433,7 @@ bool TfrmPlateau::confirmerEcrasement(const std::filesystem::path& fichier) {
 }
 
 void TfrmPlateau::majTitre(bool pause) {
-  setWindowTitle(QString::fromStdString(titre(pause, nav_.commentaire())));
+  setWindowTitle(QString::fromStdString(titre(pause, nav_.CommentaireNiveau())));
 }
 
 bool TfrmPlateau::jouant() const { return jeuEnCours_ || nav_.courant().niveau_en_cours; }

@@ -143,6 +143,9 @@ class TfrmPlateau : public QMainWindow, private Dialogues {
   // A level read again from its file: the open command's closing message, or its error.
   void signalerChargement(const commun::Resultat& r);
   bool ouvrirPremierNiveau();
+  // The open dialog restricted to first levels; the chosen file becomes the current path. False when
+  // cancelled.
+  bool ChoisirPremierNiveau();
   void ouvrirFichier(const std::filesystem::path& fichier);
   void celluleEditee(const commun::Resultat& r);
   void finNiveau(FinNiveau fin);

@@ -79,13 +79,11 @@ bool TfrmPlateau::ouvrirPremierNiveau() {
   OuverturePremierNiveau r = partie_.ouvrirPremierNiveau();
   if (r.refus == RefusPremierNiveau::Introuvable) {
     // No first level where it was looked for: ask for one.
-    const QString choisi = choisirFichier(false, true);
-    if (choisi.isEmpty()) {
+    if (!ChoisirPremierNiveau()) {
       nav_.definirSerie({});
       niveauRemplace();
       return false;
     }
-    nav_.definirCheminNiveau(chemin(choisi));
     r = partie_.ouvrirPremierNiveau();
   }
   niveauRemplace();
@@ -153,9 +151,15 @@ void TfrmPlateau::RubriqueOuvrirClick() {
   AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);
 }
 
-void TfrmPlateau::RubriqueChangerSerieClick() {
+bool TfrmPlateau::ChoisirPremierNiveau() {
   const QString choisi = choisirFichier(false, true);
-  if (!choisi.isEmpty()) nav_.definirCheminNiveau(chemin(choisi));
+  if (choisi.isEmpty()) return false;
+  nav_.definirCheminNiveau(chemin(choisi));
+  return true;
+}
+
+void TfrmPlateau::RubriqueChangerSerieClick() {
+  ChoisirPremierNiveau();
   ouvrirPremierNiveau();
 }
 

@@ -66,7 +66,7 @@ TEST_F(SerieTest, NavigationDansLaSerie) {
   Navigation nav(dossier.chemin());
   nav.definirCheminNiveau(serie / "verger.001.cvn");
   ASSERT_TRUE(nav.ouvrirNiveauCourant());
-  EXPECT_EQ(nav.commentaire(), "La haie");
+  EXPECT_EQ(nav.CommentaireNiveau(), "La haie");
   EXPECT_EQ(nav.serie(), "verger");
   EXPECT_EQ(nav.ouvrirSuivant().erreur(),
             "Le fichier \"" + (serie / "verger.002.cvn").string() + "\" est introuvable !");

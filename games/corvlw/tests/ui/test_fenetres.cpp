@@ -656,6 +656,13 @@ void TestCorvale::petitesFenetres() {
   QVERIFY(apropos.Timer->isActive());
   QCOMPARE(apropos.Timer->interval(), 3000);
   capturer(apropos, QStringLiteral("apropos"));
+  // Both labels lead to the help page shipped with the program; no address is made up.
+  for (const QLabel* l : {apropos.LabelURL, apropos.LabelEMail}) {
+    QVERIFY(!l->text().contains(QLatin1String("example")) && !l->text().contains(QLatin1Char('@')));
+    QVERIFY(l->geometry().right() <= apropos.width() && l->geometry().left() >= 0);
+  }
+  QVERIFY(!apropos.LabelURL->geometry().intersects(apropos.Label1->geometry()));
+  QVERIFY(!apropos.LabelEMail->geometry().intersects(apropos.Label1->geometry()));
   emit apropos.Timer->timeout({});
   QVERIFY(!apropos.isVisible());
 
