@@ -3,6 +3,9 @@
 // the draws, and the measure of their difficulty.
 //
 //   corvlw_solveur --series débutant,chevronné [--graines 200] [--dossier data] [--faible]
+//
+// Each row also gives the wins of two weaker players over the same seeds, the measure of difficulty
+// by which the series are ordered: one who keeps no steps for later, one four times as slow who does.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -25,6 +28,7 @@ namespace {
 struct Ligne {
   std::string nom;
   int victoires = 0;
+  int sansReserve = 0, lent = 0;
   int toursMedians = 0;
   int scoreMedian = 0;
 };
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
   int graines = 200;
   std::filesystem::path dossier = "data";
   ReglageSolveur reglage;
+  bool faible = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--series" && i + 1 < argc) {
@@ -81,16 +86,22 @@ int main(int argc, char** argv) {
       // A slower player who keeps no steps for later.
       reglage.msParPas = 300;
       reglage.report = false;
+      faible = true;
     } else {
-      std::cerr << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D] [--faible]\n";
+      std::cerr
+          << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D] [--faible]\n";
       return 2;
     }
   }
   if (series.empty()) {
-    std::cerr << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D] [--faible]\n";
+    std::cerr
+        << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D] [--faible]\n";
     return 2;
   }
-  std::printf("| niveau | victoires sur %d | tours (médiane) | score (médiane) |\n|---|---|---|---|\n", graines);
+  std::printf(
+      "| niveau | victoires sur %d | sans réserve | pas de 600 ms | tours (médiane) | score (médiane) |\n"
+      "|---|---|---|---|---|---|\n",
+      graines);
   for (const std::string& s : series) {
     for (int numero = 0; numero < 1000; ++numero) {
       char nom[16];
@@ -102,8 +113,13 @@ int main(int argc, char** argv) {
         std::cerr << "niveau illisible : " << chemin << "\n";
         return 1;
       }
-      const Ligne l = mesurer(n, s + nom, graines, reglage);
-      std::printf("| %s | %d | %d | %d |\n", l.nom.c_str(), l.victoires, l.toursMedians, l.scoreMedian);
+      Ligne l = mesurer(n, s + nom, graines, reglage);
+      if (!faible) {
+        l.sansReserve = mesurer(n, s + nom, graines, {150, false}).victoires;
+        l.lent = mesurer(n, s + nom, graines, {600, true}).victoires;
+      }
+      std::printf("| %s | %d | %d | %d | %d | %d |\n", l.nom.c_str(), l.victoires, l.sansReserve, l.lent,
+                  l.toursMedians, l.scoreMedian);
       std::fflush(stdout);
     }
   }
