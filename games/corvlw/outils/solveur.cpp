@@ -2,10 +2,11 @@
 // generator and prints each level's win rate: the proof that the shipped levels can be won whatever
 // the draws, and the measure of their difficulty.
 //
-//   corvlw_solveur --series débutant,chevronné [--graines 200] [--dossier data] [--faible]
+//   corvlw_solveur --series débutant,chevronné [--graines 200] [--dossier data]
 //
-// Each row also gives the wins of two weaker players over the same seeds, the measure of difficulty
-// by which the series are ordered: one who keeps no steps for later, one four times as slow who does.
+// Each row also gives the measure of difficulty by which the series are ordered: the wins of a weaker
+// player who keeps no steps for later, and the fewest steps a player must keep in reserve (run in one
+// burst) to win at least nine times out of ten.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -28,7 +29,7 @@ namespace {
 struct Ligne {
   std::string nom;
   int victoires = 0;
-  int sansReserve = 0, lent = 0;
+  int sansReserve = 0, reserve = -1;
   int toursMedians = 0;
   int scoreMedian = 0;
 };
@@ -71,8 +72,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> series;
   int graines = 200;
   std::filesystem::path dossier = "data";
-  ReglageSolveur reglage;
-  bool faible = false;
+  const ReglageSolveur reglage;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--series" && i + 1 < argc) {
@@ -82,24 +82,18 @@ int main(int argc, char** argv) {
       graines = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--dossier" && i + 1 < argc) {
       dossier = argv[++i];
-    } else if (a == "--faible") {
-      // A slower player who keeps no steps for later.
-      reglage.msParPas = 300;
-      reglage.report = false;
-      faible = true;
     } else {
-      std::cerr
-          << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D] [--faible]\n";
+      std::cerr << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D]\n";
       return 2;
     }
   }
   if (series.empty()) {
-    std::cerr
-        << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D] [--faible]\n";
+    std::cerr << "usage : corvlw_solveur --series <série>[,<série>...] [--graines N] [--dossier D]\n";
     return 2;
   }
   std::printf(
-      "| niveau | victoires sur %d | sans réserve | pas de 600 ms | tours (médiane) | score (médiane) |\n"
+      "| niveau | victoires sur %d | sans réserve | réserve nécessaire | tours (médiane) | score (médiane) "
+      "|\n"
       "|---|---|---|---|---|---|\n",
       graines);
   for (const std::string& s : series) {
@@ -114,12 +108,17 @@ int main(int argc, char** argv) {
         return 1;
       }
       Ligne l = mesurer(n, s + nom, graines, reglage);
-      if (!faible) {
-        l.sansReserve = mesurer(n, s + nom, graines, {150, false}).victoires;
-        l.lent = mesurer(n, s + nom, graines, {600, true}).victoires;
+      {
+        l.sansReserve = mesurer(n, s + nom, graines, {150, false, -1}).victoires;
+        for (int k : {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 25, 30, 40, 60}) {
+          if (mesurer(n, s + nom, graines, {150, true, k}).victoires * 10 >= graines * 9) {
+            l.reserve = k;
+            break;
+          }
+        }
       }
-      std::printf("| %s | %d | %d | %d | %d | %d |\n", l.nom.c_str(), l.victoires, l.sansReserve, l.lent,
-                  l.toursMedians, l.scoreMedian);
+      std::printf("| %s | %d | %d | %s | %d | %d |\n", l.nom.c_str(), l.victoires, l.sansReserve,
+                  l.reserve < 0 ? "> 60" : std::to_string(l.reserve).c_str(), l.toursMedians, l.scoreMedian);
       std::fflush(stdout);
     }
   }
