@@ -24,7 +24,6 @@
 #include "core/registre.h"
 #include "engine/fichier_niveau.h"
 #include "engine/registre_corvale.h"
-#include "fixtures/series_livrees.h"
 #include "qt/impression.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
@@ -50,6 +49,10 @@ void numeroter(TfrmPlateau& f, int numero) {
   f.navigation().appliquerParametres(p);
 }
 }  // namespace
+
+// "débutant" 000 at the keyboard: the cursor steps aside and back, then the beast walks into the
+// blue niche below the start on its own.
+constexpr const char* SCRIPT_DEBUTANT_000 = "EE OO";
 
 class TestCorvale : public QObject {
   Q_OBJECT
@@ -194,7 +197,7 @@ void TestCorvale::niveauGagneAuClavierPuisRecordAffiche() {
   auto f = ouvrir();
   f->demarrer({}, false);
   QCOMPARE(f->ModeCourant(), MODE_JEU);
-  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Une porte à fermer"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Le déclencheur bleu"));
   // An information scrolls in the status line even with messages in boxes.
   QCOMPARE(f->messageStatut(), QStringLiteral("Chargement effectué."));
   QCOMPARE(messages_->nombre(), 0);
@@ -211,7 +214,7 @@ void TestCorvale::niveauGagneAuClavierPuisRecordAffiche() {
   QCOMPARE(f->grille()->colonne(), cx);
   QCOMPARE(f->grille()->ligne(), cy);
 
-  jouer(*f, essai::SERIES_LIVREES[0].solution);
+  jouer(*f, SCRIPT_DEBUTANT_000);
   for (int i = 0; i < 2000 && f->navigation().courant().numero == 0; ++i) f->TimerJeuTimer();
   // Score, level records, game records, then the next level, paused; the name came with the record.
   QCOMPARE(fenetresVues_, (QStringList{"frmScore", "frmRecords", "frmRecords"}));
@@ -219,7 +222,7 @@ void TestCorvale::niveauGagneAuClavierPuisRecordAffiche() {
   QVERIFY(!f->JeuEnCours());
   QVERIFY(f->partie().enCours());
   QVERIFY(f->niveauCourant().score_total >= 1000);
-  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale [PAUSE] - La porte de la bergerie"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale [PAUSE] - Deux niches bleues"));
   QCOMPARE(rubrique(*f, "RubriqueInterrompre")->text(), QStringLiteral("&Continuer\tF5"));
   QCOMPARE(QString::fromStdString(f->partie().nomJoueur()), nomTape_);
 
@@ -246,7 +249,7 @@ void TestCorvale::pauseEtReprise() {
   rubrique(*f, "RubriqueInterrompre")->trigger();
   QVERIFY(!f->JeuEnCours());
   QCOMPARE(rubrique(*f, "RubriqueInterrompre")->text(), QStringLiteral("&Continuer\tF5"));
-  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale [PAUSE] - Une porte à fermer"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale [PAUSE] - Le déclencheur bleu"));
   // Paused: no turn, and the play keys do nothing.
   f->TimerJeuTimer();
   const int x = f->niveauCourant().curseur_x;
@@ -418,7 +421,7 @@ void TestCorvale::niveauDeLaLigneDeCommande() {
   const fs::path troisieme = dossier_->chemin() / "prog" / "débutant.003.cvn";
   f->demarrer(QString::fromStdString(troisieme.string()), false);
   QCOMPARE(f->niveauCourant().numero, 3);
-  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Le déclencheur bleu"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Ménager son effet"));
   // The grid-lines option is toggled once.
   QVERIFY(!rubrique(*f, "RubriqueQuadrillage")->isChecked());
   QCOMPARE(messages_->nombre(), 0);
@@ -443,7 +446,7 @@ void TestCorvale::niveauxPrecedentEtSuivantDansLEditeur() {
   rubrique(*f, "RubriqueOuvrirNiveauSuivant")->trigger();
   rubrique(*f, "RubriqueOuvrirNiveauSuivant")->trigger();
   QCOMPARE(f->niveauCourant().numero, 2);
-  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Une seule suffit"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Trois niches"));
   rubrique(*f, "RubriqueOuvrirNiveauPrecedent")->trigger();
   QCOMPARE(f->niveauCourant().numero, 1);
   // Game mode always shows level 000 of the series.
@@ -458,7 +461,7 @@ void TestCorvale::partieSauveeReprise() {
   auto f = ouvrir();
   f->demarrer({}, false);
   rubrique(*f, "RubriqueNouvelle")->trigger();
-  jouer(*f, essai::SERIES_LIVREES[0].solution);
+  jouer(*f, SCRIPT_DEBUTANT_000);
   for (int i = 0; i < 2000 && f->niveauCourant().numero == 0; ++i) f->TimerJeuTimer();
   QCOMPARE(f->niveauCourant().numero, 1);
   const int total = f->niveauCourant().score_total;
@@ -466,7 +469,7 @@ void TestCorvale::partieSauveeReprise() {
   rubrique(*f, "RubriqueNouvelle")->trigger();
   QVERIFY(!f->partie().enCours());
   QCOMPARE(f->niveauCourant().numero, 0);
-  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Une porte à fermer"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Le Corvale - Le déclencheur bleu"));
 
   f->definirPilote([this](QDialog& d) {
     auto* p = qobject_cast<TfrmParties*>(&d);
@@ -507,7 +510,7 @@ void TestCorvale::serieReussieDiplomeEtNom() {
   nomDansRecords_ = false;
   nomTape_ = QStringLiteral("Lou");
   rubrique(*f, "RubriqueNouvelle")->trigger();
-  jouer(*f, essai::SERIES_LIVREES[0].solution);
+  jouer(*f, SCRIPT_DEBUTANT_000);
   for (int i = 0; i < 2000 && f->partie().enCours(); ++i) f->TimerJeuTimer();
   QCOMPARE(fenetresVues_,
            (QStringList{"frmScore", "frmRecords", "frmRecords", "frmNomJoueur", "frmDiplome"}));
