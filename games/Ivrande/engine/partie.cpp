@@ -464,7 +464,8 @@ std::string Partie::texte() const {
 
 namespace {
 
-// Reads a decimal number at `i`; false when there is none or it is out of [min, max].
+// Reads a decimal number at `i`; false when there is none, it is out of [min, max] or spelt otherwise
+// than the writer spells it.
 bool lireNombre(std::string_view t, size_t& i, int min, int max, int& valeur) {
   const size_t debut = i;
   long long v = 0;
@@ -474,7 +475,10 @@ bool lireNombre(std::string_view t, size_t& i, int min, int max, int& valeur) {
     ++i;
   }
   while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - debut < 10) v = v * 10 + (t[i++] - '0');
-  if (i == debut + (negatif ? 1 : 0)) return false;
+  const size_t chiffres = i - debut - (negatif ? 1 : 0);
+  if (chiffres == 0) return false;
+  // One spelling per number, the one the writer gives: no leading zero, no "-0".
+  if (t[i - chiffres] == '0' && (chiffres > 1 || negatif)) return false;
   if (negatif) v = -v;
   if (v < min || v > max) return false;
   valeur = static_cast<int>(v);
