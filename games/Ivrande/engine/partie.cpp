@@ -265,8 +265,7 @@ commun::Resultat Partie::placer(int ligne, int colonne, int direction) {
     p.placement_en_cours = 0;
     return trouve;
   }
-  if (horlogeEnMarche_)
-    campCourant().temps += static_cast<double>(maintenantMs() - debutTourMs_) / 86400000.0;
+  if (horlogeEnMarche_) campCourant().temps += static_cast<double>(maintenantMs() - debut_tour) / 86400000.0;
   horlogeEnMarche_ = false;
   p.mot_affiche = 0;
   return {};
@@ -360,7 +359,7 @@ void Partie::camp_suivant() {
     }
   }
   campCourant().debut_de_tour();
-  debutTourMs_ = maintenantMs();
+  debut_tour = maintenantMs();
   horlogeEnMarche_ = true;
 }
 
@@ -420,7 +419,7 @@ void Partie::afficher_scores_du_tour() {
 double Partie::tempsCamp(int i) const {
   double t = camp(i).temps;
   if (plateau_ && horlogeEnMarche_ && i == plateau_->camp_courant)
-    t += static_cast<double>(maintenantMs() - debutTourMs_) / 86400000.0;
+    t += static_cast<double>(maintenantMs() - debut_tour) / 86400000.0;
   return t;
 }
 
@@ -434,8 +433,8 @@ std::string Partie::texteHorloge(double jours) {
 void Partie::arreterHorlogePourEnregistrer() {
   if (!horlogeEnMarche_ || !plateau_) return;
   const int64_t t = maintenantMs();
-  campCourant().temps += static_cast<double>(t - debutTourMs_) / 86400000.0;
-  debutTourMs_ = t;
+  campCourant().temps += static_cast<double>(t - debut_tour) / 86400000.0;
+  debut_tour = t;
 }
 
 std::string Partie::texte() const {
@@ -563,7 +562,7 @@ void Partie::remplacer(std::unique_ptr<plateau> p, const std::array<joueur, 7>& 
   lettres_ = std::move(lettres);
   if (plateau_->camp_courant) campCourant().debut_de_tour();
   horlogeEnMarche_ = plateau_->en_cours && plateau_->camp_courant;
-  debutTourMs_ = maintenantMs();
+  debut_tour = maintenantMs();
 }
 
 }  // namespace ivrande
