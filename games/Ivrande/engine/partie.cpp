@@ -265,7 +265,7 @@ commun::Resultat Partie::placer(int ligne, int colonne, int direction) {
     p.placement_en_cours = 0;
     return trouve;
   }
-  if (horlogeEnMarche_) campCourant().temps += static_cast<double>(maintenantMs() - debut_tour) / 86400000.0;
+  if (horlogeEnMarche_) campCourant().ajouter_temps(maintenantMs(), debut_tour);
   horlogeEnMarche_ = false;
   p.mot_affiche = 0;
   return {};
@@ -433,7 +433,7 @@ std::string Partie::texteHorloge(double jours) {
 void Partie::arreterHorlogePourEnregistrer() {
   if (!horlogeEnMarche_ || !plateau_) return;
   const int64_t t = maintenantMs();
-  campCourant().temps += static_cast<double>(t - debut_tour) / 86400000.0;
+  campCourant().ajouter_temps(t, debut_tour);
   debut_tour = t;
 }
 
