@@ -428,6 +428,7 @@ commun::Resultat Partie::chargerTexte(std::string_view texte) {
         return refus;
       }
       if (ch == 'B' || ch == 'R') {
+        if (j.colPionDeplace != -1) return refus;  // one chosen pion at most
         j.colPionDeplace = c;
         j.lignePionDeplace = r;
       }

@@ -50,6 +50,11 @@ struct joueur {
     bilan_tour.reinitialiser();
     mots.clear();
   }
+  // The thinking time from `debut_tour` to `maintenant` (milliseconds of the game's clock) added to
+  // `temps`.
+  void ajouter_temps(int64_t maintenant, int64_t debut_tour) {
+    temps += static_cast<double>(maintenant - debut_tour) / 86400000.0;
+  }
   bool prendre_lettre(char lettre);
   void rendre_lettre(char lettre);
   int lettresEnMain() const;

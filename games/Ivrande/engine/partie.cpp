@@ -265,8 +265,7 @@ commun::Resultat Partie::placer(int ligne, int colonne, int direction) {
     p.placement_en_cours = 0;
     return trouve;
   }
-  if (horlogeEnMarche_)
-    campCourant().temps += static_cast<double>(maintenantMs() - debutTourMs_) / 86400000.0;
+  if (horlogeEnMarche_) campCourant().ajouter_temps(maintenantMs(), debut_tour);
   horlogeEnMarche_ = false;
   p.mot_affiche = 0;
   return {};
@@ -360,7 +359,7 @@ void Partie::camp_suivant() {
     }
   }
   campCourant().debut_de_tour();
-  debutTourMs_ = maintenantMs();
+  debut_tour = maintenantMs();
   horlogeEnMarche_ = true;
 }
 
@@ -420,7 +419,7 @@ void Partie::afficher_scores_du_tour() {
 double Partie::tempsCamp(int i) const {
   double t = camp(i).temps;
   if (plateau_ && horlogeEnMarche_ && i == plateau_->camp_courant)
-    t += static_cast<double>(maintenantMs() - debutTourMs_) / 86400000.0;
+    t += static_cast<double>(maintenantMs() - debut_tour) / 86400000.0;
   return t;
 }
 
@@ -434,8 +433,8 @@ std::string Partie::texteHorloge(double jours) {
 void Partie::arreterHorlogePourEnregistrer() {
   if (!horlogeEnMarche_ || !plateau_) return;
   const int64_t t = maintenantMs();
-  campCourant().temps += static_cast<double>(t - debutTourMs_) / 86400000.0;
-  debutTourMs_ = t;
+  campCourant().ajouter_temps(t, debut_tour);
+  debut_tour = t;
 }
 
 std::string Partie::texte() const {
@@ -464,7 +463,8 @@ std::string Partie::texte() const {
 
 namespace {
 
-// Reads a decimal number at `i`; false when there is none or it is out of [min, max].
+// Reads a decimal number at `i`; false when there is none, it is out of [min, max] or spelt otherwise
+// than the writer spells it.
 bool lireNombre(std::string_view t, size_t& i, int min, int max, int& valeur) {
   const size_t debut = i;
   long long v = 0;
@@ -474,7 +474,10 @@ bool lireNombre(std::string_view t, size_t& i, int min, int max, int& valeur) {
     ++i;
   }
   while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - debut < 10) v = v * 10 + (t[i++] - '0');
-  if (i == debut + (negatif ? 1 : 0)) return false;
+  const size_t chiffres = i - debut - (negatif ? 1 : 0);
+  if (chiffres == 0) return false;
+  // One spelling per number, the one the writer gives: no leading zero, no "-0".
+  if (t[i - chiffres] == '0' && (chiffres > 1 || negatif)) return false;
   if (negatif) v = -v;
   if (v < min || v > max) return false;
   valeur = static_cast<int>(v);
@@ -559,7 +562,7 @@ void Partie::remplacer(std::unique_ptr<plateau> p, const std::array<joueur, 7>& 
   lettres_ = std::move(lettres);
   if (plateau_->camp_courant) campCourant().debut_de_tour();
   horlogeEnMarche_ = plateau_->en_cours && plateau_->camp_courant;
-  debutTourMs_ = maintenantMs();
+  debut_tour = maintenantMs();
 }
 
 }  // namespace ivrande

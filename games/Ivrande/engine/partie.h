@@ -105,7 +105,7 @@ class Partie {
   Journal journal_;
   std::string lettres_;
   int32_t version_ = VERSION;
-  int64_t debutTourMs_ = 0;
+  int64_t debut_tour = 0;  // when the current camp's clock started, in the clock's milliseconds
   bool horlogeEnMarche_ = false;
 };
 

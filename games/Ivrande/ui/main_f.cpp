@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +20,10 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
+#include <cmath>
 
 #include "core/ecriture_atomique.h"
 #include "engine/fichier_brd.h"
@@ -39,22 +44,30 @@ QColor couleurRgb(uint32_t rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rg
 QString depuisChemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 // An arrow pointing the way of a direction, as the board draws it.
+// A cell of the board with an arrow leaving it the way the letters will go, 32 x 32.
 QIcon iconeDirection(int direction) {
   QPixmap image(32, 32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  // The board's cells are hexagons with a vertex at the top: the same outline, around the centre.
+  QPolygonF hexagone;
+  for (int k = 0; k < 6; ++k) {
+    const double angle = (60.0 * k - 90.0) * 3.14159265358979 / 180.0;
+    hexagone << QPointF(16 + 14.5 * std::cos(angle), 16 + 14.5 * std::sin(angle));
+  }
+  p.setPen(QPen(QColor(120, 120, 120), 1));
+  p.setBrush(QColor(255, 250, 220));
+  p.drawPolygon(hexagone);
   const double dx = (DC[static_cast<size_t>(direction)] - DR[static_cast<size_t>(direction)]) * 750.0;
   const double dy = (DR[static_cast<size_t>(direction)] + DC[static_cast<size_t>(direction)]) * 433.0;
   const double n = std::hypot(dx, dy);
-  const QPointF centre(16, 16), bout(16 + 12 * dx / n, 16 + 12 * dy / n),
-      queue(16 - 12 * dx / n, 16 - 12 * dy / n);
-  p.setPen(QPen(Qt::darkBlue, 3, Qt::SolidLine, Qt::RoundCap));
+  const QPointF bout(16 + 12 * dx / n, 16 + 12 * dy / n), queue(16 - 7 * dx / n, 16 - 7 * dy / n);
+  p.setPen(QPen(QColor(0, 0, 140), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawLine(queue, bout);
   const QPointF normal(-dy / n, dx / n), retour(-dx / n, -dy / n);
-  p.drawLine(bout, bout + 7 * retour + 5 * normal);
-  p.drawLine(bout, bout + 7 * retour - 5 * normal);
-  (void)centre;
+  p.setBrush(QColor(0, 0, 140));
+  p.drawPolygon(QPolygonF{bout, bout + 8 * retour + 5 * normal, bout + 8 * retour - 5 * normal});
   return QIcon(image);
 }
 
@@ -168,14 +181,34 @@ void TFormMain::creerMenus() {
           QKeySequence(Qt::SHIFT | Qt::Key_F1), &TFormMain::MenuItemAProposClick);
 
   popupPlacer_->setObjectName(QStringLiteral("PopupMenuPlacer"));
+  // Three columns of two: the two directions of each axis one above the other.
+  auto* grille = new QWidget(popupPlacer_);
+  grille->setObjectName(QStringLiteral("GrilleDirections"));
+  auto* disposition = new QGridLayout(grille);
+  disposition->setContentsMargins(2, 2, 2, 2);
+  disposition->setSpacing(2);
   const std::pair<int, const char*> directions[] = {{6, "10h"},  {5, "  8h"}, {1, "  0h"},
                                                     {4, "  6h"}, {2, "  2h"}, {3, "  4h"}};
+  int rang = 0;
   for (const auto& [d, texte] : directions) {
-    QAction* a = popupPlacer_->addAction(iconeDirection(d), QString::fromLatin1(texte));
+    auto* a = new QAction(iconeDirection(d), QString::fromLatin1(texte), popupPlacer_);
     a->setObjectName(QStringLiteral("MenuItemPlacer%1h").arg(heureDirection(d)));
     a->setData(d);
-    connect(a, &QAction::triggered, this, [this, d] { choisirDirection(d); });
+    connect(a, &QAction::triggered, this, [this, d] {
+      popupPlacer_->hide();
+      choisirDirection(d);
+    });
+    auto* bouton = new QToolButton(grille);
+    bouton->setDefaultAction(a);
+    bouton->setIconSize(QSize(32, 32));
+    bouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bouton->setAutoRaise(true);
+    disposition->addWidget(bouton, rang % 2, rang / 2);
+    ++rang;
   }
+  auto* contenu = new QWidgetAction(popupPlacer_);
+  contenu->setDefaultWidget(grille);
+  popupPlacer_->addAction(contenu);
 }
 
 void TFormMain::creerBarreEtat() {
@@ -410,9 +443,17 @@ void TFormMain::MenuItemPasserSonTourClick() {
   afficher();
 }
 
+QFont TFormMain::policeEnUsage() const {
+  // The settings may name a font this machine lacks: the dialog opens on the one the letters are
+  // really drawn with, not on the first of its list.
+  QFont police = lettres_->font();
+  police.setFamily(QFontInfo(police).family());
+  return police;
+}
+
 void TFormMain::MenuItemOptionsPoliceClick() {
   bool ok = false;
-  const QFont choisie = QFontDialog::getFont(&ok, QFont(QString::fromStdString(options_.police)), this);
+  const QFont choisie = QFontDialog::getFont(&ok, policeEnUsage(), this);
   if (!ok) return;
   options_.police = choisie.family().toStdString();
   appliquerOptions();

@@ -2,6 +2,7 @@
 // direction menu; it shows the game and passes it the players' commands.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <filesystem>
@@ -43,6 +44,8 @@ class TFormMain : public QMainWindow {
   // Starts a game without the dialog.
   void commencer(int cote, int optionCamps, int maxLettres);
   QMenu* menuDirections() const { return popupPlacer_; }
+  // The font the letters are drawn with, as this machine resolved the settings' one.
+  QFont policeEnUsage() const;
 
  public slots:
   void MenuItemNouvellePartieClick();

@@ -344,9 +344,10 @@ std::vector<std::string_view> couper(std::string_view s, char sep) {
   }
 }
 
+// A number spelt as texte() spells it: no sign but '-', no leading zero, no "-0".
 bool lireEntier(std::string_view s, int& v) {
   const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && fin == s.data() + s.size();
+  return ec == std::errc() && fin == s.data() + s.size() && std::to_string(v) == s;
 }
 
 }  // namespace

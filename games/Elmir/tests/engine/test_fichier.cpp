@@ -236,18 +236,27 @@ TEST(Fichier, EtatsAtteintsEnJouantSeRechargent) {
   }
 }
 
-TEST(Fichier, FinDePartieDansLeTexte) {
+TEST(Fichier, TexteLuOuRefuse) {
   auto sansPalet = essai::vide();
   sansPalet[5] = "....b....";
   const std::string plateau = essai::positionTexte('B', ACTION_TIR, sansPalet);
   const std::string avecPalet = essai::positionTexte('B', ACTION_TIR, essai::vide());
+  auto deuxChoisis = essai::vide();
+  deuxChoisis[2] = "..B......";
+  deuxChoisis[8] = "......R..";
   const struct {
     std::string texte;
     bool lu;
   } cas[] = {
-      {plateau + " fin but B", true}, {avecPalet + " fin", true}, {avecPalet + " fin but R", true},
-      {plateau + " fin", false},      {plateau, false},           {avecPalet + " fin but X", false},
-      {avecPalet + " fin ", false},   {avecPalet + "fin", false},
+      {plateau + " fin but B", true},
+      {avecPalet + " fin", true},
+      {avecPalet + " fin but R", true},
+      {plateau + " fin", false},
+      {plateau, false},
+      {avecPalet + " fin but X", false},
+      {avecPalet + " fin ", false},
+      {avecPalet + "fin", false},
+      {essai::positionTexte('B', ACTION_TIR, deuxChoisis), false},
   };
   for (const auto& c : cas) {
     Partie p;

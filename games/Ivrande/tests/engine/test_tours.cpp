@@ -134,6 +134,10 @@ TEST_F(Tours, TexteDePositionAllerRetour) {
     std::string texte, raison;
   } refuses[] = {
       {"s7 c2 m6 k0 t0 p0 e1 " + corps, "Camp courant invalide."},
+      // One spelling per number, or a text would read back to another one.
+      {"s7 c2 m6 k2 t00 p0 e1 " + corps, "Position illisible."},
+      {"s7 c2 m6 k2 t-0 p0 e1 " + corps, "Position illisible."},
+      {"s7 c2 m6 k2 t0 p0 e1 | M1:01@0" + corps.substr(8), "Position illisible."},
   };
   for (const auto& r : refuses) {
     const commun::Resultat lu = copie.chargerTexte(r.texte);

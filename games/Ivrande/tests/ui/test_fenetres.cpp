@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/dateheure.h"
@@ -150,9 +154,22 @@ void TestIvrande::partieCourteJoueeEnregistreeEtRouverte() {
 void TestIvrande::placementRefuseEtFrappePendantLesMots() {
   auto f = ouvrir();
   f->commencer(7, 0, 6);
-  QStringList heures;
-  for (QAction* a : f->menuDirections()->actions()) heures << a->text();
-  QCOMPARE(heures, (QStringList{"10h", "  8h", "  0h", "  6h", "  2h", "  4h"}));
+  // Three columns of two pictures 32 x 32: 10h over 8h, 0h over 6h, 2h over 4h.
+  auto* grille = f->menuDirections()->findChild<QWidget*>(QStringLiteral("GrilleDirections"));
+  QVERIFY(grille);
+  auto* disposition = qobject_cast<QGridLayout*>(grille->layout());
+  QVERIFY(disposition);
+  QCOMPARE(disposition->rowCount(), 2);
+  QCOMPARE(disposition->columnCount(), 3);
+  const char* attendues[2][3] = {{"10h", "  0h", "  2h"}, {"  8h", "  6h", "  4h"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) {
+      auto* b = qobject_cast<QToolButton*>(disposition->itemAtPosition(r, c)->widget());
+      QVERIFY(b);
+      QCOMPARE(b->defaultAction()->text(), QLatin1String(attendues[r][c]));
+      QCOMPARE(b->iconSize(), QSize(32, 32));
+      QCOMPARE(b->icon().pixmap(32, 32).size(), QSize(32, 32));
+    }
   taper(*f, "za");
   placer(*f, 0, 0, "4h");
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Placement incorrect"));
@@ -260,6 +277,14 @@ void TestIvrande::horlogesEtReglages() {
   const Options lues = Options::lire(dossier_->filePath("Ivrande.ini").toStdString());
   QCOMPARE(lues.fond, Options::FOND_DEFAUT);
   QVERIFY(QFile::exists(dossier_->filePath("Ivrande.ini")));
+
+  // The default font is missing here: the font dialog opens on the one really used.
+  {
+    auto f = ouvrir();
+    const QString famille = f->policeEnUsage().family();
+    QVERIFY(QFontDatabase::families().contains(famille));
+    QCOMPARE(famille, QFontInfo(f->findChild<QLabel*>("LabelLettresAPlacer")->font()).family());
+  }
 
   // A folder where the settings file should be: the window still goes, and says so.
   QVERIFY(QFile::remove(dossier_->filePath("Ivrande.ini")));

@@ -489,6 +489,12 @@ TEST_F(PartieEssai, TexteRelu) {
   std::string horsPlateau = t;
   horsPlateau.replace(horsPlateau.rfind(";7,7"), 4, ";7,10");
   EXPECT_FALSE(autre.chargerTexte(horsPlateau));
+  // One spelling per number, or a text would read back to another one.
+  for (const char* zero : {";02,3", ";-0,3", ";+2,3"}) {
+    std::string autreEcriture = t;
+    autreEcriture.replace(autreEcriture.find(";2,3"), 4, zero);
+    EXPECT_FALSE(autre.chargerTexte(autreEcriture)) << zero;
+  }
 }
 
 }  // namespace
