@@ -20,9 +20,9 @@ void BM_TourAutomatePlateauCharge(benchmark::State& state) {
     banc.partie.remplacer(position);
     banc.alea.definirGraine(11);
     state.ResumeTiming();
-    jouerAutomate(banc.partie, banc.alea, nullptr);
+    jouer_automate(banc.partie, banc.alea, nullptr);
   }
-  occupees = NB_CASES - position.grille.casesLibres;
+  occupees = NB_CASES - position.grille.cases_libres;
   state.counters["cases_occupees"] = occupees;
   state.counters["tour"] = position.tour;
 }
@@ -30,13 +30,13 @@ BENCHMARK(BM_TourAutomatePlateauCharge)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A whole six-computer game with token moves (semi-final and final declined), with the slowest turn.
 void BM_PartieSixOrdinateurs(benchmark::State& state) {
-  const int tailleMax = static_cast<int>(state.range(0));
+  const int taille_max = static_cast<int>(state.range(0));
   int coups = 0;
   double pire = 0;
   for (auto _ : state) {
     fixtures::Banc banc(99);
-    banc.partie.configurer(6, fixtures::sixOrdinateurs(tailleMax));
-    banc.partie.nouvellePartie();
+    banc.partie.configurer(6, fixtures::sixOrdinateurs(taille_max));
+    banc.partie.nouvelle_partie();
     coups = 0;
     while (!banc.partie.terminee()) {
       const auto debut = std::chrono::steady_clock::now();

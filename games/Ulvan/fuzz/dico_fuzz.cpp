@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ulvan::Dictionnaire dico;
   const std::string base("\x00\x00\x00\x01\x00\x00\x02\x00\x00", 9);
   if (!dico.chargerOctets(base, TABLE)) std::abort();
-  const bool avant = dico.motExiste("AA");
+  const bool avant = dico.mot_existe("AA");
   if (!dico.chargerOctets(octets, TABLE)) {
-    if (dico.octetsPaquet() != base || dico.motExiste("AA") != avant) std::abort();
+    if (dico.octetsPaquet() != base || dico.mot_existe("AA") != avant) std::abort();
     return 0;
   }
   if (dico.octetsPaquet() != octets) std::abort();
-  (void)dico.motExiste("AB");
-  (void)dico.motExiste("ABC");
+  (void)dico.mot_existe("AB");
+  (void)dico.mot_existe("ABC");
   return 0;
 }

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   partie.remplacerJournal({"Tour n°1", "ligne d'avant"});
 
   ecrire(octets);
-  const commun::Resultat lu = chargerJournal(partie, fichier());
+  const commun::Resultat lu = charger_journal(partie, fichier());
   if (!lu) {
     verifier(!lu.erreur().empty(), "un refus donne sa raison");
     verifier(partie.journal().empty(), "un journal refusé laisse le journal vide");
@@ -66,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& ligne : lignes) verifier(ligne.find('\n') == std::string::npos, "une ligne sans saut");
 
   // Written back and read again: the same lines, and the same bytes once written a second time.
-  verifier(static_cast<bool>(enregistrerJournal(partie, fichier())), "le journal lu se réécrit");
+  verifier(static_cast<bool>(enregistrer_journal(partie, fichier())), "le journal lu se réécrit");
   const auto ecrit = partie.texteJournal();
   partie.remplacerJournal({"autre"});
-  verifier(static_cast<bool>(chargerJournal(partie, fichier())), "le journal réécrit se relit");
+  verifier(static_cast<bool>(charger_journal(partie, fichier())), "le journal réécrit se relit");
   verifier(partie.journal() == lignes, "le journal réécrit se relit à l'identique");
   verifier(partie.texteJournal() == ecrit, "la relecture se réécrit aux mêmes octets");
   return 0;

@@ -75,7 +75,7 @@ void dessinerTuile(QPainter& p, int x, int y, int lettre, int nombre, QColor fon
   p.restore();
 }
 
-void dessinerJeton(QPainter& p, int x, int y, int lettre, int nombre, int proprietaire, QColor texte) {
+void dessiner_jeton(QPainter& p, int x, int y, int lettre, int nombre, int proprietaire, QColor texte) {
   const QColor fond =
       proprietaire == 0 || nombre != 0 ? couleurClaire(proprietaire) : couleurFoncee(proprietaire);
   if (proprietaire == 1 && nombre == 0 && texte == Qt::black) texte = Qt::gray;

@@ -34,7 +34,7 @@ QColor couleurClaire(int proprietaire);
 
 // One tile at (x, y): the owner's light colour when the owner is 0 or the number is not 0, else its
 // dark one. `lettre` 0 draws a blank tile.
-void dessinerJeton(QPainter& p, int x, int y, int lettre, int nombre, int proprietaire, QColor texte);
+void dessiner_jeton(QPainter& p, int x, int y, int lettre, int nombre, int proprietaire, QColor texte);
 // The same with an explicit tile colour.
 void dessinerTuile(QPainter& p, int x, int y, int lettre, int nombre, QColor fond, QColor texte);
 

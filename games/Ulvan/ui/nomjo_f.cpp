@@ -160,17 +160,17 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   setMinimumWidth(660);
 }
 
-void TfrmNomJoueurs::preparer(const EtatPartie& etat, bool nouvellePartie, const Parametres& defauts) {
-  for (auto* b : groupe_->buttons()) b->setEnabled(nouvellePartie);
-  const int n = etat.nbJoueurs == 2 || etat.nbJoueurs == 3 ? etat.nbJoueurs : 6;
+void TfrmNomJoueurs::preparer(const EtatPartie& etat, bool nouvelle_partie, const Parametres& defauts) {
+  for (auto* b : groupe_->buttons()) b->setEnabled(nouvelle_partie);
+  const int n = etat.nb_joueurs == 2 || etat.nb_joueurs == 3 ? etat.nb_joueurs : 6;
   groupe_->button(n)->setChecked(true);
   for (int i = 0; i < 6; ++i) {
     const auto k = static_cast<size_t>(i);
     const auto& j = etat.joueur(i);
     if (!j.nom.empty()) noms_[k]->setText(QString::fromStdString(j.nom));
     automates_[k]->setChecked(j.automate);
-    tailles_[k]->setValue(nouvellePartie ? defauts.tailleMaxDefaut : j.tailleMax);
-    deplacements_[k]->setChecked(nouvellePartie ? defauts.deplacementsDefaut : j.deplacements);
+    tailles_[k]->setValue(nouvelle_partie ? defauts.taille_max_defaut : j.taille_max);
+    deplacements_[k]->setChecked(nouvelle_partie ? defauts.deplacements_defaut : j.deplacements);
   }
   nombreChoisi();
 }
@@ -250,35 +250,35 @@ TfrmParametresAutomates::TfrmParametresAutomates(commun::FichierIni& ini, QWidge
   etat_ = new QLabel(this);
   principal->addWidget(etat_);
   setFixedWidth(360);
-  lireParametres();
+  lire_parametres();
 }
 
-void TfrmParametresAutomates::lireParametres() {
-  parametres_ = ulvan::lireParametres(ini_);
+void TfrmParametresAutomates::lire_parametres() {
+  parametres_ = ulvan::lire_parametres(ini_);
   pause_->setValue(parametres_.pause);
-  taille_->setValue(parametres_.tailleMaxDefaut);
+  taille_->setValue(parametres_.taille_max_defaut);
   interruption_->setChecked(parametres_.interruption);
-  deplacements_->setChecked(parametres_.deplacementsDefaut);
+  deplacements_->setChecked(parametres_.deplacements_defaut);
 }
 
 void TfrmParametresAutomates::showEvent(QShowEvent* evenement) {
-  lireParametres();
+  lire_parametres();
   pause_->setFocus();
   QDialog::showEvent(evenement);
 }
 
 void TfrmParametresAutomates::valider() {
   parametres_.pause = pause_->value();
-  parametres_.tailleMaxDefaut = taille_->value();
+  parametres_.taille_max_defaut = taille_->value();
   parametres_.interruption = interruption_->isChecked();
-  parametres_.deplacementsDefaut = deplacements_->isChecked();
+  parametres_.deplacements_defaut = deplacements_->isChecked();
   ecrireParametresAutomates(ini_, parametres_);
   if (auto r = ini_.enregistrer(); !r) commun::signalerErreur(this, QString::fromStdString(r.erreur()));
   accept();
 }
 
 void TfrmParametresAutomates::ecrireEnregistrerMessages(bool actif) {
-  parametres_.enregistrerMessages = actif;
+  parametres_.enregistrer_messages = actif;
   ulvan::ecrireEnregistrerMessages(ini_, actif);
   if (auto r = ini_.enregistrer(); !r) commun::signalerErreur(this, QString::fromStdString(r.erreur()));
 }

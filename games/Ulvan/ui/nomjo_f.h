@@ -41,7 +41,7 @@ class TfrmNomJoueurs : public QDialog {
 
   // Fills the rows from the players; in the new-game form the search settings come from `defauts`
   // and the number of players may be chosen.
-  void preparer(const EtatPartie& etat, bool nouvellePartie, const Parametres& defauts);
+  void preparer(const EtatPartie& etat, bool nouvelle_partie, const Parametres& defauts);
   int nombreJoueurs() const;
   std::vector<ReglageJoueur> reglages() const;
 
@@ -49,7 +49,7 @@ class TfrmNomJoueurs : public QDialog {
   QLineEdit* nom(int i) const { return noms_[static_cast<size_t>(i)]; }
   QCheckBox* automate(int i) const { return automates_[static_cast<size_t>(i)]; }
   QCheckBox* deplacements(int i) const { return deplacements_[static_cast<size_t>(i)]; }
-  QSlider* tailleMax(int i) const { return tailles_[static_cast<size_t>(i)]; }
+  QSlider* taille_max(int i) const { return tailles_[static_cast<size_t>(i)]; }
   EchelleCurseur* echelle() const { return echelle_; }
   QButtonGroup* groupeNombre() const { return groupe_; }
 
@@ -75,12 +75,12 @@ class TfrmParametresAutomates : public QDialog {
 
   const Parametres& parametres() const { return parametres_; }
   // Reads the file again into the fields and the controls.
-  void lireParametres();
+  void lire_parametres();
   // Writes the log option (the main window's menu item).
   void ecrireEnregistrerMessages(bool actif);
 
   QSlider* pause() const { return pause_; }
-  QSlider* tailleMax() const { return taille_; }
+  QSlider* taille_max() const { return taille_; }
   EchelleCurseur* echelle() const { return echelle_; }
   QCheckBox* interruption() const { return interruption_; }
   QCheckBox* deplacements() const { return deplacements_; }

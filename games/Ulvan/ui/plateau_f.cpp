@@ -68,7 +68,7 @@ TfrmPlateau::TfrmPlateau(const Dictionnaire& dico, commun::Aleatoire& alea, cons
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &TfrmPlateau::continuer);
   action(QStringLiteral("RubriqueEnregistrerMessages"))
-      ->setChecked(parametresF_->parametres().enregistrerMessages);
+      ->setChecked(parametresF_->parametres().enregistrer_messages);
   actualiserMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -148,10 +148,10 @@ void TfrmPlateau::demarrerTour() {
   timer_.stop();
   switch (partie_->etatTour()) {
     case EtatTour::Terminee:
-      changerModeSaisie(3);
+      changer_mode_saisie(3);
       break;
     case EtatTour::Humain:
-      changerModeSaisie(1);
+      changer_mode_saisie(1);
       break;
     case EtatTour::AutomatePret:
       etat(QString());
@@ -159,7 +159,7 @@ void TfrmPlateau::demarrerTour() {
       if (!automateProgramme_) {
         automateProgramme_ = true;
         // One computer turn per event, so that the window repaints and answers between turns.
-        QTimer::singleShot(0, this, &TfrmPlateau::jouerAutomate);
+        QTimer::singleShot(0, this, &TfrmPlateau::jouer_automate);
       }
       break;
     case EtatTour::AutomateEnAttente:
@@ -177,7 +177,7 @@ void TfrmPlateau::demarrerTour() {
   zone_->update();
 }
 
-void TfrmPlateau::jouerAutomate() {
+void TfrmPlateau::jouer_automate() {
   automateProgramme_ = false;
   if (fermetureDemandee_ || partie_->etatTour() != EtatTour::AutomatePret) return;
   {
@@ -191,7 +191,7 @@ void TfrmPlateau::jouerAutomate() {
   demarrerTour();
 }
 
-void TfrmPlateau::changerModeSaisie(int mode) {
+void TfrmPlateau::changer_mode_saisie(int mode) {
   if (mode_ == 2 && mode != 2) zone_->unsetCursor();
   if (mode == 1) {
     lettreChoisie_ = lettreJeton_ = 0;
@@ -234,9 +234,9 @@ void TfrmPlateau::nouvelle() {
   mode_ = 3;
   {
     Occupation o(occupe_);
-    partie_->nouvellePartie();
+    partie_->nouvelle_partie();
   }
-  scores_->classerJoueurs();
+  scores_->classer_joueurs();
   if (!messages_->isVisible()) messages_->show();
   demarrerTour();
 }
@@ -251,19 +251,19 @@ bool TfrmPlateau::ouvrirPartie(const QString& chemin, bool depuisMenu) {
   const std::filesystem::path fichier(chemin.toStdString());
   timer_.stop();
   partie_->rendreLettrePortee();
-  if (auto r = chargerPartie(*partie_, fichier); !r) {
+  if (auto r = charger_partie(*partie_, fichier); !r) {
     // The running game stays as it was; the user reads why.
     etat(q(r.erreur()));
     if (depuisMenu) commun::signalerErreur(this, q(r.erreur()));
     demarrerTour();
     return false;
   }
-  if (auto r = chargerJournal(*partie_, cheminJournal(fichier)); !r) etat(q(r.erreur()));
+  if (auto r = charger_journal(*partie_, cheminJournal(fichier)); !r) etat(q(r.erreur()));
   prise_ = 0;
   evidence_ = {};
-  changerModeSaisie(3);
+  changer_mode_saisie(3);
   etat(q(MESSAGE_CHARGEMENT));
-  scores_->classerJoueurs();
+  scores_->classer_joueurs();
   if (!messages_->isVisible()) messages_->show();
   actualiserMenus();
   return true;
@@ -275,10 +275,10 @@ void TfrmPlateau::enregistrer() {
     return;
   }
   const std::filesystem::path fichier(cheminPartie_.toStdString());
-  auto r = enregistrerPartie(*partie_, fichier);
+  auto r = enregistrer_partie(*partie_, fichier);
   etat(r ? q(MESSAGE_ENREGISTREMENT) : q(r.erreur()));
-  if (r && parametresF_->parametres().enregistrerMessages) {
-    if (auto j = enregistrerJournal(*partie_, cheminJournal(fichier)); !j) etat(q(j.erreur()));
+  if (r && parametresF_->parametres().enregistrer_messages) {
+    if (auto j = enregistrer_journal(*partie_, cheminJournal(fichier)); !j) etat(q(j.erreur()));
   }
 }
 
@@ -337,8 +337,8 @@ void TfrmPlateau::joueurs() {
   if (occupe_ || partie_->terminee()) return;
   nomJoueurs_->preparer(partie_->etat(), false, parametresF_->parametres());
   if (nomJoueurs_->exec() != QDialog::Accepted) return;
-  partie_->configurer(partie_->etat().nbJoueurs, nomJoueurs_->reglages());
-  scores_->classerJoueurs();
+  partie_->configurer(partie_->etat().nb_joueurs, nomJoueurs_->reglages());
+  scores_->classer_joueurs();
   // A player who became a computer (or a human) takes the turn in its new kind.
   if (partie_->etatTour() != EtatTour::Humain && prise_ != 0) {
     partie_->rendreLettrePortee();
@@ -357,7 +357,7 @@ void TfrmPlateau::basculerEnregistrerMessages() {
 }
 
 void TfrmPlateau::montrerRecords() {
-  if (auto r = recordsF_->lireRecords(); !r) commun::signalerErreur(this, q(r.erreur()));
+  if (auto r = recordsF_->lire_records(); !r) commun::signalerErreur(this, q(r.erreur()));
   recordsF_->exec();
 }
 
@@ -402,7 +402,7 @@ void TfrmPlateau::pauseJournal(const std::string&) {
 }
 
 void TfrmPlateau::journalModifie() { messages_->afficherLignes(partie_->journal()); }
-void TfrmPlateau::scoresModifies() { scores_->classerJoueurs(); }
+void TfrmPlateau::scoresModifies() { scores_->classer_joueurs(); }
 void TfrmPlateau::tempsModifie() { scores_->update(); }
 void TfrmPlateau::mainModifiee() { zone_->update(); }
 void TfrmPlateau::recordsBattus(int bits) {
@@ -424,7 +424,7 @@ void TfrmPlateau::sauvegarderJournal() {
   QString chemin = choisirFichier(Choix::Journal);
   if (chemin.isEmpty()) return;
   if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".txt");
-  if (auto r = enregistrerJournal(*partie_, chemin.toStdString()); !r) etat(q(r.erreur()));
+  if (auto r = enregistrer_journal(*partie_, chemin.toStdString()); !r) etat(q(r.erreur()));
 }
 
 void TfrmPlateau::etape(const std::string& texte, int minimum, int maximum) {

@@ -65,7 +65,7 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
   bool ouvrirPartie(const QString& chemin, bool depuisMenu);
 
   const Partie& partie() const { return *partie_; }
-  int modeSaisie() const { return mode_; }
+  int mode_saisie() const { return mode_; }
   int prise() const { return prise_; }
   QString texteEtat() const;
   QWidget* zonePlateau() const;
@@ -106,8 +106,8 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
 
   // Flow: what the window does once the engine has moved the game on.
   void demarrerTour();
-  void jouerAutomate();
-  void changerModeSaisie(int mode);
+  void jouer_automate();
+  void changer_mode_saisie(int mode);
   void actualiserMenus();
   void etat(const QString& texte);
 

@@ -60,7 +60,7 @@ bool TfrmRecords::valeurEnRouge(int i) const {
   return valeurs_[static_cast<size_t>(i)]->palette().color(QPalette::WindowText) == Qt::red;
 }
 
-commun::Resultat TfrmRecords::lireRecords() {
+commun::Resultat TfrmRecords::lire_records() {
   auto lus = records_.lire();
   if (!lus) return lus.resultat();
   for (size_t k = 0; k < 4; ++k) {
@@ -77,7 +77,7 @@ commun::Resultat TfrmRecords::lireRecords() {
 void TfrmRecords::montrerPopup(int bits) {
   // The engine has just written the records and reported a store it could not use: the pop-up shows
   // what could be read.
-  (void)lireRecords();
+  (void)lire_records();
   colorerValeurs(bits);
   show();
   raise();

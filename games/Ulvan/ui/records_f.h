@@ -19,7 +19,7 @@ class TfrmRecords : public QDialog {
   TfrmRecords(Records& records, QWidget* parent = nullptr);
 
   // Reads the store into the labels; the reason when the store could not be read.
-  commun::Resultat lireRecords();
+  commun::Resultat lire_records();
   // The pop-up after a turn that beat records (bits: 1 word, 2 score, 4 points taken, 8 letters
   // taken): the beaten values stand in red until it closes itself after three seconds.
   void montrerPopup(int bits);

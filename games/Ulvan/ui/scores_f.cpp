@@ -36,10 +36,10 @@ TfrmScores::TfrmScores(const Partie& partie, QWidget* parent)
         std::max(LARGEURS_MIN[i], mesures.horizontalAdvance(QString::fromLatin1(PLUS_LARGES[i])) + MARGE);
   timer_.setInterval(100);
   connect(&timer_, &QTimer::timeout, this, [this] {
-    if (partie_.grille().chronoActif) update();
+    if (partie_.grille().chrono_actif) update();
   });
   timer_.start();
-  classement_ = ulvan::classerJoueurs(partie_.etat());
+  classement_ = ulvan::classer_joueurs(partie_.etat());
   setFixedSize(largeurGrille(), nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
 }
 
@@ -49,10 +49,10 @@ int TfrmScores::largeurGrille() const {
   return largeur;
 }
 
-int TfrmScores::nombreLignes() const { return partie_.etat().nbJoueurs + 1; }
+int TfrmScores::nombreLignes() const { return partie_.etat().nb_joueurs + 1; }
 
-void TfrmScores::classerJoueurs() {
-  classement_ = ulvan::classerJoueurs(partie_.etat());
+void TfrmScores::classer_joueurs() {
+  classement_ = ulvan::classer_joueurs(partie_.etat());
   setWindowTitle(QStringLiteral("Scores - Tour n°%1").arg(partie_.etat().tour));
   // 18 pixels per row and the grid's edge: the height follows the number of players.
   setFixedSize(largeurGrille(), nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
@@ -75,9 +75,9 @@ QString TfrmScores::texteCellule(int ligne, int colonne) const {
     case 2:
       return QStringLiteral("%1").arg(classement_.jetons[i], 2, 10, QChar('0'));
     case 3:
-      return QStringLiteral("%1").arg(classement_.pointsJetons[i], 2, 10, QChar('0'));
+      return QStringLiteral("%1").arg(classement_.points_jetons[i], 2, 10, QChar('0'));
     default: {
-      const double t = p == partie_.etat().joueurCourant ? partie_.tempsCourant() : j.temps;
+      const double t = p == partie_.etat().joueur_courant ? partie_.tempsCourant() : j.temps;
       return QString::fromStdString(texteTemps(t));
     }
   }

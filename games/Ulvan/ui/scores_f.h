@@ -17,7 +17,7 @@ class TfrmScores : public QWidget {
   TfrmScores(const Partie& partie, QWidget* parent = nullptr);
 
   // Ranks the players again and repaints; shows the window the first time.
-  void classerJoueurs();
+  void classer_joueurs();
   const Classement& classement() const { return classement_; }
   // Text of a cell of the grid (row 0 the headings).
   QString texteCellule(int ligne, int colonne) const;

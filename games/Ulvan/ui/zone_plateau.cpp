@@ -37,7 +37,7 @@ void ZonePlateau::mouseReleaseEvent(QMouseEvent* evenement) {
 
 void TfrmPlateau::peindre(QPainter& p) {
   const auto& g = partie_->grille();
-  const int joueur = partie_->etat().joueurCourant + 1;
+  const int joueur = partie_->etat().joueur_courant + 1;
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c) {
       if (!Grille::surPlateau(r, c)) continue;
@@ -61,7 +61,7 @@ void TfrmPlateau::peindre(QPainter& p) {
         texte = Qt::white;
       else if (cg.poids >= Grille::valeur(cg.lettre))
         texte = couleurFoncee(cg.proprietaire);
-      dessinerJeton(p, pt.x(), pt.y(), cg.lettre, cg.poids, cg.proprietaire, texte);
+      dessiner_jeton(p, pt.x(), pt.y(), cg.lettre, cg.poids, cg.proprietaire, texte);
     }
   // Row numbers along the left edges (blue), column numbers along the right ones (maroon).
   QFont petite(commun::familleSubstituee(QStringLiteral("Small Fonts")));
@@ -74,8 +74,8 @@ void TfrmPlateau::peindre(QPainter& p) {
     p.setPen(QColor(0x80, 0, 0));
     p.drawText(QRect(633 - x, y, 16, 11), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
   }
-  const auto& courant = partie_->joueurCourant();
-  const bool enJeu = !partie_->terminee() || courant.totalMain > 0;
+  const auto& courant = partie_->joueur_courant();
+  const bool enJeu = !partie_->terminee() || courant.total_main > 0;
   for (int i = 0; i < 26; ++i) {
     const QPoint l = pointLegende(i);
     dessinerTuile(p, l.x(), l.y(), 'A' + i, Grille::valeur('A' + i), QColor(0xC0, 0xC0, 0xC0), Qt::black);
@@ -110,7 +110,7 @@ void TfrmPlateau::sourisBouge(QPoint point) {
 }
 
 void TfrmPlateau::survolMode1(QPoint point) {
-  const auto& j = partie_->joueurCourant();
+  const auto& j = partie_->joueur_courant();
   const int tour = partie_->etat().tour;
   if (const int i = lettreMainSousPoint(point.x(), point.y()); i >= 0) {
     etat(QStringLiteral("Cliquez gauche sur la lettre à placer sur le plateau de jeu."));
@@ -137,7 +137,7 @@ void TfrmPlateau::survolMode1(QPoint point) {
   }
   if (cellule == survol_) return;
   const auto& cg = partie_->grille().at(cellule.ligne, cellule.colonne);
-  if (cg.proprietaire != partie_->etat().joueurCourant + 1 || cg.poids <= 0) {
+  if (cg.proprietaire != partie_->etat().joueur_courant + 1 || cg.poids <= 0) {
     survol_ = CaseEcran{};
     zone_->unsetCursor();
     return;
@@ -194,7 +194,7 @@ void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
   if (mode_ == 1) {
     if (lettreChoisie_ != 0 && partie_->prendreLettre(lettreChoisie_)) {
       prise_ = 1;
-      changerModeSaisie(2);
+      changer_mode_saisie(2);
       return;
     }
     if (!survol_.valide()) return;
@@ -203,7 +203,7 @@ void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
       lettreJeton_ = partie_->grille().at(source_.ligne, source_.colonne).lettre;
       prise_ = 2;
       survol_ = vise_ = CaseEcran{};
-      changerModeSaisie(2);
+      changer_mode_saisie(2);
     } else if (bouton == Qt::RightButton) {
       Occupation o(occupe_);
       if (partie_->recolter(survol_.ligne, survol_.colonne)) survol_ = CaseEcran{};
@@ -227,7 +227,7 @@ void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
       return;
     }
     prise_ = 0;
-    changerModeSaisie(3);
+    changer_mode_saisie(3);
     if (fermetureDemandee_) {
       close();
       return;
@@ -243,14 +243,14 @@ void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
     }
     if (prise_ == 2 && cellule == source_) {
       prise_ = 0;
-      changerModeSaisie(1);
+      changer_mode_saisie(1);
     }
     survol_ = CaseEcran{};
     return;
   }
   partie_->rendreLettrePortee();
   prise_ = 0;
-  changerModeSaisie(1);
+  changer_mode_saisie(1);
 }
 
 }  // namespace ulvan

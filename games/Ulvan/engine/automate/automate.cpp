@@ -62,9 +62,11 @@ class Recherche {
 
 void Recherche::premierTour() {
   const auto& joueur = etat_.courant();
-  if (g_.at(joueur.ligneSommet, joueur.colonneSommet).proprietaire != 0) return;
+  if (g_.at(joueur.ligne_sommet, joueur.colonne_sommet).proprietaire != 0) return;
   const auto& table = tableDepart();
-  auto permise = [&](int lettre) { return joueur.compte(lettre) > 0 && !partie_.lettreDejaAuSommet(lettre); };
+  auto permise = [&](int lettre) {
+    return joueur.compte(lettre) > 0 && !partie_.lettre_deja_au_sommet(lettre);
+  };
   int lettre = 0;
   // A damaged saved game can leave a hand without a permitted letter: the draw is bounded so as
   // never to spin, and then the first permitted letter of the table is taken.
@@ -74,18 +76,19 @@ void Recherche::premierTour() {
   }
   for (size_t i = 0; i < table.size() && lettre == 0; ++i)
     if (permise(table[i])) lettre = table[i];
-  if (lettre != 0) candidats_.push_back({lettre, joueur.ligneSommet, joueur.colonneSommet});
+  if (lettre != 0) candidats_.push_back({lettre, joueur.ligne_sommet, joueur.colonne_sommet});
 }
 
 void Recherche::recolter() {
-  const int proprietaire = etat_.joueurCourant + 1;
+  const int proprietaire = etat_.joueur_courant + 1;
   for (int r = 0; r < TAILLE; ++r)
-    for (int c = Grille::colonneMin(r); c <= Grille::colonneMax(r); ++c)
-      if (g_.casePleine(r, c, proprietaire)) partie_.gagnerLettre(r, c);
+    for (int c = Grille::colonne_min(r); c <= Grille::colonne_max(r); ++c)
+      if (g_.case_pleine(r, c, proprietaire)) partie_.gagner_lettre(r, c);
 }
 
 void Recherche::retenir(const Candidat& candidat) {
-  const Compteurs vus = {g_.pointsGagnes + g_.pointsPris, g_.lettresPrises, g_.sommeValeurs, g_.pointsPris};
+  const Compteurs vus = {g_.points_gagnes + g_.points_pris, g_.lettres_prises, g_.somme_valeurs,
+                         g_.points_pris};
   const std::array<int, 4> a = {vus.total, vus.lettres, vus.valeurs, vus.pris};
   const std::array<int, 4> b = {meilleurs_.total, meilleurs_.lettres, meilleurs_.valeurs, meilleurs_.pris};
   if (a > b) {
@@ -99,11 +102,11 @@ void Recherche::retenir(const Candidat& candidat) {
 }
 
 void Recherche::placements() {
-  const int proprietaire = etat_.joueurCourant + 1;
+  const int proprietaire = etat_.joueur_courant + 1;
   auto& joueur = etat_.courant();
   int k = 1;
   for (int r = 0; r < TAILLE; ++r)
-    for (int c = Grille::colonneMin(r); c <= Grille::colonneMax(r); ++c) {
+    for (int c = Grille::colonne_min(r); c <= Grille::colonne_max(r); ++c) {
       auto& cg = g_.at(r, c);
       bool voisin = false;
       if (cg.proprietaire == 0)
@@ -116,7 +119,7 @@ void Recherche::placements() {
           if (joueur.compte(lettre) <= 0) continue;
           cg.lettre = lettre;
           cg.proprietaire = proprietaire;
-          if (partie_.evaluerMots(r, c)) retenir({lettre, r, c});
+          if (partie_.evaluer_mots(r, c)) retenir({lettre, r, c});
           cg.lettre = 0;
           cg.proprietaire = 0;
         }
@@ -125,18 +128,18 @@ void Recherche::placements() {
 }
 
 void Recherche::deplacements() {
-  const int proprietaire = etat_.joueurCourant + 1;
+  const int proprietaire = etat_.joueur_courant + 1;
   int k = 1;
   for (int r = 0; r < TAILLE; ++r)
-    for (int c = Grille::colonneMin(r); c <= Grille::colonneMax(r); ++c) {
+    for (int c = Grille::colonne_min(r); c <= Grille::colonne_max(r); ++c) {
       auto& destination = g_.at(r, c);
-      if (destination.proprietaire == 0 && !g_.estIsolee(r, c)) {
-        g_.preparerChemins(r, c);
+      if (destination.proprietaire == 0 && !g_.est_isolee(r, c)) {
+        g_.preparer_chemins(r, c);
         // Every cell's length is asked in turn, owned or not: the remembered lengths, and so the
         // moves found, depend on this order.
         for (int rs = 0; rs < TAILLE; ++rs)
-          for (int cs = Grille::colonneMin(rs); cs <= Grille::colonneMax(rs); ++cs) {
-            const int d = g_.distanceDeplacement(rs, cs);
+          for (int cs = Grille::colonne_min(rs); cs <= Grille::colonne_max(rs); ++cs) {
+            const int d = g_.distance_deplacement(rs, cs);
             auto& source = g_.at(rs, cs);
             if (source.proprietaire != proprietaire || d <= 0 || source.poids < d) continue;
             const int lettre = source.lettre;
@@ -144,13 +147,13 @@ void Recherche::deplacements() {
             source.proprietaire = 0;
             destination.lettre = lettre;
             destination.proprietaire = proprietaire;
-            if (partie_.evaluerMots(r, c)) retenir({lettre, r, c, rs, cs, d});
+            if (partie_.evaluer_mots(r, c)) retenir({lettre, r, c, rs, cs, d});
             destination.lettre = 0;
             destination.proprietaire = 0;
             source.lettre = lettre;
             source.proprietaire = proprietaire;
           }
-        g_.cheminEnCours = false;
+        g_.chemin_en_cours = false;
       }
       avancer(PhaseRecherche::Deplacement, k++);
     }
@@ -165,13 +168,13 @@ void Recherche::jouer() {
   const int n = static_cast<int>(candidats_.size());
   const auto& choisi = candidats_[static_cast<size_t>(n > 1 ? alea_.Random(n) : 0)];
   if (choisi.jeton()) {
-    partie_.deplacerJeton(choisi.ligneSource, choisi.colonneSource, choisi.ligne, choisi.colonne,
-                          choisi.distance);
+    partie_.deplacer_jeton(choisi.ligneSource, choisi.colonneSource, choisi.ligne, choisi.colonne,
+                           choisi.distance);
   } else {
-    etat_.courant().retirerLettreMain(choisi.lettre);
-    partie_.poserLettre(choisi.ligne, choisi.colonne, choisi.lettre);
+    etat_.courant().retirer_lettre_main(choisi.lettre);
+    partie_.poser_lettre(choisi.ligne, choisi.colonne, choisi.lettre);
   }
-  if (etat_.tour != 0) partie_.evaluerMots(choisi.ligne, choisi.colonne);
+  if (etat_.tour != 0) partie_.evaluer_mots(choisi.ligne, choisi.colonne);
 }
 
 }  // namespace
@@ -197,9 +200,9 @@ std::string texteRecherche(PhaseRecherche phase, int k) {
   return texte;
 }
 
-void jouerAutomate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression) {
+void jouer_automate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression) {
   commun::FinDeProgression fin(progression);
-  partie.demarrerChrono();
+  partie.demarrer_chrono();
   const auto& etat = partie.etat();
   Recherche recherche(partie, alea, progression);
   partie.etatModifiable().grille.simulation = true;

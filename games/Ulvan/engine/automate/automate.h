@@ -31,6 +31,6 @@ class ProgressionRecherche : public commun::Progression {
 
 // Plays the current player's move (or counts its pass); the caller passes the turn on. The progress
 // gets one step per phase and an advance per board cell (1..169).
-void jouerAutomate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression);
+void jouer_automate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression);
 
 }  // namespace ulvan

@@ -104,7 +104,7 @@ int Dictionnaire::nombreMots(int longueur) const {
   return table_[static_cast<size_t>(longueur)] / longueur;
 }
 
-bool Dictionnaire::motExiste(const char* mot, int n) const {
+bool Dictionnaire::mot_existe(const char* mot, int n) const {
   if (n < 2 || n > 15) return false;
   const int nombre = nombreMots(n);
   if (nombre == 0) return false;

@@ -35,8 +35,8 @@ class Dictionnaire {
   // Bytes of the file a list in this format is stored as (the reverse of the reading).
   std::string octetsPaquet() const;
 
-  bool motExiste(const char* mot, int n) const;
-  bool motExiste(std::string_view mot) const { return motExiste(mot.data(), static_cast<int>(mot.size())); }
+  bool mot_existe(const char* mot, int n) const;
+  bool mot_existe(std::string_view mot) const { return mot_existe(mot.data(), static_cast<int>(mot.size())); }
   bool charge() const { return !lettres_.empty(); }
   int nombreMots(int longueur) const;
 

@@ -13,22 +13,22 @@ bool lireOuiNon(const commun::FichierIni& ini, const char* section, const char* 
 }
 }  // namespace
 
-Parametres lireParametres(const commun::FichierIni& ini) {
+Parametres lire_parametres(const commun::FichierIni& ini) {
   Parametres p;
   p.pause = std::clamp(ini.lireEntier("Automate", "Pause", 3), 0, PAUSE_MAX);
-  p.tailleMaxDefaut = std::clamp(ini.lireEntier("Automate", "TailleMax", Parametres::TAILLE_MAX_DEFAUT),
-                                 TAILLE_MAX_MIN, TAILLE_MAX_MAX);
+  p.taille_max_defaut = std::clamp(ini.lireEntier("Automate", "TailleMax", Parametres::TAILLE_MAX_DEFAUT),
+                                   TAILLE_MAX_MIN, TAILLE_MAX_MAX);
   p.interruption = lireOuiNon(ini, "Automate", "Interruption");
-  p.deplacementsDefaut = lireOuiNon(ini, "Automate", "Deplacements");
-  p.enregistrerMessages = lireOuiNon(ini, "Partie", "EnregistrerMessages");
+  p.deplacements_defaut = lireOuiNon(ini, "Automate", "Deplacements");
+  p.enregistrer_messages = lireOuiNon(ini, "Partie", "EnregistrerMessages");
   return p;
 }
 
 void ecrireParametresAutomates(commun::FichierIni& ini, const Parametres& p) {
   ini.ecrireEntier("Automate", "Pause", p.pause);
-  ini.ecrireEntier("Automate", "TailleMax", p.tailleMaxDefaut);
+  ini.ecrireEntier("Automate", "TailleMax", p.taille_max_defaut);
   ini.ecrireChaine("Automate", "Interruption", p.interruption ? "O" : "N");
-  ini.ecrireChaine("Automate", "Deplacements", p.deplacementsDefaut ? "O" : "N");
+  ini.ecrireChaine("Automate", "Deplacements", p.deplacements_defaut ? "O" : "N");
 }
 
 void ecrireEnregistrerMessages(commun::FichierIni& ini, bool actif) {

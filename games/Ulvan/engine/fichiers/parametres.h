@@ -11,10 +11,10 @@ inline constexpr int PAUSE_MAX = 5;
 
 struct Parametres {
   int pause = 3;  // seconds of the log's pause and of the wait before a computer's turn
-  int tailleMaxDefaut = TAILLE_MAX_DEFAUT;
+  int taille_max_defaut = TAILLE_MAX_DEFAUT;
   bool interruption = true;  // a computer's turn waits for Continue
-  bool deplacementsDefaut = true;
-  bool enregistrerMessages = true;  // a saved game also writes its log
+  bool deplacements_defaut = true;
+  bool enregistrer_messages = true;  // a saved game also writes its log
   // Milliseconds of the pause timers: 1 when the pause is 0.
   int intervalleMs() const { return pause == 0 ? 1 : pause * 1000; }
   bool operator==(const Parametres&) const = default;
@@ -24,7 +24,7 @@ struct Parametres {
 
 // Missing keys take their defaults and numbers outside their ranges are brought back into them; a
 // yes/no key is on exactly when it reads "O".
-Parametres lireParametres(const commun::FichierIni& ini);
+Parametres lire_parametres(const commun::FichierIni& ini);
 // The [Automate] keys; the log option has its own key, written on its own.
 void ecrireParametresAutomates(commun::FichierIni& ini, const Parametres& parametres);
 void ecrireEnregistrerMessages(commun::FichierIni& ini, bool actif);

@@ -26,14 +26,14 @@ void ecrireJoueur(commun::EcrivainBinaire& e, const Joueur& j) {
   auto nom = nomCp1252(j.nom);
   nom.resize(TAILLE_NOM + 1, '\0');
   e.octets(nom);
-  e.i32(j.ligneSommet);
-  e.i32(j.colonneSommet);
-  e.i32(j.totalMain);
-  for (auto n : j.lettresMain) e.i32(n);
+  e.i32(j.ligne_sommet);
+  e.i32(j.colonne_sommet);
+  e.i32(j.total_main);
+  for (auto n : j.lettres_main) e.i32(n);
   e.u8(j.automate ? 1 : 0);
   e.u8(j.deplacements ? 1 : 0);
   e.i32(j.points);
-  e.i32(j.tailleMax);
+  e.i32(j.taille_max);
   e.f64(j.temps);
 }
 
@@ -50,30 +50,30 @@ commun::Resultat lireJoueur(commun::LecteurBinaire& l, Joueur& j, int indice) {
       commun::utf8VersCp1252(commun::cp1252VersUtf8(nomOctets)) != nomOctets)
     return echec("nom du joueur " + numero + " invalide");
   j.nom = commun::cp1252VersUtf8(nomOctets);
-  j.ligneSommet = l.i32();
-  j.colonneSommet = l.i32();
-  j.totalMain = l.i32();
+  j.ligne_sommet = l.i32();
+  j.colonne_sommet = l.i32();
+  j.total_main = l.i32();
   int64_t somme = 0;
-  for (auto& n : j.lettresMain) {
+  for (auto& n : j.lettres_main) {
     n = l.i32();
     if (n < 0 || n > MAIN_MAX) return echec("main du joueur " + numero + " invalide");
     somme += n;
   }
   const auto automate = l.u8(), deplacements = l.u8();
   j.points = l.i32();
-  j.tailleMax = l.i32();
+  j.taille_max = l.i32();
   j.temps = l.f64();
   if (!l.ok()) return echec("fichier tronqué");
-  if (somme != j.totalMain) return echec("main du joueur " + numero + " incohérente");
+  if (somme != j.total_main) return echec("main du joueur " + numero + " incohérente");
   bool sommetConnu = false;
   for (const auto& s : SOMMETS)
-    sommetConnu = sommetConnu || (s.ligne == j.ligneSommet && s.colonne == j.colonneSommet);
+    sommetConnu = sommetConnu || (s.ligne == j.ligne_sommet && s.colonne == j.colonne_sommet);
   if (!sommetConnu) return echec("sommet du joueur " + numero + " invalide");
   if (automate > 1 || deplacements > 1) return echec("réglages du joueur " + numero + " invalides");
   j.automate = automate == 1;
   j.deplacements = deplacements == 1;
   if (j.points < 0 || j.points > POINTS_MAX) return echec("score du joueur " + numero + " invalide");
-  if (j.tailleMax < TAILLE_MAX_MIN || j.tailleMax > TAILLE_MAX_MAX)
+  if (j.taille_max < TAILLE_MAX_MIN || j.taille_max > TAILLE_MAX_MAX)
     return echec("longueur de mot du joueur " + numero + " invalide");
   if (!std::isfinite(j.temps) || j.temps < 0) return echec("temps du joueur " + numero + " invalide");
   return {};
@@ -95,17 +95,17 @@ commun::Resultat lireGrille(commun::LecteurBinaire& l, EtatPartie& etat) {
       const bool surPlateau = Grille::surPlateau(r, c);
       const bool vide = cg.proprietaire == 0;
       if (vide ? (cg.lettre != 0 || cg.poids != 0)
-               : (!surPlateau || cg.proprietaire > etat.nbJoueurs || cg.lettre < 'A' || cg.lettre > 'Z' ||
+               : (!surPlateau || cg.proprietaire > etat.nb_joueurs || cg.lettre < 'A' || cg.lettre > 'Z' ||
                   cg.poids < 0 || cg.poids > POIDS_MAX) ||
                      cg.proprietaire < 0)
         return echec("case (" + std::to_string(r) + "," + std::to_string(c) + ") invalide");
       if (surPlateau && vide) ++vides;
     }
-  g.casesLibres = l.i32();
+  g.cases_libres = l.i32();
   g.passes = l.i32();
   if (!l.ok()) return echec("fichier tronqué");
-  if (g.casesLibres != vides) return echec("nombre de cases libres incohérent");
-  if (g.passes < 0 || g.passes > etat.nbJoueurs) return echec("nombre de passes invalide");
+  if (g.cases_libres != vides) return echec("nombre de cases libres incohérent");
+  if (g.passes < 0 || g.passes > etat.nb_joueurs) return echec("nombre de passes invalide");
   return {};
 }
 
@@ -113,10 +113,10 @@ commun::Resultat lireGrille(commun::LecteurBinaire& l, EtatPartie& etat) {
 
 std::string ecrirePartie(const EtatPartie& etat) {
   commun::EcrivainBinaire e;
-  e.i32(etat.nbJoueurs);
-  e.i32(etat.joueurCourant);
+  e.i32(etat.nb_joueurs);
+  e.i32(etat.joueur_courant);
   e.i32(etat.tour);
-  for (int i = 0; i < etat.nbJoueurs; ++i) ecrireJoueur(e, etat.joueur(i));
+  for (int i = 0; i < etat.nb_joueurs; ++i) ecrireJoueur(e, etat.joueur(i));
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c) {
       const auto& cg = etat.grille.at(r, c);
@@ -126,7 +126,7 @@ std::string ecrirePartie(const EtatPartie& etat) {
       e.i32(cg.poids);
       e.i32(cg.proprietaire);
     }
-  e.i32(etat.grille.casesLibres);
+  e.i32(etat.grille.cases_libres);
   e.i32(etat.grille.passes);
   return e.prendre();
 }
@@ -134,27 +134,28 @@ std::string ecrirePartie(const EtatPartie& etat) {
 commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPartie& base) {
   commun::LecteurBinaire l(octets);
   EtatPartie etat = base;
-  etat.nbJoueurs = l.i32();
+  etat.nb_joueurs = l.i32();
   if (!l.ok()) return echec("fichier tronqué");
-  if (etat.nbJoueurs != 2 && etat.nbJoueurs != 3 && etat.nbJoueurs != 6)
+  if (etat.nb_joueurs != 2 && etat.nb_joueurs != 3 && etat.nb_joueurs != 6)
     return echec("nombre de joueurs invalide");
-  if (octets.size() != tailleFichierPartie(etat.nbJoueurs))
-    return echec("taille de fichier incorrecte pour " + std::to_string(etat.nbJoueurs) + " joueurs");
-  etat.joueurCourant = l.i32();
+  if (octets.size() != tailleFichierPartie(etat.nb_joueurs))
+    return echec("taille de fichier incorrecte pour " + std::to_string(etat.nb_joueurs) + " joueurs");
+  etat.joueur_courant = l.i32();
   etat.tour = l.i32();
-  if (etat.joueurCourant < 0 || etat.joueurCourant >= etat.nbJoueurs) return echec("joueur courant invalide");
+  if (etat.joueur_courant < 0 || etat.joueur_courant >= etat.nb_joueurs)
+    return echec("joueur courant invalide");
   if (etat.tour < 0 || etat.tour > 1000000) return echec("numéro de tour invalide");
-  for (int i = 0; i < etat.nbJoueurs; ++i)
+  for (int i = 0; i < etat.nb_joueurs; ++i)
     if (auto r = lireJoueur(l, etat.joueur(i), i); !r) return r;
   if (auto r = lireGrille(l, etat); !r) return r;
   // In the first round the current player's vertex is still free.
   const auto& courant = etat.courant();
-  if (etat.tour == 0 && etat.grille.at(courant.ligneSommet, courant.colonneSommet).proprietaire != 0)
+  if (etat.tour == 0 && etat.grille.at(courant.ligne_sommet, courant.colonne_sommet).proprietaire != 0)
     return echec("sommet du joueur courant déjà occupé au premier tour");
   return etat;
 }
 
-commun::Resultat enregistrerPartie(const Partie& partie, const std::filesystem::path& chemin) {
+commun::Resultat enregistrer_partie(const Partie& partie, const std::filesystem::path& chemin) {
   if (chemin.empty()) return echec("Aucun fichier choisi.");
   std::error_code code;
   const auto dossier = chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
@@ -165,7 +166,7 @@ commun::Resultat enregistrerPartie(const Partie& partie, const std::filesystem::
   return {};
 }
 
-commun::Resultat chargerPartie(Partie& partie, const std::filesystem::path& chemin) {
+commun::Resultat charger_partie(Partie& partie, const std::filesystem::path& chemin) {
   if (chemin.empty()) return echec("Aucun fichier choisi.");
   const std::string nom = chemin.string();
   auto octets = commun::lireFichier(chemin, tailleFichierPartie(NB_JOUEURS_MAX));
@@ -194,11 +195,11 @@ std::filesystem::path cheminJournal(const std::filesystem::path& fichierPartie) 
   return chemin;
 }
 
-commun::Resultat enregistrerJournal(const Partie& partie, const std::filesystem::path& chemin) {
+commun::Resultat enregistrer_journal(const Partie& partie, const std::filesystem::path& chemin) {
   return commun::ecrireFichierAtomique(chemin, commun::utf8VersCp1252(partie.texteJournal()));
 }
 
-commun::Resultat chargerJournal(Partie& partie, const std::filesystem::path& chemin) {
+commun::Resultat charger_journal(Partie& partie, const std::filesystem::path& chemin) {
   partie.viderJournal();
   std::error_code code;
   if (!std::filesystem::exists(chemin, code)) return {};

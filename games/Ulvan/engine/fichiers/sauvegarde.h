@@ -22,8 +22,8 @@ inline constexpr char MESSAGE_CHARGEMENT[] =
     "pour poursuivre le jeu.";
 inline constexpr char MESSAGE_ENREGISTREMENT[] = "Enregistrement effectué.";
 
-inline size_t tailleFichierPartie(int nbJoueurs) {
-  return static_cast<size_t>(TAILLE_FIXE_PARTIE + TAILLE_ENREGISTREMENT_JOUEUR * nbJoueurs);
+inline size_t tailleFichierPartie(int nb_joueurs) {
+  return static_cast<size_t>(TAILLE_FIXE_PARTIE + TAILLE_ENREGISTREMENT_JOUEUR * nb_joueurs);
 }
 
 std::string ecrirePartie(const EtatPartie& etat);
@@ -33,13 +33,13 @@ commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPar
 
 // Whole-file operations on a running game; messages as the status bar shows them. A failed load
 // leaves the running game untouched.
-commun::Resultat enregistrerPartie(const Partie& partie, const std::filesystem::path& chemin);
-commun::Resultat chargerPartie(Partie& partie, const std::filesystem::path& chemin);
+commun::Resultat enregistrer_partie(const Partie& partie, const std::filesystem::path& chemin);
+commun::Resultat charger_partie(Partie& partie, const std::filesystem::path& chemin);
 
 // The log file of a game file: its full name followed by ".txt".
 std::filesystem::path cheminJournal(const std::filesystem::path& fichierPartie);
-commun::Resultat enregistrerJournal(const Partie& partie, const std::filesystem::path& chemin);
+commun::Resultat enregistrer_journal(const Partie& partie, const std::filesystem::path& chemin);
 // Empties the log, then loads the file's lines when it exists.
-commun::Resultat chargerJournal(Partie& partie, const std::filesystem::path& chemin);
+commun::Resultat charger_journal(Partie& partie, const std::filesystem::path& chemin);
 
 }  // namespace ulvan

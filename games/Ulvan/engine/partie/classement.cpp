@@ -7,7 +7,7 @@
 
 namespace ulvan {
 
-Classement classerJoueurs(const EtatPartie& etat) {
+Classement classer_joueurs(const EtatPartie& etat) {
   Classement cl;
   cl.ordre.fill(-1);
   for (int r = 0; r < TAILLE; ++r)
@@ -15,15 +15,15 @@ Classement classerJoueurs(const EtatPartie& etat) {
       const auto& cg = etat.grille.at(r, c);
       if (cg.proprietaire < 1 || cg.proprietaire > NB_JOUEURS_MAX) continue;
       ++cl.jetons[static_cast<size_t>(cg.proprietaire - 1)];
-      cl.pointsJetons[static_cast<size_t>(cg.proprietaire - 1)] += cg.poids;
+      cl.points_jetons[static_cast<size_t>(cg.proprietaire - 1)] += cg.poids;
     }
-  const int n = etat.nbJoueurs;
+  const int n = etat.nb_joueurs;
   auto derriere = [&](int i, int j) {
     const auto pi = etat.joueur(i).points, pj = etat.joueur(j).points;
     if (pi != pj) return pi < pj;
     const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
     if (cl.jetons[ui] != cl.jetons[uj]) return cl.jetons[ui] < cl.jetons[uj];
-    return cl.pointsJetons[ui] < cl.pointsJetons[uj];
+    return cl.points_jetons[ui] < cl.points_jetons[uj];
   };
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)

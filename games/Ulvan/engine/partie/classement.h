@@ -9,14 +9,14 @@
 namespace ulvan {
 
 struct Classement {
-  std::array<int, NB_JOUEURS_MAX> rang{};          // position of each player, 0 = first
-  std::array<int, NB_JOUEURS_MAX> ordre{};         // player at each position, -1 for none
-  std::array<int, NB_JOUEURS_MAX> jetons{};        // cells owned
-  std::array<int, NB_JOUEURS_MAX> pointsJetons{};  // sum of their counts
+  std::array<int, NB_JOUEURS_MAX> rang{};           // position of each player, 0 = first
+  std::array<int, NB_JOUEURS_MAX> ordre{};          // player at each position, -1 for none
+  std::array<int, NB_JOUEURS_MAX> jetons{};         // cells owned
+  std::array<int, NB_JOUEURS_MAX> points_jetons{};  // sum of their counts
 };
 
 // Fully tied players keep their index order.
-Classement classerJoueurs(const EtatPartie& etat);
+Classement classer_joueurs(const EtatPartie& etat);
 
 // "mm:ss" of whole seconds.
 std::string texteTemps(double secondes);

@@ -15,13 +15,13 @@ struct EtatPartie {
   }
   Joueur& joueur(int i) { return joueurs[static_cast<size_t>(i)]; }
   const Joueur& joueur(int i) const { return joueurs[static_cast<size_t>(i)]; }
-  Joueur& courant() { return joueur(joueurCourant); }
-  const Joueur& courant() const { return joueur(joueurCourant); }
+  Joueur& courant() { return joueur(joueur_courant); }
+  const Joueur& courant() const { return joueur(joueur_courant); }
 
   Grille grille;
   std::array<Joueur, NB_JOUEURS_MAX> joueurs;
-  int32_t nbJoueurs = 6;
-  int32_t joueurCourant = 0;
+  int32_t nb_joueurs = 6;
+  int32_t joueur_courant = 0;
   int32_t tour = 0;
 };
 

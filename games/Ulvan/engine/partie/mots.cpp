@@ -10,16 +10,16 @@ namespace {
 enum { PLUS, MOINS, LETTRES };
 }
 
-bool Partie::evaluerMots(int r, int c) {
+bool Partie::evaluer_mots(int r, int c) {
   auto& g = etat_.grille;
   const bool simulation = g.simulation;
-  const int longueurMax = simulation ? etat_.courant().tailleMax : 15;
+  const int longueurMax = simulation ? etat_.courant().taille_max : 15;
   const int mover = g.at(r, c).proprietaire;
   if (simulation) {
-    g.pointsGagnes = g.pointsPris = g.lettresPrises = g.sommeValeurs = 0;
+    g.points_gagnes = g.points_pris = g.lettres_prises = g.somme_valeurs = 0;
   } else {
-    ajouterLigne("Mots            P+ P- L-");
-    ajouterLigne(LIGNE_TIRETS);
+    ajouter_ligne("Mots            P+ P- L-");
+    ajouter_ligne(LIGNE_TIRETS);
   }
   motsTrouves_ = 0;
   int totaux[3] = {0, 0, 0};
@@ -45,9 +45,9 @@ bool Partie::evaluerMots(int r, int c) {
           arriere[n - 1 - k] = l;
         }
         const char* lu = nullptr;
-        if (dico_.motExiste(avant, n))
+        if (dico_.mot_existe(avant, n))
           lu = avant;
-        else if (dico_.motExiste(arriere, n))
+        else if (dico_.mot_existe(arriere, n))
           lu = arriere;
         if (!lu) continue;
         trouve = true;
@@ -58,15 +58,15 @@ bool Partie::evaluerMots(int r, int c) {
     }
   }
   if (simulation) {
-    g.pointsGagnes = totaux[PLUS];
-    g.pointsPris = totaux[MOINS];
-    g.lettresPrises = totaux[LETTRES];
+    g.points_gagnes = totaux[PLUS];
+    g.points_pris = totaux[MOINS];
+    g.lettres_prises = totaux[LETTRES];
   } else if (trouve) {
-    ajouterLigne(
+    ajouter_ligne(
         commun::formater("%1.1d mot(s)        %2.2d %2.2d %2.2d",
                          {motsTrouves_, totaux[PLUS] + totaux[MOINS], totaux[MOINS], totaux[LETTRES]}));
-    ajouterLigne(LIGNE_TIRETS);
-    verifierRecords(plusLong, totaux[PLUS] + totaux[MOINS], totaux[MOINS], totaux[LETTRES]);
+    ajouter_ligne(LIGNE_TIRETS);
+    verifier_records(plusLong, totaux[PLUS] + totaux[MOINS], totaux[MOINS], totaux[LETTRES]);
   }
   return trouve;
 }
@@ -86,9 +86,9 @@ void Partie::appliquerMot(int r, int c, int dl, int dc, const Mot& mot, const st
       const int j = cg.proprietaire == mover ? 1 : -1;
       if (!simulation) {
         cg.poids += j;
-        ajouterPoints(mover - 1, 1);
+        ajouter_points(mover - 1, 1);
       } else if (compterValeurs) {
-        g.sommeValeurs += Grille::valeur(cg.lettre);
+        g.somme_valeurs += Grille::valeur(cg.lettre);
       }
       ++parMot[j == 1 ? PLUS : MOINS];
     } else {
@@ -97,16 +97,16 @@ void Partie::appliquerMot(int r, int c, int dl, int dc, const Mot& mot, const st
       if (!simulation) {
         cg.proprietaire = mover;
         cg.poids = 1;
-        ajouterPoints(mover - 1, 1);
+        ajouter_points(mover - 1, 1);
       } else if (compterValeurs) {
-        g.sommeValeurs += Grille::valeur(cg.lettre);
+        g.somme_valeurs += Grille::valeur(cg.lettre);
       }
     }
   }
   for (int i = 0; i < 3; ++i) totaux[i] += parMot[i];
   if (simulation) return;
-  montrerLigne(commun::formater("%-15s %2.2d %2.2d %2.2d",
-                                {lu, parMot[PLUS] + parMot[MOINS], parMot[MOINS], parMot[LETTRES]}));
+  montrer_ligne(commun::formater("%-15s %2.2d %2.2d %2.2d",
+                                 {lu, parMot[PLUS] + parMot[MOINS], parMot[MOINS], parMot[LETTRES]}));
   if (lu.size() > plusLong.size()) plusLong = lu;
   for (int k = mot.debut; k < mot.debut + mot.longueur; ++k) {
     obs_->caseEnEvidence(r + k * dl, c + k * dc, Evidence::Normale);

@@ -14,8 +14,8 @@ Partie::Partie(const Dictionnaire& dico, commun::Aleatoire& alea, const commun::
                Records& records)
     : dico_(dico), alea_(alea), horloge_(horloge), records_(records) {}
 
-void Partie::configurer(int nbJoueurs, const std::vector<ReglageJoueur>& reglages) {
-  etat_.nbJoueurs = nbJoueurs == 2 || nbJoueurs == 3 ? nbJoueurs : 6;
+void Partie::configurer(int nb_joueurs, const std::vector<ReglageJoueur>& reglages) {
+  etat_.nb_joueurs = nb_joueurs == 2 || nb_joueurs == 3 ? nb_joueurs : 6;
   for (int i = 0; i < NB_JOUEURS_MAX; ++i) {
     auto& j = etat_.joueur(i);
     if (static_cast<size_t>(i) < reglages.size()) {
@@ -23,44 +23,44 @@ void Partie::configurer(int nbJoueurs, const std::vector<ReglageJoueur>& reglage
       j.nom = r.nom;
       j.automate = r.automate;
       j.deplacements = r.deplacements;
-      j.tailleMax = std::clamp(r.tailleMax, TAILLE_MAX_MIN, TAILLE_MAX_MAX);
+      j.taille_max = std::clamp(r.taille_max, TAILLE_MAX_MIN, TAILLE_MAX_MAX);
     }
-    if (i < etat_.nbJoueurs) {
-      const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(i, etat_.nbJoueurs))];
-      j.fixerSommet(s.ligne, s.colonne);
+    if (i < etat_.nb_joueurs) {
+      const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(i, etat_.nb_joueurs))];
+      j.fixer_sommet(s.ligne, s.colonne);
     }
   }
 }
 
 void Partie::entete(bool tourAussi) {
   if (tourAussi) {
-    ajouterLigne("");
-    ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+    ajouter_ligne("");
+    ajouter_ligne(commun::formater("Tour n°%d", {etat_.tour}));
   }
-  ajouterLigne("");
-  ajouterLigne(commun::formater("%s: %s", {nomCouleur(etat_.joueurCourant + 1), etat_.courant().nom}));
+  ajouter_ligne("");
+  ajouter_ligne(commun::formater("%s: %s", {nomCouleur(etat_.joueur_courant + 1), etat_.courant().nom}));
 }
 
-void Partie::nouvellePartie() {
+void Partie::nouvelle_partie() {
   etat_.grille.reinitialiser();
-  for (auto& j : etat_.joueurs) j.initialiser(j.nom, j.automate, j.deplacements, j.tailleMax);
-  etat_.joueurCourant = 0;
+  for (auto& j : etat_.joueurs) j.initialiser(j.nom, j.automate, j.deplacements, j.taille_max);
+  etat_.joueur_courant = 0;
   etat_.tour = 0;
   terminee_ = false;
   lettrePortee_ = 0;
   obs_->mainModifiee();
   obs_->scoresModifies();
-  ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+  ajouter_ligne(commun::formater("Tour n°%d", {etat_.tour}));
   entete(false);
-  demarrerChrono();
+  demarrer_chrono();
 }
 
 void Partie::remplacer(const EtatPartie& etat) {
   etat_ = etat;
   etat_.grille.simulation = false;
-  etat_.grille.chronoActif = false;
-  etat_.grille.cheminEnCours = false;
-  etat_.grille.debutChrono = 0;
+  etat_.grille.chrono_actif = false;
+  etat_.grille.chemin_en_cours = false;
+  etat_.grille.debut_chrono = 0;
   lettrePortee_ = 0;
   terminee_ = false;
   obs_->mainModifiee();
@@ -70,94 +70,94 @@ void Partie::remplacer(const EtatPartie& etat) {
 EtatTour Partie::etatTour() const {
   if (terminee_) return EtatTour::Terminee;
   if (!etat_.courant().automate) return EtatTour::Humain;
-  return etat_.grille.chronoActif ? EtatTour::AutomatePret : EtatTour::AutomateEnAttente;
+  return etat_.grille.chrono_actif ? EtatTour::AutomatePret : EtatTour::AutomateEnAttente;
 }
 
-void Partie::demarrerChrono() {
-  etat_.grille.debutChrono = horloge_.tickMs();
-  etat_.grille.chronoActif = true;
+void Partie::demarrer_chrono() {
+  etat_.grille.debut_chrono = horloge_.tickMs();
+  etat_.grille.chrono_actif = true;
 }
 
-void Partie::arreterChrono() {
-  if (etat_.grille.chronoActif)
-    etat_.courant().temps += static_cast<double>(horloge_.tickMs() - etat_.grille.debutChrono) / 1000.0;
-  etat_.grille.debutChrono = 0;
-  etat_.grille.chronoActif = false;
+void Partie::arreter_chrono() {
+  if (etat_.grille.chrono_actif)
+    etat_.courant().temps += static_cast<double>(horloge_.tickMs() - etat_.grille.debut_chrono) / 1000.0;
+  etat_.grille.debut_chrono = 0;
+  etat_.grille.chrono_actif = false;
 }
 
 double Partie::tempsCourant() const {
   double t = etat_.courant().temps;
-  if (etat_.grille.chronoActif)
-    t += static_cast<double>(horloge_.tickMs() - etat_.grille.debutChrono) / 1000.0;
+  if (etat_.grille.chrono_actif)
+    t += static_cast<double>(horloge_.tickMs() - etat_.grille.debut_chrono) / 1000.0;
   return t;
 }
 
 void Partie::continuer() {
   if (terminee_) return;
-  demarrerChrono();
+  demarrer_chrono();
   rendreLettrePortee();
 }
 
 void Partie::jouerTourAutomate(ProgressionRecherche* progression) {
   if (terminee_ || !etat_.courant().automate) return;
-  jouerAutomate(*this, alea_, progression);
-  joueurSuivant();
+  jouer_automate(*this, alea_, progression);
+  joueur_suivant();
 }
 
 bool Partie::passer() {
   if (terminee_ || etat_.tour == 0 || etat_.courant().automate) return false;
   rendreLettrePortee();
   ++etat_.grille.passes;
-  joueurSuivant();
+  joueur_suivant();
   return true;
 }
 
-void Partie::joueurSuivant() {
-  arreterChrono();
+void Partie::joueur_suivant() {
+  arreter_chrono();
   auto& g = etat_.grille;
-  if (g.casesLibres == 0) {
-    finDePartie();
+  if (g.cases_libres == 0) {
+    fin_de_partie();
     return;
   }
-  const bool dernier = etat_.joueurCourant + 1 >= etat_.nbJoueurs;
-  if (dernier && g.passes >= etat_.nbJoueurs) {
+  const bool dernier = etat_.joueur_courant + 1 >= etat_.nb_joueurs;
+  if (dernier && g.passes >= etat_.nb_joueurs) {
     dlg_->informer("FIN DE JEU", "Tous les joueurs ont passé leur tour !");
-    finDePartie();
+    fin_de_partie();
     return;
   }
   if (dernier) ++etat_.tour;
-  etat_.joueurCourant = (etat_.joueurCourant + 1) % etat_.nbJoueurs;
-  if (etat_.joueurCourant == 0) {
+  etat_.joueur_courant = (etat_.joueur_courant + 1) % etat_.nb_joueurs;
+  if (etat_.joueur_courant == 0) {
     g.passes = 0;
-    ajouterLigne("");
-    ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+    ajouter_ligne("");
+    ajouter_ligne(commun::formater("Tour n°%d", {etat_.tour}));
     obs_->scoresModifies();
   }
   entete(false);
   obs_->mainModifiee();
-  if (!etat_.courant().automate) demarrerChrono();
+  if (!etat_.courant().automate) demarrer_chrono();
   lettrePortee_ = 0;
 }
 
-void Partie::finDePartie() {
-  const int qualifies = nombreQualifies(etat_.nbJoueurs);
-  const auto classement = classerJoueurs(etat_);
-  ajouterLigne("");
-  ajouterLigne("****** FIN DE JEU ******");
-  ajouterLigne("");
-  ajouterLigne("JoueurQualifié Pts j. p.");
-  ajouterLigne(LIGNE_TIRETS);
+void Partie::fin_de_partie() {
+  const int qualifies = nombreQualifies(etat_.nb_joueurs);
+  const auto classement = classer_joueurs(etat_);
+  ajouter_ligne("");
+  ajouter_ligne("****** FIN DE JEU ******");
+  ajouter_ligne("");
+  ajouter_ligne("JoueurQualifié Pts j. p.");
+  ajouter_ligne(LIGNE_TIRETS);
   for (int p = 0; p < qualifies; ++p) {
     const int i = classement.ordre[static_cast<size_t>(p)];
     const auto& j = etat_.joueur(i);
     // The name column is padded by characters, so that an accented name keeps the columns aligned.
     std::string nom = j.nom;
     nom.append(static_cast<size_t>(std::max<ptrdiff_t>(0, 14 - std::ssize(commun::decoderUtf8(nom)))), ' ');
-    ajouterLigne(
+    ajouter_ligne(
         commun::formater("%s %3.3d %2.2d %2.2d", {nom, j.points, classement.jetons[static_cast<size_t>(i)],
-                                                  classement.pointsJetons[static_cast<size_t>(i)]}));
+                                                  classement.points_jetons[static_cast<size_t>(i)]}));
   }
-  montrerLigne(LIGNE_TIRETS);
+  montrer_ligne(LIGNE_TIRETS);
   terminee_ = true;
   if (dlg_->demander("Fin de jeu", "Voulez-vous sauvegarder le déroulement de la fin de partie ?"))
     dlg_->sauvegarderJournal();
@@ -167,50 +167,50 @@ void Partie::finDePartie() {
 }
 
 void Partie::lancerFinale(int qualifies) {
-  const auto classement = classerJoueurs(etat_);
+  const auto classement = classer_joueurs(etat_);
   std::vector<ReglageJoueur> copies;
   for (int p = 0; p < qualifies; ++p) {
     const auto& j = etat_.joueur(classement.ordre[static_cast<size_t>(p)]);
-    copies.push_back({j.nom, j.automate, j.deplacements, j.tailleMax});
+    copies.push_back({j.nom, j.automate, j.deplacements, j.taille_max});
   }
   etat_.grille.reinitialiser();
   for (int p = 0; p < qualifies; ++p) {
     auto& j = etat_.joueur(p);
     const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(p, qualifies))];
-    j.fixerSommet(s.ligne, s.colonne);
+    j.fixer_sommet(s.ligne, s.colonne);
     const auto& c = copies[static_cast<size_t>(p)];
-    j.initialiser(c.nom, c.automate, c.deplacements, c.tailleMax);
+    j.initialiser(c.nom, c.automate, c.deplacements, c.taille_max);
   }
-  etat_.nbJoueurs = qualifies;
-  etat_.joueurCourant = 0;
+  etat_.nb_joueurs = qualifies;
+  etat_.joueur_courant = 0;
   etat_.tour = 0;
   terminee_ = false;
   lettrePortee_ = 0;
   viderJournal();
   obs_->mainModifiee();
   obs_->scoresModifies();
-  ajouterLigne(commun::formater("Tour n°%d", {etat_.tour}));
+  ajouter_ligne(commun::formater("Tour n°%d", {etat_.tour}));
   entete(false);
-  demarrerChrono();
+  demarrer_chrono();
 }
 
-void Partie::ajouterPoints(int indice, int n) {
+void Partie::ajouter_points(int indice, int n) {
   etat_.joueur(indice).points += n;
   if (n != 0) obs_->scoresModifies();
 }
 
-void Partie::ajouterLigne(const std::string& texte, bool vider) {
+void Partie::ajouter_ligne(const std::string& texte, bool vider) {
   if (vider) journal_.clear();
   journal_.push_back(texte);
   obs_->journalModifie();
 }
 
-void Partie::montrerLigne(const std::string& texte, bool vider) {
-  ajouterLigne(texte, vider);
+void Partie::montrer_ligne(const std::string& texte, bool vider) {
+  ajouter_ligne(texte, vider);
   obs_->pauseJournal(texte);
 }
 
-void Partie::retirerLignes(int n) {
+void Partie::retirer_lignes(int n) {
   for (int i = 0; i < n && journal_.size() >= 2; ++i) journal_.erase(journal_.end() - 2);
   obs_->journalModifie();
 }
@@ -231,7 +231,7 @@ std::string Partie::texteJournal() const {
   return texte;
 }
 
-void Partie::verifierRecords(const std::string& mot, int score, int pris, int lettres) {
+void Partie::verifier_records(const std::string& mot, int score, int pris, int lettres) {
   const auto d = horloge_.maintenant();
   const auto date =
       commun::formater("%02d/%02d/%04d %02d:%02d", {d.jour, d.mois, d.annee, d.heure, d.minute});

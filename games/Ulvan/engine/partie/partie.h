@@ -24,7 +24,7 @@ struct ReglageJoueur {
   std::string nom;
   bool automate = false;
   bool deplacements = true;
-  int tailleMax = TAILLE_MAX_MIN;
+  int taille_max = TAILLE_MAX_MIN;
 };
 
 enum class EtatTour {
@@ -42,15 +42,15 @@ class Partie {
   void definirDialogues(Dialogues* dialogues) { dlg_ = dialogues ? dialogues : &sansDialogue_; }
 
   // The players dialog: the number of players (vertices follow) and each player's settings.
-  void configurer(int nbJoueurs, const std::vector<ReglageJoueur>& reglages);
-  void nouvellePartie();
+  void configurer(int nb_joueurs, const std::vector<ReglageJoueur>& reglages);
+  void nouvelle_partie();
 
   // --- state ---
   const EtatPartie& etat() const { return etat_; }
   // For the computer player's search and for tests that set up a position.
   EtatPartie& etatModifiable() { return etat_; }
   const Grille& grille() const { return etat_.grille; }
-  const Joueur& joueurCourant() const { return etat_.courant(); }
+  const Joueur& joueur_courant() const { return etat_.courant(); }
   EtatTour etatTour() const;
   bool terminee() const { return terminee_; }
   int lettrePortee() const { return lettrePortee_; }
@@ -59,8 +59,8 @@ class Partie {
   void remplacer(const EtatPartie& etat);
 
   // --- flow ---
-  void demarrerChrono();
-  void arreterChrono();
+  void demarrer_chrono();
+  void arreter_chrono();
   // Seconds of the current player's time, the running clock included.
   double tempsCourant() const;
   // Continue: the clock restarts and a carried letter goes back to the hand.
@@ -69,9 +69,11 @@ class Partie {
   void jouerTourAutomate(ProgressionRecherche* progression = nullptr);
   // A human passes (not in the first round); false when not allowed.
   bool passer();
-  void joueurSuivant();
-  void finDePartie();
-  static int nombreQualifies(int nbJoueurs) { return (nbJoueurs >= 2) + (nbJoueurs >= 3) + (nbJoueurs >= 6); }
+  void joueur_suivant();
+  void fin_de_partie();
+  static int nombreQualifies(int nb_joueurs) {
+    return (nb_joueurs >= 2) + (nb_joueurs >= 3) + (nb_joueurs >= 6);
+  }
 
   // --- a human's moves (false and nothing done when the rules refuse) ---
   bool prendreLettre(int lettre);  // from the hand into the carried letter
@@ -95,21 +97,21 @@ class Partie {
   bool recoltable(int r, int c) const;
 
   // --- board operations of a move ---
-  void poserLettre(int r, int c, int lettre);
-  void annulerPose(int r, int c);
-  void deplacerJeton(int rs, int cs, int rd, int cd, int d);
-  bool deplacementFormeMot(int rs, int cs, int rd, int cd);
-  void gagnerLettre(int r, int c);
-  bool lettreDejaAuSommet(int lettre) const;
+  void poser_lettre(int r, int c, int lettre);
+  void annuler_pose(int r, int c);
+  void deplacer_jeton(int rs, int cs, int rd, int cd, int d);
+  bool deplacement_forme_mot(int rs, int cs, int rd, int cd);
+  void gagner_lettre(int r, int c);
+  bool lettre_deja_au_sommet(int lettre) const;
   // Words through (r, c); in simulation only the board's four result counters change.
-  bool evaluerMots(int r, int c);
-  void ajouterPoints(int indice, int n);
+  bool evaluer_mots(int r, int c);
+  void ajouter_points(int indice, int n);
 
   // --- log ---
   const std::vector<std::string>& journal() const { return journal_; }
-  void ajouterLigne(const std::string& texte, bool vider = false);
-  void montrerLigne(const std::string& texte, bool vider = false);
-  void retirerLignes(int n);
+  void ajouter_ligne(const std::string& texte, bool vider = false);
+  void montrer_ligne(const std::string& texte, bool vider = false);
+  void retirer_lignes(int n);
   void viderJournal();
   void remplacerJournal(std::vector<std::string> lignes);
   std::string texteJournal() const;
@@ -125,7 +127,7 @@ class Partie {
   // The length of the token's path to (rd, cd) when the move is allowed, else 0.
   int distanceJeton(int rs, int cs, int rd, int cd);
   void entete(bool tourAussi);
-  void verifierRecords(const std::string& mot, int score, int pris, int lettres);
+  void verifier_records(const std::string& mot, int score, int pris, int lettres);
 
   const Dictionnaire& dico_;
   commun::Aleatoire& alea_;

@@ -6,7 +6,7 @@
 namespace ulvan {
 
 std::string textePosition(const EtatPartie& etat) {
-  std::string texte = std::to_string(etat.nbJoueurs) + " " + std::to_string(etat.joueurCourant) + " " +
+  std::string texte = std::to_string(etat.nb_joueurs) + " " + std::to_string(etat.joueur_courant) + " " +
                       std::to_string(etat.tour) + " " + std::to_string(etat.grille.passes) + " |";
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c) {
@@ -23,15 +23,15 @@ commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte, const EtatPa
   std::istringstream flux{std::string(texte)};
   EtatPartie etat = base;
   std::string barre;
-  if (!(flux >> etat.nbJoueurs >> etat.joueurCourant >> etat.tour >> etat.grille.passes >> barre) ||
+  if (!(flux >> etat.nb_joueurs >> etat.joueur_courant >> etat.tour >> etat.grille.passes >> barre) ||
       barre != "|")
     return echec();
-  if ((etat.nbJoueurs != 2 && etat.nbJoueurs != 3 && etat.nbJoueurs != 6) || etat.joueurCourant < 0 ||
-      etat.joueurCourant >= etat.nbJoueurs || etat.tour < 0 || etat.grille.passes < 0)
+  if ((etat.nb_joueurs != 2 && etat.nb_joueurs != 3 && etat.nb_joueurs != 6) || etat.joueur_courant < 0 ||
+      etat.joueur_courant >= etat.nb_joueurs || etat.tour < 0 || etat.grille.passes < 0)
     return echec();
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c) etat.grille.at(r, c) = CaseGrille{};
-  etat.grille.casesLibres = NB_CASES;
+  etat.grille.cases_libres = NB_CASES;
   std::string cellule;
   while (flux >> cellule) {
     int r = 0, c = 0, poids = 0, proprietaire = 0;
@@ -41,10 +41,10 @@ commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte, const EtatPa
         virgule != ',' || deuxPoints != ':' || barreOblique != '/' || !lu.eof())
       return echec();
     if (!Grille::surPlateau(r, c) || lettre < 'A' || lettre > 'Z' || poids < 0 || proprietaire < 1 ||
-        proprietaire > etat.nbJoueurs || etat.grille.at(r, c).proprietaire != 0)
+        proprietaire > etat.nb_joueurs || etat.grille.at(r, c).proprietaire != 0)
       return echec();
     etat.grille.at(r, c) = {0, 0, lettre, poids, proprietaire};
-    --etat.grille.casesLibres;
+    --etat.grille.cases_libres;
   }
   return etat;
 }

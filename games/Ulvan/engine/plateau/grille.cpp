@@ -12,11 +12,11 @@ constexpr int AUCUN_CHEMIN = 32767;
 
 void Grille::reinitialiser() {
   simulation = false;
-  chronoActif = false;
-  cheminEnCours = false;
-  debutChrono = 0;
+  chrono_actif = false;
+  chemin_en_cours = false;
+  debut_chrono = 0;
   passes = 0;
-  casesLibres = NB_CASES;
+  cases_libres = NB_CASES;
   for (auto& ligne : cases_) ligne.fill(CaseGrille{});
 }
 
@@ -25,12 +25,12 @@ int Grille::valeur(int lettre) {
   return VALEURS[static_cast<size_t>(lettre - 'A')];
 }
 
-bool Grille::casePleine(int r, int c, int proprietaire) const {
+bool Grille::case_pleine(int r, int c, int proprietaire) const {
   const auto& cg = at(r, c);
   return proprietaire != 0 && cg.proprietaire == proprietaire && cg.poids >= valeur(cg.lettre);
 }
 
-bool Grille::aVoisinLibre(int r, int c) const {
+bool Grille::a_voisin_libre(int r, int c) const {
   for (int i = 0; i < NB_DIRECTIONS; ++i) {
     const int rv = r + DLIGNE[static_cast<size_t>(i)], cv = c + DCOLONNE[static_cast<size_t>(i)];
     if (surPlateau(rv, cv) && at(rv, cv).proprietaire == 0) return true;
@@ -38,7 +38,7 @@ bool Grille::aVoisinLibre(int r, int c) const {
   return false;
 }
 
-bool Grille::estIsolee(int r, int c) const {
+bool Grille::est_isolee(int r, int c) const {
   for (int i = 0; i < NB_DIRECTIONS; ++i) {
     const int rv = r + DLIGNE[static_cast<size_t>(i)], cv = c + DCOLONNE[static_cast<size_t>(i)];
     if (surPlateau(rv, cv) && at(rv, cv).proprietaire != 0) return false;
@@ -46,18 +46,18 @@ bool Grille::estIsolee(int r, int c) const {
   return true;
 }
 
-void Grille::preparerChemins(int r, int c) {
-  cheminEnCours = true;
+void Grille::preparer_chemins(int r, int c) {
+  chemin_en_cours = true;
   for (auto& ligne : cases_)
     for (auto& cg : ligne) {
       cg.visite = 0;
       cg.distance = -1;
     }
-  cibleLigne = r;
-  cibleColonne = c;
+  cible_ligne = r;
+  cible_colonne = c;
 }
 
-int Grille::distanceDeplacement(int r, int c) {
+int Grille::distance_deplacement(int r, int c) {
   at(r, c).visite = 1;
   int meilleure = AUCUN_CHEMIN;
   for (int i = 0; i < NB_DIRECTIONS; ++i) {
@@ -66,10 +66,10 @@ int Grille::distanceDeplacement(int r, int c) {
     const auto& voisin = at(rv, cv);
     if (voisin.proprietaire != 0 || (voisin.visite & 0xFF) == 1) continue;
     int d;
-    if (rv == cibleLigne && cv == cibleColonne) {
+    if (rv == cible_ligne && cv == cible_colonne) {
       d = 1;
     } else if (voisin.distance == -1) {
-      d = distanceDeplacement(rv, cv);
+      d = distance_deplacement(rv, cv);
       if (d != 0) ++d;
     } else {
       d = voisin.distance != 0 ? voisin.distance + 1 : 0;

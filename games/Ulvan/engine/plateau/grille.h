@@ -33,11 +33,11 @@ class Grille {
   // Empties every cell and the counters of a game (the tables are constants).
   void reinitialiser();
 
-  static int colonneMin(int r) { return r <= 7 ? 0 : r - 7; }
-  static int colonneMax(int r) { return r <= 7 ? r + 7 : 14; }
+  static int colonne_min(int r) { return r <= 7 ? 0 : r - 7; }
+  static int colonne_max(int r) { return r <= 7 ? r + 7 : 14; }
   static bool surPlateau(int r, int c) {
-    return r >= 0 && r < TAILLE && c >= 0 && c < TAILLE && r >= colonneMin(c) && r <= colonneMax(c) &&
-           c >= colonneMin(r) && c <= colonneMax(r);
+    return r >= 0 && r < TAILLE && c >= 0 && c < TAILLE && r >= colonne_min(c) && r <= colonne_max(c) &&
+           c >= colonne_min(r) && c <= colonne_max(r);
   }
   // Capacity of a cell holding `lettre` ('A'..'Z'); 0 for anything else.
   static int valeur(int lettre);
@@ -46,28 +46,28 @@ class Grille {
   const CaseGrille& at(int r, int c) const { return cases_[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
 
   // The cell belongs to `proprietaire` and its count has reached its letter's value.
-  bool casePleine(int r, int c, int proprietaire) const;
-  bool aVoisinLibre(int r, int c) const;
-  bool estIsolee(int r, int c) const;
+  bool case_pleine(int r, int c, int proprietaire) const;
+  bool a_voisin_libre(int r, int c) const;
+  bool est_isolee(int r, int c) const;
 
   // Path lengths towards (r, c): clears every mark and remembered length.
-  void preparerChemins(int r, int c);
+  void preparer_chemins(int r, int c);
   // Depth-first length of a path of empty cells from (r, c) to the prepared target, 0 when none is
   // found. Lengths are remembered per cell and reused, so they depend on the order of the calls.
-  int distanceDeplacement(int r, int c);
+  int distance_deplacement(int r, int c);
 
   bool simulation = false;
-  int32_t pointsGagnes = 0;
-  int32_t pointsPris = 0;
-  int32_t lettresPrises = 0;
-  int32_t sommeValeurs = 0;
-  bool chronoActif = false;
-  bool cheminEnCours = false;
-  int64_t debutChrono = 0;  // milliseconds of the game's clock when the running clock started
+  int32_t points_gagnes = 0;
+  int32_t points_pris = 0;
+  int32_t lettres_prises = 0;
+  int32_t somme_valeurs = 0;
+  bool chrono_actif = false;
+  bool chemin_en_cours = false;
+  int64_t debut_chrono = 0;  // milliseconds of the game's clock when the running clock started
   int32_t passes = 0;
-  int32_t casesLibres = NB_CASES;
-  int32_t cibleLigne = 0;
-  int32_t cibleColonne = 0;
+  int32_t cases_libres = NB_CASES;
+  int32_t cible_ligne = 0;
+  int32_t cible_colonne = 0;
 
  private:
   std::array<std::array<CaseGrille, TAILLE>, TAILLE> cases_{};

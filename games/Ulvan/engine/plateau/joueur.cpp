@@ -13,28 +13,28 @@ std::string_view nomCouleur(int proprietaire) {
 }
 
 Joueur::Joueur(int numeroJoueur) : numero(numeroJoueur), nom("Joueur " + std::to_string(numeroJoueur + 1)) {
-  lettresMain.fill(1);
+  lettres_main.fill(1);
 }
 
 void Joueur::initialiser(std::string nomJoueur, bool estAutomate, bool avecDeplacements, int tailleMaximale) {
   nom = std::move(nomJoueur);
   automate = estAutomate;
   deplacements = avecDeplacements;
-  tailleMax = tailleMaximale;
-  lettresMain.fill(1);
-  totalMain = 26;
+  taille_max = tailleMaximale;
+  lettres_main.fill(1);
+  total_main = 26;
   points = 0;
   temps = 0;
 }
 
-void Joueur::retirerLettreMain(int lettre) {
-  --lettresMain[static_cast<size_t>(lettre - 'A')];
-  --totalMain;
+void Joueur::retirer_lettre_main(int lettre) {
+  --lettres_main[static_cast<size_t>(lettre - 'A')];
+  --total_main;
 }
 
-void Joueur::rendreLettreMain(int lettre) {
-  ++lettresMain[static_cast<size_t>(lettre - 'A')];
-  ++totalMain;
+void Joueur::rendre_lettre_main(int lettre) {
+  ++lettres_main[static_cast<size_t>(lettre - 'A')];
+  ++total_main;
 }
 
 }  // namespace ulvan

@@ -20,8 +20,8 @@ struct Sommet {
 };
 inline constexpr std::array<Sommet, 6> SOMMETS = {{{0, 0}, {7, 0}, {14, 7}, {14, 14}, {7, 14}, {0, 7}}};
 
-// Vertex number of player `indice` in a game of `nbJoueurs`.
-inline int numeroSommet(int indice, int nbJoueurs) { return indice * 6 / nbJoueurs; }
+// Vertex number of player `indice` in a game of `nb_joueurs`.
+inline int numeroSommet(int indice, int nb_joueurs) { return indice * 6 / nb_joueurs; }
 
 // (dark, light) RGB colours by owner number, 0 = no owner.
 struct Couleurs {
@@ -45,26 +45,26 @@ class Joueur {
 
   // A new game: the name and settings, one of each letter, no points, no time.
   void initialiser(std::string nomJoueur, bool estAutomate, bool avecDeplacements, int tailleMaximale);
-  void fixerSommet(int ligne, int colonne) {
-    ligneSommet = ligne;
-    colonneSommet = colonne;
+  void fixer_sommet(int ligne, int colonne) {
+    ligne_sommet = ligne;
+    colonne_sommet = colonne;
   }
-  int compte(int lettre) const { return lettresMain[static_cast<size_t>(lettre - 'A')]; }
-  void retirerLettreMain(int lettre);
-  void rendreLettreMain(int lettre);
+  int compte(int lettre) const { return lettres_main[static_cast<size_t>(lettre - 'A')]; }
+  void retirer_lettre_main(int lettre);
+  void rendre_lettre_main(int lettre);
 
   bool operator==(const Joueur&) const = default;
 
   int32_t numero;
   std::string nom;
-  int32_t ligneSommet = 0;
-  int32_t colonneSommet = 0;
-  int32_t totalMain = 26;
-  std::array<int32_t, 26> lettresMain{};
+  int32_t ligne_sommet = 0;
+  int32_t colonne_sommet = 0;
+  int32_t total_main = 26;
+  std::array<int32_t, 26> lettres_main{};
   bool automate = false;
   bool deplacements = true;
   int32_t points = 0;
-  int32_t tailleMax = TAILLE_MAX_MIN;
+  int32_t taille_max = TAILLE_MAX_MIN;
   double temps = 0;
 };
 

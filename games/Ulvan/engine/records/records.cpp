@@ -55,7 +55,7 @@ commun::ResultatDe<TableRecords> Records::lire() {
 }
 
 commun::ResultatDe<int> Records::verifier(const std::string& nom, const std::string& mot, int score,
-                                          int pointsPris, int lettresPrises, const std::string& date) {
+                                          int points_pris, int lettres_prises, const std::string& date) {
   auto lus = lire();
   if (!lus) return lus.resultat();
   auto table = *lus;
@@ -64,7 +64,7 @@ commun::ResultatDe<int> Records::verifier(const std::string& nom, const std::str
     bits |= RECORD_MOT;
     table[0] = {mot, nom, date};
   }
-  const std::array<int, 3> valeurs = {score, pointsPris, lettresPrises};
+  const std::array<int, 3> valeurs = {score, points_pris, lettres_prises};
   for (size_t i = 0; i < 3; ++i) {
     if (std::stoll(table[i + 1].valeur) < valeurs[i]) {
       bits |= 2 << i;

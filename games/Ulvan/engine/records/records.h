@@ -29,8 +29,8 @@ class Records {
   commun::ResultatDe<TableRecords> lire();
   // Compares a turn with the records; a strictly greater value (a longer word) beats one, which is
   // then written with `nom` and `date` ("dd/mm/yyyy hh:nn"). Answers the bits of the beaten records.
-  commun::ResultatDe<int> verifier(const std::string& nom, const std::string& mot, int score, int pointsPris,
-                                   int lettresPrises, const std::string& date);
+  commun::ResultatDe<int> verifier(const std::string& nom, const std::string& mot, int score, int points_pris,
+                                   int lettres_prises, const std::string& date);
 
   static std::string cle(int indice);
 

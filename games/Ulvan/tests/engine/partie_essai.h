@@ -56,14 +56,14 @@ class PartieEssai : public ::testing::Test {
   // A game of `n` humans already past its first rounds, on an empty board.
   void commencer(int n = 2, int tour = 2) {
     partie.configurer(n, {});
-    partie.nouvellePartie();
+    partie.nouvelle_partie();
     partie.etatModifiable().tour = tour;
   }
   // Puts a letter on the board as if it had been there for a while.
   void mettre(int r, int c, char lettre, int proprietaire, int poids) {
     auto& g = partie.etatModifiable().grille;
     auto& cg = g.at(r, c);
-    if (cg.proprietaire == 0 && proprietaire != 0) --g.casesLibres;
+    if (cg.proprietaire == 0 && proprietaire != 0) --g.cases_libres;
     cg.lettre = lettre;
     cg.proprietaire = proprietaire;
     cg.poids = poids;

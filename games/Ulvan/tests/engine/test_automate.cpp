@@ -31,7 +31,7 @@ TEST(TableDepart, CentQuatorzeEntreesSansQNiZ) {
 
 TEST_F(Automate, PremierTourSansLaLettreDuSommetPrecedent) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   // Both draw position 0 ('A') first: the second player draws again, then takes position 14+1 ('B').
   alea = commun::AleatoireScripte{0, 0, 15};
   EXPECT_EQ(partie.etatTour(), EtatTour::AutomatePret);  // the new game started its clock
@@ -47,7 +47,7 @@ TEST_F(Automate, PremierTourSansLaLettreDuSommetPrecedent) {
 
 TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   partie.etatModifiable().tour = 1;
   mettre(0, 0, 'E', 1, 3);
   mettre(3, 3, 'S', 1, 3);  // a token that could move, not searched at turn 1
@@ -62,17 +62,17 @@ TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
   // second one (by row, column, then letter) is drawn.
   EXPECT_EQ(alea.appels(), 1);
   EXPECT_EQ(partie.etat().joueur(0).points, 2);
-  EXPECT_EQ(partie.grille().casesLibres, NB_CASES - 3);
+  EXPECT_EQ(partie.grille().cases_libres, NB_CASES - 3);
 }
 
 TEST_F(Automate, UnDeplacementMeilleurRemplaceLesPoses) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   partie.etatModifiable().tour = 3;
   // An empty hand: only the token can play, and it ends next to the enemy letters to make TALON.
   auto& j = partie.etatModifiable().joueur(0);
-  j.lettresMain.fill(0);
-  j.totalMain = 0;
+  j.lettres_main.fill(0);
+  j.total_main = 0;
   mettre(3, 5, 'N', 2, 3);
   mettre(4, 5, 'O', 2, 1);
   mettre(5, 5, 'L', 2, 1);
@@ -86,11 +86,11 @@ TEST_F(Automate, UnDeplacementMeilleurRemplaceLesPoses) {
 
 TEST_F(Automate, SansCandidatLeJoueurPasse) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   partie.etatModifiable().tour = 3;
   auto& j = partie.etatModifiable().joueur(0);
-  j.lettresMain.fill(0);
-  j.totalMain = 0;
+  j.lettres_main.fill(0);
+  j.total_main = 0;
   mettre(7, 7, 'T', 1, 0);  // count 0: the token cannot move
   const auto lignes = partie.journal().size();
   partie.jouerTourAutomate();
@@ -104,13 +104,13 @@ TEST_F(Automate, PartieASixOrdinateursJusquALaFin) {
   commun::AleatoireDefaut graine(20260101);
   Partie seconde(dicoEssai(), graine, horloge, records);
   seconde.configurer(6, reglages);
-  seconde.nouvellePartie();
+  seconde.nouvelle_partie();
   dlg.reponse = true;  // semi-final and final
   seconde.definirDialogues(&dlg);
   int tours = 0;
   std::string avantFinale;
   while (!seconde.terminee() && tours < 5000) {
-    if (seconde.etat().nbJoueurs == 6 && seconde.etat().tour >= 2 && avantFinale.empty()) {
+    if (seconde.etat().nb_joueurs == 6 && seconde.etat().tour >= 2 && avantFinale.empty()) {
       // A save in the middle reads back into the same bytes.
       const auto octets = ecrirePartie(seconde.etat());
       auto relue = lirePartie(octets, EtatPartie{});
@@ -123,7 +123,7 @@ TEST_F(Automate, PartieASixOrdinateursJusquALaFin) {
   }
   EXPECT_TRUE(seconde.terminee());
   EXPECT_FALSE(avantFinale.empty());
-  EXPECT_EQ(seconde.etat().nbJoueurs, 2);
+  EXPECT_EQ(seconde.etat().nb_joueurs, 2);
   EXPECT_EQ(dlg.questions.size(), 5u);  // three saves of the log, the semi-final and the final
 }
 
@@ -165,7 +165,7 @@ std::string partieEntiere(uint32_t graine) {
   partie.definirDialogues(&dlg);
   // The computer does not move tokens: on the small list it would move them to and fro for ever.
   partie.configurer(3, {{"Alice", false, true, 5}, {"Ordi", true, false, 7}, {"Bruno", false, true, 5}});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   int deplacementsRestants = 10;
   for (int coups = 0; !partie.terminee() && coups < 3000; ++coups) {
     if (partie.etatTour() == EtatTour::Humain) {

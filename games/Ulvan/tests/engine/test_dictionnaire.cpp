@@ -15,9 +15,9 @@ namespace {
 TEST(Dictionnaire, MotsDeLaListeEtLongueursHorsLimites) {
   const auto& d = dicoEssai();
   for (const char* mot : {"AI", "OS", "AME", "TON", "TALON", "TENSION", "BALAI", "ARBRE"})
-    EXPECT_TRUE(d.motExiste(mot)) << mot;
-  for (const char* mot : {"AA", "ZZ", "TALONS", "AMER", "A", ""}) EXPECT_FALSE(d.motExiste(mot)) << mot;
-  EXPECT_FALSE(d.motExiste("AIAIAIAIAIAIAIAI", 16));
+    EXPECT_TRUE(d.mot_existe(mot)) << mot;
+  for (const char* mot : {"AA", "ZZ", "TALONS", "AMER", "A", ""}) EXPECT_FALSE(d.mot_existe(mot)) << mot;
+  EXPECT_FALSE(d.mot_existe("AIAIAIAIAIAIAIAI", 16));
 }
 
 TEST(Dictionnaire, PremierEtDernierMotDeChaqueLongueur) {
@@ -29,7 +29,7 @@ TEST(Dictionnaire, PremierEtDernierMotDeChaqueLongueur) {
   int vus = 0;
   while (std::getline(lignes, mot)) {
     for (auto& ch : mot) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_TRUE(dicoEssai().motExiste(mot)) << mot;
+    EXPECT_TRUE(dicoEssai().mot_existe(mot)) << mot;
     ++vus;
   }
   EXPECT_GT(vus, 20);
@@ -41,7 +41,7 @@ TEST(Dictionnaire, FichierAbsentCourtOuEndommage) {
   Dictionnaire d;
   auto absent = d.charger(dossier.chemin() / NOM_FICHIER_DICO, table);
   EXPECT_EQ(absent.erreur(), "Fichier L23456789ABCDEF introuvable !");
-  EXPECT_FALSE(d.motExiste("AI"));
+  EXPECT_FALSE(d.mot_existe("AI"));
 
   auto octets = commun::lireFichier(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO);
   ASSERT_TRUE(octets);
@@ -52,7 +52,7 @@ TEST(Dictionnaire, FichierAbsentCourtOuEndommage) {
   std::string abime = *octets;
   abime[2] = static_cast<char>(0xFF);
   EXPECT_FALSE(d.chargerOctets(abime, table));
-  EXPECT_TRUE(d.motExiste("TALON"));
+  EXPECT_TRUE(d.mot_existe("TALON"));
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ TEST(Grille, BornesEtCasesDuPlateau) {
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c) total += Grille::surPlateau(r, c);
   EXPECT_EQ(total, NB_CASES);
-  EXPECT_EQ(Grille::colonneMax(0), 7);
-  EXPECT_EQ(Grille::colonneMin(7), 0);
-  EXPECT_EQ(Grille::colonneMax(7), 14);
-  EXPECT_EQ(Grille::colonneMin(14), 7);
+  EXPECT_EQ(Grille::colonne_max(0), 7);
+  EXPECT_EQ(Grille::colonne_min(7), 0);
+  EXPECT_EQ(Grille::colonne_max(7), 14);
+  EXPECT_EQ(Grille::colonne_min(14), 7);
   EXPECT_FALSE(Grille::surPlateau(0, 8));
   EXPECT_FALSE(Grille::surPlateau(14, 6));
   EXPECT_FALSE(Grille::surPlateau(-1, 0));
@@ -42,21 +42,21 @@ TEST(Grille, ValeursEtCasePleine) {
   EXPECT_EQ(Grille::valeur('Z'), 1);
   Grille g;
   g.at(3, 3) = {0, 0, 'O', 4, 1};
-  EXPECT_TRUE(g.casePleine(3, 3, 1));
-  EXPECT_FALSE(g.casePleine(3, 3, 2));  // another player's full cell
+  EXPECT_TRUE(g.case_pleine(3, 3, 1));
+  EXPECT_FALSE(g.case_pleine(3, 3, 2));  // another player's full cell
   g.at(3, 3).poids = 3;
-  EXPECT_FALSE(g.casePleine(3, 3, 1));
+  EXPECT_FALSE(g.case_pleine(3, 3, 1));
 }
 
 TEST(Grille, DistanceVersUneCibleVoisine) {
   Grille g;
   g.at(5, 5) = {0, 0, 'A', 1, 1};
-  g.preparerChemins(5, 6);
-  EXPECT_EQ(g.distanceDeplacement(5, 5), 1);
+  g.preparer_chemins(5, 6);
+  EXPECT_EQ(g.distance_deplacement(5, 5), 1);
   // An occupied target with no other route gives 0.
   g.at(5, 6) = {0, 0, 'B', 1, 2};
-  g.preparerChemins(5, 6);
-  EXPECT_EQ(g.distanceDeplacement(5, 5), 0);
+  g.preparer_chemins(5, 6);
+  EXPECT_EQ(g.distance_deplacement(5, 5), 0);
 }
 
 // Breadth-first length of the shortest route of empty cells, for comparison.
@@ -82,11 +82,11 @@ TEST(Grille, LesLongueursNeSontPasToujoursLesPlusCourtes) {
   // depth-first search are never shorter than the shortest route and sometimes longer.
   Grille g;
   for (int c = 2; c <= 9; ++c) g.at(6, c) = {0, 0, 'A', 5, 1};
-  g.preparerChemins(7, 7);
+  g.preparer_chemins(7, 7);
   int plusLongues = 0;
   for (int r = 0; r < TAILLE; ++r)
-    for (int c = Grille::colonneMin(r); c <= Grille::colonneMax(r); ++c) {
-      const int d = g.distanceDeplacement(r, c);
+    for (int c = Grille::colonne_min(r); c <= Grille::colonne_max(r); ++c) {
+      const int d = g.distance_deplacement(r, c);
       if (g.at(r, c).proprietaire == 0 || (r == 7 && c == 7)) continue;
       const int court = plusCourt(g, r, c, 7, 7);
       EXPECT_GE(d, court) << r << "," << c;
@@ -94,9 +94,9 @@ TEST(Grille, LesLongueursNeSontPasToujoursLesPlusCourtes) {
     }
   EXPECT_GT(plusLongues, 0);
   // A cell next to the target asked first gets 1, and its neighbour then 2.
-  g.preparerChemins(7, 7);
-  EXPECT_EQ(g.distanceDeplacement(8, 8), 1);
-  EXPECT_EQ(g.distanceDeplacement(9, 9), 2);
+  g.preparer_chemins(7, 7);
+  EXPECT_EQ(g.distance_deplacement(8, 8), 1);
+  EXPECT_EQ(g.distance_deplacement(9, 9), 2);
 }
 
 TEST(Joueurs, SommetsSelonLeNombreDeJoueurs) {
@@ -110,9 +110,9 @@ TEST(Joueurs, SommetsSelonLeNombreDeJoueurs) {
   EXPECT_EQ(sommet(5, 6), std::pair(0, 7));
   Joueur j(2);
   EXPECT_EQ(j.nom, "Joueur 3");
-  j.retirerLettreMain('E');
+  j.retirer_lettre_main('E');
   j.initialiser("Zoé", true, false, 9);
-  EXPECT_EQ(j.totalMain, 26);
+  EXPECT_EQ(j.total_main, 26);
   EXPECT_EQ(j.compte('E'), 1);
   EXPECT_EQ(nomCouleur(1), "BLEU");
   EXPECT_EQ(nomCouleur(6), "JAUNE");

@@ -13,8 +13,8 @@ TEST_F(Mots, GainPerteEtCaptureDansUneMemeEvaluation) {
   mettre(6, 7, 'A', 1, 1);
   mettre(8, 7, 'E', 2, 1);
   mettre(9, 7, 'R', 2, 2);
-  partie.poserLettre(7, 7, 'M');
-  ASSERT_TRUE(partie.evaluerMots(7, 7));
+  partie.poser_lettre(7, 7, 'M');
+  ASSERT_TRUE(partie.evaluer_mots(7, 7));
   EXPECT_EQ(obs.pauses, (std::vector<std::string>{"AME             03 01 00", "MER             03 01 01"}));
   const auto& j = partie.journal();
   EXPECT_EQ(j[j.size() - 2], "2 mot(s)        06 02 01");
@@ -34,8 +34,8 @@ TEST_F(Mots, DesRecordsIllisiblesNEmpechentPasLeCoup) {
   commencer();
   ASSERT_TRUE(registre.ecrireChaine(Records::cle(1), "Record", "beaucoup"));
   mettre(0, 0, 'E', 1, 1);
-  partie.poserLettre(1, 0, 'T');
-  ASSERT_TRUE(partie.evaluerMots(1, 0));
+  partie.poser_lettre(1, 0, 'T');
+  ASSERT_TRUE(partie.evaluer_mots(1, 0));
   EXPECT_EQ(partie.etat().joueur(0).points, 2);
   EXPECT_EQ(obs.erreurs, (std::vector<std::string>{"Une erreur s'est produite lors de l'accès aux records"}));
   EXPECT_TRUE(obs.records.empty());
@@ -50,21 +50,21 @@ TEST_F(Mots, LaSimulationNeFaitQueCompter) {
   const auto avant = partie.etat().grille;
   const auto lignes = partie.journal().size();
   partie.etatModifiable().grille.simulation = true;
-  ASSERT_TRUE(partie.evaluerMots(7, 7));
+  ASSERT_TRUE(partie.evaluer_mots(7, 7));
   const auto& g = partie.grille();
   // Every word sees the board as it was: the E is only counted as taken, twice.
-  EXPECT_EQ(g.pointsGagnes, 3);
-  EXPECT_EQ(g.pointsPris, 3);
-  EXPECT_EQ(g.lettresPrises, 0);
-  EXPECT_EQ(g.sommeValeurs, 5 + 2 + 5 + 2 + 5 + 3);
+  EXPECT_EQ(g.points_gagnes, 3);
+  EXPECT_EQ(g.points_pris, 3);
+  EXPECT_EQ(g.lettres_prises, 0);
+  EXPECT_EQ(g.somme_valeurs, 5 + 2 + 5 + 2 + 5 + 3);
   for (int r = 6; r <= 9; ++r) EXPECT_EQ(g.at(r, 7), avant.at(r, 7));
   EXPECT_EQ(partie.journal().size(), lignes);
   EXPECT_EQ(partie.etat().joueur(0).points, 0);
   EXPECT_TRUE(obs.pauses.empty());
   // Before the third round the value sum stays 0.
   partie.etatModifiable().tour = 1;
-  ASSERT_TRUE(partie.evaluerMots(7, 7));
-  EXPECT_EQ(partie.grille().sommeValeurs, 0);
+  ASSERT_TRUE(partie.evaluer_mots(7, 7));
+  EXPECT_EQ(partie.grille().somme_valeurs, 0);
 }
 
 TEST_F(Mots, LectureInverseeEtMotsPlusCourtsIgnores) {
@@ -74,8 +74,8 @@ TEST_F(Mots, LectureInverseeEtMotsPlusCourtsIgnores) {
   mettre(4, 5, 'O', 2, 1);
   mettre(5, 5, 'L', 1, 1);
   mettre(6, 5, 'A', 1, 1);
-  partie.poserLettre(7, 5, 'T');
-  ASSERT_TRUE(partie.evaluerMots(7, 5));
+  partie.poser_lettre(7, 5, 'T');
+  ASSERT_TRUE(partie.evaluer_mots(7, 5));
   EXPECT_EQ(obs.pauses, (std::vector<std::string>{"TALON           05 02 00"}));
   EXPECT_EQ(partie.grille().at(3, 5).poids, 2);
 }
@@ -89,21 +89,21 @@ TEST_F(Mots, UnMotPlusLongQueLaTailleDeRechercheCompteEnVrai) {
     if (k != 3) mettre(4 + k, 6, mot[static_cast<size_t>(k)], 1, 1);
   mettre(7, 6, 'S', 1, 0);
   partie.etatModifiable().grille.simulation = true;
-  EXPECT_FALSE(partie.evaluerMots(7, 6));
+  EXPECT_FALSE(partie.evaluer_mots(7, 6));
   partie.etatModifiable().grille.simulation = false;
-  ASSERT_TRUE(partie.evaluerMots(7, 6));
+  ASSERT_TRUE(partie.evaluer_mots(7, 6));
   EXPECT_EQ(obs.pauses, (std::vector<std::string>{"TENSION         07 00 00"}));
 }
 
 TEST_F(Mots, SansMotLaPoseEstReprise) {
   commencer();
   mettre(0, 0, 'E', 1, 1);
-  const auto libres = partie.grille().casesLibres;
+  const auto libres = partie.grille().cases_libres;
   ASSERT_TRUE(partie.prendreLettre('Z'));
-  partie.ajouterLigne("avant");
+  partie.ajouter_ligne("avant");
   EXPECT_FALSE(partie.poserLettrePortee(1, 1));
   EXPECT_EQ(partie.grille().at(1, 1).proprietaire, 0);
-  EXPECT_EQ(partie.grille().casesLibres, libres);
+  EXPECT_EQ(partie.grille().cases_libres, libres);
   EXPECT_EQ(partie.lettrePortee(), 'Z');
   EXPECT_EQ(partie.journal().back(), LIGNE_TIRETS);
   EXPECT_EQ(partie.journal()[partie.journal().size() - 2], "avant");

@@ -9,17 +9,17 @@ namespace {
 Parametres lire(const char* texte) {
   commun::FichierIni ini;
   ini.depuisOctets(texte);
-  return lireParametres(ini);
+  return lire_parametres(ini);
 }
 
 TEST(Parametres, SansSectionLesDefauts) {
   const auto p = lire("[Autre]\r\nPause=1\r\n");
   EXPECT_EQ(p, Parametres{});
   EXPECT_EQ(p.pause, 3);
-  EXPECT_EQ(p.tailleMaxDefaut, 5);
+  EXPECT_EQ(p.taille_max_defaut, 5);
   EXPECT_TRUE(p.interruption);
-  EXPECT_TRUE(p.deplacementsDefaut);
-  EXPECT_TRUE(p.enregistrerMessages);
+  EXPECT_TRUE(p.deplacements_defaut);
+  EXPECT_TRUE(p.enregistrer_messages);
   EXPECT_EQ(p.intervalleMs(), 3000);
 }
 
@@ -36,9 +36,9 @@ TEST(Parametres, BornesEtOuiNon) {
             false, false}}) {
     const auto p = lire(c.texte);
     EXPECT_EQ(p.pause, c.pause) << c.texte;
-    EXPECT_EQ(p.tailleMaxDefaut, c.taille) << c.texte;
+    EXPECT_EQ(p.taille_max_defaut, c.taille) << c.texte;
     EXPECT_EQ(p.interruption, c.interruption) << c.texte;
-    EXPECT_EQ(p.enregistrerMessages, c.messages) << c.texte;
+    EXPECT_EQ(p.enregistrer_messages, c.messages) << c.texte;
   }
   EXPECT_EQ(lire("[Automate]\r\nPause=0\r\n").intervalleMs(), 1);
 }
@@ -47,14 +47,14 @@ TEST(Parametres, EcritsPuisRelus) {
   commun::FichierIni ini;
   Parametres p;
   p.pause = 2;
-  p.tailleMaxDefaut = 11;
+  p.taille_max_defaut = 11;
   p.interruption = false;
-  p.deplacementsDefaut = false;
-  p.enregistrerMessages = false;
+  p.deplacements_defaut = false;
+  p.enregistrer_messages = false;
   ecrireParametresAutomates(ini, p);
   ecrireEnregistrerMessages(ini, false);
   EXPECT_EQ(ini.lireChaine("Automate", "Deplacements"), "N");
-  EXPECT_EQ(lireParametres(ini), p);
+  EXPECT_EQ(lire_parametres(ini), p);
 }
 
 }  // namespace

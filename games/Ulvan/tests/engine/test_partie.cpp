@@ -13,7 +13,7 @@ using Deroulement = PartieEssai;
 
 TEST_F(Coups, PremierTour) {
   partie.configurer(2, {});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   EXPECT_EQ(partie.journal(), (std::vector<std::string>{"Tour n°0", "", "BLEU: Joueur 1"}));
   EXPECT_FALSE(partie.passer());  // no passing in the first round
   ASSERT_TRUE(partie.prendreLettre('Q'));
@@ -23,7 +23,7 @@ TEST_F(Coups, PremierTour) {
   EXPECT_FALSE(partie.poserLettrePortee(1, 0));  // only on the own vertex
   ASSERT_TRUE(partie.poserLettrePortee(0, 0));
   EXPECT_EQ(partie.etat().joueur(0).compte('E'), 0);
-  EXPECT_EQ(partie.etat().joueurCourant, 1);
+  EXPECT_EQ(partie.etat().joueur_courant, 1);
   // The second player cannot open with the first player's vertex letter.
   ASSERT_TRUE(partie.prendreLettre('E'));
   EXPECT_FALSE(partie.poserLettrePortee(14, 14));
@@ -31,7 +31,7 @@ TEST_F(Coups, PremierTour) {
   ASSERT_TRUE(partie.prendreLettre('A'));
   ASSERT_TRUE(partie.poserLettrePortee(14, 14));
   EXPECT_EQ(partie.etat().tour, 1);
-  EXPECT_EQ(partie.grille().casesLibres, NB_CASES - 2);
+  EXPECT_EQ(partie.grille().cases_libres, NB_CASES - 2);
   EXPECT_EQ(partie.journal().back(), "BLEU: Joueur 1");
 }
 
@@ -44,7 +44,7 @@ TEST(SansListe, ToutePoseApresLePremierTourEstReprise) {
   Records records(registre);
   Partie partie(vide, alea, horloge, records);
   partie.configurer(2, {});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   ASSERT_TRUE(partie.prendreLettre('E'));
   ASSERT_TRUE(partie.poserLettrePortee(0, 0));
   ASSERT_TRUE(partie.prendreLettre('T'));
@@ -53,16 +53,16 @@ TEST(SansListe, ToutePoseApresLePremierTourEstReprise) {
   ASSERT_TRUE(partie.prendreLettre('T'));
   EXPECT_FALSE(partie.poserLettrePortee(1, 0));
   EXPECT_EQ(partie.grille().at(1, 0).proprietaire, 0);
-  EXPECT_EQ(partie.grille().casesLibres, NB_CASES - 2);
+  EXPECT_EQ(partie.grille().cases_libres, NB_CASES - 2);
   EXPECT_EQ(partie.lettrePortee(), 'T');
   EXPECT_EQ(partie.journal().back(), LIGNE_TIRETS);
-  EXPECT_EQ(partie.etat().joueurCourant, 0);
+  EXPECT_EQ(partie.etat().joueur_courant, 0);
 }
 
 TEST_F(Coups, OuUneLettrePeutSePoser) {
   // First round: the own vertex only, and only while it is free.
   partie.configurer(2, {});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   ASSERT_TRUE(partie.prendreLettre('E') || partie.prendreLettre('A'));
   EXPECT_TRUE(partie.depotLettrePermis(0, 0));
   EXPECT_FALSE(partie.depotLettrePermis(1, 0));
@@ -97,7 +97,7 @@ TEST_F(Coups, OuUnJetonPeutAller) {
   for (const auto& k : cas)
     EXPECT_EQ(partie.depotJetonPermis(7, 4, k.rd, k.cd), k.permis) << k.rd << "," << k.cd;
   // The question leaves no search running and changes no cell.
-  EXPECT_FALSE(partie.grille().cheminEnCours);
+  EXPECT_FALSE(partie.grille().chemin_en_cours);
   EXPECT_EQ(partie.grille().at(7, 4).lettre, 'E');
   // In the first round no token moves.
   partie.etatModifiable().tour = 0;
@@ -114,7 +114,7 @@ TEST_F(Coups, Recolte) {
   EXPECT_EQ(partie.grille().at(5, 5).poids, 2);
   EXPECT_EQ(partie.grille().at(5, 5).proprietaire, 1);
   EXPECT_EQ(partie.etat().joueur(0).compte('A'), 2);
-  EXPECT_EQ(partie.etat().joueur(0).totalMain, 27);
+  EXPECT_EQ(partie.etat().joueur(0).total_main, 27);
   EXPECT_EQ(partie.journal().back(), "Gain A (5,5)");
   EXPECT_FALSE(partie.recolter(5, 5));  // no longer full
 }
@@ -126,8 +126,8 @@ TEST_F(Coups, DeplacementLimiteParLeCompteEtLaTailleDeRecherche) {
   mettre(6, 4, 'E', 1, 2);
   mettre(5, 4, 'X', 2, 1);
   // From (6,4) to (6,7): three steps along the row.
-  partie.etatModifiable().grille.preparerChemins(6, 7);
-  ASSERT_EQ(partie.etatModifiable().grille.distanceDeplacement(6, 4), 3);
+  partie.etatModifiable().grille.preparer_chemins(6, 7);
+  ASSERT_EQ(partie.etatModifiable().grille.distance_deplacement(6, 4), 3);
   EXPECT_FALSE(partie.deplacer(6, 4, 6, 7));
   partie.etatModifiable().grille.at(6, 4).poids = 3;
   ASSERT_TRUE(partie.deplacer(6, 4, 6, 7));
@@ -147,13 +147,13 @@ TEST_F(Coups, DeplacementRefuseQuandLeMotDepasseLaTailleDeRecherche) {
     if (k != 3) mettre(4 + k, 6, mot[static_cast<size_t>(k)], 1, 1);
   mettre(7, 8, 'S', 1, 5);
   EXPECT_FALSE(partie.deplacer(7, 8, 7, 6));
-  partie.etatModifiable().joueur(0).tailleMax = 7;
+  partie.etatModifiable().joueur(0).taille_max = 7;
   EXPECT_TRUE(partie.deplacer(7, 8, 7, 6));
 }
 
 TEST_F(Deroulement, TousPassentPuisFinale) {
   partie.configurer(3, {});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   partie.etatModifiable().tour = 5;
   mettre(3, 3, 'A', 2, 4);  // player 2 leads the ranking on cells
   dlg.reponse = true;
@@ -167,19 +167,19 @@ TEST_F(Deroulement, TousPassentPuisFinale) {
                                       "Voulez-vous faire la finale ?"}));
   // The final: the first two of the ranking, the leader first, on opposite vertices.
   const auto& e = partie.etat();
-  EXPECT_EQ(e.nbJoueurs, 2);
+  EXPECT_EQ(e.nb_joueurs, 2);
   EXPECT_EQ(e.joueur(0).nom, "Joueur 2");
   EXPECT_EQ(e.joueur(1).nom, "Joueur 1");
-  EXPECT_EQ(e.joueur(1).ligneSommet, 14);
+  EXPECT_EQ(e.joueur(1).ligne_sommet, 14);
   EXPECT_EQ(e.tour, 0);
-  EXPECT_EQ(partie.grille().casesLibres, NB_CASES);
+  EXPECT_EQ(partie.grille().cases_libres, NB_CASES);
   EXPECT_EQ(partie.journal(), (std::vector<std::string>{"Tour n°0", "", "BLEU: Joueur 2"}));
   EXPECT_FALSE(partie.terminee());
 }
 
 TEST_F(Deroulement, LignesDuResultat) {
   partie.configurer(2, {{"Zoé"}, {"Huitcarx"}});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   partie.etatModifiable().tour = 5;
   mettre(3, 3, 'A', 1, 4);
   mettre(3, 4, 'B', 1, 2);
@@ -198,7 +198,7 @@ TEST_F(Deroulement, LignesDuResultat) {
 
 TEST_F(Deroulement, DemiFinaleDesTroisPremiers) {
   partie.configurer(6, {});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   partie.etatModifiable().tour = 5;
   partie.etatModifiable().joueur(4).points = 3;
   partie.etatModifiable().joueur(2).points = 2;
@@ -206,20 +206,20 @@ TEST_F(Deroulement, DemiFinaleDesTroisPremiers) {
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(partie.passer());
   EXPECT_EQ(dlg.questions.back(), "Voulez-vous faire la ½ finale ?");
   const auto& e = partie.etat();
-  ASSERT_EQ(e.nbJoueurs, 3);
+  ASSERT_EQ(e.nb_joueurs, 3);
   const std::vector<std::tuple<std::string, int, int>> attendus = {
       {"Joueur 5", 0, 0}, {"Joueur 3", 14, 7}, {"Joueur 1", 7, 14}};
   for (int p = 0; p < 3; ++p) {
     const auto& j = e.joueur(p);
-    EXPECT_EQ(std::tuple(j.nom, j.ligneSommet, j.colonneSommet), attendus[static_cast<size_t>(p)]);
+    EXPECT_EQ(std::tuple(j.nom, j.ligne_sommet, j.colonne_sommet), attendus[static_cast<size_t>(p)]);
     EXPECT_EQ(j.points, 0);
-    EXPECT_EQ(j.totalMain, 26);
+    EXPECT_EQ(j.total_main, 26);
   }
 }
 
 TEST_F(Deroulement, UnPassageIsoleNeTerminePas) {
   partie.configurer(2, {});
-  partie.nouvellePartie();
+  partie.nouvelle_partie();
   partie.etatModifiable().tour = 3;
   ASSERT_TRUE(partie.passer());
   mettre(0, 0, 'E', 2, 1);
@@ -233,7 +233,7 @@ TEST_F(Deroulement, UnPassageIsoleNeTerminePas) {
 TEST_F(Deroulement, DerniereCaseRemplieTermineSansMessage) {
   commencer();
   mettre(0, 0, 'E', 1, 1);
-  partie.etatModifiable().grille.casesLibres = 1;  // as if (1,0) were the last empty cell
+  partie.etatModifiable().grille.cases_libres = 1;  // as if (1,0) were the last empty cell
   ASSERT_TRUE(partie.prendreLettre('T'));
   ASSERT_TRUE(partie.poserLettrePortee(1, 0));
   EXPECT_TRUE(partie.terminee());
@@ -255,7 +255,7 @@ TEST_F(Deroulement, ClassementEtEgalites) {
   mettre(3, 3, 'A', 3, 1);
   mettre(3, 4, 'B', 1, 3);  // players 0 and 2: one cell each, player 0 with the larger count
   for (int c = 0; c <= 7; ++c) mettre(8, c + 1, 'E', 4, 1);  // player 3: many cells, no points
-  const auto cl = classerJoueurs(e);
+  const auto cl = classer_joueurs(e);
   EXPECT_EQ(cl.ordre, (std::array<int, 6>{1, 0, 2, 4, 3, 5}));
   EXPECT_EQ(cl.jetons[3], 8);
   EXPECT_EQ(texteTemps(754.9), "12:34");
@@ -270,7 +270,7 @@ TEST_F(Deroulement, FormeTexteDUnePosition) {
   auto relue = lirePosition(texte, EtatPartie{});
   ASSERT_TRUE(relue) << relue.erreur();
   EXPECT_EQ(textePosition(*relue), texte);
-  EXPECT_EQ(relue->grille.casesLibres, NB_CASES - 2);
+  EXPECT_EQ(relue->grille.cases_libres, NB_CASES - 2);
   for (const char* faux : {"", "4 0 0 0 |", "2 0 0 0 | 0,8:A1/1", "2 0 0 0 | 1,1:a1/1", "2 0 0 0 | 1,1:A1/3",
                            "2 0 0 0 | 1,1:A1/1 1,1:B1/1", "2 0 0 0 | 1,1:A1/1x"})
     EXPECT_FALSE(lirePosition(faux, EtatPartie{})) << faux;

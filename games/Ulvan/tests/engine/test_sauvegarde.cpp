@@ -20,9 +20,9 @@ TEST_F(Sauvegarde, TaillesEtAllerRetourOctetPourOctet) {
     e.joueur(0).temps = 12.25;
     e.joueur(1).points = 17;
     // A long game's harvests can pile up one letter far beyond the board's size.
-    e.joueur(1).lettresMain[9] = 400;
-    e.joueur(1).totalMain += 399;
-    e.joueurCourant = n - 1;
+    e.joueur(1).lettres_main[9] = 400;
+    e.joueur(1).total_main += 399;
+    e.joueur_courant = n - 1;
     e.grille.passes = 1;
     const auto octets = ecrirePartie(e);
     EXPECT_EQ(octets.size(), tailleFichierPartie(n));
@@ -33,7 +33,7 @@ TEST_F(Sauvegarde, TaillesEtAllerRetourOctetPourOctet) {
     EXPECT_EQ(relue->joueur(0).nom, "Zoé");
     EXPECT_EQ(relue->joueur(0).temps, 12.25);
     EXPECT_EQ(relue->grille.at(5, 5), partie.grille().at(5, 5));
-    EXPECT_EQ(relue->grille.casesLibres, NB_CASES - 2);
+    EXPECT_EQ(relue->grille.cases_libres, NB_CASES - 2);
   }
   EXPECT_EQ(tailleFichierPartie(2), 4806u);
   EXPECT_EQ(tailleFichierPartie(3), 4949u);
@@ -75,7 +75,7 @@ TEST_F(Sauvegarde, FichiersEndommagesRefusesSansToucherLaPartie) {
   for (const auto& [nom, octets] : cas) {
     EXPECT_FALSE(lirePartie(octets, EtatPartie{})) << nom;
     ASSERT_TRUE(commun::ecrireFichierAtomique(chemin, octets));
-    auto r = chargerPartie(partie, chemin);
+    auto r = charger_partie(partie, chemin);
     EXPECT_FALSE(r) << nom;
     EXPECT_EQ(r.erreur().rfind("Erreur de lecture dans le fichier source " + chemin.string(), 0), 0u)
         << r.erreur();
@@ -85,12 +85,12 @@ TEST_F(Sauvegarde, FichiersEndommagesRefusesSansToucherLaPartie) {
       EXPECT_EQ(r.erreur(), "Erreur de lecture dans le fichier source " + chemin.string() + ".") << nom;
     }
   }
-  EXPECT_EQ(chargerPartie(partie, dossier.chemin() / "absente.zv²").erreur(),
+  EXPECT_EQ(charger_partie(partie, dossier.chemin() / "absente.zv²").erreur(),
             "Impossible de lire le fichier source " + (dossier.chemin() / "absente.zv²").string() + ".");
   // The sound file loads.
   ASSERT_TRUE(commun::ecrireFichierAtomique(chemin, bon));
-  ASSERT_TRUE(chargerPartie(partie, chemin));
-  EXPECT_EQ(partie.etat().nbJoueurs, 3);
+  ASSERT_TRUE(charger_partie(partie, chemin));
+  EXPECT_EQ(partie.etat().nb_joueurs, 3);
   EXPECT_EQ(ecrirePartie(partie.etat()), bon);
 }
 
@@ -98,27 +98,27 @@ TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {
   commencer(2, 3);
   commun::test::DossierTemporaire dossier;
   const auto chemin = dossier.chemin() / "partie.zv²";
-  ASSERT_TRUE(enregistrerPartie(partie, chemin));
+  ASSERT_TRUE(enregistrer_partie(partie, chemin));
   const auto premier = commun::lireFichier(chemin);
   ASSERT_TRUE(premier);
   // A write that fails leaves the earlier file whole.
   mettre(2, 2, 'E', 1, 1);
   const bool echoue =
-      commun::test::executerSousLimiteDeTaille(100, [&] { return !enregistrerPartie(partie, chemin); });
+      commun::test::executerSousLimiteDeTaille(100, [&] { return !enregistrer_partie(partie, chemin); });
   EXPECT_TRUE(echoue);
-  EXPECT_EQ(enregistrerPartie(partie, dossier.chemin() / "absent" / "p.zv²").erreur(),
+  EXPECT_EQ(enregistrer_partie(partie, dossier.chemin() / "absent" / "p.zv²").erreur(),
             "Impossible d'écrire dans le fichier destination.");
   EXPECT_EQ(*commun::lireFichier(chemin), *premier);
 
   EXPECT_EQ(cheminJournal(chemin).filename().string(), "partie.zv².txt");
-  partie.ajouterLigne("Dépl.E (6,4)");
-  ASSERT_TRUE(enregistrerJournal(partie, cheminJournal(chemin)));
+  partie.ajouter_ligne("Dépl.E (6,4)");
+  ASSERT_TRUE(enregistrer_journal(partie, cheminJournal(chemin)));
   const auto lignes = partie.journal();
   partie.viderJournal();
-  ASSERT_TRUE(chargerJournal(partie, cheminJournal(chemin)));
+  ASSERT_TRUE(charger_journal(partie, cheminJournal(chemin)));
   EXPECT_EQ(partie.journal(), lignes);
   // A game without a log file empties the log.
-  ASSERT_TRUE(chargerJournal(partie, dossier.chemin() / "autre.zv².txt"));
+  ASSERT_TRUE(charger_journal(partie, dossier.chemin() / "autre.zv².txt"));
   EXPECT_TRUE(partie.journal().empty());
 }
 

@@ -10,15 +10,15 @@ namespace {
 TEST(ListeComplete, ChargeeAvecSaTable) {
   const auto& d = fixtures::dicoComplet();
   ASSERT_TRUE(d.charge());
-  for (const char* mot : {"TALON", "MAISON", "ARBRE", "ET"}) EXPECT_TRUE(d.motExiste(mot)) << mot;
-  EXPECT_FALSE(d.motExiste("QZXW"));
+  for (const char* mot : {"TALON", "MAISON", "ARBRE", "ET"}) EXPECT_TRUE(d.mot_existe(mot)) << mot;
+  EXPECT_FALSE(d.mot_existe("QZXW"));
   EXPECT_GT(d.nombreMots(15), 0);
 }
 
 TEST(ListeComplete, PartieASixOrdinateursJusquALaFinEtRelue) {
   fixtures::Banc banc(424242);
   banc.partie.configurer(6, fixtures::sixOrdinateurs(5));
-  banc.partie.nouvellePartie();
+  banc.partie.nouvelle_partie();
   int coups = 0;
   while (!banc.partie.terminee() && coups < 3000) {
     if (coups % 50 == 49) {

@@ -162,43 +162,43 @@ void TestUlvan::coupHumainALaSouris() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc;
   banc.nouvelle({{"Alice", false}, {"Robot", true}});
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // First round: 'Q' is never taken, 'E' is.
   banc.clic(centreMain('Q'));
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   banc.clic(centreMain('E'));
-  QCOMPARE(banc.fenetre->modeSaisie(), 2);
+  QCOMPARE(banc.fenetre->mode_saisie(), 2);
   QCOMPARE(banc.zone()->cursor().shape(), Qt::BitmapCursor);
   QCOMPARE(banc.etat().joueur(0).compte('E'), 0);
   // Right click elsewhere: back into the hand.
   banc.clic(QPoint(60, 520), Qt::RightButton);
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   QCOMPARE(banc.etat().joueur(0).compte('E'), 1);
   // Only the own vertex takes the first letter.
   banc.poser('E', 1, 0);
-  QCOMPARE(banc.fenetre->modeSaisie(), 2);
+  QCOMPARE(banc.fenetre->mode_saisie(), 2);
   banc.clic(centreCase(0, 0));
   QCOMPARE(banc.etat().grille.at(0, 0).lettre, 'E');
   // The computer waits for Continue (interruption on by default); the mouse does nothing meanwhile.
-  QCOMPARE(banc.etat().joueurCourant, 1);
+  QCOMPARE(banc.etat().joueur_courant, 1);
   QVERIFY(banc.fenetre->texteEtat().contains("Continuer"));
   banc.clic(centreMain('T'));
   QCOMPARE(banc.etat().joueur(1).compte('T'), 1);
   banc.fenetre->action("RubriqueContinuer")->trigger();
-  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QTRY_COMPARE(banc.etat().joueur_courant, 0);
   QCOMPARE(banc.etat().tour, 1);
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // Round 1: 'T' beside the 'E'; a cell where no word forms keeps the letter carried.
   banc.clic(centreMain('T'));
   bool joue = false;
   for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
     banc.clic(centreCase(r, c));
-    if (banc.etat().joueurCourant != 0) {
+    if (banc.etat().joueur_courant != 0) {
       joue = true;
       QCOMPARE(banc.etat().grille.at(r, c).lettre, 'T');
       break;
     }
-    QCOMPARE(banc.fenetre->modeSaisie(), 2);
+    QCOMPARE(banc.fenetre->mode_saisie(), 2);
     QCOMPARE(banc.fenetre->partie().lettrePortee(), 'T');
     QCOMPARE(banc.etat().grille.at(r, c).lettre, 0);
   }
@@ -262,7 +262,7 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   banc.poser('E', 0, 0);
   // The second player may not open with the first one's letter.
   banc.clic(centreMain('E'));
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   banc.poser('A', 14, 14);
   QCOMPARE(etat.tour, 1);
   auto& g = etat.grille;
@@ -272,15 +272,15 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   banc.clic(QPoint(600, 520));
   banc.clic(centreCase(0, 0), Qt::RightButton);
   QCOMPARE(etat.joueur(0).compte('E'), avant + 1);
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // Carrying the token of (0, 0) with the left button, then dropping it back with a right click.
   g.at(0, 0).poids = 2;
   banc.clic(QPoint(600, 520));
   banc.clic(centreCase(0, 0));
-  QCOMPARE(banc.fenetre->modeSaisie(), 2);
+  QCOMPARE(banc.fenetre->mode_saisie(), 2);
   QCOMPARE(banc.fenetre->prise(), 2);
   banc.clic(QPoint(60, 520), Qt::RightButton);
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   QCOMPARE(banc.fenetre->prise(), 0);
 }
 
@@ -309,7 +309,7 @@ void TestUlvan::partieDAutomatesJusquALaFin() {
   for (const auto& m : boites.recus()) finale = finale || m.texte.contains("finale");
   QVERIFY(finale);
   // A beaten record is in the store and shown by the records window.
-  QVERIFY(banc.fenetre->records()->lireRecords());
+  QVERIFY(banc.fenetre->records()->lire_records());
   QVERIFY(!banc.fenetre->records()->texteLigne(0).trimmed().isEmpty());
 }
 
@@ -333,7 +333,7 @@ void TestUlvan::enregistrerEtRouvrir() {
   const std::string enregistre = ecrirePartie(banc.etat());
   // The game moves on, then the saved one comes back from the menu with its log.
   banc.fenetre->action("RubriqueContinuer")->trigger();
-  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QTRY_COMPARE(banc.etat().joueur_courant, 0);
   QVERIFY(ecrirePartie(banc.etat()) != enregistre);
   banc.fenetre->action("RubriqueOuvrir")->trigger();
   QCOMPARE(ecrirePartie(banc.etat()), enregistre);
@@ -342,7 +342,7 @@ void TestUlvan::enregistrerEtRouvrir() {
   QVERIFY(banc.fenetre->messages()->texte().contains("BLEU: Alice"));
   // Play resumes with Continue: the computer is to move.
   banc.fenetre->action("RubriqueContinuer")->trigger();
-  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QTRY_COMPARE(banc.etat().joueur_courant, 0);
   QCOMPARE(banc.etat().tour, 1);
   // A second "Enregistrer" keeps the name.
   banc.fenetre->action("RubriqueEnregistrer")->trigger();
@@ -364,28 +364,28 @@ void TestUlvan::ouvertureRateeGardeLaPartie() {
   QCOMPARE(boites.nombre(), 1);
   QCOMPARE(boites.dernier().type, commun::TypeMessage::Erreur);
   QVERIFY(boites.dernier().texte.contains("Erreur de lecture"));
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
 }
 
 void TestUlvan::dialogueJoueurs() {
   TfrmNomJoueurs d;
   EtatPartie etat;
   Parametres defauts;
-  defauts.tailleMaxDefaut = 9;
-  defauts.deplacementsDefaut = false;
-  etat.nbJoueurs = 3;
+  defauts.taille_max_defaut = 9;
+  defauts.deplacements_defaut = false;
+  etat.nb_joueurs = 3;
   etat.joueur(1).automate = true;
-  etat.joueur(1).tailleMax = 12;
+  etat.joueur(1).taille_max = 12;
   d.preparer(etat, true, defauts);
   d.show();
   for (int i = 0; i < 6; ++i) QCOMPARE(d.nom(i)->isEnabled(), i < 3);
-  QVERIFY(!d.tailleMax(0)->isEnabled());
-  QVERIFY(d.tailleMax(1)->isEnabled());
+  QVERIFY(!d.taille_max(0)->isEnabled());
+  QVERIFY(d.taille_max(1)->isEnabled());
   // The new-game form offers the settings' defaults.
-  QCOMPARE(d.tailleMax(1)->value(), 9);
+  QCOMPARE(d.taille_max(1)->value(), 9);
   QVERIFY(!d.deplacements(1)->isChecked());
   QTest::mouseClick(d.automate(0), Qt::LeftButton);
-  QVERIFY(d.tailleMax(0)->isEnabled());
+  QVERIFY(d.taille_max(0)->isEnabled());
   d.groupeNombre()->button(6)->click();
   QVERIFY(d.nom(5)->isEnabled());
   d.nom(5)->setText("Zoé");
@@ -395,7 +395,7 @@ void TestUlvan::dialogueJoueurs() {
   // In a game: the number is fixed and the players' own settings show.
   d.preparer(etat, false, defauts);
   QVERIFY(!d.groupeNombre()->button(6)->isEnabled());
-  QCOMPARE(d.tailleMax(1)->value(), 12);
+  QCOMPARE(d.taille_max(1)->value(), 12);
 }
 
 void TestUlvan::parametresAllerRetour() {
@@ -408,7 +408,7 @@ void TestUlvan::parametresAllerRetour() {
     QCOMPARE(f.parametres().intervalleMs(), 3000);
     f.show();
     f.pause()->setValue(0);
-    f.tailleMax()->setValue(11);
+    f.taille_max()->setValue(11);
     f.interruption()->setChecked(false);
     f.deplacements()->setChecked(false);
     QTest::keyClick(&f, Qt::Key_Return);
@@ -416,19 +416,19 @@ void TestUlvan::parametresAllerRetour() {
     f.ecrireEnregistrerMessages(false);
   }
   commun::FichierIni relu(dossier / "Ulvan.ini");
-  const auto p = lireParametres(relu);
+  const auto p = lire_parametres(relu);
   QCOMPARE(p.pause, 0);
-  QCOMPARE(p.tailleMaxDefaut, 11);
+  QCOMPARE(p.taille_max_defaut, 11);
   QVERIFY(!p.interruption);
-  QVERIFY(!p.deplacementsDefaut);
-  QVERIFY(!p.enregistrerMessages);
+  QVERIFY(!p.deplacements_defaut);
+  QVERIFY(!p.enregistrer_messages);
   QCOMPARE(QString::fromStdString(relu.lireChaine("Automate", "Interruption")), QString("N"));
   // Cancel writes nothing.
   TfrmParametresAutomates f(relu);
   f.show();
   f.pause()->setValue(4);
   f.reject();
-  QCOMPARE(lireParametres(commun::FichierIni(dossier / "Ulvan.ini")).pause, 0);
+  QCOMPARE(lire_parametres(commun::FichierIni(dossier / "Ulvan.ini")).pause, 0);
 }
 
 void TestUlvan::pauseParLeMenu() {
@@ -441,9 +441,9 @@ void TestUlvan::pauseParLeMenu() {
   banc.fenetre->action("RubriqueInterrompre")->trigger();
   QVERIFY(!banc.fenetre->minuterie().isActive());
   QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan² [PAUSE]"));
-  QCOMPARE(banc.etat().joueurCourant, 1);
+  QCOMPARE(banc.etat().joueur_courant, 1);
   banc.fenetre->action("RubriqueContinuer")->trigger();
-  QTRY_COMPARE(banc.etat().joueurCourant, 0);
+  QTRY_COMPARE(banc.etat().joueur_courant, 0);
   QCOMPARE(banc.fenetre->windowTitle(), QString("Ulvan²"));
 }
 
@@ -458,7 +458,7 @@ void TestUlvan::grandsNombresDesScores() {
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c)
       if (Grille::surPlateau(r, c)) etat.grille.at(r, c) = CaseGrille{0, 0, 'E', 59, 1};
-  etat.grille.casesLibres = 0;
+  etat.grille.cases_libres = 0;
   etat.joueur(0).points = 9876;
   etat.joueur(0).temps = 6000.0 * 1.66;
   etat.joueur(1).points = 65;
@@ -493,9 +493,9 @@ void TestUlvan::echellesAuDessusDesCurseurs() {
   banc.fenetre->nomJoueurs()->preparer(banc.etat(), true, Parametres{});
   const std::vector<std::pair<QDialog*, std::pair<EchelleCurseur*, QSlider*>>> cas = {
       {banc.fenetre->nomJoueurs(),
-       {banc.fenetre->nomJoueurs()->echelle(), banc.fenetre->nomJoueurs()->tailleMax(0)}},
+       {banc.fenetre->nomJoueurs()->echelle(), banc.fenetre->nomJoueurs()->taille_max(0)}},
       {banc.fenetre->parametres(),
-       {banc.fenetre->parametres()->echelle(), banc.fenetre->parametres()->tailleMax()}}};
+       {banc.fenetre->parametres()->echelle(), banc.fenetre->parametres()->taille_max()}}};
   for (const auto& [dialogue, paire] : cas) {
     const auto [echelle, curseur] = paire;
     dialogue->show();
@@ -602,11 +602,11 @@ void TestUlvan::passerSonTourAuClavier() {
   banc.poser('E', 0, 0);
   banc.poser('A', 14, 14);
   QCOMPARE(banc.etat().tour, 1);
-  QCOMPARE(banc.etat().joueurCourant, 0);
+  QCOMPARE(banc.etat().joueur_courant, 0);
   banc.fenetre->activateWindow();
   QTest::keyClick(banc.fenetre.get(), Qt::Key_P, Qt::AltModifier);
-  QCOMPARE(banc.etat().joueurCourant, 1);
-  QCOMPARE(banc.fenetre->modeSaisie(), 1);
+  QCOMPARE(banc.etat().joueur_courant, 1);
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // The game menu still opens from the keyboard, on its own letter.
   QTest::keyClick(banc.fenetre.get(), Qt::Key_R, Qt::AltModifier);
   auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -633,7 +633,7 @@ void TestUlvan::fermetureDuranteLaPauseDuJournal() {
   }
   QVERIFY(chrono.elapsed() < 4000);
   QTRY_VERIFY(!banc.fenetre->isVisible());
-  QCOMPARE(banc.etat().joueurCourant, 1);
+  QCOMPARE(banc.etat().joueur_courant, 1);
 }
 
 void TestUlvan::listeAbsente() {
@@ -668,7 +668,7 @@ void TestUlvan::captures() {
   banc.fenetre->grab().save(dossier + "/plateau.png");
   banc.fenetre->scores()->grab().save(dossier + "/scores.png");
   banc.fenetre->messages()->grab().save(dossier + "/messages.png");
-  QVERIFY(banc.fenetre->records()->lireRecords());
+  QVERIFY(banc.fenetre->records()->lire_records());
   banc.fenetre->records()->adjustSize();
   banc.fenetre->records()->grab().save(dossier + "/records.png");
   banc.fenetre->records()->montrerPopup(3);
