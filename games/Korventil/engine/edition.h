@@ -75,6 +75,8 @@ struct Edition {
   // told by its case, so the match sheet and the reports keep it in capitals and grey it instead, and
   // the detailed sheet's draw heading and style legend speak of tiles rather than letters.
   bool jetonsDoubles = false;
+  // The word the definition sources are tried with until the player types another.
+  std::string_view motEssaiDefinition = "korventil";
 
   // The bag is "almost empty" (no redraw, no change of draw) once the next drawing position is past
   // this one: at most six tiles are left.

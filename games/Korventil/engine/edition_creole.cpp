@@ -12,6 +12,7 @@ Edition construireCreole() {
   e.extension = "mrv";
   e.fichierIni = "Mirelvana.ini";
   e.fichierJournal = "Mirelvana.log";
+  e.motEssaiDefinition = "ayisyen";
   e.fichierListe = "L23456789ABCDEF";
   e.fichierIndex = "R23456789ABCDEF";
   e.texteChargementListe = "Chargement de Selvarin en cours. Veuillez patienter SVP...";

@@ -38,8 +38,8 @@ TFormDefinitionMot::TFormDefinitionMot(std::filesystem::path fichierIni, int ind
       indiceInitial_(indiceSource),
       edition_(edition) {
   setWindowTitle(QStringLiteral("Recherche de la définition d'un mot"));
-  // Creole words spelled out letter by letter run longer: a wider window and a longer field.
-  const bool large = &edition_ == &Edition::creole();
+  // Words of two-letter tiles spelled out letter by letter run longer: a wider window and a longer field.
+  const bool large = edition_.jetonsDoubles;
   setFixedSize(large ? 486 : 393, 129);
 
   auto* labelSource = new QLabel(QStringLiteral("&Source :"), this);
@@ -101,7 +101,7 @@ void TFormDefinitionMot::ChargerSources() {
 }
 
 int TFormDefinitionMot::indiceSource() const { return sources_->currentIndex(); }
-int TFormDefinitionMot::longueurMot() const { return &edition_ == &Edition::creole() ? 30 : 15; }
+int TFormDefinitionMot::longueurMot() const { return edition_.jetonsDoubles ? 30 : 15; }
 void TFormDefinitionMot::definirMot(const QString& mot) { mot_->setText(mot.toLower().left(longueurMot())); }
 QString TFormDefinitionMot::mot() const { return mot_->text(); }
 

@@ -1,11 +1,14 @@
 #include "ui/demarrage.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
 #include "core/aleatoire.h"
 #include "core/dateheure.h"
+#include "engine/flux/reglages.h"
 #include "qt/application.h"
 #include "ui/main_f.h"
 #include "ui/patience_f.h"
@@ -23,7 +26,10 @@ int lancerProgramme(int argc, char* argv[], const Edition& edition, const TableL
   // A fixed start: the games differ by the stored bag order and how long it was mixed.
   commun::AleatoireDefaut alea;
   commun::HorlogeSysteme horloge;
-  TFormMain fenetre(dico, dossier, alea, horloge);
+  // An installed copy may not be writable: the player's files then go to the user's folder.
+  const std::filesystem::path ecriture = preparerDossierEcriture(
+      edition, dossier, [](const std::filesystem::path& d) { return ::access(d.c_str(), W_OK) == 0; });
+  TFormMain fenetre(dico, ecriture, alea, horloge, dossier);
   const QScreen* ecran = QGuiApplication::primaryScreen();
   if (ecran && !fenetre.verifierEcran(ecran->size())) return 0;
   fenetre.show();

@@ -138,7 +138,8 @@ TFormListeMots::TFormListeMots(const TDico& dico, std::filesystem::path dossier,
       QStringLiteral(
           "La liste des mots est générée dans un fichier texte nommé \"listemots.txt\" dans le dossier de "
           "%1.")
-          .arg(jetons ? QStringLiteral("Mirelvana") : QStringLiteral("Korventil")),
+          .arg(QString::fromUtf8(dico_.edition().programme.data(),
+                                 static_cast<qsizetype>(dico_.edition().programme.size()))),
       remarque);
   texteRemarque->setFont(gras);
   texteRemarque->setWordWrap(true);

@@ -42,9 +42,10 @@ QString texteQt(const std::string& texte) {
 }
 
 TFormMain::TFormMain(const TDico& dico, std::filesystem::path dossier, commun::Aleatoire& alea,
-                     const commun::Horloge& horloge, QWidget* parent)
+                     const commun::Horloge& horloge, std::filesystem::path dossierDonnees, QWidget* parent)
     : QMainWindow(parent),
       dossier_(std::move(dossier)),
+      dossierDonnees_(dossierDonnees.empty() ? dossier_ : std::move(dossierDonnees)),
       horloge_(horloge),
       partie_(dico.edition(), alea, &dico),
       recherche_(dico),
@@ -161,79 +162,98 @@ void TFormMain::executer(const std::function<void()>& commande) {
   actualiser();
 }
 
+std::vector<QAction*> TFormMain::remplirMenu(QMenu* menu, const std::vector<EntreeMenu>& entrees) {
+  std::vector<QAction*> faites;
+  for (const EntreeMenu& e : entrees) {
+    if (!e.nom) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = e.option ? creerOption(e.nom, e.texte, e.raccourci, e.aide, e.option, e.code)
+                               : creerAction(e.nom, e.texte, e.raccourci, e.aide);
+    if (e.commande) {
+      if (e.seul)
+        connect(action, &QAction::triggered, this, e.commande);
+      else
+        connect(action, &QAction::triggered, this, [this, commande = e.commande] { executer(commande); });
+    }
+    menu->addAction(action);
+    faites.push_back(action);
+  }
+  return faites;
+}
+
 void TFormMain::creerActions() {
+  const auto touche = [](const char* t) { return QKeySequence(QString::fromLatin1(t)); };
+  const EntreeMenu separateur;
+
   // ---- Partie
   QMenu* partie = menuBar()->addMenu(QStringLiteral("&Partie"));
-  partie->addAction(creerAction("ActionPartieNouvelle", QStringLiteral("&Nouvelle"),
-                                QKeySequence(QStringLiteral("Ctrl+N")),
-                                QStringLiteral("Commence une nouvelle partie")));
-  connect(findChild<QAction*>(QStringLiteral("ActionPartieNouvelle")), &QAction::triggered, this,
-          [this] { executer([this] { controleur_.nouvellePartie(); }); });
-  actionDemonstration_ =
-      creerAction("ActionPartieDemonstration", QStringLiteral("&Démonstration"), QKeySequence(Qt::Key_F12),
-                  QStringLiteral("L'ordinateur joue tout seul sans intervention de votre part"));
+  remplirMenu(partie,
+              {{"ActionPartieNouvelle", QStringLiteral("&Nouvelle"), touche("Ctrl+N"),
+                QStringLiteral("Commence une nouvelle partie"), [this] { controleur_.nouvellePartie(); }}});
+  actionDemonstration_ = remplirMenu(partie, {{"ActionPartieDemonstration", QStringLiteral("&Démonstration"),
+                                               QKeySequence(Qt::Key_F12),
+                                               QStringLiteral("L'ordinateur joue tout seul sans intervention "
+                                                              "de votre part")}})
+                             .front();
   actionDemonstration_->setCheckable(true);
   connect(actionDemonstration_, &QAction::triggered, this, [this] {
     controleur_.basculerDemonstration();
-    if (controleur_.demonstrationEnCours()) {
-      controleur_.messageOption(2, true);
-      timerDemonstration_->start();
-    }
+    if (controleur_.demonstrationEnCours()) timerDemonstration_->start();
     actualiser();
   });
-  partie->addAction(actionDemonstration_);
-  partie->addSeparator();
-  QAction* ouvrir =
-      creerAction("ActionPartieOuvrir", QStringLiteral("&Ouvrir..."), QKeySequence(QStringLiteral("Ctrl+O")),
-                  QStringLiteral("Ouvre une partie sauvegardée"));
-  connect(ouvrir, &QAction::triggered, this, [this] { executer([this] { controleur_.ouvrir(); }); });
-  QAction* enregistrer =
-      creerAction("ActionPartieEnregistrer", QStringLiteral("&Enregistrer"),
-                  QKeySequence(QStringLiteral("Ctrl+E")), QStringLiteral("Enregistre la partie en cours"));
-  connect(enregistrer, &QAction::triggered, this,
-          [this] { executer([this] { controleur_.enregistrer(); }); });
-  QAction* sous = creerAction("ActionPartieEnregistrerSous", QStringLiteral("Enregistrer &sous..."),
-                              QKeySequence(QStringLiteral("Shift+Ctrl+E")),
-                              QStringLiteral("Enregistre la partie en cours sous un autre nom"));
-  connect(sous, &QAction::triggered, this, [this] { executer([this] { controleur_.enregistrerSous(); }); });
-  QAction* quitter = creerAction("ActionPartieQuitter", QStringLiteral("&Quitter"), {},
-                                 QStringLiteral("Quitte ") + programme());
-  connect(quitter, &QAction::triggered, this, &QWidget::close);
-  partie->addActions({ouvrir, enregistrer, sous});
-  partie->addSeparator();
-  partie->addAction(quitter);
+  remplirMenu(partie,
+              {separateur,
+               {"ActionPartieOuvrir", QStringLiteral("&Ouvrir..."), touche("Ctrl+O"),
+                QStringLiteral("Ouvre une partie sauvegardée"), [this] { controleur_.ouvrir(); }},
+               {"ActionPartieEnregistrer", QStringLiteral("&Enregistrer"), touche("Ctrl+E"),
+                QStringLiteral("Enregistre la partie en cours"), [this] { controleur_.enregistrer(); }},
+               {"ActionPartieEnregistrerSous", QStringLiteral("Enregistrer &sous..."), touche("Shift+Ctrl+E"),
+                QStringLiteral("Enregistre la partie en cours sous un autre nom"),
+                [this] { controleur_.enregistrerSous(); }},
+               separateur,
+               {"ActionPartieQuitter",
+                QStringLiteral("&Quitter"),
+                {},
+                QStringLiteral("Quitte ") + programme(),
+                [this] { close(); },
+                true}});
 
   // ---- Options
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  options->addAction(
-      creerOption("ActionOptionsJournalRecherche", QStringLiteral("Journal de recherche des solutions"),
-                  QKeySequence(QStringLiteral("Ctrl+J")),
-                  QStringLiteral("Démarre/Termine la trace du moteur de recherche des solutions"),
-                  &Reglages::journal, 5));
-  options->addAction(creerOption(
-      "ActionOptionsGenererAutoFDM", QStringLiteral("Générer automatiquement la Feuille de Match HTML"), {},
-      QStringLiteral("Génère ou non après chaque coup la feuille de match HTML"), &Reglages::feuilleAuto, 6));
-  options->addAction(creerOption(
-      "ActionOptionsListeToutesSolutions",
-      QStringLiteral("Générer et afficher la liste de toutes les solutions"), {},
-      QStringLiteral("Génère puis affiche ou non la liste de toutes les solution après chaque coup"),
-      &Reglages::toutesSolutions, 7));
-  options->addAction(creerOption(
-      "ActionOptionsEnregistrerPartieAuto", QStringLiteral("Enregistrer automatiquement la partie"),
-      QKeySequence(QStringLiteral("Ctrl+A")),
-      QStringLiteral("Enregistre automatiquement ou non la partie après chaque coup joué"),
-      &Reglages::enregistrementAuto, 15));
-  QAction* qualite = creerAction("ActionOptionsQualitePose",
-                                 QStringLiteral("Qualité des solutions pour le choix de la pose..."),
-                                 QKeySequence(QStringLiteral("Ctrl+Q")),
-                                 QStringLiteral("Paramètres de la qualité de la liste de choix de la pose"));
-  connect(qualite, &QAction::triggered, this, &TFormMain::choisirQualite);
-  options->addAction(qualite);
-  options->addAction(creerOption(
-      "ActionOptionsPlacerPropositionAuto", QStringLiteral("Placer automatiquement la proposition"), {},
-      QStringLiteral("Place automatiquement la proposition au lieu de la meilleure solution"),
-      &Reglages::placerProposition, 16));
-  options->addSeparator();
+  const auto option = [](const char* nom, const QString& texte, QKeySequence raccourci, const QString& aide,
+                         bool Reglages::*champ, int code) {
+    EntreeMenu e{nom, texte, std::move(raccourci), aide};
+    e.option = champ;
+    e.code = code;
+    return e;
+  };
+  remplirMenu(
+      options,
+      {option("ActionOptionsJournalRecherche", QStringLiteral("Journal de recherche des solutions"),
+              touche("Ctrl+J"),
+              QStringLiteral("Démarre/Termine la trace du moteur de recherche des solutions"),
+              &Reglages::journal, 5),
+       option("ActionOptionsGenererAutoFDM",
+              QStringLiteral("Générer automatiquement la Feuille de Match HTML"), {},
+              QStringLiteral("Génère ou non après chaque coup la feuille de match HTML"),
+              &Reglages::feuilleAuto, 6),
+       option("ActionOptionsListeToutesSolutions",
+              QStringLiteral("Générer et afficher la liste de toutes les solutions"), {},
+              QStringLiteral("Génère puis affiche ou non la liste de toutes les solution après chaque coup"),
+              &Reglages::toutesSolutions, 7),
+       option("ActionOptionsEnregistrerPartieAuto", QStringLiteral("Enregistrer automatiquement la partie"),
+              touche("Ctrl+A"),
+              QStringLiteral("Enregistre automatiquement ou non la partie après chaque coup joué"),
+              &Reglages::enregistrementAuto, 15),
+       {"ActionOptionsQualitePose", QStringLiteral("Qualité des solutions pour le choix de la pose..."),
+        touche("Ctrl+Q"), QStringLiteral("Paramètres de la qualité de la liste de choix de la pose"),
+        [this] { choisirQualite(); }, true},
+       option("ActionOptionsPlacerPropositionAuto", QStringLiteral("Placer automatiquement la proposition"),
+              {}, QStringLiteral("Place automatiquement la proposition au lieu de la meilleure solution"),
+              &Reglages::placerProposition, 16),
+       separateur});
   QMenu* type = options->addMenu(QStringLiteral("Type de partie"));
   auto* durees = new QActionGroup(this);
   const char* nomsDurees[3] = {"ActionOptionsTypePartieBlitz", "ActionOptionsTypePartieSemiRapide",
@@ -271,68 +291,55 @@ void TFormMain::creerActions() {
     connect(a, &QAction::triggered, this,
             [this, t] { executer([this, t] { controleur_.choisirType(static_cast<uint8_t>(t)); }); });
   }
-  options->addAction(creerOption(
-      "ActionOptionsTempsLimite", QStringLiteral("Temps Limité"), QKeySequence(QStringLiteral("Ctrl+L")),
-      QStringLiteral("Active/Désactive la limitation de temps (3 minutes)"), &Reglages::tempsLimite, 8));
-  options->addAction(
-      creerOption("ActionOptionsSanctions", QStringLiteral("Propositions invalides sanctionnées"),
-                  QKeySequence(QStringLiteral("Ctrl+S")),
-                  QStringLiteral("Active/Désactive les sanctions pour proposition non valide (zéro point)"),
-                  &Reglages::sanctions, 9));
-  options->addSeparator();
-  QAction* ecrire = creerAction("ActionOptionsEnregistrer", QStringLiteral("Enregistrer les paramètres"),
-                                QKeySequence(QStringLiteral("Ctrl+Y")),
-                                QStringLiteral("Mémorise les paramètres pour le prochain démarrage"));
-  connect(ecrire, &QAction::triggered, this, [this] {
-    executer([this] {
-      noterDimensions();
-      const commun::Resultat r = controleur_.ecrireOptions();
-      if (!r) message(r.erreur(), "Paramètres", IconeMessage::Erreur, BoutonsMessage::Ok);
-    });
-  });
-  options->addAction(ecrire);
-  QAction* appliquer =
-      creerAction("ActionOptionsAppliquer", QStringLiteral("Rétablir les paramètres enregistrés"),
-                  QKeySequence(QStringLiteral("Shift+Ctrl+Y")),
-                  QStringLiteral("Rétablit les derniers paramètres enregistrés"));
-  connect(appliquer, &QAction::triggered, this, &TFormMain::retablirParametres);
-  QAction* defauts =
-      creerAction("ActionOptionsReinitialiser", QStringLiteral("Rétablir les paramètres par défaut"),
-                  QKeySequence(QStringLiteral("Ctrl+Z")),
-                  QStringLiteral("Rétablit les options par défaut de règles et d'affichage"));
-  connect(defauts, &QAction::triggered, this, &TFormMain::parametresParDefaut);
-  options->addActions({appliquer, defauts});
-  options->addAction(creerOption(
-      "ActionOptionsEnregistrerEnQuittant", QStringLiteral("Enregistrer les paramètres en quittant"),
-      QKeySequence(QStringLiteral("Shift+Ctrl+A")),
-      QStringLiteral("Enregistre automatiquement ou non les paramètres en quittant"),
-      &Reglages::enregistrerEnQuittant, 11));
-  options->addSeparator();
-  QAction* vider =
-      creerAction("ActionOptionsViderListePartiesJouees", QStringLiteral("Vider la liste des parties jouées"),
-                  {}, QStringLiteral("Efface la liste des parties jouées"));
-  connect(vider, &QAction::triggered, this,
-          [this] { executer([this] { controleur_.viderPartiesJouees(); }); });
-  QAction* reinit =
-      creerAction("ActionOptionsReinitialiserRecords", QStringLiteral("Réinitialiser les records"), {},
-                  QStringLiteral("Remet tous les records à leur valeur initiale"));
-  connect(reinit, &QAction::triggered, this,
-          [this] { executer([this] { controleur_.reinitialiserRecords(); }); });
-  options->addActions({vider, reinit});
+  remplirMenu(
+      options,
+      {option("ActionOptionsTempsLimite", QStringLiteral("Temps Limité"), touche("Ctrl+L"),
+              QStringLiteral("Active/Désactive la limitation de temps (3 minutes)"), &Reglages::tempsLimite,
+              8),
+       option("ActionOptionsSanctions", QStringLiteral("Propositions invalides sanctionnées"),
+              touche("Ctrl+S"),
+              QStringLiteral("Active/Désactive les sanctions pour proposition non valide (zéro point)"),
+              &Reglages::sanctions, 9),
+       separateur,
+       {"ActionOptionsEnregistrer", QStringLiteral("Enregistrer les paramètres"), touche("Ctrl+Y"),
+        QStringLiteral("Mémorise les paramètres pour le prochain démarrage"),
+        [this] {
+          noterDimensions();
+          const commun::Resultat r = controleur_.ecrireOptions();
+          if (!r) message(r.erreur(), "Paramètres", IconeMessage::Erreur, BoutonsMessage::Ok);
+        }},
+       {"ActionOptionsAppliquer", QStringLiteral("Rétablir les paramètres enregistrés"),
+        touche("Shift+Ctrl+Y"), QStringLiteral("Rétablit les derniers paramètres enregistrés"),
+        [this] { retablirParametres(); }, true},
+       {"ActionOptionsReinitialiser", QStringLiteral("Rétablir les paramètres par défaut"), touche("Ctrl+Z"),
+        QStringLiteral("Rétablit les options par défaut de règles et d'affichage"),
+        [this] { parametresParDefaut(); }, true},
+       option("ActionOptionsEnregistrerEnQuittant", QStringLiteral("Enregistrer les paramètres en quittant"),
+              touche("Shift+Ctrl+A"),
+              QStringLiteral("Enregistre automatiquement ou non les paramètres en quittant"),
+              &Reglages::enregistrerEnQuittant, 11),
+       separateur,
+       {"ActionOptionsViderListePartiesJouees",
+        QStringLiteral("Vider la liste des parties jouées"),
+        {},
+        QStringLiteral("Efface la liste des parties jouées"),
+        [this] { controleur_.viderPartiesJouees(); }},
+       {"ActionOptionsReinitialiserRecords",
+        QStringLiteral("Réinitialiser les records"),
+        {},
+        QStringLiteral("Remet tous les records à leur valeur initiale"),
+        [this] { controleur_.reinitialiserRecords(); }}});
 
   // ---- Actions
   QMenu* actions = menuBar()->addMenu(QStringLiteral("&Actions"));
-  QAction* passer =
-      creerAction("ActionActionsPasserSonTour", QStringLiteral("&Passer son tour"),
-                  QKeySequence(QStringLiteral("Ctrl+P")),
-                  QStringLiteral("Permet de passer son tour lorsque l'on n'a pas de proposition"));
-  connect(passer, &QAction::triggered, this, [this] { executer([this] { controleur_.passer(); }); });
-  QAction* changer = creerAction(
-      "ActionActionsChangerTirage", QStringLiteral("C&hanger le tirage"),
-      QKeySequence(QStringLiteral("Ctrl+H")),
-      QStringLiteral("Permet de changer le tirage lorsqu'il ne permet pas de jouer ou d'ouvrir le jeu"));
-  connect(changer, &QAction::triggered, this, [this] { executer([this] { controleur_.changerTirage(); }); });
-  actions->addActions({passer, changer});
+  remplirMenu(
+      actions,
+      {{"ActionActionsPasserSonTour", QStringLiteral("&Passer son tour"), touche("Ctrl+P"),
+        QStringLiteral("Permet de passer son tour lorsque l'on n'a pas de proposition"),
+        [this] { controleur_.passer(); }},
+       {"ActionActionsChangerTirage", QStringLiteral("C&hanger le tirage"), touche("Ctrl+H"),
+        QStringLiteral("Permet de changer le tirage lorsqu'il ne permet pas de jouer ou d'ouvrir le jeu"),
+        [this] { controleur_.changerTirage(); }}});
 
   // ---- Affichage
   QMenu* affichage = menuBar()->addMenu(QStringLiteral("A&ffichage"));
@@ -356,28 +363,25 @@ void TFormMain::creerActions() {
     affichage->addAction(action);
     fenetre->installEventFilter(this);
   }
-  affichage->addAction(creerOption("ActionAffichageNouveauxRecords", QStringLiteral("Nouveau&x records"),
-                                   QKeySequence(QStringLiteral("Ctrl+X")),
-                                   QStringLiteral("Affiche ou non en temps réel les records battus"),
-                                   &Reglages::nouveauxRecords, 28));
-  affichage->addSeparator();
-  QAction* detaillee = creerAction("ActionAffichageFeuilleMatchDetaillee",
-                                   QStringLiteral("Feuille de match &Détaillée (HTML)"),
-                                   QKeySequence(QStringLiteral("Ctrl+D")),
-                                   QStringLiteral("Génère et affiche la feuille de match détaillée (HTML)"));
-  connect(detaillee, &QAction::triggered, this, &TFormMain::afficherFeuilleDetaillee);
-  affichage->addAction(detaillee);
-  QAction* records = creerAction("ActionAffichageRecords", QStringLiteral("&Records (HTML)"), {},
-                                 QStringLiteral("Génère et affiche la liste des records (HTML)"));
-  connect(records, &QAction::triggered, this, [this] {
-    executer([this] { ouvrirPage(controleur_.genererRecordsHtml(true), "Records.html", "Records"); });
-  });
-  QAction* parties = creerAction("ActionAffichagePartiesJouees", QStringLiteral("&Parties jouées (HTML)"), {},
-                                 QStringLiteral("Génère et affiche la liste des parties jouées (HTML)"));
-  connect(parties, &QAction::triggered, this, [this] {
-    executer([this] { ouvrirPage(controleur_.genererPartiesHtml(true), "Parties.html", "Parties jouées"); });
-  });
-  affichage->addActions({records, parties});
+  remplirMenu(
+      affichage,
+      {option("ActionAffichageNouveauxRecords", QStringLiteral("Nouveau&x records"), touche("Ctrl+X"),
+              QStringLiteral("Affiche ou non en temps réel les records battus"), &Reglages::nouveauxRecords,
+              28),
+       separateur,
+       {"ActionAffichageFeuilleMatchDetaillee", QStringLiteral("Feuille de match &Détaillée (HTML)"),
+        touche("Ctrl+D"), QStringLiteral("Génère et affiche la feuille de match détaillée (HTML)"),
+        [this] { afficherFeuilleDetaillee(); }, true},
+       {"ActionAffichageRecords",
+        QStringLiteral("&Records (HTML)"),
+        {},
+        QStringLiteral("Génère et affiche la liste des records (HTML)"),
+        [this] { ouvrirPage(controleur_.genererRecordsHtml(true), "Records.html", "Records"); }},
+       {"ActionAffichagePartiesJouees",
+        QStringLiteral("&Parties jouées (HTML)"),
+        {},
+        QStringLiteral("Génère et affiche la liste des parties jouées (HTML)"),
+        [this] { ouvrirPage(controleur_.genererPartiesHtml(true), "Parties.html", "Parties jouées"); }}});
   creerMenusOutils(actions, affichage);
   affichage->addSeparator();
   auto* rapports = new QActionGroup(this);
@@ -406,17 +410,14 @@ void TFormMain::creerActions() {
 
   // ---- ?
   QMenu* infos = menuBar()->addMenu(QStringLiteral("&?"));
-  QAction* aide = creerAction("ActionInfosAide", QStringLiteral("&Aide"), QKeySequence(Qt::Key_F1),
-                              QStringLiteral("Aide HTML sur l'utilisation de ") + programme());
-  connect(aide, &QAction::triggered, this, [this] { commun::ouvrirAide(this); });
-  QAction* apropos = creerAction("ActionInfosAPropos", QStringLiteral("À &propos..."),
-                                 QKeySequence(QStringLiteral("Shift+Ctrl+F1")),
-                                 QStringLiteral("Affiche les informations de version et de licence"));
-  connect(apropos, &QAction::triggered, this, &TFormMain::afficherAPropos);
-  QAction* internes = creerAction("ActionInfosInternes", QStringLiteral("&Informations internes"),
-                                  QKeySequence(QStringLiteral("Shift+F1")), QString());
-  connect(internes, &QAction::triggered, this, &TFormMain::afficherInformationsInternes);
-  infos->addActions({aide, apropos, internes});
+  remplirMenu(infos, {{"ActionInfosAide", QStringLiteral("&Aide"), QKeySequence(Qt::Key_F1),
+                       QStringLiteral("Aide HTML sur l'utilisation de ") + programme(),
+                       [this] { commun::ouvrirAide(this); }, true},
+                      {"ActionInfosAPropos", QStringLiteral("À &propos..."), touche("Shift+Ctrl+F1"),
+                       QStringLiteral("Affiche les informations de version et de licence"),
+                       [this] { afficherAPropos(); }, true},
+                      {"ActionInfosInternes", QStringLiteral("&Informations internes"), touche("Shift+F1"),
+                       QString(), [this] { afficherInformationsInternes(); }, true}});
 
   // ---- Board menus
   menuPlacement_ = new QMenu(this);
@@ -461,6 +462,13 @@ void TFormMain::actualiser() {
     plateau_->definirCible(controleur_.colonneCible, controleur_.ligneCible);
   plateau_->update();
   tirage_->update();
+  actualiserFeuilleEtStatut();
+  actionDemonstration_->setChecked(controleur_.demonstrationEnCours());
+  if (controleur_.demonstrationEnCours() && !timerDemonstration_->isActive()) timerDemonstration_->start();
+}
+
+void TFormMain::actualiserFeuilleEtStatut() {
+  if (!feuille_ || !panneauTexte_) return;  // not built yet
   const int t = partie_.Tour > 1 ? partie_.Tour - 1 : 0;
   controleur_.feuille.definirTexteStatut(TFeuilleMatch::texteCumuls(
       partie_.CumulPropose[static_cast<size_t>(t)], partie_.CumulJoue[static_cast<size_t>(t)],
@@ -468,8 +476,6 @@ void TFormMain::actualiser() {
   feuille_->actualiser();
   panneauTexte_->setText(texteQt(controleur_.statut()));
   afficherChrono();
-  actionDemonstration_->setChecked(controleur_.demonstrationEnCours());
-  if (controleur_.demonstrationEnCours() && !timerDemonstration_->isActive()) timerDemonstration_->start();
 }
 
 void TFormMain::ticReflexion() {

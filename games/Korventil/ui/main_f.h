@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
@@ -50,10 +51,12 @@ class ZonePlateau;
 class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, public AfficheurRecords {
   Q_OBJECT
  public:
-  // `dico` must outlive the window; `dossier` holds the settings, records and reports.
+  // `dico` must outlive the window; `dossier` holds the settings, records and reports, `dossierDonnees`
+  // the files shipped beside the program (the same folder when empty).
   // The edition played is the word list's.
   TFormMain(const TDico& dico, std::filesystem::path dossier, commun::Aleatoire& alea,
-            const commun::Horloge& horloge, QWidget* parent = nullptr);
+            const commun::Horloge& horloge, std::filesystem::path dossierDonnees = {},
+            QWidget* parent = nullptr);
   ~TFormMain() override;
 
   TControleur& controleur() { return controleur_; }
@@ -94,6 +97,7 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   std::optional<std::filesystem::path> choisirFichierOuverture() override;
   std::optional<std::filesystem::path> choisirFichierEnregistrement() override;
   void montrerTirage() override;
+  void apercuPose(const TSolution* solution) override { apercu(solution); }
   int demanderLettreJoker(const std::string& motPartiel) override;
   // ---- AfficheurRecords
   void AjouterRecord(const TRecord& record) override;
@@ -150,6 +154,19 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   QAction* creerOption(const char* nom, const QString& texte, const QKeySequence& raccourci,
                        const QString& aide, bool Reglages::*champ, int code);
   void executer(const std::function<void()>& commande);
+  // One entry of a menu: a command, a ticked option of the settings, or (no name) a separator.
+  struct EntreeMenu {
+    const char* nom = nullptr;
+    QString texte{};
+    QKeySequence raccourci{};
+    QString aide{};
+    std::function<void()> commande{};  // a command: run, then the window refreshed unless `seul`
+    bool seul = false;                 // the command refreshes what it changes itself
+    bool Reglages::*option = nullptr;  // else an option, with the code of its status text
+    int code = 0;
+  };
+  // Builds the entries in order into `menu`; the actions made are returned in the same order.
+  std::vector<QAction*> remplirMenu(QMenu* menu, const std::vector<EntreeMenu>& entrees);
   void ticReflexion();
   void ticDemonstration();
   void placerFenetres();
@@ -166,10 +183,13 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   // Opens a report page just written, or says why it could not be.
   void ouvrirPage(const commun::Resultat& ecrite, const char* nom, const char* titre);
   void apercu(const TSolution* solution);
+  // The match sheet with its totals line and the status bar, from the engine's state.
+  void actualiserFeuilleEtStatut();
   bool validerProposition(int colonne, int ligne, uint8_t direction, const SelectionJetons& jetons,
                           uint8_t dernier, TSolution& solution, int& score);
 
   std::filesystem::path dossier_;
+  std::filesystem::path dossierDonnees_;
   const commun::Horloge& horloge_;
   TPartie partie_;
   TRecherchePose recherche_;

@@ -85,7 +85,9 @@ ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const 
               commun::formater(
                   "Il n'y a qu'une seule solution rapportant le score de %d points (%d%% %s) avec le mot ",
                   {partie_.TopTour, pourcentage, typeQualite.toStdString()}) +
-              retenues.texte(0) + ".\r\r" + statut),
+              retenues.texte(0) + ".\r\r" + statut)
+              // The rate's unit is not cut at its slash.
+              .replace(QStringLiteral("sol/s"), QStringLiteral("sol\u2060/\u2060s")),
           QStringLiteral("Solution unique"), commun::TypeMessage::Information);
     }
     apercu(nullptr);
@@ -167,7 +169,9 @@ void TFormMain::montrerTirage() {
     tirage_->show();
     actionTirage_->setChecked(true);
   }
-  // Painted now: a question about the draw may follow at once.
+  // The finished turn (its sheet row, the totals, the status) and the draw are painted now: a question
+  // about the draw may follow at once.
+  actualiserFeuilleEtStatut();
   plateau_->update();
   tirage_->repaint();
 }

@@ -16,7 +16,7 @@ namespace korventil {
 void TFormMain::creerMenusOutils(QMenu* actions, QMenu* affichage) {
   // Built once the word list is there, for the whole run; the search window is reused.
   defi_ = std::make_unique<TDefi15Lettres>(*partie_.Dico, partie_.edition());
-  rechercheMots_ = new TFormRechercheMots(*partie_.Dico, dossier_ / FICHIER_NOUVEAUTES, this);
+  rechercheMots_ = new TFormRechercheMots(*partie_.Dico, dossierDonnees_ / FICHIER_NOUVEAUTES, this);
 
   QAction* rechercher =
       creerAction("ActionActionsRechercherMots", QStringLiteral("Rechercher des &mots..."),
@@ -86,8 +86,7 @@ bool TFormMain::VerifierDefi(const TPartie& partie) {
       defi_->VerifierDefi(partie, controleur_.fichierReglages(), dossier_ / FICHIER_DEFIS, horloge_);
   if (!v.enregistre) return false;
   TenueDelai tenue(controleur_);
-  const QString titre = QString::fromUtf8(
-      partie_.edition().programme == Edition::creole().programme ? TITRE_DEFI_JETONS : TITRE_DEFI);
+  const QString titre = QString::fromUtf8(partie_.edition().jetonsDoubles ? TITRE_DEFI_JETONS : TITRE_DEFI);
   commun::informer(nullptr, texteQt(v.message), titre);
   if (!v.ecriture) commun::signalerErreur(this, texteQt(v.ecriture.erreur()), titre);
   return true;

@@ -30,16 +30,16 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
       fichierIni_(std::move(fichierIni)),
       edition_(edition) {
   setWindowTitle(QStringLiteral("Personnalisation des sources de définitions"));
-  setFixedSize(720, 320);
+  setFixedSize(860, 320);
 
   auto* explication = new QLabel(
       QStringLiteral(
           "Vous pouvez définir quatre sources de définitions supplémentaires ci-dessous (nom et adresse)."),
       this);
-  explication->setGeometry(16, 8, 690, 18);
+  explication->setGeometry(16, 8, 830, 18);
   auto* remplacement =
       new QLabel(QStringLiteral("Pour remplacer le mot à rechercher dans l'adresse, utilisez %s."), this);
-  remplacement->setGeometry(16, 28, 690, 18);
+  remplacement->setGeometry(16, 28, 830, 18);
 
   auto* labelTest = new QLabel(QStringLiteral("Mot pour tester"), this);
   labelTest->setGeometry(16, 54, 120, 18);
@@ -50,9 +50,10 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
   fixe.setStyleHint(QFont::Monospace);
   fixe.setBold(true);
   motTest_->setFont(fixe);
-  const bool creole = &edition_ == &Edition::creole();
-  motTest_->setText(motTest.isEmpty() ? (creole ? QStringLiteral("ayisyen") : QStringLiteral("korventil"))
-                                      : motTest.toLower());
+  motTest_->setText(motTest.isEmpty()
+                        ? QString::fromUtf8(edition_.motEssaiDefinition.data(),
+                                            static_cast<qsizetype>(edition_.motEssaiDefinition.size()))
+                        : motTest.toLower());
   connect(motTest_, &QLineEdit::textEdited, this, [this](const QString& t) {
     const int curseur = motTest_->cursorPosition();
     motTest_->setText(t.toLower());
@@ -60,8 +61,8 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
   });
   labelTest->setBuddy(motTest_);
 
-  titreColonne(QStringLiteral("Nom de la source des définitions"), QRect(40, 80, 244, 18), this);
-  titreColonne(QStringLiteral("Adresse de la page de définition (http://...)"), QRect(290, 80, 356, 18),
+  titreColonne(QStringLiteral("Nom de la source des définitions"), QRect(40, 80, 380, 18), this);
+  titreColonne(QStringLiteral("Adresse de la page de définition (http://...)"), QRect(426, 80, 356, 18),
                this);
 
   QWidget* precedent = motTest_;
@@ -71,13 +72,14 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
     numero->setGeometry(16, y + 3, 22, 18);
     auto* nom = new QLineEdit(this);
     nom->setObjectName(QStringLiteral("Edit%1").arg(i));
-    nom->setGeometry(40, y, 244, 22);
+    // Wide enough for the longest built-in name, shown whole.
+    nom->setGeometry(40, y, 380, 22);
     auto* adresse = new QLineEdit(this);
     adresse->setObjectName(QStringLiteral("EditUrl%1").arg(i));
-    adresse->setGeometry(290, y, 356, 22);
+    adresse->setGeometry(426, y, 356, 22);
     auto* tester = new QPushButton(QStringLiteral("Tester"), this);
     tester->setObjectName(QStringLiteral("Button%1").arg(i));
-    tester->setGeometry(652, y, 60, 22);
+    tester->setGeometry(788, y, 60, 22);
     // The built-in sources are shown, not edited.
     // Only the built-in rows are locked: with a single built-in source, rows 2 to 4 take the player's own.
     const auto integrees = static_cast<int>(sourcesIntegrees(edition_).size());
@@ -99,12 +101,12 @@ TFormParamSrcDef::TFormParamSrcDef(std::filesystem::path fichierIni, const QStri
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("ButtonOK"));
-  ok->setGeometry(546, 288, 80, 26);
+  ok->setGeometry(682, 288, 80, 26);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &TFormParamSrcDef::valider);
   auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
   annuler->setObjectName(QStringLiteral("ButtonAnnuler"));
-  annuler->setGeometry(632, 288, 80, 26);
+  annuler->setGeometry(768, 288, 80, 26);
   connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(precedent, ok);
   setTabOrder(ok, annuler);

@@ -72,7 +72,8 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
   auto* legende = new QGroupBox(QStringLiteral(" Légende "), this);
   legende->setObjectName(QStringLiteral("GroupBoxLegende"));
   auto* grilleLegende = new QGridLayout(legende);
-  grilleLegende->setSpacing(4);
+  grilleLegende->setSpacing(3);
+  grilleLegende->setContentsMargins(4, 4, 4, 4);
   const struct {
     const char* nom;
     QString texte;
@@ -87,9 +88,12 @@ TFormSituationJetons::TFormSituationJetons(const SituationJetons& s, const Editi
     QLabel* l = texte(QStringLiteral("%1 %2").arg(lieux[i].texte).arg(lieux[i].nombre),
                       fondEtTexte(couleur(lieux[i].lieu), Qt::white) + QStringLiteral(" padding: 2px;"),
                       legende, QString::fromLatin1(lieux[i].nom));
-    l->setWordWrap(true);
+    // Each caption on one line, its count included: the three share the window's width by their length.
+    QFont police = l->font();
+    police.setPointSizeF(police.pointSizeF() * 0.85);
+    l->setFont(police);
     grilleLegende->addWidget(l, 0, i);
-    grilleLegende->setColumnStretch(i, 1);
+    grilleLegende->setColumnStretch(i, lieux[i].texte.size());
   }
   grilleLegende->addWidget(texte(QStringLiteral("Consonnes"), QStringLiteral("color: yellow;"), legende), 1,
                            0);

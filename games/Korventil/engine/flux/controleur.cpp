@@ -118,8 +118,8 @@ void TControleur::placer(uint8_t colonne, uint8_t ligne, int tag) {
       score = partie_.CalculerScore(colonne, ligne, sens, selection, premier, dernier);
       annoncer(commun::formater("Votre proposition rapporte %d points.", {score}), [&] {
         if (ctx_.records && !partie_.TirageSaisi[partie_.Tour])
-          ctx_.records->Verifier(partieRecord(), GroupePrp, PorteeTour, SensMax, MesureTailleMot, partie_.Tour,
-                                 partie_.LongueurMax,
+          ctx_.records->Verifier(partieRecord(), GroupePrp, PorteeTour, SensMax, MesureTailleMot,
+                                 partie_.Tour, partie_.LongueurMax,
                                  "avec le mot " + partie_.edition().lisible(partie_.MotLePlusLong));
       });
     }

@@ -167,7 +167,8 @@ std::filesystem::path preparerDossierEcriture(
   if (std::filesystem::equivalent(dossier, programme, ec)) return programme;
   const std::filesystem::path fichier(std::string(edition.fichierIni));
   // A copy that fails leaves the defaults: the game still starts, and writes its own file later.
-  if (!std::filesystem::exists(dossier / fichier, ec) && std::filesystem::is_regular_file(programme / fichier, ec))
+  if (!std::filesystem::exists(dossier / fichier, ec) &&
+      std::filesystem::is_regular_file(programme / fichier, ec))
     std::filesystem::copy_file(programme / fichier, dossier / fichier, ec);
   return dossier;
 }

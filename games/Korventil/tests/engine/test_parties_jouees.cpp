@@ -139,8 +139,8 @@ TEST(FinDePartie, ListeLueCommeLeFichierDeParametres) {
   };
   for (const Cas& c : std::vector<Cas>{
            {"[Parties]\r\nNP=1\r\nN1=a\r\nS1=900\r\n", "a", 900},
-           {"[Parties]\r\nNP=1\r\n[X\r\nN1=x\r\n", "x", 0},      // not a section line
-           {"[Parties]\r\nNP=1\r\nS1=900\r\r\n", "", 0},          // a CR left in the value
+           {"[Parties]\r\nNP=1\r\n[X\r\nN1=x\r\n", "x", 0},                 // not a section line
+           {"[Parties]\r\nNP=1\r\nS1=900\r\r\n", "", 0},                    // a CR left in the value
            {"[Parties]\r\nNP=1\r\nN1=a\r\n[Parties]\r\nS1=5\r\n", "a", 0},  // second section unread
            {"[Parties]\r\nNP=1\r\n;N1=c\r\n#S1=4\r\n n1 = b \r\nN1=d\r\n", "b", 0},
            {"[Autre]\r\nN1=z\r\n[parties]\r\nNP=1\r\nS1=+7\r\n[Autre]\r\nN1=y\r\n", "", 7},

@@ -112,7 +112,8 @@ TEST(Reglages, DossierEcritureSelonLesDroitsDuDossierProgramme) {
   EXPECT_FALSE(std::filesystem::exists(utilisateur / "Korventil.ini"));
 
   EXPECT_EQ(preparerDossierEcriture(Edition::francaise(), programme, protege), utilisateur);
-  EXPECT_EQ(commun::FichierIni(utilisateur / "Korventil.ini").lireEntier("Compteur", "ProchainNumero", 0), 12);
+  EXPECT_EQ(commun::FichierIni(utilisateur / "Korventil.ini").lireEntier("Compteur", "ProchainNumero", 0),
+            12);
   // What the player changed there is kept on the next start.
   {
     commun::FichierIni ini(utilisateur / "Korventil.ini");
@@ -120,7 +121,8 @@ TEST(Reglages, DossierEcritureSelonLesDroitsDuDossierProgramme) {
     ASSERT_TRUE(ini.enregistrer());
   }
   EXPECT_EQ(preparerDossierEcriture(Edition::francaise(), programme, protege), utilisateur);
-  EXPECT_EQ(commun::FichierIni(utilisateur / "Korventil.ini").lireEntier("Compteur", "ProchainNumero", 0), 13);
+  EXPECT_EQ(commun::FichierIni(utilisateur / "Korventil.ini").lireEntier("Compteur", "ProchainNumero", 0),
+            13);
   // The Creole edition keeps its own file name.
   EXPECT_EQ(preparerDossierEcriture(Edition::creole(), programme, protege), utilisateur);
   EXPECT_FALSE(std::filesystem::exists(utilisateur / std::string(Edition::creole().fichierIni)));

@@ -390,6 +390,33 @@ class TestMainF : public QObject {
     QCOMPARE(messages.dernier().titre, QStringLiteral("Résolution"));
   }
 
+  // The sheet row, its totals and the status are shown when the next draw is, before any question about
+  // that draw: the turn is played through the engine alone here, so only that step can refresh them.
+  void feuilleAJourQuandLeTirageSuivantParait() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    Modales modales;
+    Programme p("kv_feuille_tirage");
+    modales.repondre = [](QWidget* w) {
+      if (auto* s = qobject_cast<TFormSolutions*>(w)) {
+        s->liste()->setCurrentRow(0);
+        QTest::keyClick(s, Qt::Key_Return);
+      } else if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->reject();
+      }
+    };
+    p.fenetre->show();
+    p.action("ActionPartieNouvelle")->trigger();
+    const QString avant = p.fenetre->feuilleMatch()->texte();
+    p.choisirDeux();
+    p.fenetre->controleur().placer(7, 7, TagPlacerHorizontal);
+    const TPartie& partie = p.fenetre->partie();
+    QCOMPARE(partie.Tour, 2);
+    QVERIFY(p.fenetre->feuilleMatch()->texte() != avant);
+    QCOMPARE(p.fenetre->feuilleMatch()->statut(),
+             QString::fromStdString(TFeuilleMatch::texteCumuls(partie.CumulPropose[1], partie.CumulJoue[1],
+                                                               partie.CumulTop[1])));
+  }
+
   void demonstrationJoueSeule() {
     commun::test::MessagesInterceptes messages(commun::Reponse::Non);
     Programme p("kv_demo");

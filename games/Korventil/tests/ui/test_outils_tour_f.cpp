@@ -330,7 +330,7 @@ class TestOutilsTour : public QObject {
     commun::test::MessagesInterceptes messages;
     TFormParamSrcDef f(ini, QString(), nullptr);
     QCOMPARE(f.windowTitle(), QStringLiteral("Personnalisation des sources de définitions"));
-    QCOMPARE(f.size(), QSize(720, 320));
+    QCOMPARE(f.size(), QSize(860, 320));
     QCOMPARE(f.motTest()->text(), QStringLiteral("korventil"));
     QCOMPARE(f.nom(2)->text(), QStringLiteral("Centre National de Ressources Textuelles et Lexicales"));
     QVERIFY(!f.nom(4)->isEnabled() && !f.adresse(4)->isEnabled());
