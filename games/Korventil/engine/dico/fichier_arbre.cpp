@@ -1,9 +1,11 @@
 // Writing, mapping and checking the search tree's file.
 #include "engine/dico/fichier_arbre.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
@@ -132,7 +134,8 @@ commun::ResultatDe<TArbreMots> FichierArbre::lire(const std::filesystem::path& f
     return echec("ce n'est pas un arbre des mots de cette version");
   if (entete.longueurPeuProfonde != TArbreMots::LONGUEUR_PEU_PROFONDE ||
       entete.profondeurLettresSous != TArbreMots::PROFONDEUR_LETTRES_SOUS || entete.nombreNoeuds == 0 ||
-      entete.nombrePeuProfonds > entete.nombreNoeuds)
+      entete.nombrePeuProfonds > entete.nombreNoeuds ||
+      std::any_of(std::begin(entete.reserve), std::end(entete.reserve), [](uint8_t o) { return o != 0; }))
     return echec("son en-tête est incohérent");
   const uint64_t octetsNoeuds = uint64_t{entete.nombreNoeuds} * sizeof(TArbreMots::Noeud);
   const uint64_t octetsSous =

@@ -169,6 +169,7 @@ TEST(FichierArbre, FichiersRefuses) {
       {"coupé", sain.substr(0, sain.size() - 4), "au lieu des"},
       {"allongé", sain + "ABCD", "au lieu des"},
       {"en-tête", modifie(0, 'X', false), "pas un arbre"},
+      {"en-tête à octet réservé", modifie(63, '\x01', false), "en-tête est incohérent"},
       {"octet changé", modifie(sain.size() / 2, static_cast<char>(sain[sain.size() / 2] ^ 1), false),
        "empreinte"},
       {"enfant hors de l'arbre", modifie(68 + 3, '\x7F', true), "hors de l'arbre"},
