@@ -16,7 +16,8 @@
 
 namespace korventil {
 
-TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), lettres_(dico.edition()), arbre_(dico) {
+TRecherchePose::TRecherchePose(const TDico& dico)
+    : dico_(dico), lettres_(dico.edition()), arbre_(TArbreMots::pourListe(dico)) {
   trouvees_.reserve(4096);
 }
 
