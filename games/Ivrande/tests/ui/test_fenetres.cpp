@@ -17,6 +17,7 @@
 #include "engine/fichier_brd.h"
 #include "ivrande_essai.h"
 #include "test/messages_interceptes.h"
+#include "test/raccourcis_essai.h"
 #include "ui/dico_f.h"
 #include "ui/main_f.h"
 #include "ui/parametres_f.h"
@@ -43,6 +44,7 @@ class TestIvrande : public QObject {
  private slots:
   void init();
   void cleanup() { messages_.reset(); }
+  void aucunConflitDeTouches();
   void partieCourteJoueeEnregistreeEtRouverte();
   void placementRefuseEtFrappePendantLesMots();
   void ouvertureRateeGardeLaPartie();
@@ -259,6 +261,12 @@ void TestIvrande::horlogesEtReglages() {
   const Options lues = Options::lire(dossier_->filePath("Ivrande.ini").toStdString());
   QCOMPARE(lues.fond, Options::FOND_DEFAUT);
   QVERIFY(QFile::exists(dossier_->filePath("Ivrande.ini")));
+}
+
+// Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestIvrande::aucunConflitDeTouches() {
+  auto f = ouvrir();
+  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
 }
 
 QTEST_MAIN(TestIvrande)
