@@ -20,6 +20,7 @@
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
+#include "test/raccourcis_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/dessins.h"
 #include "ui/feuille_f.h"
@@ -35,6 +36,7 @@ class TestElmir : public QObject {
   void init();
   void cleanup();
   void etatAuDemarrage();
+  void aucunConflitDeTouches();
   void matchCompletEnregistreEtRouvert();
   void fichierEndommageGardeLaPartie();
   void horlogeEtTempsEcoule();
@@ -81,6 +83,12 @@ void TestElmir::placerTout(TFormPlateau& f) {
     const int col = k % NB_COLONNES, ligne = e == BLEUS ? 4 - k / NB_COLONNES : 6 + k / NB_COLONNES;
     if (f.partie().etat().caseA(col, ligne) == CASE_VIDE) cliquer(f, col, ligne);
   }
+}
+
+// Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestElmir::aucunConflitDeTouches() {
+  TFormPlateau f;
+  QCOMPARE(commun::test::conflitsRaccourcis(f), QStringList());
 }
 
 void TestElmir::etatAuDemarrage() {

@@ -1,5 +1,6 @@
 // Window tests of both editions: the board's geometry, whole games played on screen through the
 // dialogs, a saved game reopened, the records window and each program's own texts.
+#include "test/raccourcis_essai.h"
 #include "tests/ui/fenetres_essai.h"
 
 using namespace htwoc;
@@ -52,6 +53,16 @@ class TestFenetres : public QObject {
     QCOMPARE(couperNom(QStringLiteral("Avenue Henri-Martin"), &lignes),
              QStringLiteral("Avenue\nHenri-\nMartin"));
     QCOMPARE(lignes, 3);
+  }
+
+  // In both editions every command's key works: no shortcut answers to two things, none hides a title of
+  // the menu bar.
+  void aucunConflitDeTouches() {
+    for (const Edition edition : {Edition::Occitan, Edition::Francais}) {
+      commun::AleatoireScripte alea;
+      TFormPlateau f(edition, alea, dossier_->path().toStdString());
+      QCOMPARE(commun::test::conflitsRaccourcis(f), QStringList());
+    }
   }
 
   void deuxProgrammesAvecLeursTextes() {

@@ -22,6 +22,7 @@
 #include "engine/fichier_brd.h"
 #include "ivrande_essai.h"
 #include "test/messages_interceptes.h"
+#include "test/raccourcis_essai.h"
 #include "ui/dico_f.h"
 #include "ui/main_f.h"
 #include "ui/parametres_f.h"
@@ -48,6 +49,7 @@ class TestIvrande : public QObject {
  private slots:
   void init();
   void cleanup() { messages_.reset(); }
+  void aucunConflitDeTouches();
   void partieCourteJoueeEnregistreeEtRouverte();
   void placementRefuseEtFrappePendantLesMots();
   void ouvertureRateeGardeLaPartie();
@@ -296,6 +298,12 @@ void TestIvrande::horlogesEtReglages() {
   QVERIFY(messages_->dernier().texte.startsWith(
       QStringLiteral("Les options (police, couleur du fond) n'ont pas pu être enregistrées.")));
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Erreur lors de l'écriture du fichier"));
+}
+
+// Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestIvrande::aucunConflitDeTouches() {
+  auto f = ouvrir();
+  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
 }
 
 QTEST_MAIN(TestIvrande)

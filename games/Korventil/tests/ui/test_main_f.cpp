@@ -23,6 +23,7 @@
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
+#include "test/raccourcis_essai.h"
 #include "tests/engine/flux_essai.h"
 #include "tests/ui/fenetre_essai.h"
 #include "ui/apropos_f.h"
@@ -77,6 +78,14 @@ class TestMainF : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar; the
+  // rack and the match sheet are windows of their own.
+  void aucunConflitDeTouches() {
+    Programme p("kv_touches");
+    for (QWidget* w : {static_cast<QWidget*>(p.fenetre.get()), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
+      QCOMPARE(commun::test::conflitsRaccourcis(*w), QStringList());
+  }
+
   void taillesDuPlateau_data() {
     QTest::addColumn<int>("largeur");
     QTest::addColumn<int>("hauteur");

@@ -21,6 +21,7 @@
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
+#include "test/raccourcis_essai.h"
 #include "tests/ui/fenetre_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/feuille_f.h"
@@ -78,6 +79,14 @@ class TestFenetresCreoles : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar; the
+  // rack and the match sheet are windows of their own.
+  void aucunConflitDeTouches() {
+    Programme p("mv_touches");
+    for (QWidget* w : {static_cast<QWidget*>(p.fenetre.get()), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
+      QCOMPARE(commun::test::conflitsRaccourcis(*w), QStringList());
+  }
+
   void textesDeLEdition() {
     commun::test::MessagesInterceptes messages(commun::Reponse::Non);
     commun::test::OuverturesInterceptees ouvertures;

@@ -11,6 +11,7 @@
 #include "core/ecriture_atomique.h"
 #include "qt/messages.h"
 #include "test/messages_interceptes.h"
+#include "test/raccourcis_essai.h"
 #include "ui/main_f.h"
 #include "ui/records_f.h"
 
@@ -22,6 +23,7 @@ class TestQuorb : public QObject {
  private slots:
   void init();
   void cleanup();
+  void aucunConflitDeTouches();
   void partieEntiereAuClavierEtALaSouris();
   void cinqDesGardesPuisCategorieBarree();
   void recordBattuClignote();
@@ -307,6 +309,12 @@ void TestQuorb::aPropos() {
   QCOMPARE(messages_->nombre(), 1);
   QCOMPARE(messages_->recus()[0].titre, QStringLiteral("À propos de Quorb"));
   QVERIFY(messages_->recus()[0].texte.startsWith(QStringLiteral("Quorb")));
+}
+
+// Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestQuorb::aucunConflitDeTouches() {
+  auto f = ouvrir();
+  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
 }
 
 QTEST_MAIN(TestQuorb)

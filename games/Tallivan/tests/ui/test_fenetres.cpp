@@ -23,6 +23,7 @@
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
+#include "test/raccourcis_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/calcul_f.h"
 #include "ui/infosol_f.h"
@@ -80,6 +81,12 @@ class TestFenetres : public QObject {
     ouvertures_.reset();
     messages_.reset();
     dossier_.reset();
+  }
+
+  // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+  void aucunConflitDeTouches() {
+    auto f = fenetre();
+    QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
   }
 
   void ligneDeCommandeResolueEtParcourue() {

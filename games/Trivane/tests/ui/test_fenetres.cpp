@@ -24,6 +24,7 @@
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
+#include "test/raccourcis_essai.h"
 #include "ui/dessin.h"
 #include "ui/heurauto_f.h"
 #include "ui/legende_f.h"
@@ -53,6 +54,7 @@ class TestTrivane : public QObject {
  private slots:
   void init();
   void cleanup();
+  void aucunConflitDeTouches();
   void avantLaPremierePartie();
   void partieHumaineALaSouris();
   void survolEtCriteres();
@@ -638,6 +640,12 @@ void TestTrivane::aProposEtLegende() {
   f->RubriqueQuitterClick();
   QVERIFY(!f->isVisible());
   f.reset();
+}
+
+// Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestTrivane::aucunConflitDeTouches() {
+  auto f = ouvrir();
+  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
 }
 
 QTEST_MAIN(TestTrivane)

@@ -24,6 +24,7 @@
 #include "core/chemins.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
+#include "test/raccourcis_essai.h"
 #include "ui/affinf_f.h"
 #include "ui/aide_contexte.h"
 #include "ui/apropos_f.h"
@@ -145,6 +146,7 @@ class TestVmrel : public QObject {
  private slots:
   void init();
   void cleanup();
+  void aucunConflitDeTouches();
   void plateauAvantLaPremierePartie();
   void partieATroisJoueursJoueeParLesDialogues();
   void desArretesEtIndicateurs();
@@ -684,6 +686,12 @@ void TestVmrel::menuDesParisEtSesTouches() {
   QTest::keyClick(&d, Qt::Key_2, Qt::AltModifier);
   QVERIFY(d.boutonJoueur(1)->isChecked());
   QCOMPARE(d.texteCout(), QStringLiteral("278918,64"));
+}
+
+// Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestVmrel::aucunConflitDeTouches() {
+  auto f = ouvrir();
+  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
 }
 
 QTEST_MAIN(TestVmrel)

@@ -15,6 +15,7 @@
 
 #include "core/aleatoire.h"
 #include "test/messages_interceptes.h"
+#include "test/raccourcis_essai.h"
 #include "tests/ui/essais.h"
 #include "ui/dessin.h"
 #include "ui/main_f.h"
@@ -54,6 +55,13 @@ class TestFenetres : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+  void aucunConflitDeTouches() {
+    commun::AleatoireDefaut alea(1);
+    TFormMain f(alea);
+    QCOMPARE(commun::test::conflitsRaccourcis(f), QStringList());
+  }
+
   void avantLaPremierePartie() {
     commun::AleatoireDefaut alea(1);
     TFormMain f(alea);

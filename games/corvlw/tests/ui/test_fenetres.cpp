@@ -27,6 +27,7 @@
 #include "qt/impression.h"
 #include "test/dossier_temporaire.h"
 #include "test/messages_interceptes.h"
+#include "test/raccourcis_essai.h"
 #include "ui/apropos_f.h"
 #include "ui/diplome_f.h"
 #include "ui/grille.h"
@@ -60,6 +61,7 @@ class TestCorvale : public QObject {
  private slots:
   void init();
   void cleanup();
+  void aucunConflitDeTouches();
   void niveauGagneAuClavierPuisRecordAffiche();
   void pauseEtReprise();
   void niveauDeLaLigneDeCommande();
@@ -742,6 +744,12 @@ void TestCorvale::troisThemesDessines() {
   QCOMPARE(f->grille()->imageAffichee(0, 0) / IMAGES_PAR_THEME, 1);
   numeroter(*f, 35);
   QCOMPARE(f->grille()->imageAffichee(0, 0) / IMAGES_PAR_THEME, 0);
+}
+
+// Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestCorvale::aucunConflitDeTouches() {
+  auto f = ouvrir();
+  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
 }
 
 QTEST_MAIN(TestCorvale)
