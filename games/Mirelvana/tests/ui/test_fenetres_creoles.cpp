@@ -83,7 +83,7 @@ class TestFenetresCreoles : public QObject {
   // rack and the match sheet are windows of their own.
   void aucunConflitDeTouches() {
     Programme p("mv_touches");
-    for (QWidget* w : {static_cast<QWidget*>(p.fenetre.get()), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
+    for (QWidget* w : std::initializer_list<QWidget*>{p.fenetre.get(), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
       QCOMPARE(commun::test::conflitsRaccourcis(*w), QStringList());
   }
 
