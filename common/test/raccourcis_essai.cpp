@@ -101,4 +101,16 @@ QStringList conflitsRaccourcis(const QWidget& fenetre) {
   return conflits;
 }
 
+QStringList conflitsRaccourcisDesFenetres(const QWidget& fenetre) {
+  QStringList conflits;
+  QList<const QWidget*> fenetres{&fenetre};
+  for (const auto* w : fenetre.findChildren<QWidget*>())
+    if (w->isWindow()) fenetres << w;
+  for (const auto* f : fenetres) {
+    const QString nom = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
+    for (const QString& c : conflitsRaccourcis(*f)) conflits << nom + QStringLiteral(" — ") + c;
+  }
+  return conflits;
+}
+
 }  // namespace commun::test

@@ -33,4 +33,8 @@ std::vector<Raccourci> raccourcisFenetre(const QWidget& fenetre);
 // moves the focus from one to the other, which is how a dialog is meant to work. Empty when there is none.
 QStringList conflitsRaccourcis(const QWidget& fenetre);
 
+// The same for `fenetre` and for every window it owns (its dialogs and tool windows, shown or not), each
+// line headed by the window's name.
+QStringList conflitsRaccourcisDesFenetres(const QWidget& fenetre);
+
 }  // namespace commun::test

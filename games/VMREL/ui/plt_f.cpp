@@ -74,7 +74,6 @@ TfrmPlateau::TfrmPlateau(commun::Aleatoire& alea, bool aProposAuDemarrage, QWidg
   statusBar()->addWidget(barre, 1);
 
   creerMenus();
-  installerAideContextuelle(this, AidePlateau);
 
   timerJoCrt_ = new QTimer(this);
   timerJoCrt_->setObjectName(QStringLiteral("TimerJoCrt"));
@@ -151,9 +150,8 @@ void TfrmPlateau::creerMenus() {
   connect(infos, &QAction::triggered, this, &TfrmPlateau::RubriqueFenetresInformationsClick);
 
   QMenu* aide = menuBar()->addMenu(QStringLiteral("&?"));
-  QAction* contexte = aide->addAction(QStringLiteral("&Aide contextuelle"));
-  contexte->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
-  connect(contexte, &QAction::triggered, this, [this] { ouvrirAideContexte(this, AidePlateau); });
+  // One action for the menu and the board's right click: two on Shift+F1 would leave the key dead.
+  aide->addAction(installerAideContextuelle(this, AidePlateau));
   QAction* index = aide->addAction(QStringLiteral("&Index"));
   index->setShortcut(QKeySequence(Qt::Key_F1));
   connect(index, &QAction::triggered, this, [this] { ouvrirAideContexte(this, 0); });

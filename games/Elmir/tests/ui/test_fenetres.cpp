@@ -88,7 +88,8 @@ void TestElmir::placerTout(TFormPlateau& f) {
 // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
 void TestElmir::aucunConflitDeTouches() {
   TFormPlateau f;
-  QCOMPARE(commun::test::conflitsRaccourcis(f), QStringList());
+  QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
 }
 
 void TestElmir::etatAuDemarrage() {

@@ -61,7 +61,8 @@ class TestFenetres : public QObject {
     for (const Edition edition : {Edition::Occitan, Edition::Francais}) {
       commun::AleatoireScripte alea;
       TFormPlateau f(edition, alea, dossier_->path().toStdString());
-      QCOMPARE(commun::test::conflitsRaccourcis(f), QStringList());
+      QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
     }
   }
 

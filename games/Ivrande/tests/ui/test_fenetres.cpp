@@ -303,7 +303,8 @@ void TestIvrande::horlogesEtReglages() {
 // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
 void TestIvrande::aucunConflitDeTouches() {
   auto f = ouvrir();
-  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
+  QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestIvrande)

@@ -83,7 +83,8 @@ class TestMainF : public QObject {
   void aucunConflitDeTouches() {
     Programme p("kv_touches");
     for (QWidget* w : std::initializer_list<QWidget*>{p.fenetre.get(), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
-      QCOMPARE(commun::test::conflitsRaccourcis(*w), QStringList());
+      QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*w).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*w).join(QLatin1Char('\n'))));
   }
 
   void taillesDuPlateau_data() {

@@ -314,7 +314,8 @@ void TestQuorb::aPropos() {
 // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
 void TestQuorb::aucunConflitDeTouches() {
   auto f = ouvrir();
-  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
+  QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestQuorb)

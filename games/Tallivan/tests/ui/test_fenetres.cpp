@@ -86,7 +86,8 @@ class TestFenetres : public QObject {
   // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
   void aucunConflitDeTouches() {
     auto f = fenetre();
-    QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
+    QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
   }
 
   void ligneDeCommandeResolueEtParcourue() {

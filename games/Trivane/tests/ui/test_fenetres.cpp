@@ -645,7 +645,8 @@ void TestTrivane::aProposEtLegende() {
 // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
 void TestTrivane::aucunConflitDeTouches() {
   auto f = ouvrir();
-  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
+  QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTrivane)

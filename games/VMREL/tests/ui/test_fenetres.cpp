@@ -691,7 +691,8 @@ void TestVmrel::menuDesParisEtSesTouches() {
 // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
 void TestVmrel::aucunConflitDeTouches() {
   auto f = ouvrir();
-  QCOMPARE(commun::test::conflitsRaccourcis(*f), QStringList());
+  QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestVmrel)

@@ -59,7 +59,8 @@ class TestFenetres : public QObject {
   void aucunConflitDeTouches() {
     commun::AleatoireDefaut alea(1);
     TFormMain f(alea);
-    QCOMPARE(commun::test::conflitsRaccourcis(f), QStringList());
+    QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(f).isEmpty(),
+             qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
   }
 
   void avantLaPremierePartie() {
