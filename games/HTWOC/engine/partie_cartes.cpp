@@ -24,7 +24,7 @@ int caseNommee(int carte) {
 }  // namespace
 
 void Partie::payerCarte(int j, int32_t montant) {
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   J.cartesPayees += montant;
   if (!Debite(j, montant, 0)) {
     Faillite(j);
@@ -35,12 +35,12 @@ void Partie::payerCarte(int j, int32_t montant) {
 
 void Partie::recevoirCarte(int j, int32_t montant) {
   Credite(j, montant);
-  joueur(j).cartesRecues += montant;
+  joueurEnJeu(j).cartesRecues += montant;
 }
 
 void Partie::reparations(int32_t parMaison, int32_t parHotel) {
   const int j = e_.courant;
-  const Joueur& J = joueur(j);
+  const Joueur& J = joueurEnJeu(j);
   const int32_t total = hotels(J, e_.plateau) * parHotel + maisons(J, e_.plateau) * parMaison;
   if (total == 0) {
     annoncer(t().sansConstruction, t().sansConstruction.texte);
@@ -65,7 +65,7 @@ void Partie::AppliqueCarte(int paquet) {
 void Partie::effetCarte(int paquet, int carte) {
   (void)paquet;
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   auto avancer = [&](int cible) {
     deplacer(j, cible, +1, false, 40);
     ArriveeCase();
@@ -77,10 +77,10 @@ void Partie::effetCarte(int paquet, int carte) {
       break;
     case 1:
       for (int k = 0; k < e_.nbJoueurs; ++k) {
-        if (k == j || joueur(k).enFaillite) continue;
-        joueur(k).cartesPayees += 1000;
+        if (k == j || joueurEnJeu(k).enFaillite) continue;
+        joueurEnJeu(k).cartesPayees += 1000;
         if (Debite(k, 1000, j + 1)) {
-          const int32_t recu = 1000 - joueur(k).produitLiquidation;
+          const int32_t recu = 1000 - joueurEnJeu(k).produitLiquidation;
           Credite(j, recu);
           J.cartesRecues += 1000;
         } else {

@@ -11,7 +11,7 @@ std::string Partie::texte() const {
   std::ostringstream s;
   s << e_.nbJoueurs << ' ' << e_.courant << ' ' << int(e_.rejoue) << ' ' << e_.plateau.cagnotte << " |";
   for (int j = 0; j < e_.nbJoueurs; ++j) {
-    const Joueur& J = joueur(j);
+    const Joueur& J = joueurEnJeu(j);
     s << ' ' << J.especes << ',' << J.caseActuelle << ',' << int(J.enPrison) << ',' << J.cartesSortie << ','
       << int(J.enFaillite) << ',' << int(J.automate);
   }
@@ -64,7 +64,7 @@ commun::Resultat Partie::chargerTexte(std::string_view ligne) {
       restaurer();
       return erreur();
     }
-    Joueur& J = joueur(j);
+    Joueur& J = joueurEnJeu(j);
     J.especes = static_cast<int32_t>(especes);
     J.caseActuelle = caseJeu;
     J.enPrison = prison != 0;
