@@ -183,8 +183,7 @@ void Partie::TourDeJeu() {
     J.toursEnPrison += 1;
     if (e_.plateau.de1 == e_.plateau.de2) {
       annoncer(t().sortieParDouble, t().sortieParDouble.texte);
-      J.enPrison = false;
-      J.toursEnPrison = J.doubles = 0;
+      J.SortPrison();
       lancerDes();
     } else if (J.toursEnPrison < 3) {
       if (J.cartesSortie)
@@ -201,8 +200,7 @@ void Partie::TourDeJeu() {
         Faillite(j);
         bouge = false;
       }
-      J.enPrison = false;
-      J.toursEnPrison = J.doubles = 0;
+      J.SortPrison();
     } else {
       UtiliseCarte(true);
     }
@@ -213,7 +211,7 @@ void Partie::TourDeJeu() {
       annoncer(t().troisiemeDouble, t().troisiemeDouble.texte);
       AllerPrison();
     } else {
-      deplacer(j, (J.caseActuelle + e_.plateau.de1 + e_.plateau.de2) % NB_CASES, +1, false);
+      DeplacePion(j, (J.caseActuelle + e_.plateau.de1 + e_.plateau.de2) % NB_CASES, +1, false);
       ArriveeCase();
     }
   }
@@ -240,7 +238,7 @@ void Partie::TourDeJeu() {
 // ---------------------------------------------------------------------------------------------
 // Moves and landing
 
-void Partie::deplacer(int j, int cible, int direction, bool versPrison, int diviseur) {
+void Partie::DeplacePion(int j, int cible, int direction, bool versPrison, int diviseur) {
   Joueur& J = joueurEnJeu(j);
   J.departDeplacement = J.caseActuelle;
   J.cibleDeplacement = cible;
@@ -367,13 +365,12 @@ void Partie::ArriveeCase() {
 void Partie::AllerPrison() {
   const int j = e_.courant;
   Joueur& J = joueurEnJeu(j);
-  deplacer(j, 10, J.caseActuelle < 11 ? +1 : -1, true);
+  DeplacePion(j, 10, J.caseActuelle < 11 ? +1 : -1, true);
   e_.envoyeEnPrison = true;
   for (int k = 0; k < e_.nbJoueurs; ++k)
     if (k != j && joueurEnJeu(k).enPrison) {
       annoncer(t().sortPrison, remplir(t().sortPrison.texte, {joueurEnJeu(k).nom}));
-      joueurEnJeu(k).enPrison = false;
-      joueurEnJeu(k).toursEnPrison = joueurEnJeu(k).doubles = 0;
+      joueurEnJeu(k).SortPrison();
     }
   J.enPrison = true;
   J.toursEnPrison = 0;
@@ -397,8 +394,7 @@ void Partie::PayeCaution() {
   }
   if (payer && Debite(j, CAUTION, 0)) {
     J.cautionsPayees += CAUTION;
-    J.enPrison = false;
-    J.toursEnPrison = J.doubles = 0;
+    J.SortPrison();
     if (e_.options.creditPG & 1) e_.plateau.AjouteCagnotte(CAUTION);
   }
 }
@@ -424,8 +420,7 @@ void Partie::UtiliseCarte(bool obligatoire) {
   }
   if (!utiliser) return;
   rendreCarteSortie(j, J.cartesSortie == 2 ? 1 : 0);
-  J.enPrison = false;
-  J.toursEnPrison = J.doubles = 0;
+  J.SortPrison();
 }
 
 // ---------------------------------------------------------------------------------------------

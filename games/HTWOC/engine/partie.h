@@ -134,7 +134,7 @@ class Partie {
   void AppliqueCarte(int paquet);
   // A pawn move of `direction` squares per tick (the whole way at once to prison); `diviseur` paces
   // the window's animation: the message delay divided by it per square.
-  void deplacer(int j, int cible, int direction, bool versPrison, int diviseur = 8);
+  void DeplacePion(int j, int cible, int direction, bool versPrison, int diviseur = 8);
   int32_t Hypotheque(int c, int j);  // 0 done, 1 refused
   void AjouteConstruction(int c);
   void VendConstruction(int c, int j);

@@ -67,7 +67,7 @@ void Partie::effetCarte(int paquet, int carte) {
   const int j = e_.courant;
   Joueur& J = joueurEnJeu(j);
   auto avancer = [&](int cible) {
-    deplacer(j, cible, +1, false, 40);
+    DeplacePion(j, cible, +1, false, 40);
     ArriveeCase();
   };
   switch (carte) {
@@ -130,7 +130,7 @@ void Partie::effetCarte(int paquet, int carte) {
       recevoirCarte(j, 10000);
       break;
     case 12:
-      deplacer(j, 1, -1, false, 40);
+      DeplacePion(j, 1, -1, false, 40);
       ArriveeCase();
       break;
     case 13:
@@ -168,7 +168,7 @@ void Partie::effetCarte(int paquet, int carte) {
       payerCarte(j, 15000);
       break;
     case 25:
-      deplacer(j, (J.caseActuelle + 37) % NB_CASES, -1, false);
+      DeplacePion(j, (J.caseActuelle + 37) % NB_CASES, -1, false);
       ArriveeCase();
       break;
     case 26:

@@ -10,16 +10,16 @@ class Tour : public PartieEssai {};
 
 TEST_F(Tour, SalaireEnPassantEtDoubleSurLaCaseDeDepart) {
   joueurDe(partie, 0).caseActuelle = 36;
-  partie.deplacer(0, 39, +1, false);  // a card from 36 to 39 does not pass the start
+  partie.DeplacePion(0, 39, +1, false);  // a card from 36 to 39 does not pass the start
   EXPECT_EQ(partie.joueur(0).especes, 150000);
   optionsDe(partie).salaireDouble = 1;
-  partie.deplacer(0, 0, +1, false);
+  partie.DeplacePion(0, 0, +1, false);
   EXPECT_EQ(partie.joueur(0).especes, 190000);
   EXPECT_EQ(partie.joueur(0).tours, 1);
   EXPECT_EQ(partie.joueur(0).historique[1], 190000);
-  partie.deplacer(0, 5, +1, false);
+  partie.DeplacePion(0, 5, +1, false);
   EXPECT_EQ(partie.joueur(0).especes, 190000);
-  partie.deplacer(0, 3, +1, false);
+  partie.DeplacePion(0, 3, +1, false);
   EXPECT_EQ(partie.joueur(0).especes, 210000);
   EXPECT_EQ(partie.joueur(0).casesParcourues, 47);
 }
