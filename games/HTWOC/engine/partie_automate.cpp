@@ -252,8 +252,7 @@ void Partie::construireAutomate() {
   Joueur& J = joueurEnJeu(j);
   Plateau& P = e_.plateau;
   const bool limitees = e_.options.constructionsLimitees();
-  // The French edition's computer checks the stock only before it starts.
-  const bool stockAChaqueFois = limitees && edition_ == Edition::Occitan;
+  const bool stockAChaqueFois = limitees && t().stockAChaqueConstruction;
   auto totalGroupe = [&](int g, int& taille) {
     const int premiere = Plateau::premiereRueDuGroupe(g);
     taille = donneesRue(premiere).taille;

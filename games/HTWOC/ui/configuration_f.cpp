@@ -57,18 +57,10 @@ void TFormNomsCases::appliquer(Plateau& plateau) const {
 TFormParcGratuit::TFormParcGratuit(QWidget* parent, const TextesUi& tu, int creditPG)
     : QDialog(parent), autresBits_(creditPG & ~7) {
   setObjectName(QStringLiteral("ParcGratuit"));
-  const bool oc = occitan(tu);
-  setWindowTitle(oc ? QStringLiteral("Originas dei crèdits dau pargue gratuit")
-                    : QStringLiteral("Origines des crédits du parc gratuit"));
+  setWindowTitle(tu.titreParcGratuit);
   auto* v = new QVBoxLayout(this);
   // Bit 0 prison bail, bit 2 tax squares, bit 1 card payments.
-  const std::array<QString, 3> textes =
-      oc ? std::array<QString, 3>{"Caucion de sortida de &Preson",
-                                  "Casas &Taxa de luxe / Impòsts sus lo revengut",
-                                  "Cartas &Fortuna / Caissa de Comunautat"}
-         : std::array<QString, 3>{"Caution de sortie de &prison",
-                                  "Cases &Taxe de luxe / Impôts sur le revenu",
-                                  "Cartes &Chance / Caisse de communauté"};
+  const auto& textes = tu.originesParcGratuit;
   const std::array<int, 3> bits{1, 4, 2};
   for (size_t i = 0; i < 3; ++i) {
     cases_[i] = new QCheckBox(textes[i], this);
@@ -89,21 +81,12 @@ int TFormParcGratuit::creditPG() const {
 TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesUi& tu, const Options& options)
     : QDialog(parent) {
   setObjectName(QStringLiteral("CoefAV"));
-  const bool oc = occitan(tu);
-  setWindowTitle(oc ? QStringLiteral("Coeficients dei prètz per lu automatas")
-                    : QStringLiteral("Coefficients des prix des automates"));
+  setWindowTitle(tu.titreCoefAV);
   auto* v = new QVBoxLayout(this);
-  auto* tete = new QLabel(
-      oc ? QStringLiteral("Nombre de proprietats mancanti per completar un grope (crompaire/vendèire)")
-         : QStringLiteral("Nombre de propriétés manquantes pour compléter un groupe (acheteur/vendeur)"),
-      this);
+  auto* tete = new QLabel(tu.teteCoefAV, this);
   tete->setWordWrap(true);
   v->addWidget(tete);
-  const std::array<QString, 5> lignes =
-      oc ? std::array<QString, 5>{"Minga proprietat", "Una proprietat", "Doi proprietats", "Tres proprietats",
-                                  "Quatre proprietats"}
-         : std::array<QString, 5>{"Aucune propriété", "Une propriété", "Deux propriétés", "Trois propriétés",
-                                  "Quatre propriétés"};
+  const auto& lignes = tu.lignesCoefAV;
   auto* g = new QGridLayout;
   for (int c = 0; c < 5; ++c) {
     g->addWidget(new QLabel(lignes[static_cast<size_t>(c)], this), c, 0);
@@ -119,12 +102,7 @@ TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesUi& tu, const 
     }
   }
   v->addLayout(g);
-  auto* pied =
-      new QLabel(oc ? QStringLiteral("Proporcion dau sobrenquant en regard dau prètz de la proprietat da "
-                                     "crompar ò da vendre")
-                    : QStringLiteral("Proportion de la surenchère par rapport au prix de la propriété à "
-                                     "acheter ou à vendre"),
-                 this);
+  auto* pied = new QLabel(tu.piedCoefAV, this);
   pied->setWordWrap(true);
   v->addWidget(pied);
   ajouterBoutons(this, v, tu);
