@@ -1,5 +1,8 @@
-// Soak of the turn engine: seeded all-computer games with a turn cap, invariants checked after every
-// turn (cash, prison, the Occitan stock, save -> load -> save identical).
+// Soak of the turn engine: 1,000 seeded all-computer games per edition and building rule, with what a
+// property game must never lose checked after every turn (fixtures/controle_partie.h: money against
+// the bank's ledger, bankrupt players, buildings, pot, owners, jail cards, the Occitan stock) and
+// save -> load -> save identical; a game at the turn cap must be blocked. The counts per edition and
+// rule are printed beside the time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +15,7 @@ using namespace htwoc::essai;
 namespace {
 
 constexpr int NB_PARTIES = 1000;
-constexpr int PLAFOND = 1000;
+constexpr int PLAFOND = 5000;
 
 void parties(benchmark::State& state, Edition edition, bool limitees) {
   BilanParties bilan;
@@ -25,6 +28,7 @@ void parties(benchmark::State& state, Edition edition, bool limitees) {
     secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   }
   state.counters["ms_par_partie"] = secondes * 1000.0 / NB_PARTIES;
+  state.counters["parties"] = bilan.parties;
   state.counters["tours"] = static_cast<double>(bilan.tours);
   state.counters["plafonnees"] = bilan.plafonnees;
   state.counters["violations"] = bilan.violations;

@@ -195,7 +195,7 @@ void Partie::TourDeJeu() {
       annoncer(t().cautionObligatoire, t().cautionObligatoire.texte);
       if (Debite(j, CAUTION, 0)) {
         J.cautionsPayees += CAUTION;
-        if (e_.options.creditPG & 1) e_.plateau.AjouteCagnotte(CAUTION);
+        if (e_.options.creditPG & 1) alimenterCagnotte(CAUTION);
       } else {
         Faillite(j);
         bouge = false;
@@ -293,7 +293,7 @@ void Partie::ArriveeCase() {
         const int32_t pot = e_.plateau.PrendCagnotte();
         if (pot > 0) {
           annoncer(t().pargueGratuit, remplir(t().pargueGratuit.texte, {pot}));
-          Credite(j, pot);
+          Credite(j, pot, PAIEMENT_CAGNOTTE);
           J.cagnotteRecue += pot;
         } else {
           annoncer(t().pargueVide, t().pargueVide.texte);
@@ -337,7 +337,7 @@ void Partie::ArriveeCase() {
         J.loyersPayes += loyer;
         joueurEnJeu(proprio).loyersRecus += loyer;
         if (Debite(j, loyer, proprio + 1))
-          Credite(proprio, loyer - J.produitLiquidation);
+          Credite(proprio, loyer - J.produitLiquidation, j);
         else
           Faillite(j);
       }
@@ -349,7 +349,7 @@ void Partie::ArriveeCase() {
       if (!Debite(j, montant, 0))
         Faillite(j);
       else if (e_.options.creditPG & 4)
-        e_.plateau.AjouteCagnotte(montant);
+        alimenterCagnotte(montant);
       break;
     }
     case Genre::Carte:
@@ -395,7 +395,7 @@ void Partie::PayeCaution() {
   if (payer && Debite(j, CAUTION, 0)) {
     J.cautionsPayees += CAUTION;
     J.SortPrison();
-    if (e_.options.creditPG & 1) e_.plateau.AjouteCagnotte(CAUTION);
+    if (e_.options.creditPG & 1) alimenterCagnotte(CAUTION);
   }
 }
 

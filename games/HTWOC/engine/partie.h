@@ -1,7 +1,9 @@
 // The game: board, players, decks, options and the turn engine, driven through `Dialogues`.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,11 +16,16 @@
 #include "engine/dialogues.h"
 #include "engine/joueur.h"
 #include "engine/lancer_des.h"
+#include "engine/paiements.h"
 #include "engine/plateau.h"
 #include "engine/records.h"
 #include "engine/textes.h"
 
 namespace htwoc {
+
+// Cash and pot never pass this: far beyond what a game reaches, and far enough below the 32-bit
+// limit that a wealth (cash and goods) or a payment on top of it never overflows.
+inline constexpr int32_t MONTANT_MAX = 2'000'000'000;
 
 // Options of the rules; all but `svgAuto` travel in saved games.
 struct Options {
@@ -81,6 +88,8 @@ class Partie {
 
   // Records file; empty path: no records kept.
   void definirFichierRecords(std::filesystem::path chemin) { fichierRecords_ = std::move(chemin); }
+  // Told of every cash payment; nullptr: nobody.
+  void definirObservateurPaiements(ObservateurPaiements* observateur) { paiements_ = observateur; }
 
   // --- Settings and players, changed by the windows ---
   void definirOptions(const Options& options) { e_.options = options; }
@@ -126,7 +135,14 @@ class Partie {
 
   // --- Rules (public for the windows and the tests) ---
   bool Debite(int j, int32_t montant, int creancier);
-  void Credite(int j, int32_t montant) { joueurEnJeu(j).especes += montant; }
+  // From the bank unless `payeur` says otherwise (a player settling a debit made with him as
+  // creditor, or the pot).
+  void Credite(int j, int32_t montant, int payeur = PAIEMENT_BANQUE) {
+    Joueur& J = joueurEnJeu(j);
+    const int32_t avant = J.especes;
+    J.especes = static_cast<int32_t>(std::min<int64_t>(int64_t{avant} + montant, MONTANT_MAX));
+    signalerPaiement(payeur, j, J.especes - avant);
+  }
   void Faillite(int j);
   void AllerPrison();
   void ArriveeCase();
@@ -241,6 +257,15 @@ class Partie {
                    std::string titre = {});
   Reponse annoncerAuto(int j, const Annonce& a, std::string texte, int caseJeu = -1);
   bool question(const Annonce& a, std::string texte, std::string titre = {});
+  void signalerPaiement(int payeur, int beneficiaire, int32_t montant) const {
+    if (paiements_ && montant != 0) paiements_->paiement(payeur, beneficiaire, montant);
+  }
+  // What the bank received goes on to the free-parking pot.
+  void alimenterCagnotte(int32_t montant) {
+    montant = std::min(montant, MONTANT_MAX - e_.plateau.cagnotte);
+    e_.plateau.AjouteCagnotte(montant);
+    signalerPaiement(PAIEMENT_BANQUE, PAIEMENT_CAGNOTTE, montant);
+  }
   void TourDeJeu();
   void lancerDes();
   void PayeCaution();
@@ -280,6 +305,7 @@ class Partie {
   std::optional<double> pause_;
   std::filesystem::path fichier_;
   std::filesystem::path fichierRecords_;
+  ObservateurPaiements* paiements_ = nullptr;
 };
 
 }  // namespace htwoc

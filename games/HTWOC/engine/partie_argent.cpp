@@ -16,6 +16,7 @@ bool Partie::Debite(int j, int32_t montant, int creancier) {
   J.creancier = creancier;
   if (montant <= J.especes) {
     J.especes -= montant;
+    if (creancier == 0) signalerPaiement(j, PAIEMENT_BANQUE, montant);
     return true;
   }
   annoncer(t().pasAssez, remplir(t().pasAssez.texte, {J.nom}), Style::Exclamation);
@@ -36,6 +37,8 @@ bool Partie::Debite(int j, int32_t montant, int creancier) {
   }
   if (paye) {
     J.especes += J.produitLiquidation - montant;
+    // What was given in kind is not paid in cash; a creditor player is paid by the caller.
+    if (creancier == 0) signalerPaiement(j, PAIEMENT_BANQUE, montant - J.produitLiquidation);
   } else {
     annoncer(t().pasAssezLiquide, remplir(t().pasAssezLiquide.texte, {montant}));
     J.manque = J.especes - montant;
@@ -168,6 +171,7 @@ void Partie::Faillite(int j) {
       if (!Debite(k, -solde, 0)) Faillite(k);
     }
   }
+  signalerPaiement(j, PAIEMENT_BANQUE, J.especes);
   J.especes = 0;
   J.placeFinale = e_.compteurPlaces;
   e_.compteurPlaces -= 1;

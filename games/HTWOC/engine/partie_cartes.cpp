@@ -30,7 +30,7 @@ void Partie::payerCarte(int j, int32_t montant) {
     Faillite(j);
     return;
   }
-  if (e_.options.creditPG & 2) e_.plateau.AjouteCagnotte(montant);
+  if (e_.options.creditPG & 2) alimenterCagnotte(montant);
 }
 
 void Partie::recevoirCarte(int j, int32_t montant) {
@@ -81,7 +81,7 @@ void Partie::effetCarte(int paquet, int carte) {
         joueurEnJeu(k).cartesPayees += 1000;
         if (Debite(k, 1000, j + 1)) {
           const int32_t recu = 1000 - joueurEnJeu(k).produitLiquidation;
-          Credite(j, recu);
+          Credite(j, recu, k);
           J.cartesRecues += 1000;
         } else {
           Faillite(k);

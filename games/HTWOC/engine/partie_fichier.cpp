@@ -181,7 +181,7 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
   for (int g = 0; g < 2; ++g) L.nom(TAILLE_NOM_CASE, P.nomTaxe(g));
   P.cagnotte = L.lng();
   P.de1 = L.lng();
-  if (P.cagnotte < 0 || P.de1 < 0 || P.de1 > 6) L.ok = false;
+  if (P.cagnotte < 0 || P.cagnotte > MONTANT_MAX || P.de1 < 0 || P.de1 > 6) L.ok = false;
   for (int c = 0; c < NB_CASES; ++c) {
     P[c].proprietaire = L.mot(0, n);
     P[c].hypotheque = L.drapeau();
@@ -240,7 +240,9 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
                        &J.cagnotteRecue, &J.salairesRecus, &J.cartesRecues})
       *v = L.lng();
     J.tempsDeJeu = L.r.f64();
-    if (!std::isfinite(J.tempsDeJeu) || J.tempsDeJeu < 0 || J.tempsDeJeu > 1e9 || J.especes < 0) L.ok = false;
+    if (!std::isfinite(J.tempsDeJeu) || J.tempsDeJeu < 0 || J.tempsDeJeu > 1e9 || J.especes < 0 ||
+        J.especes > MONTANT_MAX)
+      L.ok = false;
     (void)L.mot(0, 32767);  // houses and hotels: counted on the board
     (void)L.mot(0, 32767);
     J.casesParcourues = L.mot(-32768, 32767);

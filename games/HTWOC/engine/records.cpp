@@ -39,7 +39,9 @@ std::string Records::octets() const {
 commun::Resultat Records::lireOctets(std::string_view donnees, Edition edition) {
   const Textes& t = textes(edition);
   if (donnees.size() != TAILLE_FICHIER) return commun::Resultat::Echec(t.erreurChargement);
-  std::array<Classement, NB_CATEGORIES> lus{};
+  // Default-initialised, not `{}`: clang 14 crashes evaluating the value-initialised table as a
+  // constant when it instruments for fuzzing (every member has its own initialiser anyway).
+  std::array<Classement, NB_CATEGORIES> lus;
   commun::LecteurBinaire r(donnees);
   std::array<Classement*, NB_CATEGORIES> ordre{};
   for (int c = 0; c < NB_CATEGORIES; ++c)

@@ -69,7 +69,9 @@ class Records {
   bool operator==(const Records&) const = default;
 
  private:
-  std::array<Classement, NB_CATEGORIES> classements_{};
+  // Default-initialised (each position sets its own value), not `{}`: clang 14 crashes evaluating a
+  // value-initialised table as a constant when it instruments for fuzzing.
+  std::array<Classement, NB_CATEGORIES> classements_;
 };
 
 }  // namespace htwoc

@@ -54,7 +54,12 @@ std::string nomNettoye(std::string_view nom) {
   // Cut by characters, never inside one.
   std::u32string points = commun::decoderUtf8(propre);
   if (points.size() > LONGUEUR_NOM_REGLABLE) points.resize(LONGUEUR_NOM_REGLABLE);
-  return commun::encoderUtf8(points);
+  // The settings file drops blanks at either end of a value on reading: trimmed here, after the cut,
+  // the name written is the name read back.
+  while (!points.empty() && points.back() == U' ') points.pop_back();
+  size_t debut = 0;
+  while (debut < points.size() && points[debut] == U' ') ++debut;
+  return commun::encoderUtf8(std::u32string_view(points).substr(debut));
 }
 
 Reglages LitOptions(const commun::FichierIni& ini, const Reglages& depart) {

@@ -4,11 +4,16 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <vector>
 
+#include "ui/operations_f.h"
 #include "ui/textes_ui.h"
 
 namespace htwoc {
@@ -31,19 +36,72 @@ bool occitan(const TextesUi& tu) { return tu.programme == QStringLiteral("HTWOC"
 TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesUi& tu, const Plateau& plateau)
     : QDialog(parent) {
   setObjectName(QStringLiteral("RedefCases"));
-  setWindowTitle(occitan(tu) ? QStringLiteral("Redefinicion dei noms de casas")
-                             : QStringLiteral("Redéfinition des noms des cases"));
+  const bool oc = occitan(tu);
+  setWindowTitle(oc ? QStringLiteral("Redefinicion dei noms de casas")
+                    : QStringLiteral("Redéfinition des noms des cases"));
   auto* v = new QVBoxLayout(this);
-  auto* g = new QGridLayout;
   Plateau copie = plateau;
+  // Created in board order, so that Tab walks the names in that order whatever the layout.
   for (int i = 0; i < NB_NOMS_REGLABLES; ++i) {
     auto* e = new QLineEdit(QString::fromStdString(nomReglable(copie, i)), this);
     e->setMaxLength(static_cast<int>(LONGUEUR_NOM_REGLABLE));
     e->setMinimumWidth(190);
+    e->setCursorPosition(0);  // a name longer than its box shows its beginning
     champs_[static_cast<size_t>(i)] = e;
-    g->addWidget(e, i % 10, i / 10);
   }
-  v->addLayout(g);
+  auto* taxes = new QLabel(oc ? QStringLiteral("Taxas/Impòsts") : QStringLiteral("Taxes/Impôts"), this);
+  taxes->setObjectName(QStringLiteral("taxes"));
+  taxes->setWordWrap(true);
+  // The marks' column is as wide as the widest of the icons and the label's lines (cut after "/").
+  int largeur = 36;
+  for (const QString& morceau : taxes->text().split(QLatin1Char('/')))
+    largeur = std::max(largeur, taxes->fontMetrics().horizontalAdvance(morceau + QLatin1Char('/')) + 4);
+  // Each block of names beside what tells its group: the group's icon, or the label of the taxes.
+  auto bloc = [largeur, this](QWidget* marque, const std::vector<int>& noms) {
+    auto* h = new QHBoxLayout;
+    marque->setFixedWidth(largeur);
+    h->addWidget(marque, 0, Qt::AlignTop);
+    auto* champs = new QVBoxLayout;
+    champs->setSpacing(2);
+    for (int i : noms) champs->addWidget(champs_[static_cast<size_t>(i)]);
+    h->addLayout(champs);
+    return h;
+  };
+  auto icone = [this, &plateau](const QString& nom, int caseJeu) {
+    auto* l = new QLabel(this);
+    l->setObjectName(nom);
+    l->setPixmap(iconeGroupe(plateau, caseJeu));
+    return l;
+  };
+  constexpr int NB_GROUPES_RUES = 8;
+  std::array<std::vector<int>, NB_GROUPES_RUES + 1> rues;
+  for (int i = 0; i < NB_RUES; ++i)
+    rues[static_cast<size_t>(plateau.groupeRue(Plateau::caseDeRue(i + 1)))].push_back(i);
+  auto groupe = [&](int g) {
+    return bloc(icone(QStringLiteral("cgr%1").arg(g), Plateau::caseDeRue(Plateau::premiereRueDuGroupe(g))),
+                rues[static_cast<size_t>(g)]);
+  };
+  const int premiereGare = NB_RUES, premiereCompagnie = NB_RUES + 4, premiereTaxe = NB_RUES + 6;
+  // Three columns in board order; the companies and the taxes fill the shorter ones.
+  const std::array<std::vector<QHBoxLayout*>, 3> colonnes = {
+      std::vector<QHBoxLayout*>{
+          groupe(1), groupe(2), groupe(3),
+          bloc(icone(QStringLiteral("comp"), 12), {premiereCompagnie, premiereCompagnie + 1})},
+      std::vector<QHBoxLayout*>{groupe(4), groupe(5), groupe(6)},
+      std::vector<QHBoxLayout*>{groupe(7), groupe(8),
+                                bloc(icone(QStringLiteral("gare"), 5),
+                                     {premiereGare, premiereGare + 1, premiereGare + 2, premiereGare + 3}),
+                                bloc(taxes, {premiereTaxe, premiereTaxe + 1})}};
+  auto* h = new QHBoxLayout;
+  h->setSpacing(14);
+  for (const auto& colonne : colonnes) {
+    auto* c = new QVBoxLayout;
+    c->setSpacing(10);
+    for (QHBoxLayout* b : colonne) c->addLayout(b);
+    c->addStretch();
+    h->addLayout(c);
+  }
+  v->addLayout(h);
   ajouterBoutons(this, v, tu);
 }
 

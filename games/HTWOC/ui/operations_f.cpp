@@ -21,7 +21,16 @@ using M = Partie::ModeOperation;
 
 constexpr int AIDE_INFOPRP = 305;
 
-// The group icon of a property: its band colour, or a mark for stations and companies.
+QLabel* nouvelleValeur(QWidget* parent, const QString& nom) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(nom);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setMinimumWidth(70);
+  return l;
+}
+
+}  // namespace
+
 QPixmap iconeGroupe(const Plateau& plateau, int c) {
   QPixmap pm(32, 32);
   pm.fill(Qt::transparent);
@@ -39,16 +48,6 @@ QPixmap iconeGroupe(const Plateau& plateau, int c) {
   }
   return pm;
 }
-
-QLabel* nouvelleValeur(QWidget* parent, const QString& nom) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(nom);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setMinimumWidth(70);
-  return l;
-}
-
-}  // namespace
 
 TFormInfoPrp::TFormInfoPrp(QWidget* parent, const TextesUi& tu, Partie& partie, int caseJeu, int joueur,
                            Partie::ModeOperation mode, const QString& titre, int fermeture,

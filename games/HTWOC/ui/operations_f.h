@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ class QPushButton;
 namespace htwoc {
 
 struct TextesUi;
+
+// The 32x32 group icon of property square `c`: its street group's colour, or the station or company
+// mark.
+QPixmap iconeGroupe(const Plateau& plateau, int c);
 
 // What the property dialogs ask of the board window.
 struct ServicesProprietes {

@@ -81,14 +81,17 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesUi& tu, const 
     }
     zone_.update();
   });
-  connect(clavar, &QPushButton::clicked, this, [this] {
-    if (zone_.modeStatistiques != 0) modeRetenu_ = zone_.modeStatistiques;
-    zone_.modeStatistiques = 0;
-    zone_.update();
-    accept();
-  });
+  connect(clavar, &QPushButton::clicked, this, &QDialog::accept);
   majNom();
   apres->setFocus();
+}
+
+// Every way out (the button, Esc, the window's close box) takes the counts off the board.
+void TFormStatistiques::done(int resultat) {
+  if (zone_.modeStatistiques != 0) modeRetenu_ = zone_.modeStatistiques;
+  zone_.modeStatistiques = 0;
+  zone_.update();
+  QDialog::done(resultat);
 }
 
 void TFormStatistiques::majNom() {

@@ -18,6 +18,9 @@ class TFormStatistiques : public QDialog {
  public:
   TFormStatistiques(QWidget* parent, const TextesUi& tu, const Partie& partie, ZonePlateau& zone, int joueur);
 
+ protected:
+  void done(int resultat) override;
+
  private:
   void majNom();
   const Partie& partie_;

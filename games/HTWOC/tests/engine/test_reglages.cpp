@@ -70,4 +70,28 @@ TEST(Reglages, NomsCoupesA39CaracteresSansCaracteresDeControle) {
   EXPECT_EQ(p.nomTaxe(1), Plateau().nomTaxe(1));
 }
 
+// A name is written as read back: a cut that ends on a blank, or blanks at either end, would
+// otherwise be trimmed by the settings file on the next read and the name change on every save.
+TEST(Reglages, NomCoupeSurUnBlancRelitLeMemeNom) {
+  struct Cas {
+    std::string lu;
+    std::string attendu;
+  };
+  const std::string a38(38, 'A');
+  for (const Cas& c : {Cas{a38 + " B", a38}, Cas{a38 + "  ", a38}, Cas{"  Gara  ", "Gara"}, Cas{" \t ", ""},
+                       Cas{std::string(38, 'e') + "\t B", std::string(38, 'e')}}) {
+    Reglages r;
+    r.noms[0] = nomNettoye(c.lu);
+    EXPECT_EQ(r.noms[0], c.attendu) << c.lu;
+    commun::FichierIni f;
+    EcritOptions(f, r);
+    commun::FichierIni relu;
+    relu.depuisOctets(f.versOctets());
+    EXPECT_EQ(LitOptions(relu).noms[0], r.noms[0]) << c.lu;
+  }
+  // Read from the file, the cut name is the one written back.
+  const Reglages r = LitOptions(ini("[Param\xe8tres]\r\nNomPrp01=" + a38 + " B\r\n"));
+  EXPECT_EQ(r.noms[0], a38);
+}
+
 }  // namespace

@@ -126,10 +126,18 @@ TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   const std::string avant = autre.texte();
   for (const char* faux :
        {"", "7 0 0 0 |", "2 0 0 0 | 1,0,0,0,0,0 | 1:1", "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 0:1",
-        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 1:1b1",  // a house on an incomplete group
-        "2 0 0 0 | 1,10,1,0,0,0 2,10,1,0,0,0 |"})     // two in prison
+        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 1:1b1",         // a house on an incomplete group
+        "2 0 0 0 | 1,10,1,0,0,0 2,10,1,0,0,0 |",             // two in prison
+        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 5:1 15:1 5:2",  // a square listed twice
+        // Amounts a salary or a wealth would carry past the 32-bit limit.
+        "2 0 0 0 | 2147483647,39,0,0,0,1 2,0,0,0,0,1 |", "2 0 0 2000000001 | 1,0,0,0,0,0 2,0,0,0,0,0 |"})
     EXPECT_FALSE(autre.chargerTexte(faux)) << faux;
   EXPECT_EQ(autre.texte(), avant);
+  // At the limit, cash stops there: the game stays readable.
+  ASSERT_TRUE(autre.chargerTexte("2 0 0 2000000000 | 1999999000,39,0,0,0,1 2,0,0,0,0,1 |"));
+  autre.Credite(0, 20000);
+  EXPECT_EQ(autre.joueur(0).especes, MONTANT_MAX);
+  EXPECT_TRUE(autre.chargerOctets(autre.octetsPartie()));
 }
 
 struct Degat {

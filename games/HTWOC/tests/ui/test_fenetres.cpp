@@ -221,6 +221,39 @@ class TestFenetres : public QObject {
     QVERIFY(f.actionContinuer()->isEnabled());
   }
 
+  // However the landing statistics are closed, the counts leave the board.
+  void statistiquesEffaceesALaFermeture_data() {
+    QTest::addColumn<int>("facon");
+    QTest::newRow("Clavar") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("case de fermeture") << 2;
+  }
+  void statistiquesEffaceesALaFermeture() {
+    QFETCH(int, facon);
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    f.show();
+    f.partie().NouvellePartie(2);
+    f.zone()->partieVisible = true;
+    for (int j = 0; j < 2; ++j) joueurDe(f.partie(), j).arrets[5] = 3;
+    QString pendant;
+    {
+      Repondeur r([&](QWidget* w) {
+        pendant = f.zone()->texteStatistique(5);
+        if (facon == 0)
+          cliquer(w, "ok");
+        else if (facon == 1)
+          QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+        else
+          QTimer::singleShot(0, w, [w] { w->close(); });
+      });
+      QTest::mouseDClick(f.zone(), Qt::RightButton, {}, QPoint(200, 110));
+    }
+    QCOMPARE(pendant, QStringLiteral("3"));
+    QCOMPARE(f.zone()->modeStatistiques, 0);
+    QCOMPARE(f.zone()->texteStatistique(5), QString());
+  }
+
   void partieEnregistreeRouverte() {
     commun::AleatoireDefaut alea;
     const std::filesystem::path fichier = dossier_->filePath(QStringLiteral("essai.htw")).toStdString();
@@ -370,6 +403,53 @@ class TestFenetres : public QObject {
     m.delai()->setValue(0);
     m.appliquer(o);
     QCOMPARE(o.delaiInfo, 0);
+  }
+
+  // Each block of names carries its group's icon (or the taxes' label) right beside its first name.
+  void nomsDesCasesAvecLeursGroupes_data() {
+    QTest::addColumn<bool>("occitan");
+    QTest::addColumn<QString>("taxes");
+    QTest::newRow("HTWOC") << true << QStringLiteral("Taxas/Impòsts");
+    QTest::newRow("HTW") << false << QStringLiteral("Taxes/Impôts");
+  }
+  void nomsDesCasesAvecLeursGroupes() {
+    QFETCH(bool, occitan);
+    QFETCH(QString, taxes);
+    const Edition edition = occitan ? Edition::Occitan : Edition::Francais;
+    TFormNomsCases d(nullptr, textesUi(edition), Plateau(edition));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    capturer(d, edition == Edition::Occitan ? "htwoc_noms_cases" : "htw_noms_cases");
+    struct Marque {
+      QString nom;
+      int premierNom;
+    };
+    std::vector<Marque> marques;
+    for (int g = 1; g <= 8; ++g)
+      marques.push_back({QStringLiteral("cgr%1").arg(g), Plateau::premiereRueDuGroupe(g) - 1});
+    marques.push_back({QStringLiteral("gare"), NB_RUES});
+    marques.push_back({QStringLiteral("comp"), NB_RUES + 4});
+    marques.push_back({QStringLiteral("taxes"), NB_RUES + 6});
+    auto dans = [&d](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+    for (const Marque& m : marques) {
+      auto* l = d.findChild<QLabel*>(m.nom);
+      QVERIFY2(l && l->isVisible(), qPrintable(m.nom));
+      if (m.nom != QLatin1String("taxes")) QVERIFY2(!l->pixmap().isNull(), qPrintable(m.nom));
+      const QRect marque = dans(l), champ = dans(d.champ(m.premierNom));
+      QVERIFY2(std::abs(marque.top() - champ.top()) <= 4 && marque.right() < champ.left() &&
+                   champ.left() - marque.right() < 24,
+               qPrintable(m.nom));
+    }
+    // The label shows whole: each of its lines fits, and so does its height.
+    auto* libelle = d.findChild<QLabel*>(QStringLiteral("taxes"));
+    QCOMPARE(libelle->text(), taxes);
+    for (const QString& morceau : taxes.split(QLatin1Char('/')))
+      QVERIFY(libelle->fontMetrics().horizontalAdvance(morceau) <= libelle->contentsRect().width());
+    QVERIFY(libelle->heightForWidth(libelle->width()) <= libelle->height());
+    for (int i = 0; i < NB_NOMS_REGLABLES; ++i) {
+      QVERIFY(d.rect().contains(dans(d.champ(i))));
+      for (int k = i + 1; k < NB_NOMS_REGLABLES; ++k) QVERIFY(!dans(d.champ(i)).intersects(dans(d.champ(k))));
+    }
   }
 
   void reglagesDesRegles() {
