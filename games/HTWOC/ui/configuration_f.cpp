@@ -29,16 +29,12 @@ void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesUi& tu) {
   v->addWidget(b);
 }
 
-bool occitan(const TextesUi& tu) { return tu.programme == QStringLiteral("HTWOC"); }
-
 }  // namespace
 
 TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesUi& tu, const Plateau& plateau)
     : QDialog(parent) {
   setObjectName(QStringLiteral("RedefCases"));
-  const bool oc = occitan(tu);
-  setWindowTitle(oc ? QStringLiteral("Redefinicion dei noms de casas")
-                    : QStringLiteral("Redéfinition des noms des cases"));
+  setWindowTitle(tu.titreNomsCases);
   auto* v = new QVBoxLayout(this);
   Plateau copie = plateau;
   // Created in board order, so that Tab walks the names in that order whatever the layout.
@@ -49,7 +45,7 @@ TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesUi& tu, const Platea
     e->setCursorPosition(0);  // a name longer than its box shows its beginning
     champs_[static_cast<size_t>(i)] = e;
   }
-  auto* taxes = new QLabel(oc ? QStringLiteral("Taxas/Impòsts") : QStringLiteral("Taxes/Impôts"), this);
+  auto* taxes = new QLabel(tu.libelleTaxes, this);
   taxes->setObjectName(QStringLiteral("taxes"));
   taxes->setWordWrap(true);
   // The marks' column is as wide as the widest of the icons and the label's lines (cut after "/").

@@ -343,6 +343,15 @@ TextesUi occitan() {
   t.interruptionFinTour = QStringLiteral("&Interrupcion en fin de torn");
   t.pasDeTemps = QStringLiteral("Pas de temps per l'afichatge");
   t.seconde = QStringLiteral("segonda");
+  t.titreNomsCases = QStringLiteral("Redefinicion dei noms de casas");
+  t.libelleTaxes = QStringLiteral("Taxas/Impòsts");
+  t.titreStatistiques = QStringLiteral("Estatisticas de frequentacion");
+  t.jugaireStatistiques = QStringLiteral("Jugaire :");
+  t.tousStatistiques = QStringLiteral("&Toi lu jugaires confonduts");
+  t.modesStatistiques = {"&Nombre de còups", "&Percentatge", "&Òrdre de frequentacion"};
+  t.cacherStatistiques = QStringLiteral("Es&condre");
+  t.afficherStatistiques = QStringLiteral("A&fichar");
+  t.clavarStatistiques = QStringLiteral("Cla&var");
   return t;
 }
 
@@ -684,6 +693,15 @@ TextesUi francais() {
   t.interruptionFinTour = QStringLiteral("&Interruption en fin de tour");
   t.pasDeTemps = QStringLiteral("Pas de temps d'affichage");
   t.seconde = QStringLiteral("seconde");
+  t.titreNomsCases = QStringLiteral("Redéfinition des noms des cases");
+  t.libelleTaxes = QStringLiteral("Taxes/Impôts");
+  t.titreStatistiques = QStringLiteral("Statistiques de fréquentation");
+  t.jugaireStatistiques = QStringLiteral("Joueur :");
+  t.tousStatistiques = QStringLiteral("&Tous les joueurs confondus");
+  t.modesStatistiques = {"&Nombre de fois", "&Pourcentage", "&Ordre de fréquentation"};
+  t.cacherStatistiques = QStringLiteral("&Cacher");
+  t.afficherStatistiques = QStringLiteral("A&fficher");
+  t.clavarStatistiques = QStringLiteral("&Fermer");
   return t;
 }
 

@@ -94,6 +94,12 @@ struct TextesUi {
   std::array<QString, 3> typesRecords;
   // Computer messages dialog.
   QString titreMsgAuto, tempsAffichage, sansInfoAuto, interruptionFinTour, pasDeTemps, seconde;
+  // Square-names dialog.
+  QString titreNomsCases, libelleTaxes;
+  // Landing statistics.
+  QString titreStatistiques, jugaireStatistiques, tousStatistiques, cacherStatistiques, afficherStatistiques,
+      clavarStatistiques;
+  std::array<QString, 3> modesStatistiques;
   // Help texts of the windows and dialogs, by help context.
   std::map<int, QString> aides;
 };
