@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/lancer_des.h"
+
 namespace htwoc {
 
 enum class Style { Information, Exclamation, Question };
@@ -25,9 +27,10 @@ class Dialogues {
   virtual ~Dialogues() = default;
   // An announcement (Ok) or a Yes/No question (Oui or Non).
   virtual Reponse message(const Message& m) = 0;
-  // The engine has thrown `de1`, `de2`; the window shows the throw and may replace the values when
-  // the player chooses his dice.
-  virtual void lancerDes(int joueur, int& de1, int& de2) = 0;
+  // A throw has begun: the window shows the faces and paces the roll (`lancer.pas()` every 10 ms)
+  // until the player stops it (`arreter`) or a computer's dice stop by themselves; the player's
+  // choice of values goes to `choisir`. A throw still rolling on return is fixed where it is.
+  virtual void lancerDes(int joueur, LancerDes& lancer) = 0;
   // The entry of a password; nullopt when the player cancels. The engine never shows, logs or
   // keeps what was typed beyond checking it. Cancel never locks the game: at the start of a turn it
   // stops the loop with the game waiting at the start of that player's turn (it can then be saved,
@@ -61,7 +64,7 @@ class DialoguesMuets : public Dialogues {
   Reponse message(const Message& m) override {
     return m.style == Style::Question ? Reponse::Non : Reponse::Ok;
   }
-  void lancerDes(int, int&, int&) override {}
+  void lancerDes(int, LancerDes&) override {}
   std::optional<std::string> saisirMotDePasse(int, ModeMotDePasse) override { return std::nullopt; }
   int demanderPrix(int, int, const std::string&) override { return 0; }
   bool choisirAmende(int) override { return true; }

@@ -49,6 +49,9 @@ struct Joueur {
   // Everything of a game back to its start; name, pawn and the computer flag stay.
   void Reinitialise();
 
+  // Out of prison: the prison turns and the doubles start again from nothing.
+  void SortPrison() { enPrison = false, toursEnPrison = 0, doubles = 0; }
+
   int nombreCartesSortie() const { return (cartesSortie + 1) / 2; }
 };
 

@@ -23,7 +23,7 @@ Reponse Partie::annoncer(const Annonce& a, std::string texte, Style style, int c
   m.texte = std::move(texte);
   m.aide = a.aide;
   m.style = style;
-  m.automate = joueur(e_.courant).automate && boucle_;
+  m.automate = joueurEnJeu(e_.courant).automate && boucle_;
   m.caseMiseEnValeur = caseJeu;
   return dialogues_.message(m);
 }
@@ -38,7 +38,7 @@ bool Partie::question(const Annonce& a, std::string texte, std::string titre) {
 }
 
 std::string Partie::nomProprietaire(int proprietaire) const {
-  return proprietaire == 0 ? std::string(t().banque) : joueur(proprietaire - 1).nom;
+  return proprietaire == 0 ? std::string(t().banque) : joueurEnJeu(proprietaire - 1).nom;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -60,15 +60,16 @@ void Partie::NouvellePartie(int nbJoueurs) {
   e_.cartes.Reinitialise();
   for (Joueur& j : e_.joueurs) j.Reinitialise();
   for (int j = 0; j < e_.nbJoueurs; ++j) {
-    if (e_.options.achatsPrmTour) joueur(j).peutAcheter = true;
-    if (e_.options.motsDePasse && !joueur(j).automate && !DefinitMotDePasse(j)) e_.options.motsDePasse = 0;
+    if (e_.options.achatsPrmTour) joueurEnJeu(j).peutAcheter = true;
+    if (e_.options.motsDePasse && !joueurEnJeu(j).automate && !DefinitMotDePasse(j))
+      e_.options.motsDePasse = 0;
   }
 }
 
 void Partie::demarrerBoucle() {
   const double maintenant_ = maintenant();
   if (pause_) {
-    joueur(e_.courant).tempsDeJeu -= maintenant_ - *pause_;
+    joueurEnJeu(e_.courant).tempsDeJeu -= maintenant_ - *pause_;
     pause_.reset();
   } else {
     debutHorloge_ = maintenant_;
@@ -90,7 +91,7 @@ EtatBoucle Partie::pasDeBoucle() {
     e_.tourTermine = false;
     if (!e_.rejoue) PasseAuJoueurSuivant();
   }
-  if (!joueur(e_.courant).enFaillite) {
+  if (!joueurEnJeu(e_.courant).enFaillite) {
     const int chargements = chargements_;
     TourDeJeu();
     if (chargements_ != chargements) {
@@ -105,10 +106,10 @@ EtatBoucle Partie::pasDeBoucle() {
   e_.tourTermine = true;
   if (partieTerminee()) {
     for (int j = 0; j < e_.nbJoueurs; ++j)
-      if (!joueur(j).enFaillite) {
-        joueur(j).placeFinale = 1;
+      if (!joueurEnJeu(j).enFaillite) {
+        joueurEnJeu(j).placeFinale = 1;
         e_.courant = j;
-        annoncer(t().gagne, remplir(t().gagne.texte, {joueur(j).nom}));
+        annoncer(t().gagne, remplir(t().gagne.texte, {joueurEnJeu(j).nom}));
         RecordsFinDePartie(j);
         break;
       }
@@ -138,26 +139,26 @@ Partie::Saisie Partie::controlerSaisie(int j) {
   for (;;) {
     auto saisie = dialogues_.saisirMotDePasse(j, ModeMotDePasse::Controle);
     if (!saisie) return Saisie::Annulee;
-    const bool bon = joueur(j).motDePasse.verifier(*saisie);
+    const bool bon = joueurEnJeu(j).motDePasse.verifier(*saisie);
     if (bon) return Saisie::Acceptee;
     annoncer(t().mdpFaux, t().mdpFaux.texte, Style::Exclamation);
     return Saisie::Refusee;
   }
 }
 
+// The window paces the roll and stops it; a throw it leaves rolling is fixed where it is.
 void Partie::lancerDes() {
-  int d1 = alea_.Random(6) + 1;
-  int d2 = alea_.Random(6) + 1;
-  dialogues_.lancerDes(e_.courant, d1, d2);
-  if (d1 < 1 || d1 > 6) d1 = 1;
-  if (d2 < 1 || d2 > 6) d2 = 1;
-  e_.plateau.de1 = d1;
-  e_.plateau.de2 = d2;
+  const Joueur& J = joueurEnJeu(e_.courant);
+  lancer_.commencer(J.automate, J.choisitDes, e_.options.delaiInfo);
+  dialogues_.lancerDes(e_.courant, lancer_);
+  lancer_.arreter();
+  e_.plateau.de1 = lancer_.de1();
+  e_.plateau.de2 = lancer_.de2();
 }
 
 void Partie::TourDeJeu() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   const Annonce& a = e_.rejoue ? t().tourRejoue : t().tourSuivant;
   annoncer(a, remplir(a.texte, {J.nom, e_.plateau.nomCase(J.caseActuelle)}), Style::Information,
            J.caseActuelle);
@@ -182,8 +183,7 @@ void Partie::TourDeJeu() {
     J.toursEnPrison += 1;
     if (e_.plateau.de1 == e_.plateau.de2) {
       annoncer(t().sortieParDouble, t().sortieParDouble.texte);
-      J.enPrison = false;
-      J.toursEnPrison = J.doubles = 0;
+      J.SortPrison();
       lancerDes();
     } else if (J.toursEnPrison < 3) {
       if (J.cartesSortie)
@@ -200,8 +200,7 @@ void Partie::TourDeJeu() {
         Faillite(j);
         bouge = false;
       }
-      J.enPrison = false;
-      J.toursEnPrison = J.doubles = 0;
+      J.SortPrison();
     } else {
       UtiliseCarte(true);
     }
@@ -212,7 +211,7 @@ void Partie::TourDeJeu() {
       annoncer(t().troisiemeDouble, t().troisiemeDouble.texte);
       AllerPrison();
     } else {
-      deplacer(j, (J.caseActuelle + e_.plateau.de1 + e_.plateau.de2) % NB_CASES, +1, false);
+      DeplacePion(j, (J.caseActuelle + e_.plateau.de1 + e_.plateau.de2) % NB_CASES, +1, false);
       ArriveeCase();
     }
   }
@@ -239,8 +238,8 @@ void Partie::TourDeJeu() {
 // ---------------------------------------------------------------------------------------------
 // Moves and landing
 
-void Partie::deplacer(int j, int cible, int direction, bool versPrison, int diviseur) {
-  Joueur& J = joueur(j);
+void Partie::DeplacePion(int j, int cible, int direction, bool versPrison, int diviseur) {
+  Joueur& J = joueurEnJeu(j);
   J.departDeplacement = J.caseActuelle;
   J.cibleDeplacement = cible;
   int intervalle;
@@ -275,7 +274,7 @@ void Partie::deplacer(int j, int cible, int direction, bool versPrison, int divi
 
 void Partie::ArriveeCase() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   const int c = J.caseActuelle;
   const Parcours& p = e_.plateau[c];
   const std::string nom = e_.plateau.nomCase(c);
@@ -285,9 +284,9 @@ void Partie::ArriveeCase() {
       if (p.parametre == 1) {
         int prisonnier = -1;
         for (int k = 0; k < e_.nbJoueurs && prisonnier < 0; ++k)
-          if (joueur(k).enPrison) prisonnier = k;
+          if (joueurEnJeu(k).enPrison) prisonnier = k;
         if (prisonnier >= 0)
-          annoncer(t().visitePrisonnier, remplir(t().visitePrisonnier.texte, {joueur(prisonnier).nom}));
+          annoncer(t().visitePrisonnier, remplir(t().visitePrisonnier.texte, {joueurEnJeu(prisonnier).nom}));
         else
           annoncer(t().visiteSimple, t().visiteSimple.texte);
       } else if (p.parametre == 2) {
@@ -333,10 +332,10 @@ void Partie::ArriveeCase() {
         dialogues_.afficherPropriete(c, t().titreLoyer);
         const int proprio = p.proprietaire - 1;
         const int32_t loyer = e_.plateau.Loyer(c, e_.plateau.de1 + e_.plateau.de2);
-        annoncer(t().loyer, remplir(t().loyer.texte, {loyer, joueur(proprio).nom}), Style::Information, c,
-                 J.automate ? t().automate : t().titreLoyer);
+        annoncer(t().loyer, remplir(t().loyer.texte, {loyer, joueurEnJeu(proprio).nom}), Style::Information,
+                 c, J.automate ? t().automate : t().titreLoyer);
         J.loyersPayes += loyer;
-        joueur(proprio).loyersRecus += loyer;
+        joueurEnJeu(proprio).loyersRecus += loyer;
         if (Debite(j, loyer, proprio + 1))
           Credite(proprio, loyer - J.produitLiquidation, j);
         else
@@ -365,14 +364,13 @@ void Partie::ArriveeCase() {
 
 void Partie::AllerPrison() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
-  deplacer(j, 10, J.caseActuelle < 11 ? +1 : -1, true);
+  Joueur& J = joueurEnJeu(j);
+  DeplacePion(j, 10, J.caseActuelle < 11 ? +1 : -1, true);
   e_.envoyeEnPrison = true;
   for (int k = 0; k < e_.nbJoueurs; ++k)
-    if (k != j && joueur(k).enPrison) {
-      annoncer(t().sortPrison, remplir(t().sortPrison.texte, {joueur(k).nom}));
-      joueur(k).enPrison = false;
-      joueur(k).toursEnPrison = joueur(k).doubles = 0;
+    if (k != j && joueurEnJeu(k).enPrison) {
+      annoncer(t().sortPrison, remplir(t().sortPrison.texte, {joueurEnJeu(k).nom}));
+      joueurEnJeu(k).SortPrison();
     }
   J.enPrison = true;
   J.toursEnPrison = 0;
@@ -385,7 +383,7 @@ void Partie::AllerPrison() {
 
 void Partie::PayeCaution() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   bool payer;
   if (J.automate) {
     payer = RisqueFaible(j);
@@ -396,20 +394,19 @@ void Partie::PayeCaution() {
   }
   if (payer && Debite(j, CAUTION, 0)) {
     J.cautionsPayees += CAUTION;
-    J.enPrison = false;
-    J.toursEnPrison = J.doubles = 0;
+    J.SortPrison();
     if (e_.options.creditPG & 1) alimenterCagnotte(CAUTION);
   }
 }
 
 void Partie::rendreCarteSortie(int j, int paquet) {
-  joueur(j).cartesSortie &= ~(1 << paquet);
+  joueurEnJeu(j).cartesSortie &= ~(1 << paquet);
   e_.cartes.sortieDetenue[static_cast<size_t>(paquet)] = false;
 }
 
 void Partie::UtiliseCarte(bool obligatoire) {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   bool utiliser;
   if (obligatoire) {
     annoncer(t().carteObligatoire, t().carteObligatoire.texte);
@@ -423,8 +420,7 @@ void Partie::UtiliseCarte(bool obligatoire) {
   }
   if (!utiliser) return;
   rendreCarteSortie(j, J.cartesSortie == 2 ? 1 : 0);
-  J.enPrison = false;
-  J.toursEnPrison = J.doubles = 0;
+  J.SortPrison();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -441,10 +437,10 @@ double Partie::tempsEnCours() const {
 void Partie::PasseAuJoueurSuivant() {
   const double m = maintenant();
   if (pause_) {
-    if (debutHorloge_) joueur(e_.courant).tempsDeJeu += (m - *debutHorloge_) - (m - *pause_);
+    if (debutHorloge_) joueurEnJeu(e_.courant).tempsDeJeu += (m - *debutHorloge_) - (m - *pause_);
     pause_.reset();
   } else if (debutHorloge_) {
-    joueur(e_.courant).tempsDeJeu += m - *debutHorloge_;
+    joueurEnJeu(e_.courant).tempsDeJeu += m - *debutHorloge_;
   }
   debutHorloge_ = m;
   e_.courant = (e_.courant + 1) % e_.nbJoueurs;
@@ -460,14 +456,14 @@ std::string minutesSecondes(double secondes) {
 }  // namespace
 
 std::string Partie::TempsJoueur(int j) const {
-  double s = joueur(j).tempsDeJeu;
+  double s = joueurEnJeu(j).tempsDeJeu;
   if (j == e_.courant) s += tempsEnCours();
   return minutesSecondes(s);
 }
 
 std::string Partie::TempsDeJeu() const {
   double s = tempsEnCours();
-  for (int j = 0; j < e_.nbJoueurs; ++j) s += joueur(j).tempsDeJeu;
+  for (int j = 0; j < e_.nbJoueurs; ++j) s += joueurEnJeu(j).tempsDeJeu;
   return minutesSecondes(s);
 }
 
@@ -486,13 +482,13 @@ bool Partie::DefinitMotDePasse(int j) {
       annoncer(t().mdpDifferents, t().mdpDifferents.texte, Style::Exclamation);
       continue;
     }
-    joueur(j).motDePasse.definir(*premier, sel_);
+    joueurEnJeu(j).motDePasse.definir(*premier, sel_);
     return true;
   }
 }
 
 bool Partie::ControleMotDePasse(int j, bool silencieux, const std::string& proposition) {
-  const Joueur& J = joueur(j);
+  const Joueur& J = joueurEnJeu(j);
   if (!J.motDePasse.vide()) return controlerSaisie(j) == Saisie::Acceptee;
   if (silencieux) return true;
   return question({"", t().confirmeProposition, 0}, remplir(t().confirmeProposition, {proposition}),
@@ -503,7 +499,7 @@ bool Partie::ControleMotDePasse(int j, bool silencieux, const std::string& propo
 // Records
 
 void Partie::RecordsFinDePartie(int j) {
-  const Joueur& J = joueur(j);
+  const Joueur& J = joueurEnJeu(j);
   if (J.automate || fichierRecords_.empty()) return;
   Records records;
   if (auto r = records.ChargeRecords(fichierRecords_, edition_); !r) {

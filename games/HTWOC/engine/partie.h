@@ -15,6 +15,7 @@
 #include "engine/cartes.h"
 #include "engine/dialogues.h"
 #include "engine/joueur.h"
+#include "engine/lancer_des.h"
 #include "engine/paiements.h"
 #include "engine/plateau.h"
 #include "engine/records.h"
@@ -80,14 +81,29 @@ class Partie {
   const EtatJeu& etat() const { return e_; }
   Plateau& plateau() { return e_.plateau; }
   const Plateau& plateau() const { return e_.plateau; }
-  Joueur& joueur(int j) { return e_.joueurs[static_cast<size_t>(j)]; }
   const Joueur& joueur(int j) const { return e_.joueurs[static_cast<size_t>(j)]; }
-  Options& options() { return e_.options; }
+  const Options& options() const { return e_.options; }
+  // The throw in progress (or the last one).
+  const LancerDes& lancer() const { return lancer_; }
 
   // Records file; empty path: no records kept.
   void definirFichierRecords(std::filesystem::path chemin) { fichierRecords_ = std::move(chemin); }
   // Told of every cash payment; nullptr: nobody.
   void definirObservateurPaiements(ObservateurPaiements* observateur) { paiements_ = observateur; }
+
+  // --- Settings and players, changed by the windows ---
+  void definirOptions(const Options& options) { e_.options = options; }
+  // Name (kept when empty), pawn colour and computer flag of a player.
+  void definirJoueur(int j, const std::string& nom, int pion, bool automate);
+  void definirAutomate(int j, bool automate) { joueurEnJeu(j).automate = automate; }
+  // The player chooses the values of his dice (the Ctrl+Shift click on his row).
+  void definirChoixDes(int j, bool choisit) { joueurEnJeu(j).choisitDes = choisit; }
+  // Buying on the first lap: when it is allowed every player may buy; when it is withdrawn only
+  // those who have not finished a lap lose the right.
+  void definirAchatsPremierTour(bool permis);
+  // Passwords on: each human defines his (the option falls back off when one cancels); off: the
+  // humans' passwords are erased. Answers whether the option is on.
+  bool definirMotsDePasse(bool actifs);
 
   // --- Set-up ---
   // The new-game reset for `nbJoueurs` players (passwords defined when the option is on).
@@ -107,6 +123,12 @@ class Partie {
   void demarrerBoucle();
   void arreterBoucle();
   bool boucleEnCours() const { return boucle_; }
+  // The player in prison still in the game, or -1.
+  int prisonnier() const {
+    for (int j = 0; j < e_.nbJoueurs; ++j)
+      if (joueurEnJeu(j).enPrison && !joueurEnJeu(j).enFaillite) return j;
+    return -1;
+  }
   bool partieTerminee() const { return e_.nbJoueurs - 1 <= e_.nbFaillites; }
   // The user's interruption (the board window's command).
   void interrompre() { e_.interruption = 1; }
@@ -116,9 +138,10 @@ class Partie {
   // From the bank unless `payeur` says otherwise (a player settling a debit made with him as
   // creditor, or the pot).
   void Credite(int j, int32_t montant, int payeur = PAIEMENT_BANQUE) {
-    const int32_t avant = joueur(j).especes;
-    joueur(j).especes = static_cast<int32_t>(std::min<int64_t>(int64_t{avant} + montant, MONTANT_MAX));
-    signalerPaiement(payeur, j, joueur(j).especes - avant);
+    Joueur& J = joueurEnJeu(j);
+    const int32_t avant = J.especes;
+    J.especes = static_cast<int32_t>(std::min<int64_t>(int64_t{avant} + montant, MONTANT_MAX));
+    signalerPaiement(payeur, j, J.especes - avant);
   }
   void Faillite(int j);
   void AllerPrison();
@@ -127,7 +150,7 @@ class Partie {
   void AppliqueCarte(int paquet);
   // A pawn move of `direction` squares per tick (the whole way at once to prison); `diviseur` paces
   // the window's animation: the message delay divided by it per square.
-  void deplacer(int j, int cible, int direction, bool versPrison, int diviseur = 8);
+  void DeplacePion(int j, int cible, int direction, bool versPrison, int diviseur = 8);
   int32_t Hypotheque(int c, int j);  // 0 done, 1 refused
   void AjouteConstruction(int c);
   void VendConstruction(int c, int j);
@@ -157,6 +180,30 @@ class Partie {
     Liquidation
   };
   bool operationPossible(ModeOperation mode, int c, int j) const;
+  // The entries of the menus of a turn (liquidation, purchases from the others, end of turn), by
+  // the answer each gives.
+  enum class OperationTour {
+    Fin = 0,
+    Interruption = 2,
+    Hypotheque = 140,
+    Liquidation = 141,
+    VenteConstruction = 142,
+    Construction = 143,
+    LeveeHypotheque = 144,
+    Chargement = 145,
+    Sauvegarde = 146,
+    AchatPropriete = 148,
+    AchatCarteSortie = 149
+  };
+  // Whether the entry is open to `j` now. A computer builds and lifts by itself: its end-of-turn
+  // menu offers neither.
+  bool operationTourPossible(OperationTour op, int j) const;
+  // The card mode an entry opens on (Consultation for those that open no card).
+  static ModeOperation modeDe(OperationTour op);
+  // What a computer's end-of-turn menu answers when its delay runs out.
+  OperationTour finTourAutomate() const {
+    return e_.options.interruption ? OperationTour::Interruption : OperationTour::Fin;
+  }
   // Steps around the board from `c` (by `sens`, +1 or -1; `c` itself tested first when
   // `departInclus`) to the first square where `mode` is possible for `j`, at most one full turn.
   // `c` is left on the square found, else on the last square tested.
@@ -204,6 +251,8 @@ class Partie {
   void RecordsFinDePartie(int j);
 
  private:
+  Joueur& joueurEnJeu(int j) { return e_.joueurs[static_cast<size_t>(j)]; }
+  const Joueur& joueurEnJeu(int j) const { return e_.joueurs[static_cast<size_t>(j)]; }
   Reponse annoncer(const Annonce& a, std::string texte, Style style = Style::Information, int caseJeu = -1,
                    std::string titre = {});
   Reponse annoncerAuto(int j, const Annonce& a, std::string texte, int caseJeu = -1);
@@ -249,6 +298,7 @@ class Partie {
   commun::Horloge& horloge_;
   SourceSel& sel_;
   EtatJeu e_;
+  LancerDes lancer_{alea_};
   bool boucle_ = false;
   int chargements_ = 0;
   std::optional<double> debutHorloge_;

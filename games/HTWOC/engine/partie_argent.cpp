@@ -6,12 +6,12 @@
 namespace htwoc {
 
 bool Partie::couvert(int j) const {
-  const Joueur& J = joueur(j);
+  const Joueur& J = joueurEnJeu(j);
   return J.especes + J.produitLiquidation >= J.montantDu;
 }
 
 bool Partie::Debite(int j, int32_t montant, int creancier) {
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   J.produitLiquidation = 0;
   J.creancier = creancier;
   if (montant <= J.especes) {
@@ -47,7 +47,7 @@ bool Partie::Debite(int j, int32_t montant, int creancier) {
 }
 
 bool Partie::Liquidations(int j) {
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   bool fait = false;
   for (int paquet = 0; paquet < 2; ++paquet) {
     if (!(J.cartesSortie & (1 << paquet)) || couvert(j)) continue;
@@ -67,7 +67,7 @@ bool Partie::Liquidations(int j) {
       Credite(j, 5000);
     } else {
       J.cartesSortie &= ~(1 << paquet);
-      joueur(J.creancier - 1).cartesSortie |= 1 << paquet;
+      joueurEnJeu(J.creancier - 1).cartesSortie |= 1 << paquet;
       J.produitLiquidation += 5000;
     }
   }
@@ -76,7 +76,7 @@ bool Partie::Liquidations(int j) {
 }
 
 bool Partie::liquidationsAutomate(int j) {
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   Plateau& P = e_.plateau;
   bool fait = false;
   auto passeCases = [&] {
@@ -125,7 +125,7 @@ bool Partie::liquidationsAutomate(int j) {
 }
 
 void Partie::Faillite(int j) {
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   Plateau& P = e_.plateau;
   annoncer(t().faillite, remplir(t().faillite.texte, {J.nom}), Style::Exclamation);
   J.enFaillite = true;
@@ -153,7 +153,7 @@ void Partie::Faillite(int j) {
   for (int paquet = 0; paquet < 2; ++paquet) {
     if (!(J.cartesSortie & (1 << paquet))) continue;
     if (creancier != 0)
-      joueur(creancier - 1).cartesSortie |= 1 << paquet;
+      joueurEnJeu(creancier - 1).cartesSortie |= 1 << paquet;
     else
       e_.cartes.sortieDetenue[static_cast<size_t>(paquet)] = false;
   }
@@ -162,12 +162,12 @@ void Partie::Faillite(int j) {
     const int k = creancier - 1;
     if (valeurHeritee > 0)
       annoncer(t().heriteProprietes,
-               remplir(t().heriteProprietes.texte, {joueur(k).nom, J.nom, valeurHeritee}));
+               remplir(t().heriteProprietes.texte, {joueurEnJeu(k).nom, J.nom, valeurHeritee}));
     if (solde > 0) {
-      annoncer(t().heriteArgent, remplir(t().heriteArgent.texte, {joueur(k).nom, J.nom, solde}));
+      annoncer(t().heriteArgent, remplir(t().heriteArgent.texte, {joueurEnJeu(k).nom, J.nom, solde}));
       Credite(k, solde);
     } else if (solde < 0) {
-      annoncer(t().doitPayer, remplir(t().doitPayer.texte, {joueur(k).nom, J.nom, -solde}));
+      annoncer(t().doitPayer, remplir(t().doitPayer.texte, {joueurEnJeu(k).nom, J.nom, -solde}));
       if (!Debite(k, -solde, 0)) Faillite(k);
     }
   }
@@ -241,7 +241,7 @@ bool Partie::operationPossible(ModeOperation mode, int c, int j) const {
               P.MaisonsDisponibles() >= 4) &&
              groupeAuJoueur() && p.constructions == extreme(false);
     case ModeOperation::Liquidation: {
-      const Joueur& J = joueur(j);
+      const Joueur& J = joueurEnJeu(j);
       return p.proprietaire == j + 1 && !p.hypotheque && P.Cessible(c, j) &&
              J.especes + J.produitLiquidation + p.prix <= J.montantDu;
     }
@@ -292,7 +292,7 @@ bool Partie::leverHypotheque(int c, int j) {
 }
 
 void Partie::rapportLiquidation(int j) {
-  const Joueur& J = joueur(j);
+  const Joueur& J = joueurEnJeu(j);
   if (J.especes + J.produitLiquidation < J.montantDu)
     annoncer(t().manqueLiquidation,
              remplir(t().manqueLiquidation.texte, {J.montantDu - J.especes - J.produitLiquidation}));
@@ -316,7 +316,7 @@ bool Partie::vendreConstruction(int c, int j) {
 
 bool Partie::liquiderPropriete(int c, int j) {
   if (!operationPossible(ModeOperation::Liquidation, c, j)) return false;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   e_.plateau.MajArrivees(c, j + 1, J.creancier);
   e_.plateau[c].proprietaire = J.creancier;
   J.produitLiquidation += e_.plateau[c].prix;
@@ -340,7 +340,7 @@ void Partie::VenteEncheres(int c) {
   int nbOrdre = 0;
   for (int k = 0; k < n; ++k) {
     const int j = (e_.courant + k) % n;
-    if (!joueur(j).enFaillite) ordre[static_cast<size_t>(nbOrdre++)] = j;
+    if (!joueurEnJeu(j).enFaillite) ordre[static_cast<size_t>(nbOrdre++)] = j;
   }
   if (nbOrdre == 0) return;
   const int dernier = ordre[static_cast<size_t>(nbOrdre - 1)];
@@ -351,7 +351,7 @@ void Partie::VenteEncheres(int c) {
     for (int k = 0; k < nbOrdre; ++k) {
       const int j = ordre[static_cast<size_t>(k)];
       if (j == dernier && !releve && meilleur == j) continue;
-      Joueur& J = joueur(j);
+      Joueur& J = joueurEnJeu(j);
       int32_t offre = 0;
       if (J.automate) {
         const int32_t limite = PrixAutomate(j, c, 0, 1);
@@ -397,7 +397,8 @@ void Partie::VenteEncheres(int c) {
   }
   int acheteur = meilleur;
   int32_t prix = meilleure;
-  annoncer(t().adjuge, remplir(t().adjuge.texte, {nom, joueur(acheteur).nom, prix}), Style::Information, c);
+  annoncer(t().adjuge, remplir(t().adjuge.texte, {nom, joueurEnJeu(acheteur).nom, prix}), Style::Information,
+           c);
   for (;;) {
     if (Debite(acheteur, prix, 0)) {
       P.MajArrivees(c, 0, acheteur + 1);
@@ -409,7 +410,7 @@ void Partie::VenteEncheres(int c) {
     int suivant = -1;
     for (int k = 1; k < n; ++k) {
       const int j = (acheteur + k) % n;
-      if (!joueur(j).enFaillite && offres[static_cast<size_t>(j)] >= ouverture) suivant = j;
+      if (!joueurEnJeu(j).enFaillite && offres[static_cast<size_t>(j)] >= ouverture) suivant = j;
     }
     if (suivant < 0) {
       annoncer(t().personneNAchete, remplir(t().personneNAchete.texte, {nom}));

@@ -28,7 +28,7 @@ int32_t Partie::PrixCarteSortie(int j) const {
 bool Partie::DecisionAchat(int j, int c) const {
   const Plateau& P = e_.plateau;
   const int64_t besoin = static_cast<int64_t>(P.CasesManquantes(c, j) - 1) * P.PrixMaxGroupe(c) + P[c].prix;
-  return besoin <= joueur(j).especes;
+  return besoin <= joueurEnJeu(j).especes;
 }
 
 int32_t Partie::PrixAutomate(int j, int c, int autre, int mode) const {
@@ -50,20 +50,21 @@ int32_t Partie::PrixAutomate(int j, int c, int autre, int mode) const {
 bool Partie::AccepteVente(int vendeur, int c, int acheteur, int32_t offre) {
   const int32_t limite = PrixAutomate(vendeur, c, acheteur + 1, 0);
   annoncerAuto(vendeur, t().venteSeulement,
-               remplir(t().venteSeulement.texte, {joueur(vendeur).nom, e_.plateau.nomCase(c), limite}), c);
+               remplir(t().venteSeulement.texte, {joueurEnJeu(vendeur).nom, e_.plateau.nomCase(c), limite}),
+               c);
   return limite <= offre;
 }
 
 bool Partie::AccepteVenteCarte(int vendeur, int32_t offre) {
   const int32_t limite = PrixCarteSortie(vendeur);
   annoncerAuto(vendeur, t().venteCarteSeulement,
-               remplir(t().venteCarteSeulement.texte, {joueur(vendeur).nom, limite}));
+               remplir(t().venteCarteSeulement.texte, {joueurEnJeu(vendeur).nom, limite}));
   return limite <= offre;
 }
 
 bool Partie::DemandeAutorisee(int demandeur, int cible, int genre, int c) const {
-  const Joueur& D = joueur(demandeur);
-  if (joueur(cible).automate || !D.automate) return true;
+  const Joueur& D = joueurEnJeu(demandeur);
+  if (joueurEnJeu(cible).automate || !D.automate) return true;
   const int politique = e_.options.dmdAchAuto;
   if (politique / 4 == 0) return false;
   if (politique / 4 >= 2) return true;
@@ -92,7 +93,7 @@ bool Partie::DemandeAutorisee(int demandeur, int cible, int genre, int c) const 
 // The seller's answer to a proposal, with the messages on both sides.
 bool Partie::transactionAcceptee(int vendeur, int acheteur, int32_t prix, const std::string& proposition,
                                  bool parAutomate, int c) {
-  const Joueur& V = joueur(vendeur);
+  const Joueur& V = joueurEnJeu(vendeur);
   if (!V.automate && !V.motDePasse.vide()) annoncer(t().mdpPrix, remplir(t().mdpPrix.texte, {V.nom, prix}));
   bool accepte;
   if (V.automate)
@@ -113,16 +114,16 @@ bool Partie::transactionAcceptee(int vendeur, int acheteur, int32_t prix, const 
 
 void Partie::acheterCartesAutomate() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   std::array<int, NB_JOUEURS_MAX> vus{};
   for (;;) {
     int vendeur = -1;
     for (int k = 0; k < e_.nbJoueurs && vendeur < 0; ++k)
-      if (k != j && !joueur(k).enFaillite && joueur(k).cartesSortie != 0 &&
-          joueur(k).cartesSortie != vus[static_cast<size_t>(k)])
+      if (k != j && !joueurEnJeu(k).enFaillite && joueurEnJeu(k).cartesSortie != 0 &&
+          joueurEnJeu(k).cartesSortie != vus[static_cast<size_t>(k)])
         vendeur = k;
-    if (vendeur < 0 || joueur(vendeur).automate) return;
-    Joueur& V = joueur(vendeur);
+    if (vendeur < 0 || joueurEnJeu(vendeur).automate) return;
+    Joueur& V = joueurEnJeu(vendeur);
     vus[static_cast<size_t>(vendeur)] = V.cartesSortie;
     if (!DemandeAutorisee(j, vendeur, 1, 0)) continue;
     if (e_.options.dmdAchAuto / 4 == 1) J.demandesCarte[static_cast<size_t>(vendeur)] = true;
@@ -143,7 +144,7 @@ void Partie::acheterCartesAutomate() {
 
 void Partie::acheterProprietesAutomate() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   Plateau& P = e_.plateau;
   if ((e_.options.achatsSiToutVendu & 1) && !P.ToutVendu()) return;
   auto candidate = [&](int c) {
@@ -162,7 +163,7 @@ void Partie::acheterProprietesAutomate() {
       const int proprio = P[c].proprietaire - 1;
       const int32_t prix = PrixAutomate(j, c, proprio + 1, 1);
       if (prix > J.especes || !DemandeAutorisee(j, proprio, 0, c)) continue;
-      if (e_.options.dmdAchAuto / 4 == 1 && !joueur(proprio).automate) {
+      if (e_.options.dmdAchAuto / 4 == 1 && !joueurEnJeu(proprio).automate) {
         J.demandesPropriete[static_cast<size_t>(proprio)] = true;
         J.demandesCase[static_cast<size_t>(c)] = true;
       }
@@ -183,7 +184,7 @@ void Partie::acheterProprietesAutomate() {
 
 void Partie::AchatsParticuliersAutomate() {
   acheterCartesAutomate();
-  if (!joueur(e_.courant).enFaillite) acheterProprietesAutomate();
+  if (!joueurEnJeu(e_.courant).enFaillite) acheterProprietesAutomate();
 }
 
 bool Partie::acheterPropriete(int acheteur, int c, int32_t prix) {
@@ -201,7 +202,7 @@ bool Partie::acheterPropriete(int acheteur, int c, int32_t prix) {
     annoncer(t().achatAnnule2, t().achatAnnule2.texte, Style::Exclamation);
     return false;
   }
-  Credite(proprio, prix - joueur(acheteur).produitLiquidation, acheteur);
+  Credite(proprio, prix - joueurEnJeu(acheteur).produitLiquidation, acheteur);
   e_.dernierGroupeAchete = Plateau::emplacementArrivee(c);
   P.MajArrivees(c, proprio + 1, acheteur + 1);
   P[c].proprietaire = acheteur + 1;
@@ -209,8 +210,8 @@ bool Partie::acheterPropriete(int acheteur, int c, int32_t prix) {
 }
 
 bool Partie::acheterCarteSortie(int acheteur, int vendeur, int32_t prix) {
-  Joueur& A = joueur(acheteur);
-  Joueur& V = joueur(vendeur);
+  Joueur& A = joueurEnJeu(acheteur);
+  Joueur& V = joueurEnJeu(vendeur);
   if (acheteur == vendeur || V.cartesSortie == 0 || V.enFaillite || prix <= 0) return false;
   if (!transactionAcceptee(vendeur, acheteur, prix, remplir(t().propositionCarte, {prix}), false, -1))
     return false;
@@ -227,7 +228,7 @@ bool Partie::acheterCarteSortie(int acheteur, int vendeur, int32_t prix) {
 
 void Partie::leverHypothequesAutomate() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   Plateau& P = e_.plateau;
   bool hypotheques = false;
   for (int c = 0; c < NB_CASES; ++c) hypotheques |= P[c].proprietaire == j + 1 && P[c].hypotheque;
@@ -248,11 +249,10 @@ void Partie::leverHypothequesAutomate() {
 
 void Partie::construireAutomate() {
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   Plateau& P = e_.plateau;
   const bool limitees = e_.options.constructionsLimitees();
-  // The French edition's computer checks the stock only before it starts.
-  const bool stockAChaqueFois = limitees && edition_ == Edition::Occitan;
+  const bool stockAChaqueFois = limitees && t().stockAChaqueConstruction;
   auto totalGroupe = [&](int g, int& taille) {
     const int premiere = Plateau::premiereRueDuGroupe(g);
     taille = donneesRue(premiere).taille;
@@ -303,22 +303,68 @@ void Partie::OperationsFinTourAutomate() {
   construireAutomate();
 }
 
+bool Partie::operationTourPossible(OperationTour op, int j) const {
+  using O = OperationTour;
+  int c = 0;
+  switch (op) {
+    case O::Construction:
+    case O::LeveeHypotheque:
+      return !joueurEnJeu(j).automate && RechercheCase(c, +1, false, modeDe(op), j);
+    case O::Hypotheque:
+    case O::Liquidation:
+    case O::VenteConstruction:
+      return RechercheCase(c, +1, true, modeDe(op), j);
+    case O::AchatPropriete:
+      return achatProprietePossible(j);
+    case O::AchatCarteSortie:
+      return achatCarteSortiePossible(j);
+    case O::Fin:
+    case O::Interruption:
+    case O::Chargement:
+    case O::Sauvegarde:
+      return true;
+  }
+  return false;
+}
+
+Partie::ModeOperation Partie::modeDe(OperationTour op) {
+  using O = OperationTour;
+  using M = ModeOperation;
+  switch (op) {
+    case O::Hypotheque:
+      return M::Hypotheque;
+    case O::Liquidation:
+      return M::Liquidation;
+    case O::VenteConstruction:
+      return M::VenteConstruction;
+    case O::Construction:
+      return M::Construction;
+    case O::LeveeHypotheque:
+      return M::LeveeHypotheque;
+    case O::AchatPropriete:
+      return M::Achat;
+    default:
+      return M::Consultation;
+  }
+}
+
 bool Partie::achatProprietePossible(int joueur) const {
   int c = 0;
-  return this->joueur(joueur).peutAcheter &&
+  return this->joueurEnJeu(joueur).peutAcheter &&
          (!(e_.options.achatsSiToutVendu & 1) || e_.plateau.ToutVendu()) &&
          RechercheCase(c, +1, false, ModeOperation::Achat, joueur);
 }
 
 bool Partie::achatCarteSortiePossible(int joueur) const {
   for (int k = 0; k < e_.nbJoueurs; ++k)
-    if (k != joueur && !this->joueur(k).enFaillite && this->joueur(k).cartesSortie != 0) return true;
+    if (k != joueur && !this->joueurEnJeu(k).enFaillite && this->joueurEnJeu(k).cartesSortie != 0)
+      return true;
   return false;
 }
 
 int Partie::vendeurCarteSortie(int acheteur, std::array<int, NB_JOUEURS_MAX>& vues) const {
   for (int k = 0; k < e_.nbJoueurs; ++k) {
-    const Joueur& J = joueur(k);
+    const Joueur& J = joueurEnJeu(k);
     if (k != acheteur && !J.enFaillite && J.cartesSortie != 0 &&
         J.cartesSortie != vues[static_cast<size_t>(k)]) {
       vues[static_cast<size_t>(k)] = J.cartesSortie;

@@ -24,7 +24,7 @@ int caseNommee(int carte) {
 }  // namespace
 
 void Partie::payerCarte(int j, int32_t montant) {
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   J.cartesPayees += montant;
   if (!Debite(j, montant, 0)) {
     Faillite(j);
@@ -35,12 +35,12 @@ void Partie::payerCarte(int j, int32_t montant) {
 
 void Partie::recevoirCarte(int j, int32_t montant) {
   Credite(j, montant);
-  joueur(j).cartesRecues += montant;
+  joueurEnJeu(j).cartesRecues += montant;
 }
 
 void Partie::reparations(int32_t parMaison, int32_t parHotel) {
   const int j = e_.courant;
-  const Joueur& J = joueur(j);
+  const Joueur& J = joueurEnJeu(j);
   const int32_t total = hotels(J, e_.plateau) * parHotel + maisons(J, e_.plateau) * parMaison;
   if (total == 0) {
     annoncer(t().sansConstruction, t().sansConstruction.texte);
@@ -65,9 +65,9 @@ void Partie::AppliqueCarte(int paquet) {
 void Partie::effetCarte(int paquet, int carte) {
   (void)paquet;
   const int j = e_.courant;
-  Joueur& J = joueur(j);
+  Joueur& J = joueurEnJeu(j);
   auto avancer = [&](int cible) {
-    deplacer(j, cible, +1, false, 40);
+    DeplacePion(j, cible, +1, false, 40);
     ArriveeCase();
   };
   switch (carte) {
@@ -77,10 +77,10 @@ void Partie::effetCarte(int paquet, int carte) {
       break;
     case 1:
       for (int k = 0; k < e_.nbJoueurs; ++k) {
-        if (k == j || joueur(k).enFaillite) continue;
-        joueur(k).cartesPayees += 1000;
+        if (k == j || joueurEnJeu(k).enFaillite) continue;
+        joueurEnJeu(k).cartesPayees += 1000;
         if (Debite(k, 1000, j + 1)) {
-          const int32_t recu = 1000 - joueur(k).produitLiquidation;
+          const int32_t recu = 1000 - joueurEnJeu(k).produitLiquidation;
           Credite(j, recu, k);
           J.cartesRecues += 1000;
         } else {
@@ -130,7 +130,7 @@ void Partie::effetCarte(int paquet, int carte) {
       recevoirCarte(j, 10000);
       break;
     case 12:
-      deplacer(j, 1, -1, false, 40);
+      DeplacePion(j, 1, -1, false, 40);
       ArriveeCase();
       break;
     case 13:
@@ -168,7 +168,7 @@ void Partie::effetCarte(int paquet, int carte) {
       payerCarte(j, 15000);
       break;
     case 25:
-      deplacer(j, (J.caseActuelle + 37) % NB_CASES, -1, false);
+      DeplacePion(j, (J.caseActuelle + 37) % NB_CASES, -1, false);
       ArriveeCase();
       break;
     case 26:

@@ -109,7 +109,7 @@ std::string Partie::octetsPartie() {
 
   const double enCours = tempsEnCours();
   for (int j = 0; j < e_.nbJoueurs; ++j) {
-    Joueur& J = joueur(j);
+    Joueur& J = joueurEnJeu(j);
     J.motDePasse.mettreAJour(sel_);
     ecrireMot(w, J.numero);
     ecrireMot(w, J.tours);
@@ -334,14 +334,14 @@ std::string Partie::texteExport() const {
   s += remplir(cp(tx.exportEntete), {fichier});
   const std::string oui = cp(tx.oui), non = cp(tx.non);
   for (int j = 0; j < n; ++j) {
-    const Joueur& J = joueur(j);
+    const Joueur& J = joueurEnJeu(j);
     s += ligne("%1d %-16s  %3s  %7ld %7ld  %3s   %3d   %2d  %-7s    %1d      %1d\n", j + 1, cp(J.nom).c_str(),
                (J.automate ? oui : non).c_str(), static_cast<long>(J.especes + nature(J, P)),
                static_cast<long>(J.especes), (J.enFaillite ? oui : non).c_str(), J.tours, J.caseActuelle,
                cp(tx.couleurs[static_cast<size_t>((J.pion + 5) % 6)]).c_str(), J.toursEnPrison,
                J.nombreCartesSortie());
   }
-  s += remplir(cp(tx.exportDernier), {cp(joueur(e_.courant).nom)});
+  s += remplir(cp(tx.exportDernier), {cp(joueurEnJeu(e_.courant).nom)});
   s += TempsDeJeu();
   for (int j = 0; j < n; ++j) s += TempsJoueur(j);
   s += cp(tx.exportLegende);
@@ -358,7 +358,7 @@ std::string Partie::texteExport() const {
   for (int j = 0; j < n; ++j) s += ligne("J%1d ", j + 1);
   for (int c = 0; c < NB_CASES; ++c) {
     s += ligne("\n%2d %-39s ", c, cp(P.nomCase(c)).c_str());
-    for (int j = 0; j < n; ++j) s += ligne("%2d ", joueur(j).arrets[static_cast<size_t>(c)]);
+    for (int j = 0; j < n; ++j) s += ligne("%2d ", joueurEnJeu(j).arrets[static_cast<size_t>(c)]);
   }
   const Options& o = e_.options;
   auto on = [&](bool v) { return v ? oui : non; };

@@ -7,22 +7,48 @@
 
 namespace htwoc {
 
+void Partie::definirJoueur(int j, const std::string& nom, int pion, bool automate) {
+  Joueur& J = joueurEnJeu(j);
+  if (!nom.empty()) J.nom = nom;
+  J.pion = pion;
+  J.automate = automate;
+}
+
+void Partie::definirAchatsPremierTour(bool permis) {
+  e_.options.achatsPrmTour = permis ? 1 : 0;
+  for (int j = 0; j < e_.nbJoueurs; ++j)
+    if (permis || joueurEnJeu(j).tours == 0) joueurEnJeu(j).peutAcheter = permis;
+}
+
+bool Partie::definirMotsDePasse(bool actifs) {
+  if (actifs) {
+    e_.options.motsDePasse = 1;
+    for (int j = 0; j < e_.nbJoueurs && e_.options.motsDePasse; ++j)
+      if (!joueurEnJeu(j).automate && !DefinitMotDePasse(j)) e_.options.motsDePasse = 0;
+  } else {
+    e_.options.motsDePasse = 0;
+    for (int j = 0; j < e_.nbJoueurs; ++j)
+      if (!joueurEnJeu(j).automate) joueurEnJeu(j).motDePasse.definir({}, sel_);
+  }
+  return e_.options.motsDePasse != 0;
+}
+
 void Partie::AttribueCouleurs(int nbJoueurs) {
   std::array<bool, NB_JOUEURS_MAX + 1> prise{};
   for (int j = 0; j < nbJoueurs; ++j) {
-    const int p = joueur(j).pion;
+    const int p = joueurEnJeu(j).pion;
     if (p >= 1 && p <= NB_JOUEURS_MAX) {
-      if (prise[static_cast<size_t>(p)]) joueur(j).pion = 0;  // a colour held twice is given anew
+      if (prise[static_cast<size_t>(p)]) joueurEnJeu(j).pion = 0;  // a colour held twice is given anew
       prise[static_cast<size_t>(p)] = true;
     } else {
-      joueur(j).pion = 0;
+      joueurEnJeu(j).pion = 0;
     }
   }
   for (int j = 0; j < nbJoueurs; ++j) {
-    if (joueur(j).pion != 0) continue;
+    if (joueurEnJeu(j).pion != 0) continue;
     for (int p = 1; p <= NB_JOUEURS_MAX; ++p)
       if (!prise[static_cast<size_t>(p)]) {
-        joueur(j).pion = p;
+        joueurEnJeu(j).pion = p;
         prise[static_cast<size_t>(p)] = true;
         break;
       }
@@ -35,8 +61,8 @@ void Partie::MelangePlaces(int nbJoueurs) {
     const int a = alea_.Random(n);
     const int b = alea_.Random(n);
     if (a == b) continue;
-    Joueur& A = joueur(a);
-    Joueur& B = joueur(b);
+    Joueur& A = joueurEnJeu(a);
+    Joueur& B = joueurEnJeu(b);
     std::swap(A.nom, B.nom);
     std::swap(A.pion, B.pion);
     std::swap(A.automate, B.automate);
@@ -56,7 +82,7 @@ void Partie::DistributionRapide() {
     for (; i < distribue.size(); ++i)
       if (!distribue[i] && rang-- == 0) break;
     const int c = A_DISTRIBUER[i];
-    if (!joueur(receveur).enFaillite && Debite(receveur, e_.plateau[c].prix, 0)) {
+    if (!joueurEnJeu(receveur).enFaillite && Debite(receveur, e_.plateau[c].prix, 0)) {
       e_.plateau.MajArrivees(c, e_.plateau[c].proprietaire, receveur + 1);
       e_.plateau[c].proprietaire = receveur + 1;
       distribue[i] = true;

@@ -1,4 +1,5 @@
 // The one-line text form of a position, for tests, benchmarks and bug reports.
+#include <array>
 #include <sstream>
 
 #include "engine/partie.h"
@@ -11,7 +12,7 @@ std::string Partie::texte() const {
   std::ostringstream s;
   s << e_.nbJoueurs << ' ' << e_.courant << ' ' << int(e_.rejoue) << ' ' << e_.plateau.cagnotte << " |";
   for (int j = 0; j < e_.nbJoueurs; ++j) {
-    const Joueur& J = joueur(j);
+    const Joueur& J = joueurEnJeu(j);
     s << ' ' << J.especes << ',' << J.caseActuelle << ',' << int(J.enPrison) << ',' << J.cartesSortie << ','
       << int(J.enFaillite) << ',' << int(J.automate);
   }
@@ -64,7 +65,7 @@ commun::Resultat Partie::chargerTexte(std::string_view ligne) {
       restaurer();
       return erreur();
     }
-    Joueur& J = joueur(j);
+    Joueur& J = joueurEnJeu(j);
     J.especes = static_cast<int32_t>(especes);
     J.caseActuelle = caseJeu;
     J.enPrison = prison != 0;
@@ -81,15 +82,18 @@ commun::Resultat Partie::chargerTexte(std::string_view ligne) {
     return erreur();
   }
   std::string entree;
+  // A square listed twice would count its arrival places twice.
+  std::array<bool, NB_CASES> vue{};
   while (s >> entree) {
     int c = -1, proprio = 0, constructions = 0;
     char deuxPoints = 0;
     std::istringstream e{entree};
     if (!(e >> c >> deuxPoints >> proprio) || deuxPoints != ':' || c < 0 || c >= NB_CASES || proprio < 1 ||
-        proprio > n) {
+        proprio > n || vue[static_cast<size_t>(c)]) {
       restaurer();
       return erreur();
     }
+    vue[static_cast<size_t>(c)] = true;
     bool hypotheque = false;
     char marque;
     while (e >> marque) {

@@ -78,6 +78,22 @@ class Plateau {
   int casesDuGroupe(int c, std::array<int, 4>& sortie) const;
   int groupeRue(int c) const;  // 1..8 for a street, else 0
   static int emplacementArrivee(int c);
+  // The corners, by what a click on them tells: the laps from the start, the prisoner (from the
+  // prison and from the square that sends there), the pot.
+  enum class Coin { Aucun, Depart, Prison, ParcGratuit };
+  static Coin coin(int c) {
+    switch (c) {
+      case 0:
+        return Coin::Depart;
+      case 10:
+      case 30:
+        return Coin::Prison;
+      case 20:
+        return Coin::ParcGratuit;
+      default:
+        return Coin::Aucun;
+    }
+  }
   static int coutConstruction(int c) { return (c / 10 + 1) * 5000; }
   static int valeurVenteConstruction(int c) { return (c / 10 + 1) * 2500; }
   static int caseDeRue(int rue);

@@ -7,6 +7,7 @@ namespace {
 
 Textes occitan() {
   Textes t{};
+  t.stockAChaqueConstruction = true;
   t.rues = {"",
             "Rota de Turin",
             "Bolevard Sant Ròc",
@@ -269,6 +270,7 @@ Textes occitan() {
 
 Textes francais() {
   Textes t = occitan();
+  t.stockAChaqueConstruction = false;
   t.rues = {"",
             "Boulevard de Belleville",
             "Rue Lecourbe",

@@ -20,6 +20,9 @@ struct Annonce {
 };
 
 struct Textes {
+  // A rule that differs by edition: with limited buildings, the Occitan computer checks the stock
+  // before each building, the French one only before it starts building.
+  bool stockAChaqueConstruction = false;
   // Built-in names.
   std::array<const char*, 23> rues;  // entry 0 blank
   std::array<const char*, 4> coins;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!partie.chargerOctets(ecrit)) std::abort();
   if (partie.octetsPartie() != ecrit) std::abort();
   // The game read must be playable: a few turns between computers keep it sound.
-  for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.joueur(j).automate = true;
+  for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.definirAutomate(j, true);
   partie.demarrerBoucle();
   for (int i = 0; i < 20 && partie.pasDeBoucle() == EtatBoucle::Continue; ++i) {
   }

@@ -25,7 +25,7 @@ void essayer(Edition edition, std::string_view ligne) {
   Partie partie(edition, dialogues, alea, horloge, sel);
   // Something other than a fresh game, so that a partial read would show.
   partie.NouvellePartie(4);
-  for (int j = 0; j < 4; ++j) partie.joueur(j).automate = true;
+  for (int j = 0; j < 4; ++j) partie.definirAutomate(j, true);
   partie.demarrerBoucle();
   for (int i = 0; i < 12 && partie.pasDeBoucle() == EtatBoucle::Continue; ++i) {
   }
@@ -43,7 +43,7 @@ void essayer(Edition edition, std::string_view ligne) {
   verifier(static_cast<bool>(partie.chargerTexte(texte)), "le texte écrit se relit sur la même partie");
   verifier(partie.octetsPartie() == octets, "le texte relu donne la même partie");
   // The position must be playable: a few turns between computers keep it readable.
-  for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.joueur(j).automate = true;
+  for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.definirAutomate(j, true);
   partie.demarrerBoucle();
   for (int i = 0; i < 10 && partie.pasDeBoucle() == EtatBoucle::Continue; ++i) {
   }

@@ -49,40 +49,8 @@ TFormBilan::TFormBilan(QWidget* parent, const Partie& partie, int joueur)
     : QDialog(parent), partie_(partie), joueur_(joueur) {
   setObjectName(QStringLiteral("Bilan"));
   const TextesUi& tu = textesUi(partie.edition());
-  const bool oc = partie.edition() == Edition::Occitan;
-  const std::array<QString, NB_LIGNES> libelles =
-      oc ? std::array<QString, NB_LIGNES>{"Riquessa :",
-                                          "Soma :",
-                                          "Fits :",
-                                          "Caissa de comunautat/Fortuna :",
-                                          "Pargue Gratuit :",
-                                          "Salaris :",
-                                          "Fits :",
-                                          "Caissa de comunautat/Fortuna :",
-                                          "Caucions de sortida de preson :",
-                                          "Impòsts/Taxas :",
-                                          "Fits :",
-                                          "Caissa de comunautat/Fortuna :",
-                                          "Pargue/Preson :",
-                                          "Salaris/Impòsts-Taxas :",
-                                          "Bilanç :"}
-         : std::array<QString, NB_LIGNES>{"Richesse :",
-                                          "Somme :",
-                                          "Loyers :",
-                                          "Caisse de communauté/Chance :",
-                                          "Parc Gratuit :",
-                                          "Salaires :",
-                                          "Loyers :",
-                                          "Caisse de communauté/Chance :",
-                                          "Cautions de sortie de prison :",
-                                          "Impôts/Taxes :",
-                                          "Loyers :",
-                                          "Caisse de communauté/Chance :",
-                                          "Parc/Prison :",
-                                          "Salaires/Impôts-Taxes :",
-                                          "Bilan :"};
-  const std::array<QString, 3> groupes = oc ? std::array<QString, 3>{"Crèdits", "Dèbits", "Total"}
-                                            : std::array<QString, 3>{"Crédits", "Débits", "Total"};
+  const auto& libelles = tu.bilanLibelles;
+  const auto& groupes = tu.bilanGroupes;
   auto* v = new QVBoxLayout(this);
   auto* g = new QGridLayout;
   int rangee = 0;
@@ -124,11 +92,10 @@ TFormBilan::TFormBilan(QWidget* parent, const Partie& partie, int joueur)
 void TFormBilan::remplir(int joueur) {
   joueur_ = joueur;
   const Joueur& J = partie_.joueur(joueur);
-  const bool oc = partie_.edition() == Edition::Occitan;
-  QString titre =
-      (oc ? QStringLiteral("Bilan de ") : QStringLiteral("Bilan de ")) + QString::fromStdString(J.nom);
-  if (J.automate) titre += QStringLiteral(" (%1)").arg(textesUi(partie_.edition()).automata);
-  titre += (oc ? QStringLiteral(" au torn N°%1") : QStringLiteral(" au tour N°%1")).arg(J.tours + 1);
+  const TextesUi& tu = textesUi(partie_.edition());
+  QString titre = tu.bilanTitre + QString::fromStdString(J.nom);
+  if (J.automate) titre += QStringLiteral(" (%1)").arg(tu.automata);
+  titre += tu.bilanTour.arg(J.tours + 1);
   setWindowTitle(titre);
   const Comptes lui = comptes(partie_, joueur);
   const int n = partie_.etat().nbJoueurs;

@@ -29,16 +29,12 @@ void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesUi& tu) {
   v->addWidget(b);
 }
 
-bool occitan(const TextesUi& tu) { return tu.programme == QStringLiteral("HTWOC"); }
-
 }  // namespace
 
 TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesUi& tu, const Plateau& plateau)
     : QDialog(parent) {
   setObjectName(QStringLiteral("RedefCases"));
-  const bool oc = occitan(tu);
-  setWindowTitle(oc ? QStringLiteral("Redefinicion dei noms de casas")
-                    : QStringLiteral("Redéfinition des noms des cases"));
+  setWindowTitle(tu.titreNomsCases);
   auto* v = new QVBoxLayout(this);
   Plateau copie = plateau;
   // Created in board order, so that Tab walks the names in that order whatever the layout.
@@ -49,7 +45,7 @@ TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesUi& tu, const Platea
     e->setCursorPosition(0);  // a name longer than its box shows its beginning
     champs_[static_cast<size_t>(i)] = e;
   }
-  auto* taxes = new QLabel(oc ? QStringLiteral("Taxas/Impòsts") : QStringLiteral("Taxes/Impôts"), this);
+  auto* taxes = new QLabel(tu.libelleTaxes, this);
   taxes->setObjectName(QStringLiteral("taxes"));
   taxes->setWordWrap(true);
   // The marks' column is as wide as the widest of the icons and the label's lines (cut after "/").
@@ -115,18 +111,10 @@ void TFormNomsCases::appliquer(Plateau& plateau) const {
 TFormParcGratuit::TFormParcGratuit(QWidget* parent, const TextesUi& tu, int creditPG)
     : QDialog(parent), autresBits_(creditPG & ~7) {
   setObjectName(QStringLiteral("ParcGratuit"));
-  const bool oc = occitan(tu);
-  setWindowTitle(oc ? QStringLiteral("Originas dei crèdits dau pargue gratuit")
-                    : QStringLiteral("Origines des crédits du parc gratuit"));
+  setWindowTitle(tu.titreParcGratuit);
   auto* v = new QVBoxLayout(this);
   // Bit 0 prison bail, bit 2 tax squares, bit 1 card payments.
-  const std::array<QString, 3> textes =
-      oc ? std::array<QString, 3>{"Caucion de sortida de &Preson",
-                                  "Casas &Taxa de luxe / Impòsts sus lo revengut",
-                                  "Cartas &Fortuna / Caissa de Comunautat"}
-         : std::array<QString, 3>{"Caution de sortie de &prison",
-                                  "Cases &Taxe de luxe / Impôts sur le revenu",
-                                  "Cartes &Chance / Caisse de communauté"};
+  const auto& textes = tu.originesParcGratuit;
   const std::array<int, 3> bits{1, 4, 2};
   for (size_t i = 0; i < 3; ++i) {
     cases_[i] = new QCheckBox(textes[i], this);
@@ -147,21 +135,12 @@ int TFormParcGratuit::creditPG() const {
 TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesUi& tu, const Options& options)
     : QDialog(parent) {
   setObjectName(QStringLiteral("CoefAV"));
-  const bool oc = occitan(tu);
-  setWindowTitle(oc ? QStringLiteral("Coeficients dei prètz per lu automatas")
-                    : QStringLiteral("Coefficients des prix des automates"));
+  setWindowTitle(tu.titreCoefAV);
   auto* v = new QVBoxLayout(this);
-  auto* tete = new QLabel(
-      oc ? QStringLiteral("Nombre de proprietats mancanti per completar un grope (crompaire/vendèire)")
-         : QStringLiteral("Nombre de propriétés manquantes pour compléter un groupe (acheteur/vendeur)"),
-      this);
+  auto* tete = new QLabel(tu.teteCoefAV, this);
   tete->setWordWrap(true);
   v->addWidget(tete);
-  const std::array<QString, 5> lignes =
-      oc ? std::array<QString, 5>{"Minga proprietat", "Una proprietat", "Doi proprietats", "Tres proprietats",
-                                  "Quatre proprietats"}
-         : std::array<QString, 5>{"Aucune propriété", "Une propriété", "Deux propriétés", "Trois propriétés",
-                                  "Quatre propriétés"};
+  const auto& lignes = tu.lignesCoefAV;
   auto* g = new QGridLayout;
   for (int c = 0; c < 5; ++c) {
     g->addWidget(new QLabel(lignes[static_cast<size_t>(c)], this), c, 0);
@@ -177,12 +156,7 @@ TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesUi& tu, const 
     }
   }
   v->addLayout(g);
-  auto* pied =
-      new QLabel(oc ? QStringLiteral("Proporcion dau sobrenquant en regard dau prètz de la proprietat da "
-                                     "crompar ò da vendre")
-                    : QStringLiteral("Proportion de la surenchère par rapport au prix de la propriété à "
-                                     "acheter ou à vendre"),
-                 this);
+  auto* pied = new QLabel(tu.piedCoefAV, this);
   pied->setWordWrap(true);
   v->addWidget(pied);
   ajouterBoutons(this, v, tu);

@@ -142,15 +142,11 @@ void TFormMessage::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 
-TFormDes::TFormDes(QWidget* parent, const TextesUi& tu, const Partie& partie, int joueur,
-                   commun::Aleatoire& alea)
-    : QDialog(parent), tu_(tu), alea_(alea) {
+TFormDes::TFormDes(QWidget* parent, const TextesUi& tu, LancerDes& lancer, const std::string& nomJoueur,
+                   int delaiInfo)
+    : QDialog(parent), tu_(tu), lancer_(lancer), delai_(delaiInfo) {
   setObjectName(QStringLiteral("Des"));
-  const Joueur& J = partie.joueur(joueur);
-  setWindowTitle(QString::fromStdString(J.nom));
-  choisit_ = J.choisitDes;
-  automate_ = J.automate;
-  delai_ = partie.etat().options.delaiInfo;
+  setWindowTitle(QString::fromStdString(nomJoueur));
   auto* v = new QVBoxLayout(this);
   auto* h = new QHBoxLayout;
   vue1_ = new QLabel(this);
@@ -166,75 +162,56 @@ TFormDes::TFormDes(QWidget* parent, const TextesUi& tu, const Partie& partie, in
   bouton_->setObjectName(QStringLiteral("ok"));
   rangee->addStretch();
   v->addLayout(rangee);
-  bouton_->setEnabled(!automate_);
+  bouton_->setEnabled(!lancer_.automate());
   connect(bouton_, &QPushButton::clicked, this, &TFormDes::clicBouton);
-  de1_ = alea_.Random(6) + 1;
-  de2_ = alea_.Random(6) + 1;
   afficher();
   roulement_ = new QTimer(this);
   connect(roulement_, &QTimer::timeout, this, &TFormDes::rouler);
-  roulement_->start(10);
-  if (automate_) {
-    arret_ = new QTimer(this);
-    arret_->setSingleShot(true);
-    connect(arret_, &QTimer::timeout, this, [this] {
-      if (!arrete_) {
-        arreter();
-        arret_->start(std::max(delai_, 1));
-      } else {
-        accept();
-      }
-    });
-    const int d = delai_ != 0 ? delai_ : 3000;
-    arret_->start(alea_.Random(d));
-  }
+  if (lancer_.arrete())
+    montrerArret();
+  else
+    roulement_->start(10);
   setMinimumWidth(200);
 }
 
 void TFormDes::rouler() {
-  de1_ = alea_.Random(6) + 1;
-  de2_ = alea_.Random(6) + 1;
+  if (lancer_.pas()) montrerArret();
   afficher();
 }
 
 void TFormDes::afficher() {
-  vue1_->setPixmap(imageDe(de1_));
-  vue2_->setPixmap(imageDe(de2_));
+  vue1_->setPixmap(imageDe(lancer_.de1()));
+  vue2_->setPixmap(imageDe(lancer_.de2()));
 }
 
-void TFormDes::arreter() {
+// The throw is fixed: OK closes; a computer's dialog closes by itself after the message delay.
+void TFormDes::montrerArret() {
   roulement_->stop();
-  arrete_ = true;
-  if (choisit_ && choix1_ != 0 && choix2_ != 0) {
-    de1_ = choix1_;
-    de2_ = choix2_;
-  }
   afficher();
   bouton_->setText(tu_.ocMaj);
   bouton_->setEnabled(true);
   bouton_->setFocus();
+  if (lancer_.automate()) QTimer::singleShot(std::max(delai_, 1), this, &QDialog::accept);
 }
 
 void TFormDes::clicBouton() {
-  if (arrete_) {
+  if (lancer_.arrete()) {
     accept();
-  } else if (!automate_) {
-    arreter();
+  } else if (!lancer_.automate()) {
+    lancer_.arreter();
+    montrerArret();
   }
 }
 
 void TFormDes::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    if (!automate_ || arrete_) clicBouton();
+    if (!lancer_.automate() || lancer_.arrete()) clicBouton();
     return;
   }
   QDialog::keyPressEvent(e);
 }
 
-void TFormDes::mouseReleaseEvent(QMouseEvent* e) {
-  int& choix = e->button() == Qt::RightButton ? choix2_ : choix1_;
-  choix = choix % 6 + 1;
-}
+void TFormDes::mouseReleaseEvent(QMouseEvent* e) { lancer_.choisir(e->button() == Qt::RightButton ? 1 : 0); }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -51,12 +51,14 @@ class TFormMessage : public QDialog {
   QPushButton* non_ = nullptr;
 };
 
+// Shows a throw and paces it: the engine rolls the faces at each tick and fixes the throw.
 class TFormDes : public QDialog {
   Q_OBJECT
  public:
-  TFormDes(QWidget* parent, const TextesUi& tu, const Partie& partie, int joueur, commun::Aleatoire& alea);
-  int de1() const { return de1_; }
-  int de2() const { return de2_; }
+  TFormDes(QWidget* parent, const TextesUi& tu, LancerDes& lancer, const std::string& nomJoueur,
+           int delaiInfo);
+  int de1() const { return lancer_.de1(); }
+  int de2() const { return lancer_.de2(); }
   QPushButton* bouton() const { return bouton_; }
 
  protected:
@@ -65,21 +67,16 @@ class TFormDes : public QDialog {
 
  private:
   void rouler();
-  void arreter();
+  void montrerArret();
   void clicBouton();
   void afficher();
   const TextesUi& tu_;
-  commun::Aleatoire& alea_;
-  bool choisit_;
-  bool automate_;
+  LancerDes& lancer_;
   int delai_;
-  bool arrete_ = false;
-  int de1_ = 1, de2_ = 1, choix1_ = 0, choix2_ = 0;
   QLabel* vue1_ = nullptr;
   QLabel* vue2_ = nullptr;
   QPushButton* bouton_ = nullptr;
   QTimer* roulement_ = nullptr;
-  QTimer* arret_ = nullptr;
 };
 
 class TFormMotDePasse : public QDialog {

@@ -7,29 +7,27 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc {
 
 TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window), partie_(partie) {
-  setObjectName(edition == Edition::Occitan ? QStringLiteral("Evol") : QStringLiteral("Evolution"));
+  const TextesUi& tu = textesUi(edition);
+  setObjectName(tu.nomEvolution);
   setWindowTitle(titre);
-  const bool oc = edition == Edition::Occitan;
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   menus_ = new QMenuBar(this);
   v->setMenuBar(menus_);
   v->addStretch();
-  QMenu* parametres = menus_->addMenu(oc ? QStringLiteral("&Paramètres") : QStringLiteral("&Paramètres"));
-  parametres->addAction(
-      oc ? QStringLiteral("Dimensions per defaut") : QStringLiteral("Dimensions par défaut"), this,
-      [this] { definirTailleGraphe(QSize(200, 200)); });
+  QMenu* parametres = menus_->addMenu(tu.parametresEvolution);
+  parametres->addAction(tu.dimensionsDefaut, this, [this] { definirTailleGraphe(QSize(200, 200)); });
   parametres->addSeparator();
   auto* groupeX = new QActionGroup(this);
   for (int x : {20, 50, 100}) {
-    QAction* a = parametres->addAction(
-        (oc ? QStringLiteral("Xmax: %1 torns") : QStringLiteral("Xmax: %1 tours")).arg(x, 3));
+    QAction* a = parametres->addAction(tu.xMaxTours.arg(x, 3));
     a->setCheckable(true);
     a->setChecked(x == xMax);
     groupeX->addAction(a);
@@ -52,8 +50,7 @@ TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Editi
     });
   }
   parametres->addSeparator();
-  QAction* grille =
-      parametres->addAction(oc ? QStringLiteral("&Quadrilhatge") : QStringLiteral("&Quadrillage"));
+  QAction* grille = parametres->addAction(tu.quadrillage);
   grille->setCheckable(true);
   grille->setChecked(quadrillage);
   connect(grille, &QAction::toggled, this, [this](bool c) {

@@ -196,10 +196,7 @@ void TFormJoueurs::finir() {
 int TFormJoueurs::appliquer(Partie& partie) const {
   for (int j = 0; j < nombre_; ++j) {
     const Fiche& f = fiches_[static_cast<size_t>(j)];
-    Joueur& J = partie.joueur(j);
-    if (!f.nom.empty()) J.nom = f.nom;
-    J.pion = f.pion;
-    J.automate = f.automate;
+    partie.definirJoueur(j, f.nom, f.pion, f.automate);
   }
   return nombre_;
 }

@@ -29,14 +29,11 @@ QDialogButtonBox* boutons(QDialog* d, const TextesUi& tu) {
 }  // namespace
 
 TFormMessagesAutomates::TFormMessagesAutomates(QWidget* parent, const TextesUi& tu, const Options& options)
-    : QDialog(parent), occitan_(tu.programme == QStringLiteral("HTWOC")) {
+    : QDialog(parent), tu_(tu) {
   setObjectName(QStringLiteral("AffMsgAuto"));
-  setWindowTitle(occitan_ ? QStringLiteral("Messatges per lu automatas")
-                          : QStringLiteral("Messages des automates"));
+  setWindowTitle(tu.titreMsgAuto);
   auto* v = new QVBoxLayout(this);
-  auto* groupe = new QGroupBox(occitan_ ? QStringLiteral("&Temps d'afichatge dei messatges")
-                                        : QStringLiteral("&Temps d'affichage des messages"),
-                               this);
+  auto* groupe = new QGroupBox(tu.tempsAffichage, this);
   auto* gv = new QVBoxLayout(groupe);
   delai_ = new QSlider(Qt::Horizontal, groupe);
   delai_->setRange(0, 3000);
@@ -47,13 +44,9 @@ TFormMessagesAutomates::TFormMessagesAutomates(QWidget* parent, const TextesUi& 
   gv->addWidget(delai_);
   gv->addWidget(texteDelai_);
   v->addWidget(groupe);
-  sansInfo_ = new QCheckBox(occitan_ ? QStringLiteral("&Pas de messatges d'informacion")
-                                     : QStringLiteral("&Pas de messages d'information"),
-                            this);
+  sansInfo_ = new QCheckBox(tu.sansInfoAuto, this);
   sansInfo_->setChecked(options.infoAutomate == 0);
-  interruption_ = new QCheckBox(occitan_ ? QStringLiteral("&Interrupcion en fin de torn")
-                                         : QStringLiteral("&Interruption en fin de tour"),
-                                this);
+  interruption_ = new QCheckBox(tu.interruptionFinTour, this);
   interruption_->setChecked(options.interruption == 1);
   v->addWidget(sansInfo_);
   v->addWidget(interruption_);
@@ -66,13 +59,12 @@ TFormMessagesAutomates::TFormMessagesAutomates(QWidget* parent, const TextesUi& 
 void TFormMessagesAutomates::majTexte() {
   const int d = delai_->value();
   if (d == 0) {
-    texteDelai_->setText(occitan_ ? QStringLiteral("Pas de temps per l'afichatge")
-                                  : QStringLiteral("Pas de temps d'affichage"));
+    texteDelai_->setText(tu_.pasDeTemps);
     return;
   }
   texteDelai_->setText(QStringLiteral("%1 %2%3")
                            .arg(d / 1000.0, 3, 'f', 1)
-                           .arg(occitan_ ? QStringLiteral("segonda") : QStringLiteral("seconde"))
+                           .arg(tu_.seconde)
                            .arg(d >= 2000 ? QStringLiteral("s") : QString()));
 }
 
@@ -85,23 +77,8 @@ void TFormMessagesAutomates::appliquer(Options& options) const {
 TFormDemandesAutomates::TFormDemandesAutomates(QWidget* parent, const TextesUi& tu, int politique)
     : QDialog(parent), politique_(politique) {
   setObjectName(QStringLiteral("DmdAchAuto"));
-  const bool oc = tu.programme == QStringLiteral("HTWOC");
-  setWindowTitle(oc ? QStringLiteral("Demandas de cròmpa per lu automatas")
-                    : QStringLiteral("Demandes d'achat des automates"));
-  const std::array<QString, 7> textes = oc ? std::array<QString, 7>{"&Totjorn",
-                                                                    "&Un còup :",
-                                                                    "&Jamai",
-                                                                    "per &cada automata",
-                                                                    "per toi lu &automatas",
-                                                                    "per ca&da proprietat",
-                                                                    "per toti li &proprietats"}
-                                           : std::array<QString, 7>{"&Toujours",
-                                                                    "&Une fois :",
-                                                                    "&Jamais",
-                                                                    "pour &chaque automate",
-                                                                    "pour tous les &automates",
-                                                                    "pour cha&que propriété",
-                                                                    "pour toutes les &propriétés"};
+  setWindowTitle(tu.titreDmdAchAuto);
+  const auto& textes = tu.choixDmdAchAuto;
   auto* v = new QVBoxLayout(this);
   std::array<QButtonGroup*, 3> groupes{new QButtonGroup(this), new QButtonGroup(this),
                                        new QButtonGroup(this)};

@@ -25,7 +25,7 @@ class TFormMessagesAutomates : public QDialog {
 
  private:
   void majTexte();
-  bool occitan_;
+  const TextesUi& tu_;
   QSlider* delai_ = nullptr;
   QLabel* texteDelai_ = nullptr;
   QCheckBox* sansInfo_ = nullptr;

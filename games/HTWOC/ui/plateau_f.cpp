@@ -21,6 +21,7 @@
 #include "core/chemins.h"
 #include "engine/records.h"
 #include "qt/aide.h"
+#include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/aide_f.h"
 #include "ui/bilan_f.h"
@@ -58,7 +59,7 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   setWindowTitle(tu_.titrePlateau);
   partie_->definirFichierRecords(fichierRecords_);
   reglages_ = LitOptions(ini_);
-  partie_->options() = reglages_.options;
+  partie_->definirOptions(reglages_.options);
   appliquerNoms(reglages_, partie_->plateau());
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
@@ -76,7 +77,7 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(zone_, &ZonePlateau::doubleClicCase, this, &TFormPlateau::consulterCase);
   connect(zone_, &ZonePlateau::choixDes, this,
-          [this](int j, bool choisit) { partie_->joueur(j).choisitDes = choisit; });
+          [this](int j, bool choisit) { partie_->definirChoixDes(j, choisit); });
   connect(zone_, &ZonePlateau::doubleClicJoueur, this, [this](int j, bool droit) {
     if (!droit) {
       montrerBilan(j);
@@ -156,73 +157,49 @@ void TFormPlateau::creerMenus() {
   actEnregistrer_->setShortcut(Qt::Key_F2);
   actEnregistrerSous_ = partie->addAction(tu_.enregistrarSota, this, &TFormPlateau::enregistrerSous);
   actEnregistrerSous_->setShortcut(Qt::SHIFT | Qt::Key_F2);
-  auto bascule = [this](QMenu* menu, const QString& texte, std::function<int&()> option, int masque) {
+  auto bascule = [this](QMenu* menu, const QString& texte, int Options::*option, int masque) {
     auto* a = menu->addAction(texte);
     a->setCheckable(true);
-    a->setChecked((option() & masque) != 0);
-    connect(a, &QAction::toggled, this, [option, masque](bool coche) {
-      int& v = option();
-      v = coche ? (v | masque) : (v & ~masque);
+    a->setChecked((partie_->options().*option & masque) != 0);
+    connect(a, &QAction::toggled, this, [this, option, masque](bool coche) {
+      changerOptions([&](Options& o) { o.*option = coche ? (o.*option | masque) : (o.*option & ~masque); });
     });
     return a;
   };
-  Options& o = partie_->options();
-  bascule(
-      partie, tu_.svgAuto, [&o]() -> int& { return o.svgAuto; }, 1);
+  const Options& o = partie_->options();
+  bascule(partie, tu_.svgAuto, &Options::svgAuto, 1);
   actConvertir_ = partie->addAction(tu_.convertir, this, &TFormPlateau::convertir);
   actConvertir_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F2);
   partie->addSeparator();
   partie->addAction(tu_.quitar, this, &QWidget::close);
 
   QMenu* opcions = barre->addMenu(tu_.menuOpcions);
-  bascule(
-      opcions, tu_.son, [&o]() -> int& { return o.son; }, 1);
+  bascule(opcions, tu_.son, &Options::son, 1);
   auto* mdp = opcions->addAction(tu_.motsDePasse);
   mdp->setCheckable(true);
-  connect(mdp, &QAction::triggered, this, [this, mdp](bool coche) {
-    Partie& p = *partie_;
-    if (coche) {
-      p.options().motsDePasse = 1;
-      for (int j = 0; j < p.etat().nbJoueurs && p.options().motsDePasse; ++j)
-        if (!p.joueur(j).automate && !p.DefinitMotDePasse(j)) p.options().motsDePasse = 0;
-    } else {
-      p.options().motsDePasse = 0;
-      for (int j = 0; j < p.etat().nbJoueurs; ++j)
-        if (!p.joueur(j).automate) p.joueur(j).motDePasse.definir({}, sel_);
-    }
-    mdp->setChecked(p.options().motsDePasse != 0);
-  });
+  connect(mdp, &QAction::triggered, this,
+          [this, mdp](bool coche) { mdp->setChecked(partie_->definirMotsDePasse(coche)); });
   actEvolution_ = opcions->addAction(tu_.evolucion, this, &TFormPlateau::basculerEvolution);
   actEvolution_->setCheckable(true);
   actEvolution_->setShortcut(Qt::Key_F5);
   opcions->addSeparator();
-  bascule(
-      opcions, tu_.encheres, [&o]() -> int& { return o.avecEncheres; }, 1);
+  bascule(opcions, tu_.encheres, &Options::avecEncheres, 1);
   auto* prm = opcions->addAction(tu_.achatsPrmTour);
   prm->setCheckable(true);
   prm->setChecked(o.achatsPrmTour != 0);
-  connect(prm, &QAction::toggled, this, [this](bool coche) {
-    Partie& p = *partie_;
-    p.options().achatsPrmTour = coche ? 1 : 0;
-    for (int j = 0; j < p.etat().nbJoueurs; ++j)
-      if (coche || p.joueur(j).tours == 0) p.joueur(j).peutAcheter = coche;
-  });
-  bascule(
-      opcions, tu_.transactions, [&o]() -> int& { return o.achatsSiToutVendu; }, 1);
-  auto* lim = bascule(
-      opcions, tu_.limitees, [&o]() -> int& { return o.achatsSiToutVendu; }, 2);
+  connect(prm, &QAction::toggled, this, [this](bool coche) { partie_->definirAchatsPremierTour(coche); });
+  bascule(opcions, tu_.transactions, &Options::achatsSiToutVendu, 1);
+  auto* lim = bascule(opcions, tu_.limitees, &Options::achatsSiToutVendu, 2);
   connect(lim, &QAction::toggled, zone_, qOverload<>(&QWidget::update));
-  bascule(
-      opcions, tu_.salaireDouble, [&o]() -> int& { return o.salaireDouble; }, 1);
-  bascule(
-      opcions, tu_.retirarCarta, [&o]() -> int& { return o.creditPG; }, 16);
-  bascule(
-      opcions, tu_.impots10, [&o]() -> int& { return o.creditPG; }, 8);
+  bascule(opcions, tu_.salaireDouble, &Options::salaireDouble, 1);
+  bascule(opcions, tu_.retirarCarta, &Options::creditPG, 16);
+  bascule(opcions, tu_.impots10, &Options::creditPG, 8);
   opcions
       ->addAction(tu_.pargue, this,
                   [this] {
                     TFormParcGratuit d(this, tu_, partie_->options().creditPG);
-                    if (d.exec() == QDialog::Accepted) partie_->options().creditPG = d.creditPG();
+                    if (d.exec() == QDialog::Accepted)
+                      changerOptions([&](Options& o) { o.creditPG = d.creditPG(); });
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_P);
   opcions->addSeparator();
@@ -253,7 +230,7 @@ void TFormPlateau::creerMenus() {
       ->addAction(tu_.coefAV, this,
                   [this] {
                     TFormCoefficients d(this, tu_, partie_->options());
-                    if (d.exec() == QDialog::Accepted) d.appliquer(partie_->options());
+                    if (d.exec() == QDialog::Accepted) changerOptions([&](Options& o) { d.appliquer(o); });
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_H);
 
@@ -261,14 +238,15 @@ void TFormPlateau::creerMenus() {
       ->addAction(tu_.dmdAchAuto, this,
                   [this] {
                     TFormDemandesAutomates d(this, tu_, partie_->options().dmdAchAuto);
-                    if (d.exec() == QDialog::Accepted) partie_->options().dmdAchAuto = d.politique();
+                    if (d.exec() == QDialog::Accepted)
+                      changerOptions([&](Options& o) { o.dmdAchAuto = d.politique(); });
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_D);
   opcions
       ->addAction(tu_.msgAuto, this,
                   [this] {
                     TFormMessagesAutomates d(this, tu_, partie_->options());
-                    if (d.exec() == QDialog::Accepted) d.appliquer(partie_->options());
+                    if (d.exec() == QDialog::Accepted) changerOptions([&](Options& o) { d.appliquer(o); });
                   })
       ->setShortcut(Qt::CTRL | Qt::Key_M);
 
@@ -386,11 +364,27 @@ void TFormPlateau::pasSuivant() {
   rafraichir();
   if (etat == EtatBoucle::Continue) {
     const Options& o = partie_->options();
-    if (o.svgAuto && !partie_->fichierPartie().empty()) (void)partie_->SauvePartie(partie_->fichierPartie());
+    if (o.svgAuto && !partie_->fichierPartie().empty()) sauvegardeAutomatique();
     QTimer::singleShot(0, this, &TFormPlateau::pasSuivant);
     return;
   }
   arreterBoucle();
+}
+
+// A failed automatic save is told once; the next one that succeeds re-arms the warning, so a turn
+// loop over an unwritable file does not stop on a box at every turn.
+void TFormPlateau::sauvegardeAutomatique() {
+  const auto r = partie_->SauvePartie(partie_->fichierPartie());
+  if (r) {
+    echecSauvegardeSignale_ = false;
+    return;
+  }
+  if (echecSauvegardeSignale_) return;
+  echecSauvegardeSignale_ = true;
+  commun::avertir(this,
+                  QStringLiteral("La sauvegarde automatique de la partie a échoué :\n%1")
+                      .arg(QString::fromStdString(r.erreur())),
+                  QStringLiteral("Sauvegarde automatique"));
 }
 
 void TFormPlateau::arreterBoucle() {
@@ -485,23 +479,24 @@ void TFormPlateau::consulterCase(int k) {
     return;
   }
   QString texte;
-  if (k == 0) {
-    for (int j = 0; j < p.etat().nbJoueurs; ++j)
-      if (p.joueur(j).tours != 0)
-        texte += tu_.tours.arg(QString::fromStdString(p.joueur(j).nom)).arg(p.joueur(j).tours);
-    texte = texte.isEmpty() ? tu_.personneDepart : tu_.passesDepart + texte;
-  } else if (k == 10 || k == 30) {
-    texte = tu_.degunPreson;
-    for (int j = 0; j < p.etat().nbJoueurs; ++j)
-      if (p.joueur(j).enPrison && !p.joueur(j).enFaillite) {
-        texte = tu_.enPreson.arg(QString::fromStdString(p.joueur(j).nom));
-        break;
-      }
-  } else if (k == 20) {
-    texte = p.plateau().cagnotte ? tu_.pargueA.arg(p.plateau().cagnotte) : tu_.pargueVide;
-  } else {
-    informer(tu_.consultacion, tu_.aucuneInfo, Style::Exclamation);
-    return;
+  switch (Plateau::coin(k)) {
+    case Plateau::Coin::Depart:
+      for (int j = 0; j < p.etat().nbJoueurs; ++j)
+        if (p.joueur(j).tours != 0)
+          texte += tu_.tours.arg(QString::fromStdString(p.joueur(j).nom)).arg(p.joueur(j).tours);
+      texte = texte.isEmpty() ? tu_.personneDepart : tu_.passesDepart + texte;
+      break;
+    case Plateau::Coin::Prison: {
+      const int j = p.prisonnier();
+      texte = j < 0 ? tu_.degunPreson : tu_.enPreson.arg(QString::fromStdString(p.joueur(j).nom));
+      break;
+    }
+    case Plateau::Coin::ParcGratuit:
+      texte = p.plateau().cagnotte ? tu_.pargueA.arg(p.plateau().cagnotte) : tu_.pargueVide;
+      break;
+    case Plateau::Coin::Aucun:
+      informer(tu_.consultacion, tu_.aucuneInfo, Style::Exclamation);
+      return;
   }
   informer(tu_.consultacion, texte);
 }

@@ -37,6 +37,15 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   ZonePlateau* zone() const { return zone_; }
   TFormEvolution* evolution() const { return evolution_; }
   void basculerEvolution();
+  // The automatic save after a turn; a failure is shown to the player.
+  void sauvegardeAutomatique();
+  // A change of the settings, handed to the engine whole.
+  template <typename F>
+  void changerOptions(F&& changement) {
+    Options o = partie_->options();
+    changement(o);
+    partie_->definirOptions(o);
+  }
   void montrerBilan(int joueur);
   QAction* actionContinuer() const { return actContinuer_; }
   bool boucleEnCours() const { return boucleEnCours_; }
@@ -70,7 +79,7 @@ class TFormPlateau : public QMainWindow, public Dialogues {
 
   // Dialogues.
   Reponse message(const Message& m) override;
-  void lancerDes(int joueur, int& de1, int& de2) override;
+  void lancerDes(int joueur, LancerDes& lancer) override;
   std::optional<std::string> saisirMotDePasse(int joueur, ModeMotDePasse mode) override;
   int demanderPrix(int joueur, int defaut, const std::string& objet) override;
   bool choisirAmende(int joueur) override;
@@ -138,6 +147,7 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   bool pionEnMouvement_ = false;
   bool quitterDemande_ = false;
   bool fermer_ = false;
+  bool echecSauvegardeSignale_ = false;
 };
 
 }  // namespace htwoc

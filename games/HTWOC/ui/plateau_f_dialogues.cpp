@@ -16,6 +16,10 @@
 
 namespace htwoc {
 
+namespace {
+int code(Partie::OperationTour op) { return static_cast<int>(op); }
+}  // namespace
+
 Reponse TFormPlateau::message(const Message& m) {
   zone_->definirMiseEnValeur(m.caseMiseEnValeur);
   zone_->update();
@@ -28,12 +32,10 @@ Reponse TFormPlateau::message(const Message& m) {
   return d.reponse();
 }
 
-void TFormPlateau::lancerDes(int joueur, int& de1, int& de2) {
+void TFormPlateau::lancerDes(int joueur, LancerDes& lancer) {
   zone_->update();
-  TFormDes d(this, tu_, *partie_, joueur, alea_);
+  TFormDes d(this, tu_, lancer, partie_->joueur(joueur).nom, partie_->options().delaiInfo);
   d.exec();
-  de1 = d.de1();
-  de2 = d.de2();
 }
 
 std::optional<std::string> TFormPlateau::saisirMotDePasse(int joueur, ModeMotDePasse mode) {
@@ -93,26 +95,24 @@ bool TFormPlateau::liquider(int joueur) {
   const bool proprietesActives = actProprietesEvolution_->isEnabled();
   actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
   const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
-  using M = Partie::ModeOperation;
+  using O = Partie::OperationTour;
   bool fait = false;
   for (;;) {
-    auto possible = [&](M mode) {
-      int c = 0;
-      return partie_->RechercheCase(c, +1, true, mode, joueur);
-    };
-    const bool hyp = possible(M::Hypotheque), liq = possible(M::Liquidation),
-               vente = possible(M::VenteConstruction);
+    auto possible = [&](O op) { return partie_->operationTourPossible(op, joueur); };
+    const bool hyp = possible(O::Hypotheque), liq = possible(O::Liquidation),
+               vente = possible(O::VenteConstruction);
     if (!hyp && !liq && !vente) return fait;
-    TFormChoixOperation d(this, QStringLiteral("OpLiq"), tu_.titreOpLiq, {},
-                          {{tu_.messaEnIpoteca, 140, hyp, QStringLiteral("hypotheque")},
-                           {tu_.liquidacionProprietats, 141, liq, QStringLiteral("liquidation")},
-                           {tu_.vendaConstruccions, 142, vente, QStringLiteral("vente")},
-                           {tu_.finLiquidacions, 1, true, QStringLiteral("fin")}},
-                          1, 1, tu_.ajuda, [this](QWidget* d) { aide(d, 309); });
+    TFormChoixOperation d(
+        this, QStringLiteral("OpLiq"), tu_.titreOpLiq, {},
+        {{tu_.messaEnIpoteca, code(O::Hypotheque), hyp, QStringLiteral("hypotheque")},
+         {tu_.liquidacionProprietats, code(O::Liquidation), liq, QStringLiteral("liquidation")},
+         {tu_.vendaConstruccions, code(O::VenteConstruction), vente, QStringLiteral("vente")},
+         {tu_.finLiquidacions, 1, true, QStringLiteral("fin")}},
+        1, 1, tu_.ajuda, [this](QWidget* d) { aide(d, 309); });
     const int r = d.exec();
     if (r == 1) return true;
     fait = true;
-    operationProprietes(joueur, r == 140 ? M::Hypotheque : r == 141 ? M::Liquidation : M::VenteConstruction);
+    operationProprietes(joueur, Partie::modeDe(static_cast<O>(r)));
   }
 }
 
@@ -120,21 +120,24 @@ void TFormPlateau::achatsParticuliers(int joueur) {
   const bool proprietesActives = actProprietesEvolution_->isEnabled();
   actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
   const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
+  using O = Partie::OperationTour;
   for (;;) {
-    const bool proprietes = partie_->achatProprietePossible(joueur);
-    const bool cartes = partie_->achatCarteSortiePossible(joueur);
+    const bool proprietes = partie_->operationTourPossible(O::AchatPropriete, joueur);
+    const bool cartes = partie_->operationTourPossible(O::AchatCarteSortie, joueur);
     if (!proprietes && !cartes) return;
-    TFormChoixOperation d(this, QStringLiteral("OpAchAPart"), tu_.titreOpAchAPart, tu_.questionOpAchAPart,
-                          {{tu_.crompaProprietats, 148, proprietes, QStringLiteral("proprietes")},
-                           {tu_.crompaCartas, 149, cartes, QStringLiteral("cartes")},
-                           {tu_.seguidaJocAchats, 0, true, QStringLiteral("fin")}},
-                          0, 0, tu_.ajuda, [this](QWidget* d) { aide(d, 307); });
-    const int r = d.exec();
-    if (r == 0) return;
-    if (r == 148)
-      operationProprietes(joueur, Partie::ModeOperation::Achat);
-    else
+    TFormChoixOperation d(
+        this, QStringLiteral("OpAchAPart"), tu_.titreOpAchAPart, tu_.questionOpAchAPart,
+        {{tu_.crompaProprietats, code(O::AchatPropriete), proprietes, QStringLiteral("proprietes")},
+         {tu_.crompaCartas, code(O::AchatCarteSortie), cartes, QStringLiteral("cartes")},
+         {tu_.seguidaJocAchats, code(O::Fin), true, QStringLiteral("fin")}},
+        0, 0, tu_.ajuda, [this](QWidget* d) { aide(d, 307); });
+    const auto r = static_cast<O>(d.exec());
+    if (r == O::AchatPropriete)
+      operationProprietes(joueur, Partie::modeDe(r));
+    else if (r == O::AchatCarteSortie)
       achatCartesSortie(joueur);
+    else
+      return;
   }
 }
 
@@ -168,42 +171,37 @@ void TFormPlateau::achatCartesSortie(int acheteur) {
 FinDeTour TFormPlateau::operationsFinTour(int joueur) {
   if (partie_->joueur(joueur).enFaillite) return FinDeTour::Suite;
   const bool automate = partie_->joueur(joueur).automate;
-  using M = Partie::ModeOperation;
+  using O = Partie::OperationTour;
   zone_->update();
   const bool proprietesActives = actProprietesEvolution_->isEnabled();
   actProprietesEvolution_->setEnabled(false);  // no consultation over an operation in progress
   const auto remettre = qScopeGuard([&] { actProprietesEvolution_->setEnabled(proprietesActives); });
   for (;;) {
-    int c = 0;
-    // A computer builds and lifts by itself: its menu only offers to save, load or stop.
-    const bool bastir = !automate && partie_->RechercheCase(c, +1, false, M::Construction, joueur);
-    c = 0;
-    const bool lever = !automate && partie_->RechercheCase(c, +1, false, M::LeveeHypotheque, joueur);
-    TFormChoixOperation d(this, QStringLiteral("OpAchats"), tu_.titreOpAchats, tu_.questionOpAchats,
-                          {{tu_.construccion, 143, bastir, QStringLiteral("construction")},
-                           {tu_.levadaIpotecaBouton, 144, lever, QStringLiteral("levee")},
-                           {tu_.sauvagarda, 146, true, QStringLiteral("sauvegarde")},
-                           {tu_.cargament, 145, true, QStringLiteral("chargement")},
-                           {tu_.seguidaJoc, 0, true, QStringLiteral("fin")},
-                           {tu_.interrupcionJoc, 2, true, QStringLiteral("interrompre")}},
-                          0, 2, tu_.ajuda, [this](QWidget* d) { aide(d, 308); });
-    // On a computer's turn the menu goes on by itself after the message delay (or stops the game
-    // when an interruption after each computer turn is asked).
+    auto possible = [&](O op) { return partie_->operationTourPossible(op, joueur); };
+    TFormChoixOperation d(
+        this, QStringLiteral("OpAchats"), tu_.titreOpAchats, tu_.questionOpAchats,
+        {{tu_.construccion, code(O::Construction), possible(O::Construction), QStringLiteral("construction")},
+         {tu_.levadaIpotecaBouton, code(O::LeveeHypotheque), possible(O::LeveeHypotheque),
+          QStringLiteral("levee")},
+         {tu_.sauvagarda, code(O::Sauvegarde), true, QStringLiteral("sauvegarde")},
+         {tu_.cargament, code(O::Chargement), true, QStringLiteral("chargement")},
+         {tu_.seguidaJoc, code(O::Fin), true, QStringLiteral("fin")},
+         {tu_.interrupcionJoc, code(O::Interruption), true, QStringLiteral("interrompre")}},
+        0, 2, tu_.ajuda, [this](QWidget* d) { aide(d, 308); });
+    // On a computer's turn the menu answers by itself after the message delay.
     const int delai = partie_->options().delaiInfo;
     if (automate && boucleEnCours_ && delai != 0)
-      QTimer::singleShot(delai, &d, [this, &d] { d.done(partie_->options().interruption ? 2 : 0); });
-    const int r = d.exec();
+      QTimer::singleShot(delai, &d, [this, &d] { d.done(code(partie_->finTourAutomate())); });
+    const auto r = static_cast<O>(d.exec());
     switch (r) {
-      case 143:
-        operationProprietes(joueur, M::Construction);
+      case O::Construction:
+      case O::LeveeHypotheque:
+        operationProprietes(joueur, Partie::modeDe(r));
         break;
-      case 144:
-        operationProprietes(joueur, M::LeveeHypotheque);
-        break;
-      case 146:
+      case O::Sauvegarde:
         enregistrerSous();
         break;
-      case 145: {
+      case O::Chargement: {
         const QString nom = QFileDialog::getOpenFileName(this, tu_.titreDurbir, {}, tu_.filtrePartida);
         if (nom.isEmpty()) break;
         auto ouvert = ouvrirPartie(nom.toStdString());
@@ -215,7 +213,7 @@ FinDeTour TFormPlateau::operationsFinTour(int joueur) {
         }
         return FinDeTour::Interruption;
       }
-      case 0:
+      case O::Fin:
         return FinDeTour::Suite;
       default:
         return FinDeTour::Interruption;

@@ -26,12 +26,9 @@ QString texteVersion(const TextesUi& tu, const QString& programme) {
   const QFileInfo info(programme);
   if (!info.exists()) return {};
   const QDateTime quand = info.lastModified();
-  const bool oc = tu.programme == QStringLiteral("HTWOC");
-  const QString modele =
-      oc ? QStringLiteral("Version : %1\nFichier : %2\nVersion intèrna : %3\nData : %4\nOra : %5")
-         : QStringLiteral("Version : %1\nFichier : %2\nVersion interne : %3\nDate : %4\nHeure : %5");
-  return modele.arg(QString::fromLatin1(VERSION_FICHIER), programme, QString::fromLatin1(VERSION_INTERNE),
-                    quand.toString(QStringLiteral("dd/MM/yyyy")), quand.toString(QStringLiteral("HH:mm:ss")));
+  return tu.modeleVersion.arg(
+      QString::fromLatin1(VERSION_FICHIER), programme, QString::fromLatin1(VERSION_INTERNE),
+      quand.toString(QStringLiteral("dd/MM/yyyy")), quand.toString(QStringLiteral("HH:mm:ss")));
 }
 
 TFormPresentation::TFormPresentation(QWidget* parent, const TextesUi& tu)
@@ -55,12 +52,9 @@ TFormPresentation::TFormPresentation(QWidget* parent, const TextesUi& tu)
   texte->setAlignment(Qt::AlignCenter);
   texte->setWordWrap(true);
   v->addWidget(texte);
-  auto* clavar = new QPushButton(
-      tu.programme == QStringLiteral("HTWOC") ? QStringLiteral("&Clavar") : QStringLiteral("&Fermer"), this);
+  auto* clavar = new QPushButton(tu.clavarPresentation, this);
   clavar->setObjectName(QStringLiteral("ok"));
-  const bool oc = tu.programme == QStringLiteral("HTWOC");
-  auto* version =
-      new QPushButton(oc ? QStringLiteral("Detalh &Version") : QStringLiteral("Détail &version"), this);
+  auto* version = new QPushButton(tu.detailVersion, this);
   version->setObjectName(QStringLiteral("version"));
   version->setAutoDefault(false);
   auto* boutons = new QHBoxLayout;
@@ -74,16 +68,13 @@ TFormPresentation::TFormPresentation(QWidget* parent, const TextesUi& tu)
   fermeture->setSingleShot(true);
   connect(fermeture, &QTimer::timeout, this, &QDialog::accept);
   fermeture->start(3000);
-  connect(version, &QPushButton::clicked, this, [this, fermeture, &tu, oc] {
+  connect(version, &QPushButton::clicked, this, [this, fermeture, &tu] {
     fermeture->stop();  // the details stay until read
     const QString texte = texteVersion(tu, QCoreApplication::applicationFilePath());
     if (texte.isEmpty())
-      commun::avertir(this, oc ? QStringLiteral("Impossible de trovar d'informacions sobre la version !")
-                               : QStringLiteral("Impossible de trouver des informations sur la version !"));
+      commun::avertir(this, tu.versionIntrouvable);
     else
-      commun::informer(this, texte,
-                       oc ? QStringLiteral("Informacions sobre la version")
-                          : QStringLiteral("Informations sur la version"));
+      commun::informer(this, texte, tu.titreVersion);
   });
   // Always centred on the board window: its position is never restored.
   if (parent) {

@@ -30,7 +30,6 @@ TFormRecords::TFormRecords(QWidget* parent, const TextesUi& tu, const Records& r
     : QDialog(parent), records_(records), edition_(edition) {
   setObjectName(QStringLiteral("Records"));
   setWindowTitle(tu.titreRecords);
-  const bool oc = edition == Edition::Occitan;
   auto* v = new QVBoxLayout(this);
   auto* grille = new QGridLayout;
   for (int k = 0; k < 4; ++k) {
@@ -54,13 +53,9 @@ TFormRecords::TFormRecords(QWidget* parent, const TextesUi& tu, const Records& r
   }
   v->addLayout(grille);
   auto* bas = new QHBoxLayout;
-  auto* groupe = new QGroupBox(oc ? QStringLiteral("Tipe") : QStringLiteral("Type"), this);
+  auto* groupe = new QGroupBox(tu.typeRecords, this);
   auto* h = new QHBoxLayout(groupe);
-  const std::array<QString, 3> libelles =
-      oc ? std::array<QString, 3>{QStringLiteral("&General"), QStringLiteral("&Tra jugaires"),
-                                  QStringLiteral("&Banca/jugaires")}
-         : std::array<QString, 3>{QStringLiteral("&Général"), QStringLiteral("&Entre joueurs"),
-                                  QStringLiteral("&Banque/joueurs")};
+  const auto& libelles = tu.typesRecords;
   for (int t = 0; t < 3; ++t) {
     auto* r = new QRadioButton(libelles[static_cast<size_t>(t)], groupe);
     types_[static_cast<size_t>(t)] = r;

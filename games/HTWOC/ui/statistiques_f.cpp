@@ -15,15 +15,14 @@ namespace htwoc {
 
 TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesUi& tu, const Partie& partie,
                                      ZonePlateau& zone, int joueur)
-    : QDialog(parent), partie_(partie), zone_(zone), occitan_(tu.programme == QStringLiteral("HTWOC")) {
+    : QDialog(parent), partie_(partie), zone_(zone), tu_(tu) {
   setObjectName(QStringLiteral("StatsChutes"));
-  setWindowTitle(occitan_ ? QStringLiteral("Estatisticas de frequentacion")
-                          : QStringLiteral("Statistiques de fréquentation"));
+  setWindowTitle(tu.titreStatistiques);
   zone_.joueurStatistiques = joueur;
   if (zone_.modeStatistiques == 0) zone_.modeStatistiques = modeRetenu_;
   auto* v = new QVBoxLayout(this);
   auto* h = new QHBoxLayout;
-  h->addWidget(new QLabel(occitan_ ? QStringLiteral("Jugaire :") : QStringLiteral("Joueur :"), this));
+  h->addWidget(new QLabel(tu.jugaireStatistiques, this));
   nom_ = new QLabel(this);
   nom_->setMinimumWidth(120);
   h->addWidget(nom_);
@@ -32,14 +31,10 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesUi& tu, const 
   h->addWidget(avant);
   h->addWidget(apres);
   v->addLayout(h);
-  auto* tous = new QCheckBox(occitan_ ? QStringLiteral("&Toi lu jugaires confonduts")
-                                      : QStringLiteral("&Tous les joueurs confondus"),
-                             this);
+  auto* tous = new QCheckBox(tu.tousStatistiques, this);
   tous->setChecked(zone_.statistiquesTous);
   v->addWidget(tous);
-  const std::array<QString, 3> modes =
-      occitan_ ? std::array<QString, 3>{"&Nombre de còups", "&Percentatge", "&Òrdre de frequentacion"}
-               : std::array<QString, 3>{"&Nombre de fois", "&Pourcentage", "&Ordre de fréquentation"};
+  const auto& modes = tu.modesStatistiques;
   for (int i = 0; i < 3; ++i) {
     auto* r = new QRadioButton(modes[static_cast<size_t>(i)], this);
     r->setChecked(zone_.modeStatistiques == 123 + i);
@@ -50,8 +45,8 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesUi& tu, const 
     });
   }
   auto* bas = new QHBoxLayout;
-  escondre_ = new QPushButton(occitan_ ? QStringLiteral("Es&condre") : QStringLiteral("&Cacher"), this);
-  auto* clavar = new QPushButton(occitan_ ? QStringLiteral("Cla&var") : QStringLiteral("&Fermer"), this);
+  escondre_ = new QPushButton(tu.cacherStatistiques, this);
+  auto* clavar = new QPushButton(tu.clavarStatistiques, this);
   clavar->setObjectName(QStringLiteral("ok"));
   bas->addWidget(escondre_);
   bas->addStretch();
@@ -74,10 +69,10 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesUi& tu, const 
     if (zone_.modeStatistiques != 0) {
       modeRetenu_ = zone_.modeStatistiques;
       zone_.modeStatistiques = 0;
-      escondre_->setText(occitan_ ? QStringLiteral("A&fichar") : QStringLiteral("A&fficher"));
+      escondre_->setText(tu_.afficherStatistiques);
     } else {
       zone_.modeStatistiques = modeRetenu_;
-      escondre_->setText(occitan_ ? QStringLiteral("Es&condre") : QStringLiteral("&Cacher"));
+      escondre_->setText(tu_.cacherStatistiques);
     }
     zone_.update();
   });

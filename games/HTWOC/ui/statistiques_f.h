@@ -28,7 +28,7 @@ class TFormStatistiques : public QDialog {
   QLabel* nom_ = nullptr;
   QPushButton* escondre_ = nullptr;
   int modeRetenu_ = 123;
-  bool occitan_;
+  const TextesUi& tu_;
 };
 
 }  // namespace htwoc

@@ -290,6 +290,68 @@ TextesUi occitan() {
   groupe({288},
          "Colors\n\nCada jugaire deu aver una color diferenta ; « Indiferent » li dona la promiera "
          "color liura.");
+  t.bilanLibelles = {"Riquessa :",
+                     "Soma :",
+                     "Fits :",
+                     "Caissa de comunautat/Fortuna :",
+                     "Pargue Gratuit :",
+                     "Salaris :",
+                     "Fits :",
+                     "Caissa de comunautat/Fortuna :",
+                     "Caucions de sortida de preson :",
+                     "Impòsts/Taxas :",
+                     "Fits :",
+                     "Caissa de comunautat/Fortuna :",
+                     "Pargue/Preson :",
+                     "Salaris/Impòsts-Taxas :",
+                     "Bilanç :"};
+  t.bilanGroupes = {"Crèdits", "Dèbits", "Total"};
+  t.bilanTitre = QStringLiteral("Bilan de ");
+  t.bilanTour = QStringLiteral(" au torn N°%1");
+  t.titreParcGratuit = QStringLiteral("Originas dei crèdits dau pargue gratuit");
+  t.originesParcGratuit = {"Caucion de sortida de &Preson", "Casas &Taxa de luxe / Impòsts sus lo revengut",
+                           "Cartas &Fortuna / Caissa de Comunautat"};
+  t.titreCoefAV = QStringLiteral("Coeficients dei prètz per lu automatas");
+  t.teteCoefAV = QStringLiteral("Nombre de proprietats mancanti per completar un grope (crompaire/vendèire)");
+  t.lignesCoefAV = {"Minga proprietat", "Una proprietat", "Doi proprietats", "Tres proprietats",
+                    "Quatre proprietats"};
+  t.piedCoefAV = QStringLiteral(
+      "Proporcion dau sobrenquant en regard dau prètz de la proprietat da crompar ò da vendre");
+  t.nomEvolution = QStringLiteral("Evol");
+  t.parametresEvolution = QStringLiteral("&Paramètres");
+  t.dimensionsDefaut = QStringLiteral("Dimensions per defaut");
+  t.xMaxTours = QStringLiteral("Xmax: %1 torns");
+  t.quadrillage = QStringLiteral("&Quadrilhatge");
+  t.titreDmdAchAuto = QStringLiteral("Demandas de cròmpa per lu automatas");
+  t.choixDmdAchAuto = {"&Totjorn",
+                       "&Un còup :",
+                       "&Jamai",
+                       "per &cada automata",
+                       "per toi lu &automatas",
+                       "per ca&da proprietat",
+                       "per toti li &proprietats"};
+  t.modeleVersion = QStringLiteral("Version : %1\nFichier : %2\nVersion intèrna : %3\nData : %4\nOra : %5");
+  t.clavarPresentation = QStringLiteral("&Clavar");
+  t.detailVersion = QStringLiteral("Detalh &Version");
+  t.versionIntrouvable = QStringLiteral("Impossible de trovar d'informacions sobre la version !");
+  t.titreVersion = QStringLiteral("Informacions sobre la version");
+  t.typeRecords = QStringLiteral("Tipe");
+  t.typesRecords = {"&General", "&Tra jugaires", "&Banca/jugaires"};
+  t.titreMsgAuto = QStringLiteral("Messatges per lu automatas");
+  t.tempsAffichage = QStringLiteral("&Temps d'afichatge dei messatges");
+  t.sansInfoAuto = QStringLiteral("&Pas de messatges d'informacion");
+  t.interruptionFinTour = QStringLiteral("&Interrupcion en fin de torn");
+  t.pasDeTemps = QStringLiteral("Pas de temps per l'afichatge");
+  t.seconde = QStringLiteral("segonda");
+  t.titreNomsCases = QStringLiteral("Redefinicion dei noms de casas");
+  t.libelleTaxes = QStringLiteral("Taxas/Impòsts");
+  t.titreStatistiques = QStringLiteral("Estatisticas de frequentacion");
+  t.jugaireStatistiques = QStringLiteral("Jugaire :");
+  t.tousStatistiques = QStringLiteral("&Toi lu jugaires confonduts");
+  t.modesStatistiques = {"&Nombre de còups", "&Percentatge", "&Òrdre de frequentacion"};
+  t.cacherStatistiques = QStringLiteral("Es&condre");
+  t.afficherStatistiques = QStringLiteral("A&fichar");
+  t.clavarStatistiques = QStringLiteral("Cla&var");
   return t;
 }
 
@@ -577,6 +639,69 @@ TextesUi francais() {
   groupe({288},
          "Couleurs\n\nChaque joueur doit avoir une couleur différente ; « Indifférent » lui donne "
          "la première couleur libre.");
+  t.bilanLibelles = {"Richesse :",
+                     "Somme :",
+                     "Loyers :",
+                     "Caisse de communauté/Chance :",
+                     "Parc Gratuit :",
+                     "Salaires :",
+                     "Loyers :",
+                     "Caisse de communauté/Chance :",
+                     "Cautions de sortie de prison :",
+                     "Impôts/Taxes :",
+                     "Loyers :",
+                     "Caisse de communauté/Chance :",
+                     "Parc/Prison :",
+                     "Salaires/Impôts-Taxes :",
+                     "Bilan :"};
+  t.bilanGroupes = {"Crédits", "Débits", "Total"};
+  t.bilanTitre = QStringLiteral("Bilan de ");
+  t.bilanTour = QStringLiteral(" au tour N°%1");
+  t.titreParcGratuit = QStringLiteral("Origines des crédits du parc gratuit");
+  t.originesParcGratuit = {"Caution de sortie de &prison", "Cases &Taxe de luxe / Impôts sur le revenu",
+                           "Cartes &Chance / Caisse de communauté"};
+  t.titreCoefAV = QStringLiteral("Coefficients des prix des automates");
+  t.teteCoefAV =
+      QStringLiteral("Nombre de propriétés manquantes pour compléter un groupe (acheteur/vendeur)");
+  t.lignesCoefAV = {"Aucune propriété", "Une propriété", "Deux propriétés", "Trois propriétés",
+                    "Quatre propriétés"};
+  t.piedCoefAV =
+      QStringLiteral("Proportion de la surenchère par rapport au prix de la propriété à acheter ou à vendre");
+  t.nomEvolution = QStringLiteral("Evolution");
+  t.parametresEvolution = QStringLiteral("&Paramètres");
+  t.dimensionsDefaut = QStringLiteral("Dimensions par défaut");
+  t.xMaxTours = QStringLiteral("Xmax: %1 tours");
+  t.quadrillage = QStringLiteral("&Quadrillage");
+  t.titreDmdAchAuto = QStringLiteral("Demandes d'achat des automates");
+  t.choixDmdAchAuto = {"&Toujours",
+                       "&Une fois :",
+                       "&Jamais",
+                       "pour &chaque automate",
+                       "pour tous les &automates",
+                       "pour cha&que propriété",
+                       "pour toutes les &propriétés"};
+  t.modeleVersion = QStringLiteral("Version : %1\nFichier : %2\nVersion interne : %3\nDate : %4\nHeure : %5");
+  t.clavarPresentation = QStringLiteral("&Fermer");
+  t.detailVersion = QStringLiteral("Détail &version");
+  t.versionIntrouvable = QStringLiteral("Impossible de trouver des informations sur la version !");
+  t.titreVersion = QStringLiteral("Informations sur la version");
+  t.typeRecords = QStringLiteral("Type");
+  t.typesRecords = {"&Général", "&Entre joueurs", "&Banque/joueurs"};
+  t.titreMsgAuto = QStringLiteral("Messages des automates");
+  t.tempsAffichage = QStringLiteral("&Temps d'affichage des messages");
+  t.sansInfoAuto = QStringLiteral("&Pas de messages d'information");
+  t.interruptionFinTour = QStringLiteral("&Interruption en fin de tour");
+  t.pasDeTemps = QStringLiteral("Pas de temps d'affichage");
+  t.seconde = QStringLiteral("seconde");
+  t.titreNomsCases = QStringLiteral("Redéfinition des noms des cases");
+  t.libelleTaxes = QStringLiteral("Taxes/Impôts");
+  t.titreStatistiques = QStringLiteral("Statistiques de fréquentation");
+  t.jugaireStatistiques = QStringLiteral("Joueur :");
+  t.tousStatistiques = QStringLiteral("&Tous les joueurs confondus");
+  t.modesStatistiques = {"&Nombre de fois", "&Pourcentage", "&Ordre de fréquentation"};
+  t.cacherStatistiques = QStringLiteral("&Cacher");
+  t.afficherStatistiques = QStringLiteral("A&fficher");
+  t.clavarStatistiques = QStringLiteral("&Fermer");
   return t;
 }
 

@@ -67,6 +67,39 @@ struct TextesUi {
   std::array<QString, 7> couleursRadio;  // "indifferent" then colours 1..6
   // Wealth graph "?" menu.
   QString bilanJoueur, statistiques;
+  // Balance sheet, free-parking and computer-settings dialogs, wealth graph, about box, records.
+  std::array<QString, 15> bilanLibelles;
+  std::array<QString, 3> bilanGroupes;
+  QString bilanTitre;
+  QString bilanTour;
+  QString titreParcGratuit;
+  std::array<QString, 3> originesParcGratuit;
+  QString titreCoefAV;
+  QString teteCoefAV;
+  std::array<QString, 5> lignesCoefAV;
+  QString piedCoefAV;
+  QString nomEvolution;
+  QString parametresEvolution;
+  QString dimensionsDefaut;
+  QString xMaxTours;
+  QString quadrillage;
+  QString titreDmdAchAuto;
+  std::array<QString, 7> choixDmdAchAuto;
+  QString modeleVersion;
+  QString clavarPresentation;
+  QString detailVersion;
+  QString versionIntrouvable;
+  QString titreVersion;
+  QString typeRecords;
+  std::array<QString, 3> typesRecords;
+  // Computer messages dialog.
+  QString titreMsgAuto, tempsAffichage, sansInfoAuto, interruptionFinTour, pasDeTemps, seconde;
+  // Square-names dialog.
+  QString titreNomsCases, libelleTaxes;
+  // Landing statistics.
+  QString titreStatistiques, jugaireStatistiques, tousStatistiques, cacherStatistiques, afficherStatistiques,
+      clavarStatistiques;
+  std::array<QString, 3> modesStatistiques;
   // Help texts of the windows and dialogs, by help context.
   std::map<int, QString> aides;
 };

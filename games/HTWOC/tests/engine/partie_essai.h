@@ -7,6 +7,7 @@
 #include "core/dateheure.h"
 #include "engine/partie.h"
 #include "fixtures/dialogues_essai.h"
+#include "fixtures/etat_essai.h"
 
 namespace htwoc::essai {
 
@@ -14,7 +15,7 @@ class PartieEssai : public ::testing::Test {
  protected:
   explicit PartieEssai(Edition edition = Edition::Occitan) : partie(edition, dialogues, alea, horloge, sel) {
     partie.NouvellePartie(3);
-    for (int j = 0; j < 3; ++j) partie.joueur(j).peutAcheter = true;
+    for (int j = 0; j < 3; ++j) joueurDe(partie, j).peutAcheter = true;
   }
 
   // Gives square c to player j (arrival places included).
@@ -26,7 +27,7 @@ class PartieEssai : public ::testing::Test {
     p[c].hypotheque = hypotheque;
   }
   void automates() {
-    for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.joueur(j).automate = true;
+    for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.definirAutomate(j, true);
   }
 
   DialoguesEssai dialogues;

@@ -11,13 +11,13 @@ namespace {
 class Argent : public PartieEssai {};
 
 TEST_F(Argent, DebitExactLaisseZero) {
-  partie.joueur(0).especes = 5000;
+  joueurDe(partie, 0).especes = 5000;
   EXPECT_TRUE(partie.Debite(0, 5000, 0));
   EXPECT_EQ(partie.joueur(0).especes, 0);
 }
 
 TEST_F(Argent, HumainQuiNeLiquideRienEchoue) {
-  partie.joueur(0).especes = 1000;
+  joueurDe(partie, 0).especes = 1000;
   EXPECT_FALSE(partie.Debite(0, 5000, 0));
   EXPECT_TRUE(dialogues.aMontre("\nPoades pas plus\nefectuar de liquidacions."));
   EXPECT_EQ(partie.joueur(0).manque, -4000);
@@ -26,7 +26,7 @@ TEST_F(Argent, HumainQuiNeLiquideRienEchoue) {
 
 TEST_F(Argent, HumainLiquideParLesOperations) {
   donner(39, 0);
-  partie.joueur(0).especes = 1000;
+  joueurDe(partie, 0).especes = 1000;
   dialogues.liquidation = [&](int j) {
     EXPECT_TRUE(partie.operationPossible(Partie::ModeOperation::Hypotheque, 39, j));
     EXPECT_FALSE(partie.operationPossible(Partie::ModeOperation::Liquidation, 39, j));  // 40000 overshoots
@@ -41,7 +41,7 @@ TEST_F(Argent, HumainLiquideParLesOperations) {
 TEST_F(Argent, AutomateHypothequePlutotQueDeDonner) {
   automates();
   donner(39, 0);
-  partie.joueur(0).especes = 15000;
+  joueurDe(partie, 0).especes = 15000;
   EXPECT_TRUE(partie.Debite(0, 30000, 2));
   EXPECT_EQ(partie.plateau()[39].proprietaire, 1);
   EXPECT_TRUE(partie.plateau()[39].hypotheque);
@@ -51,7 +51,7 @@ TEST_F(Argent, AutomateHypothequePlutotQueDeDonner) {
 TEST_F(Argent, AutomateCedeUneRueQuiCouvreLaDette) {
   automates();
   donner(1, 0);  // price 6000, within the need
-  partie.joueur(0).especes = 0;
+  joueurDe(partie, 0).especes = 0;
   EXPECT_TRUE(partie.Debite(0, 6000, 2));
   EXPECT_EQ(partie.plateau()[1].proprietaire, 2);
   EXPECT_EQ(partie.joueur(0).especes, 0);
@@ -64,7 +64,7 @@ TEST_F(Argent, AutomateVendSesConstructions) {
   automates();
   donner(37, 0, 5);
   donner(39, 0, 5);
-  partie.joueur(0).especes = 0;
+  joueurDe(partie, 0).especes = 0;
   EXPECT_TRUE(partie.Debite(0, 15000, 0));
   // Two hotels broken down (20000 back each time, square side 3 sells at 10000).
   EXPECT_EQ(partie.plateau()[37].constructions + partie.plateau()[39].constructions, 8);
@@ -76,9 +76,9 @@ TEST_F(Argent, FailliteEnversUnJoueur) {
   donner(6, 0);
   donner(8, 0);
   donner(9, 0, 0);
-  partie.joueur(0).cartesSortie = 1;
+  joueurDe(partie, 0).cartesSortie = 1;
   partie.etat().cartes.sortieDetenue[0] = true;
-  partie.joueur(0).creancier = 2;
+  joueurDe(partie, 0).creancier = 2;
   partie.Faillite(0);
   EXPECT_TRUE(partie.joueur(0).enFaillite);
   EXPECT_EQ(partie.plateau()[1].proprietaire, 2);
@@ -96,7 +96,7 @@ TEST_F(Argent, FailliteEnversUnJoueur) {
 TEST_F(Argent, FailliteEnversLaBanqueAvecEncheres) {
   automates();
   donner(39, 0, 0, true);
-  partie.joueur(0).creancier = 0;
+  joueurDe(partie, 0).creancier = 0;
   partie.Faillite(0);
   // Auctioned: a computer with money buys it, unmortgaged.
   EXPECT_NE(partie.plateau()[39].proprietaire, 1);
@@ -104,7 +104,7 @@ TEST_F(Argent, FailliteEnversLaBanqueAvecEncheres) {
 }
 
 TEST_F(Argent, VenteDeCarteDuPaquet0EnPremier) {
-  Joueur& j = partie.joueur(0);
+  Joueur& j = joueurDe(partie, 0);
   j.cartesSortie = 3;
   partie.etat().cartes.sortieDetenue = {true, true};
   j.especes = 0;
@@ -176,7 +176,7 @@ TEST_F(Cartes_, CarteDeSortieDetenueSauteeDansLeCycle) {
 }
 
 TEST_F(Cartes_, Carte12ReculeSurLaPremiereRueSansSalaire) {
-  partie.joueur(0).caseActuelle = 2;
+  joueurDe(partie, 0).caseActuelle = 2;
   prochaine(0, 12);
   partie.AppliqueCarte(0);
   EXPECT_EQ(partie.joueur(0).caseActuelle, 1);
@@ -185,7 +185,7 @@ TEST_F(Cartes_, Carte12ReculeSurLaPremiereRueSansSalaire) {
 }
 
 TEST_F(Cartes_, Carte6TirerUneFortuneNeTouchePasLaCaisse) {
-  partie.joueur(0).caseActuelle = 2;
+  joueurDe(partie, 0).caseActuelle = 2;
   dialogues.payerAmende = false;
   prochaine(0, 6);
   prochaine(1, 2);  // card 18: a fine of 1500
@@ -199,19 +199,19 @@ TEST_F(Cartes_, Carte6TirerUneFortuneNeTouchePasLaCaisse) {
 TEST_F(Cartes_, Carte22SansConstructionRetireUneCarteSiLOptionLeDit) {
   for (int bit : {0, 16}) {
     partie.NouvellePartie(3);
-    partie.options().creditPG = bit;
+    optionsDe(partie).creditPG = bit;
     prochaine(1, 6);  // card 22, then card 23 (+5000)
     auto& o = partie.etat().cartes;
     o.suivante[1] = 0;
     std::swap(o.ordre[1][1], *std::find(o.ordre[1].begin(), o.ordre[1].end(), 7));  // then card 23: +5000
     partie.AppliqueCarte(1);
     EXPECT_EQ(partie.joueur(0).especes, bit ? 155000 : 150000);
-    partie.options().creditPG = 0;
+    optionsDe(partie).creditPG = 0;
   }
 }
 
 TEST_F(Cartes_, Carte1AnniversaireAvecUnJoueurInsolvable) {
-  partie.joueur(1).especes = 500;
+  joueurDe(partie, 1).especes = 500;
   prochaine(0, 1);
   partie.AppliqueCarte(0);
   EXPECT_TRUE(partie.joueur(1).enFaillite);
@@ -224,7 +224,7 @@ TEST_F(Cartes_, Carte30Reparations) {
   donner(37, 0, 5);
   donner(39, 0, 3);
   prochaine(1, 14);  // card 30
-  partie.options().creditPG = 2;
+  optionsDe(partie).creditPG = 2;
   partie.AppliqueCarte(1);
   EXPECT_EQ(partie.joueur(0).especes, 150000 - 11500 - 12000);
   EXPECT_EQ(partie.plateau().cagnotte, 23500);

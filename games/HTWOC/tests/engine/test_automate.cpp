@@ -49,27 +49,27 @@ TEST_F(Automate, PrixDeLaCarteEtSecuriteDeLaPrison) {
 
 TEST_F(Automate, DecisionDAchat) {
   // Keeps enough to complete the group at the dearest price: (2 - 1) x 40000 + 35000.
-  partie.joueur(0).especes = 74999;
+  joueurDe(partie, 0).especes = 74999;
   EXPECT_FALSE(partie.DecisionAchat(0, 37));
-  partie.joueur(0).especes = 75000;
+  joueurDe(partie, 0).especes = 75000;
   EXPECT_TRUE(partie.DecisionAchat(0, 37));
 }
 
 TEST_F(Automate, DemandesUneFoisParJoueurEtParCase) {
   automates();
-  partie.joueur(1).automate = false;
-  partie.options().dmdAchAuto = 4;
-  Joueur& j = partie.joueur(0);
+  joueurDe(partie, 1).automate = false;
+  optionsDe(partie).dmdAchAuto = 4;
+  Joueur& j = joueurDe(partie, 0);
   EXPECT_TRUE(partie.DemandeAutorisee(0, 1, 0, 6));
   j.demandesPropriete[1] = true;
   j.demandesCase[6] = true;
   EXPECT_FALSE(partie.DemandeAutorisee(0, 1, 0, 6));
   EXPECT_TRUE(partie.DemandeAutorisee(0, 1, 0, 8));
-  partie.options().dmdAchAuto = 5;  // every property of that player
+  optionsDe(partie).dmdAchAuto = 5;  // every property of that player
   EXPECT_FALSE(partie.DemandeAutorisee(0, 1, 0, 8));
-  partie.options().dmdAchAuto = 0;
+  optionsDe(partie).dmdAchAuto = 0;
   EXPECT_FALSE(partie.DemandeAutorisee(0, 1, 0, 9));
-  partie.options().dmdAchAuto = 8;
+  optionsDe(partie).dmdAchAuto = 8;
   EXPECT_TRUE(partie.DemandeAutorisee(0, 1, 0, 6));
   EXPECT_TRUE(partie.DemandeAutorisee(1, 0, 0, 6));  // a human always may
 }
@@ -77,10 +77,10 @@ TEST_F(Automate, DemandesUneFoisParJoueurEtParCase) {
 TEST_F(Automate, LeveeDHypothequeSelonLArgent) {
   automates();
   donner(39, 0, 0, true);
-  partie.joueur(0).especes = 43999;  // 2 x 22000 needed
+  joueurDe(partie, 0).especes = 43999;  // 2 x 22000 needed
   partie.OperationsFinTourAutomate();
   EXPECT_TRUE(partie.plateau()[39].hypotheque);
-  partie.joueur(0).especes = 44000;
+  joueurDe(partie, 0).especes = 44000;
   partie.OperationsFinTourAutomate();
   EXPECT_FALSE(partie.plateau()[39].hypotheque);
   EXPECT_EQ(partie.joueur(0).especes, 22000);
@@ -101,7 +101,7 @@ TEST_F(Automate, ConstructionReguliereEtGroupeHypotheque) {
   donner(11, 1);
   donner(13, 1);
   donner(14, 1, 0, true);
-  partie.joueur(1).especes = 1000;  // cannot lift: the group stays unbuilt
+  joueurDe(partie, 1).especes = 1000;  // cannot lift: the group stays unbuilt
   partie.etat().courant = 1;
   partie.OperationsFinTourAutomate();
   EXPECT_EQ(partie.plateau()[11].constructions, 0);
@@ -112,7 +112,7 @@ TEST_F(Automate, SansLimiteConstruitAuDelaDuStock) {
   for (int c : {1, 3, 6, 8, 9, 11, 13, 14}) donner(c, 2, 4);  // 32 houses on the board
   donner(37, 0);
   donner(39, 0);
-  partie.joueur(0).especes = 1000000;
+  joueurDe(partie, 0).especes = 1000000;
   partie.OperationsFinTourAutomate();
   EXPECT_EQ(partie.plateau()[37].constructions, 5);
   EXPECT_EQ(partie.plateau()[39].constructions, 5);
@@ -132,8 +132,8 @@ TEST_P(StockLimite, UneSeuleMaisonEnStock) {
   SelFixe sel;
   Partie partie(GetParam().edition, dialogues, alea, horloge, sel);
   partie.NouvellePartie(3);
-  partie.options().achatsSiToutVendu = 2;
-  for (int j = 0; j < 3; ++j) partie.joueur(j).automate = true;
+  optionsDe(partie).achatsSiToutVendu = 2;
+  for (int j = 0; j < 3; ++j) partie.definirAutomate(j, true);
   Plateau& p = partie.plateau();
   auto donner = [&](int c, int j, int b) {
     p.MajArrivees(c, 0, j + 1);
@@ -144,7 +144,7 @@ TEST_P(StockLimite, UneSeuleMaisonEnStock) {
   donner(14, 2, 3);  // 31 houses: one left
   donner(37, 0, 0);
   donner(39, 0, 0);
-  partie.joueur(0).especes = 1000000;
+  joueurDe(partie, 0).especes = 1000000;
   partie.OperationsFinTourAutomate();
   EXPECT_EQ(p[37].constructions + p[39].constructions, GetParam().maisonsAjoutees);
   const bool francais = GetParam().edition == Edition::Francais;
@@ -157,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Automate, StockLimite,
 
 TEST_F(Automate, AchatEntreAutomates) {
   automates();
-  partie.options().achatsSiToutVendu = 0;
+  optionsDe(partie).achatsSiToutVendu = 0;
   donner(6, 0);
   donner(8, 0);
   donner(9, 1);
-  partie.joueur(0).especes = 1000000;
+  joueurDe(partie, 0).especes = 1000000;
   partie.AchatsParticuliersAutomate();
   EXPECT_EQ(partie.plateau()[9].proprietaire, 1);
   EXPECT_EQ(partie.etat().dernierGroupeAchete, 2);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/etat_essai.h"
 #include "fixtures/parties_automates.h"
 
 using namespace htwoc;
@@ -76,32 +77,32 @@ TEST(Controle, ChaqueFauteVue) {
     std::function<void(Controle&)> faute;
   };
   const std::vector<Cas> cas = {
-      {"argent non conservé", [](Controle& t) { t.partie.joueur(1).especes += 50; }},
+      {"argent non conservé", [](Controle& t) { joueurDe(t.partie, 1).especes += 50; }},
       {"argent non conservé", [](Controle& t) { t.partie.plateau().cagnotte += 500; }},
       {"cagnotte négative",
        [](Controle& t) {
          t.partie.plateau().cagnotte = -100;
-         t.partie.joueur(0).especes += 100;
+         joueurDe(t.partie, 0).especes += 100;
        }},
       {"en faillite garde",
        [](Controle& t) {
-         t.partie.joueur(2).enFaillite = true;
-         t.partie.joueur(2).cartesSortie = 1;
+         joueurDe(t.partie, 2).enFaillite = true;
+         joueurDe(t.partie, 2).cartesSortie = 1;
          t.partie.etat().cartes.sortieDetenue[0] = true;
-         t.partie.joueur(0).especes += t.partie.joueur(2).especes;
-         t.partie.joueur(2).especes = 0;
+         joueurDe(t.partie, 0).especes += joueurDe(t.partie, 2).especes;
+         joueurDe(t.partie, 2).especes = 0;
        }},
       {"en faillite possède",
        [](Controle& t) {
          t.donner(5, 2);
-         t.partie.joueur(2).enFaillite = true;
-         t.partie.joueur(0).especes += t.partie.joueur(2).especes;
-         t.partie.joueur(2).especes = 0;
+         joueurDe(t.partie, 2).enFaillite = true;
+         joueurDe(t.partie, 0).especes += joueurDe(t.partie, 2).especes;
+         joueurDe(t.partie, 2).especes = 0;
        }},
       {"dédoublée",
        [](Controle& t) {
-         t.partie.joueur(0).cartesSortie = 2;
-         t.partie.joueur(1).cartesSortie = 2;
+         joueurDe(t.partie, 0).cartesSortie = 2;
+         joueurDe(t.partie, 1).cartesSortie = 2;
        }},
       {"ne se possède pas", [](Controle& t) { t.donner(7, 0); }},
       {"groupe entier", [](Controle& t) { t.donner(1, 0, 1); }},
@@ -120,7 +121,7 @@ TEST(Controle, ChaqueFauteVue) {
         << c.attendu << " : " << t.controle.verifier();
   }
   Controle stock;
-  stock.partie.options().achatsSiToutVendu = 3;
+  optionsDe(stock.partie).achatsSiToutVendu = 3;
   for (int c = 0; c < NB_CASES; ++c)
     if (stock.partie.plateau()[c].genre == Genre::Rue) stock.donner(c, 0, HOTEL);  // 22 hotels for 12
   EXPECT_NE(stock.controle.verifier().find("stock"), std::string::npos);
@@ -145,11 +146,11 @@ TEST(Controle, PartieBloqueeNommee) {
                        Cas{"21:1b1", "21:1", false}}) {             // a house left in the stock
     std::string texte = bloquee;
     if (!c.avant.empty()) texte.replace(texte.find(c.avant), c.avant.size(), c.apres);
-    partie.options().achatsSiToutVendu = 3;
+    optionsDe(partie).achatsSiToutVendu = 3;
     ASSERT_TRUE(partie.chargerTexte(texte)) << texte;
     EXPECT_EQ(raisonNonBloquee(partie).empty(), c.bloquee) << c.avant << " : " << raisonNonBloquee(partie);
   }
-  partie.options().achatsSiToutVendu = 1;
+  optionsDe(partie).achatsSiToutVendu = 1;
   EXPECT_NE(raisonNonBloquee(partie), "");
 }
 

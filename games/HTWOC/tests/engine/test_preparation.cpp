@@ -9,9 +9,9 @@ namespace {
 class Preparation : public PartieEssai {};
 
 TEST_F(Preparation, CouleursLibresDonneesDansLOrdre) {
-  partie.joueur(0).pion = 3;
-  partie.joueur(1).pion = 0;
-  partie.joueur(2).pion = 3;  // held twice: given anew
+  joueurDe(partie, 0).pion = 3;
+  joueurDe(partie, 1).pion = 0;
+  joueurDe(partie, 2).pion = 3;  // held twice: given anew
   partie.AttribueCouleurs(3);
   EXPECT_EQ(partie.joueur(0).pion, 3);
   EXPECT_EQ(partie.joueur(1).pion, 1);
@@ -19,7 +19,7 @@ TEST_F(Preparation, CouleursLibresDonneesDansLOrdre) {
 }
 
 TEST_F(Preparation, MelangeEchangeNomCouleurEtAutomateEnsemble) {
-  partie.joueur(0).automate = true;
+  joueurDe(partie, 0).automate = true;
   alea.ajouter(0);  // one exchange of seats 0 and 2, then the same seat drawn twice
   alea.ajouter(2);
   partie.MelangePlaces(3);
@@ -50,7 +50,7 @@ TEST_F(Preparation, DistributionRapideAlterneDepuisLeJoueur1) {
 
 TEST_F(Preparation, DistributionRapideLaisseALaBanqueCeQueNulNePeutPayer) {
   partie.NouvellePartie(2);
-  partie.joueur(0).especes = 0;
+  joueurDe(partie, 0).especes = 0;
   partie.DistributionRapide();
   for (int c = 0; c < NB_CASES; ++c) EXPECT_NE(partie.plateau()[c].proprietaire, 1) << c;
   EXPECT_GE(partie.joueur(1).especes, 0);

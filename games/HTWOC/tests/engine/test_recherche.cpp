@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRecherche{"LiquidationQuiNeDepassePasLaDette",
                      [](PartieEssai& e) {
                        plateauType(e);
-                       Joueur& J = static_cast<Recherche&>(e).p().joueur(0);
+                       Joueur& J = joueurDe(static_cast<Recherche&>(e).p(), 0);
                        J.especes = 1000;
                        J.montantDu = 20000;  // 12 costs 15000: 16000 stays within the debt
                      },
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRecherche{"LiquidationQuiDepasse",
                      [](PartieEssai& e) {
                        plateauType(e);
-                       Joueur& J = static_cast<Recherche&>(e).p().joueur(0);
+                       Joueur& J = joueurDe(static_cast<Recherche&>(e).p(), 0);
                        J.especes = 10000;
                        J.montantDu = 20000;
                      },
@@ -110,15 +110,15 @@ namespace {
 // Jail cards on offer: each holder once, again after his cards changed; none from the bankrupt.
 TEST_F(PartieEssai, VendeursDeCartesDeSortie) {
   EXPECT_FALSE(partie.achatCarteSortiePossible(0));
-  partie.joueur(1).cartesSortie = 3;
-  partie.joueur(2).cartesSortie = 1;
-  partie.joueur(2).enFaillite = true;
+  joueurDe(partie, 1).cartesSortie = 3;
+  joueurDe(partie, 2).cartesSortie = 1;
+  joueurDe(partie, 2).enFaillite = true;
   EXPECT_TRUE(partie.achatCarteSortiePossible(0));
   EXPECT_FALSE(partie.achatCarteSortiePossible(1));  // only a bankrupt player holds one
   std::array<int, NB_JOUEURS_MAX> vues{};
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), 1);
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), -1);
-  partie.joueur(1).cartesSortie = 2;  // one card sold: offered again
+  joueurDe(partie, 1).cartesSortie = 2;  // one card sold: offered again
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), 1);
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), -1);
 }

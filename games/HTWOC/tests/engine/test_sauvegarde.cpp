@@ -6,6 +6,7 @@
 #include "engine/conversion.h"
 #include "engine/partie.h"
 #include "fixtures/dialogues_essai.h"
+#include "fixtures/etat_essai.h"
 #include "test/dossier_temporaire.h"
 
 using namespace htwoc;
@@ -18,7 +19,7 @@ class Sauvegarde : public ::testing::Test {
   Sauvegarde() : partie(Edition::Occitan, dialogues, alea, horloge, sel) {
     dialogues.garder = false;
     partie.NouvellePartie(4);
-    for (int j = 0; j < 4; ++j) partie.joueur(j).automate = true;
+    for (int j = 0; j < 4; ++j) partie.definirAutomate(j, true);
   }
   // A game some turns in.
   void jouer(int tours) {
@@ -41,7 +42,7 @@ class Sauvegarde : public ::testing::Test {
 
 TEST_F(Sauvegarde, TailleEtPositions) {
   jouer(30);
-  partie.joueur(2).nom = "Bèrta";
+  joueurDe(partie, 2).nom = "Bèrta";
   const std::string o = partie.octetsPartie();
   ASSERT_EQ(o.size(), 1736u + 4 * 724u);
   EXPECT_EQ(o.substr(0, 4), std::string("HTW\0", 4));
@@ -92,7 +93,7 @@ TEST_F(Sauvegarde, ApresChargementLeTourPasseSaufSiRejoue) {
 }
 
 TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
-  partie.joueur(1).casesParcourues = -3;
+  joueurDe(partie, 1).casesParcourues = -3;
   partie.plateau().nomRue(22) = "Passejada nòva";
   partie.plateau().nomRue(5) = "Carriera nòva";
   const std::string o = partie.octetsPartie();
@@ -125,8 +126,9 @@ TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   const std::string avant = autre.texte();
   for (const char* faux :
        {"", "7 0 0 0 |", "2 0 0 0 | 1,0,0,0,0,0 | 1:1", "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 0:1",
-        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 1:1b1",  // a house on an incomplete group
-        "2 0 0 0 | 1,10,1,0,0,0 2,10,1,0,0,0 |",      // two in prison
+        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 1:1b1",         // a house on an incomplete group
+        "2 0 0 0 | 1,10,1,0,0,0 2,10,1,0,0,0 |",             // two in prison
+        "2 0 0 0 | 1,0,0,0,0,0 2,0,0,0,0,0 | 5:1 15:1 5:2",  // a square listed twice
         // Amounts a salary or a wealth would carry past the 32-bit limit.
         "2 0 0 0 | 2147483647,39,0,0,0,1 2,0,0,0,0,1 |", "2 0 0 2000000001 | 1,0,0,0,0,0 2,0,0,0,0,0 |"})
     EXPECT_FALSE(autre.chargerTexte(faux)) << faux;
@@ -216,8 +218,8 @@ TEST_F(Sauvegarde, FichiersSurDisqueEtConversion) {
 
 TEST_F(Sauvegarde, ExportSansFichierEtSansMotDePasse) {
   commun::test::DossierTemporaire dossier;
-  partie.joueur(0).motDePasse.definir("sicret", sel);
-  partie.joueur(0).automate = false;
+  joueurDe(partie, 0).motDePasse.definir("sicret", sel);
+  partie.definirAutomate(0, false);
   auto sortie = partie.ConvertitTexte(dossier.chemin());
   ASSERT_TRUE(sortie);
   EXPECT_EQ(*sortie, dossier.chemin() / "HTW.TXT");

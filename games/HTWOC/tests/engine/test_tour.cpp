@@ -9,17 +9,17 @@ namespace {
 class Tour : public PartieEssai {};
 
 TEST_F(Tour, SalaireEnPassantEtDoubleSurLaCaseDeDepart) {
-  partie.joueur(0).caseActuelle = 36;
-  partie.deplacer(0, 39, +1, false);  // a card from 36 to 39 does not pass the start
+  joueurDe(partie, 0).caseActuelle = 36;
+  partie.DeplacePion(0, 39, +1, false);  // a card from 36 to 39 does not pass the start
   EXPECT_EQ(partie.joueur(0).especes, 150000);
-  partie.options().salaireDouble = 1;
-  partie.deplacer(0, 0, +1, false);
+  optionsDe(partie).salaireDouble = 1;
+  partie.DeplacePion(0, 0, +1, false);
   EXPECT_EQ(partie.joueur(0).especes, 190000);
   EXPECT_EQ(partie.joueur(0).tours, 1);
   EXPECT_EQ(partie.joueur(0).historique[1], 190000);
-  partie.deplacer(0, 5, +1, false);
+  partie.DeplacePion(0, 5, +1, false);
   EXPECT_EQ(partie.joueur(0).especes, 190000);
-  partie.deplacer(0, 3, +1, false);
+  partie.DeplacePion(0, 3, +1, false);
   EXPECT_EQ(partie.joueur(0).especes, 210000);
   EXPECT_EQ(partie.joueur(0).casesParcourues, 47);
 }
@@ -35,9 +35,9 @@ TEST_F(Tour, ImpotSurLeRevenu) {
   for (Cas c : {Cas{8, 4, 123456, 12300, 0}, Cas{0, 4, 123456, 20000, 0}, Cas{4, 38, 50000, 10000, 10000},
                 Cas{8 | 4, 38, 50000, 10000, 10000}}) {
     partie.NouvellePartie(2);
-    partie.options().creditPG = c.creditPG;
-    partie.joueur(0).especes = c.especes;
-    partie.joueur(0).caseActuelle = c.caseJeu;
+    optionsDe(partie).creditPG = c.creditPG;
+    joueurDe(partie, 0).especes = c.especes;
+    joueurDe(partie, 0).caseActuelle = c.caseJeu;
     partie.ArriveeCase();
     EXPECT_EQ(partie.joueur(0).especes, c.especes - c.paye) << c.creditPG << " " << c.caseJeu;
     EXPECT_EQ(partie.plateau().cagnotte, c.cagnotte);
@@ -47,10 +47,10 @@ TEST_F(Tour, ImpotSurLeRevenu) {
 
 TEST_F(Tour, TroisiemeDoubleEnPrisonEtUnSeulPrisonnier) {
   automates();
-  partie.joueur(1).enPrison = true;
-  partie.joueur(1).caseActuelle = 10;
-  partie.joueur(0).doubles = 2;
-  partie.joueur(0).caseActuelle = 30;
+  joueurDe(partie, 1).enPrison = true;
+  joueurDe(partie, 1).caseActuelle = 10;
+  joueurDe(partie, 0).doubles = 2;
+  joueurDe(partie, 0).caseActuelle = 30;
   dialogues.des = {{3, 3}};
   partie.demarrerBoucle();
   (void)partie.pasDeBoucle();
@@ -67,7 +67,7 @@ TEST_F(Tour, TroisiemeDoubleEnPrisonEtUnSeulPrisonnier) {
 }
 
 TEST_F(Tour, SortieParUnDoublePuisNouveauLancer) {
-  Joueur& j = partie.joueur(0);
+  Joueur& j = joueurDe(partie, 0);
   j.enPrison = true;
   j.caseActuelle = 10;
   dialogues.des = {{2, 2}, {5, 5}};
@@ -81,7 +81,7 @@ TEST_F(Tour, SortieParUnDoublePuisNouveauLancer) {
 }
 
 TEST_F(Tour, TroisiemeTourEnPrisonCautionObligatoire) {
-  Joueur& j = partie.joueur(0);
+  Joueur& j = joueurDe(partie, 0);
   j.enPrison = true;
   j.toursEnPrison = 2;
   j.caseActuelle = 10;
@@ -94,8 +94,8 @@ TEST_F(Tour, TroisiemeTourEnPrisonCautionObligatoire) {
 }
 
 TEST_F(Tour, EncheresPersonneNAchete) {
-  partie.joueur(0).peutAcheter = true;
-  partie.joueur(0).caseActuelle = 1;
+  joueurDe(partie, 0).peutAcheter = true;
+  joueurDe(partie, 0).caseActuelle = 1;
   dialogues.reponseDefaut = Reponse::Non;
   partie.ArriveeCase();
   EXPECT_EQ(partie.plateau()[1].proprietaire, 0);
@@ -106,9 +106,9 @@ TEST_F(Tour, EncheresEntreAutomates) {
   automates();
   // Player 1 lacks only the auctioned street of group 1 and holds the only place.
   donner(3, 1);
-  partie.joueur(0).caseActuelle = 1;
-  partie.joueur(0).peutAcheter = true;
-  partie.joueur(0).especes = 1000;  // too poor to buy
+  joueurDe(partie, 0).caseActuelle = 1;
+  joueurDe(partie, 0).peutAcheter = true;
+  joueurDe(partie, 0).especes = 1000;  // too poor to buy
   partie.ArriveeCase();
   EXPECT_EQ(partie.plateau()[1].proprietaire, 2);
   EXPECT_LT(partie.joueur(1).especes, 150000 - 3000);
@@ -117,7 +117,7 @@ TEST_F(Tour, EncheresEntreAutomates) {
 
 TEST_F(Tour, AchatParUnAutomate) {
   automates();
-  partie.joueur(0).caseActuelle = 39;
+  joueurDe(partie, 0).caseActuelle = 39;
   partie.ArriveeCase();
   EXPECT_EQ(partie.plateau()[39].proprietaire, 1);
   EXPECT_EQ(partie.joueur(0).especes, 110000);
@@ -126,7 +126,7 @@ TEST_F(Tour, AchatParUnAutomate) {
 
 TEST_F(Tour, LoyerPayeAuProprietaire) {
   donner(39, 1);
-  partie.joueur(0).caseActuelle = 39;
+  joueurDe(partie, 0).caseActuelle = 39;
   partie.ArriveeCase();
   EXPECT_EQ(partie.joueur(0).especes, 145000);
   EXPECT_EQ(partie.joueur(1).especes, 155000);
@@ -134,7 +134,7 @@ TEST_F(Tour, LoyerPayeAuProprietaire) {
 }
 
 TEST_F(Tour, MotDePasseFauxRedemandeAnnulerMetEnAttente) {
-  partie.joueur(0).motDePasse.definir("secret", sel);
+  joueurDe(partie, 0).motDePasse.definir("secret", sel);
   dialogues.motsDePasse = {std::string("faux"), std::string("secret")};
   dialogues.des = {{1, 2}};
   partie.demarrerBoucle();
@@ -143,7 +143,7 @@ TEST_F(Tour, MotDePasseFauxRedemandeAnnulerMetEnAttente) {
   EXPECT_EQ(partie.joueur(0).caseActuelle, 3);
 
   // Player 1's password is forgotten: Cancel stops the loop before his dice, and the game waits.
-  partie.joueur(1).motDePasse.definir("autre", sel);
+  joueurDe(partie, 1).motDePasse.definir("autre", sel);
   const int finsAvant = dialogues.nbFinsDeTour;
   EXPECT_EQ(partie.pasDeBoucle(), EtatBoucle::Interrompue);
   EXPECT_EQ(partie.etat().courant, 1);
@@ -196,7 +196,7 @@ TEST_F(Tour, SauvegardeEtChargementDepuisLaFinDeTour) {
 }
 
 TEST_F(Tour, AchatDUneCarteDeSortieEntreHumains) {
-  partie.joueur(1).cartesSortie = 3;
+  joueurDe(partie, 1).cartesSortie = 3;
   dialogues.reponses = {Reponse::Oui};
   EXPECT_TRUE(partie.acheterCarteSortie(0, 1, 4000));
   EXPECT_EQ(partie.joueur(0).cartesSortie, 1);

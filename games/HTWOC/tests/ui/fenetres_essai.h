@@ -22,6 +22,8 @@
 
 #include "core/aleatoire.h"
 #include "core/chemins.h"
+#include "fixtures/etat_essai.h"
+#include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
 #include "ui/aide_f.h"
 #include "ui/bilan_f.h"
@@ -115,7 +117,7 @@ inline void reponseParDefaut(QWidget* w) {
 }
 
 inline void accelerer(TFormPlateau& f) {
-  Options& o = f.partie().options();
+  Options& o = optionsDe(f.partie());
   o.son = 0;
   o.delaiInfo = 1;
   o.infoAutomate = 0;

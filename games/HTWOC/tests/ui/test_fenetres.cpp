@@ -127,8 +127,8 @@ class TestFenetres : public QObject {
     commun::AleatoireScripte alea;
     TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
     accelerer(f);
-    f.partie().options().motsDePasse = 1;
-    f.partie().options().achatsPrmTour = 1;  // he may buy on his first lap
+    optionsDe(f.partie()).motsDePasse = 1;
+    optionsDe(f.partie()).achatsPrmTour = 1;  // he may buy on his first lap
     f.show();
     int mdp = 0;
     auto definir = std::make_unique<Repondeur>([&](QWidget* w) {
@@ -162,11 +162,13 @@ class TestFenetres : public QObject {
         ++controles;
         cliquer(w, "ok");
       } else if (nom == QLatin1String("Des")) {
+        capturer(*w, "des_roule");
         QTest::mouseClick(w, Qt::LeftButton);
         QTest::mouseClick(w, Qt::RightButton);
         QTest::mouseClick(w, Qt::RightButton);
         w->findChild<QPushButton*>(QStringLiteral("ok"))->click();  // stop
-        cliquer(w, "ok");                                           // close
+        capturer(*w, "des_arrete");
+        cliquer(w, "ok");  // close
       } else if (auto* m = qobject_cast<TFormMessage*>(w); m && m->question()) {
         ++achats;
         cliquer(m->boutonOk());  // yes, buy
@@ -201,7 +203,7 @@ class TestFenetres : public QObject {
           reponseParDefaut(w);
         }
       });
-      f.partie().joueur(humain).especes = 1000;
+      joueurDe(f.partie(), humain).especes = 1000;
       QVERIFY(f.partie().Debite(humain, 3500, 0));
     }
     QCOMPARE(hypotheques, 1);
@@ -245,7 +247,7 @@ class TestFenetres : public QObject {
     f.show();
     f.partie().NouvellePartie(2);
     f.zone()->partieVisible = true;
-    for (int j = 0; j < 2; ++j) f.partie().joueur(j).arrets[5] = 3;
+    for (int j = 0; j < 2; ++j) joueurDe(f.partie(), j).arrets[5] = 3;
     QString pendant;
     {
       Repondeur r([&](QWidget* w) {
@@ -302,17 +304,49 @@ class TestFenetres : public QObject {
     QVERIFY(QFile::exists(dossier_->filePath(QStringLiteral("HTW.TXT"))));
   }
 
+  // The automatic save after each turn goes to a path that is a folder: the player is told once, in
+  // French, and the game goes on.
+  void sauvegardeAutomatiqueEnEchec() {
+    commun::AleatoireDefaut alea(7);
+    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    accelerer(f);
+    f.changerOptions([](Options& o) { o.svgAuto = 1; });
+    f.show();
+    {
+      Repondeur r([](QWidget* w) { remplirJoueurs(w, 2, true); });
+      f.nouvellePartie(true);
+    }
+    const QString dossierPartie = dossier_->filePath(QStringLiteral("partida.htw"));
+    QVERIFY(QDir().mkpath(dossierPartie));
+    f.partie().definirFichierPartie(dossierPartie.toStdString());
+    commun::test::MessagesInterceptes boites;
+    int des = 0;
+    Repondeur r([&](QWidget* w) {
+      if (w->objectName() == QLatin1String("Des") && ++des == 4) f.partie().interrompre();
+      reponseParDefaut(w);
+    });
+    QSignalSpy arret(&f, &TFormPlateau::boucleArretee);
+    f.continuer();
+    QVERIFY(arret.wait(60000));
+    QVERIFY(des >= 4);  // three turns at least, each saved in vain
+    QCOMPARE(boites.nombre(), 1);
+    QCOMPARE(boites.dernier().type, commun::TypeMessage::Avertissement);
+    QVERIFY(
+        boites.dernier().texte.startsWith(QStringLiteral("La sauvegarde automatique de la partie a échoué")));
+    QVERIFY(QFileInfo(dossierPartie).isDir());
+  }
+
   // Options come back after "save the options" and a restart; a move alone writes no option.
   void optionsEtPositionDansLeFichierDeReglages() {
     commun::AleatoireDefaut alea;
     {
       TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-      f.partie().options().salaireDouble = 1;
+      optionsDe(f.partie()).salaireDouble = 1;
       f.partie().plateau().nomRue(1) = "Carrièra Nova";
       f.show();
       f.move(40, 30);
       QVERIFY(f.enregistrerOptions().ok());
-      f.partie().options().avecEncheres = 0;  // changed, not saved
+      optionsDe(f.partie()).avecEncheres = 0;  // changed, not saved
       f.move(50, 60);
     }
     commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());

@@ -95,8 +95,8 @@ class TestProprietes : public QObject {
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    p.options().achatsSiToutVendu = 0;
-    p.joueur(0).peutAcheter = true;
+    optionsDe(p).achatsSiToutVendu = 0;
+    joueurDe(p, 0).peutAcheter = true;
     p.plateau().MajArrivees(5, 0, 2);
     p.plateau()[5].proprietaire = 2;
     QString action, titre;
@@ -135,7 +135,7 @@ class TestProprietes : public QObject {
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    p.joueur(1).cartesSortie = 3;
+    joueurDe(p, 1).cartesSortie = 3;
     int prix = 0, menus = 0;
     bool proprietes = true;
     QList<int> cartesDuVendeur;
