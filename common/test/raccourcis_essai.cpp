@@ -107,7 +107,8 @@ QStringList conflitsRaccourcisDesFenetres(const QWidget& fenetre) {
   for (const auto* w : fenetre.findChildren<QWidget*>())
     if (w->isWindow()) fenetres << w;
   for (const auto* f : fenetres) {
-    const QString nom = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
+    const QString nom =
+        f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
     for (const QString& c : conflitsRaccourcis(*f)) conflits << nom + QStringLiteral(" — ") + c;
   }
   return conflits;

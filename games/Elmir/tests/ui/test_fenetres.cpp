@@ -89,7 +89,7 @@ void TestElmir::placerTout(TFormPlateau& f) {
 void TestElmir::aucunConflitDeTouches() {
   TFormPlateau f;
   QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(f).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
+           qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
 }
 
 void TestElmir::etatAuDemarrage() {

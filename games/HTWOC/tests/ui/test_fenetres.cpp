@@ -62,7 +62,7 @@ class TestFenetres : public QObject {
       commun::AleatoireScripte alea;
       TFormPlateau f(edition, alea, dossier_->path().toStdString());
       QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(f).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
+               qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
     }
   }
 

@@ -304,7 +304,7 @@ void TestIvrande::horlogesEtReglages() {
 void TestIvrande::aucunConflitDeTouches() {
   auto f = ouvrir();
   QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
+           qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestIvrande)

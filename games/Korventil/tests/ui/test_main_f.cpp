@@ -82,9 +82,10 @@ class TestMainF : public QObject {
   // rack and the match sheet are windows of their own.
   void aucunConflitDeTouches() {
     Programme p("kv_touches");
-    for (QWidget* w : std::initializer_list<QWidget*>{p.fenetre.get(), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{p.fenetre.get(), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
       QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*w).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*w).join(QLatin1Char('\n'))));
+               qPrintable(commun::test::conflitsRaccourcisDesFenetres(*w).join(QLatin1Char('\n'))));
   }
 
   void taillesDuPlateau_data() {

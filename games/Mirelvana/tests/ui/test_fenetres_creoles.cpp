@@ -83,9 +83,10 @@ class TestFenetresCreoles : public QObject {
   // rack and the match sheet are windows of their own.
   void aucunConflitDeTouches() {
     Programme p("mv_touches");
-    for (QWidget* w : std::initializer_list<QWidget*>{p.fenetre.get(), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{p.fenetre.get(), p.fenetre->tirage(), p.fenetre->feuilleMatch()})
       QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*w).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*w).join(QLatin1Char('\n'))));
+               qPrintable(commun::test::conflitsRaccourcisDesFenetres(*w).join(QLatin1Char('\n'))));
   }
 
   void textesDeLEdition() {

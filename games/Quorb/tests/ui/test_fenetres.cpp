@@ -315,7 +315,7 @@ void TestQuorb::aPropos() {
 void TestQuorb::aucunConflitDeTouches() {
   auto f = ouvrir();
   QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
+           qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestQuorb)

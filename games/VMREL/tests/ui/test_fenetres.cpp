@@ -692,7 +692,7 @@ void TestVmrel::menuDesParisEtSesTouches() {
 void TestVmrel::aucunConflitDeTouches() {
   auto f = ouvrir();
   QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
+           qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestVmrel)

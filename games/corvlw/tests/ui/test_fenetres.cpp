@@ -750,7 +750,7 @@ void TestCorvale::troisThemesDessines() {
 void TestCorvale::aucunConflitDeTouches() {
   auto f = ouvrir();
   QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),
-             qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
+           qPrintable(commun::test::conflitsRaccourcisDesFenetres(*f).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCorvale)
