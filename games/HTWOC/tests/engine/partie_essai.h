@@ -20,11 +20,7 @@ class PartieEssai : public ::testing::Test {
 
   // Gives square c to player j (arrival places included).
   void donner(int c, int j, int constructions = 0, bool hypotheque = false) {
-    Plateau& p = partie.plateau();
-    p.MajArrivees(c, p[c].proprietaire, j + 1);
-    p[c].proprietaire = j + 1;
-    p[c].constructions = constructions;
-    p[c].hypotheque = hypotheque;
+    donnerCase(partie, c, j, constructions, hypotheque);
   }
   void automates() {
     for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.definirAutomate(j, true);

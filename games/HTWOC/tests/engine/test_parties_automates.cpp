@@ -44,11 +44,7 @@ struct Controle {
     controle.commencer();
   }
   void donner(int c, int j, int constructions = 0, bool hypotheque = false) {
-    Plateau& p = partie.plateau();
-    p.MajArrivees(c, p[c].proprietaire, j + 1);
-    p[c].proprietaire = j + 1;
-    p[c].constructions = constructions;
-    p[c].hypotheque = hypotheque;
+    donnerCase(partie, c, j, constructions, hypotheque);
   }
   DialoguesEssai dialogues;
   commun::AleatoireScripte alea;
