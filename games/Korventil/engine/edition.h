@@ -32,8 +32,6 @@ struct Edition {
   // Word list and anagram index in the program folder, and the texts shown while each loads.
   std::string_view fichierListe;
   std::string_view fichierIndex;
-  // The search tree the build makes from the list, beside it (engine/dico/fichier_arbre.h).
-  std::string_view fichierArbre;
   std::string_view texteChargementListe;
   std::string_view texteChargementIndex;
 

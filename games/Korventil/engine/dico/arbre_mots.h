@@ -9,15 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace korventil {
 
 class TDico;
-class ProjectionFichier;
 
 class TArbreMots {
  public:
@@ -29,19 +25,6 @@ class TArbreMots {
   TArbreMots() = default;
   // Every word of the loaded list; an unloaded list gives a tree without words.
   explicit TArbreMots(const TDico& dico);
-  // Moved, never copied: the reads point into the tables it holds.
-  TArbreMots(TArbreMots&&) noexcept = default;
-  TArbreMots& operator=(TArbreMots&&) noexcept = default;
-  TArbreMots(const TArbreMots&) = delete;
-  TArbreMots& operator=(const TArbreMots&) = delete;
-
-  // The tree of a list loaded from the program folder: the file generated beside the list by the build,
-  // mapped as it stands when it passes its checks (engine/dico/fichier_arbre.cpp), else built from the
-  // list in memory. The folder is only read.
-  static TArbreMots pourListe(const TDico& dico);
-  // Why the file beside the list was not used (empty when it was, or for a list built in memory).
-  const std::string& refus() const { return refus_; }
-  bool projete() const { return projection_ != nullptr; }
 
   // Letters (one bit per letter index) that follow the node's prefix in some word, and FIN_DE_MOT when the
   // prefix is a word.
@@ -60,11 +43,9 @@ class TArbreMots {
     return parent.premier + compterBits(parent.masque & ((1u << lettre) - 1u));
   }
 
-  size_t nombreNoeuds() const { return nombreNoeuds_; }
-  uint32_t nombrePeuProfonds() const { return nombrePeuProfonds_; }
-  // Bytes held in memory (a mapped tree holds none: its pages are the file's).
+  size_t nombreNoeuds() const { return noeuds_.size(); }
   size_t octets() const {
-    return tableNoeuds_.capacity() * sizeof(Noeud) + tableLettresSous_.capacity() * sizeof(uint32_t);
+    return noeuds_.capacity() * sizeof(Noeud) + lettresSous_.capacity() * sizeof(uint32_t);
   }
 
   // Nodes of prefixes up to this length keep their letters below, to that many levels: a walk from a
@@ -82,28 +63,15 @@ class TArbreMots {
   }
 
   void noterLettresSous();
-  // Points the reads at the tables built in memory.
-  void lierTables();
 
-  friend class FichierArbre;
-
- public:
   // A node's letters and its first child side by side: the walk reads both, so one cache line.
   struct Noeud {
     uint32_t masque = 0;
     uint32_t premier = 0;
   };
-
- private:
-  // The tables the reads go through: the ones built here, or the mapped file's.
-  const Noeud* noeuds_ = nullptr;
-  size_t nombreNoeuds_ = 0;
+  std::vector<Noeud> noeuds_;
   uint32_t nombrePeuProfonds_ = 0;
-  const uint32_t* lettresSous_ = nullptr;
-  std::vector<Noeud> tableNoeuds_;
-  std::vector<uint32_t> tableLettresSous_;
-  std::shared_ptr<const ProjectionFichier> projection_;
-  std::string refus_;
+  std::vector<uint32_t> lettresSous_;
 };
 
 }  // namespace korventil

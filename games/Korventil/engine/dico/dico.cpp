@@ -8,7 +8,6 @@
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
 #include "engine/dico/fichier_index.h"
-#include "engine/dico/projection.h"
 
 namespace korventil {
 
@@ -86,7 +85,6 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
   }
   recherche_ = std::move(recherche);
   indexerPrefixes();
-  dossier_ = dossier;
   chargement_ = {};
   charge_ = true;
 }
@@ -202,10 +200,10 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
                                   {static_cast<long long>(taille), static_cast<long long>(3 * groupes)})));
     return false;
   }
-  // Mapped rather than copied: the bytes are read once, front to back.
-  const auto projection = ProjectionFichier::ouvrir(fichier, static_cast<uint64_t>(taille));
-  if (!projection || static_cast<int64_t>((*projection)->octets().size()) != taille) {
-    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, "sa lecture a échoué"));
+  const auto octets = commun::lireFichier(fichier, static_cast<size_t>(taille));
+  if (!octets || static_cast<int64_t>(octets->size()) != taille) {
+    chargement_ = commun::Resultat::Echec(
+        messageEndommage(fichier, octets.erreur().empty() ? "sa lecture a échoué" : octets.erreur()));
     return false;
   }
 
@@ -213,7 +211,7 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
   const int pas = pasJauge(dernier);
   if (progression) progression->etape(std::string(texte), 0, dernier);
   lettres_.assign(static_cast<size_t>(total), 'A');
-  const auto* b = reinterpret_cast<const unsigned char*>((*projection)->octets().data());
+  const auto* b = reinterpret_cast<const unsigned char*>(octets->data());
   char* sortie = lettres_.data();
   for (int g = 0; g < groupes; ++g, b += 3) {
     uint32_t v = b[0] | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16);

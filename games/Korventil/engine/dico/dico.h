@@ -72,8 +72,6 @@ class TDico {
   int32_t Debuts(int longueur) const;
   const std::string& Lettres() const { return lettres_; }
   const TableLettres& table() const { return table_; }
-  // The folder the list was read from (empty for a list built in memory).
-  const std::filesystem::path& dossier() const { return dossier_; }
   // The edition whose letters the list holds.
   const Edition& edition() const { return *edition_; }
   // The anagram index (include "engine/dico/fichier_index.h" to use it), or null when it could not be loaded.
@@ -102,7 +100,6 @@ class TDico {
   // (AAA..ZZZ for A..Z), then the word count: a lookup searches only among the words sharing its prefix.
   std::array<std::vector<int32_t>, 16> prefixes_;
   std::unique_ptr<TRecherche> recherche_;
-  std::filesystem::path dossier_;
   bool charge_ = false;
   commun::Resultat chargement_ = commun::Resultat::Echec("Aucune liste de mots n'est chargée.");
 };

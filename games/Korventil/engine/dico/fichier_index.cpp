@@ -9,7 +9,6 @@
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
 #include "core/texte.h"
-#include "engine/dico/projection.h"
 
 namespace korventil {
 
@@ -46,12 +45,12 @@ TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, 
         commun::formater("Le fichier %s est introuvable !", {fichier.filename().string()}));
     return;
   }
-  const auto projection = ProjectionFichier::ouvrir(fichier, uint64_t{64} << 20);
-  if (!projection) {
-    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, projection.erreur()));
+  const auto octets = commun::lireFichier(fichier, size_t{64} << 20);
+  if (!octets) {
+    chargement_ = commun::Resultat::Echec(messageEndommage(fichier, octets.erreur()));
     return;
   }
-  if (!lire((*projection)->octets(), fichier, dico, texte, progression)) listes_ = {};
+  if (!lire(*octets, fichier, dico, texte, progression)) listes_ = {};
   charge_ = chargement_.ok();
 }
 
@@ -105,31 +104,21 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
     }
     trier(liste, longueur);
     // A class naming a word of other letters would make the search offer a word the rack cannot spell.
-    // Letters are counted, not sorted: this runs for every word of the list at each start. The counts
-    // of a word's letters fit four bits each (at most 15 of one), so a word's counts are one 128-bit
-    // sum; a byte outside the edition counts apart and never matches a key's letters.
-    const Edition& edition = dico.edition();
-    auto comptes = [&edition](std::string_view texte) {
-      unsigned __int128 somme = 0;
-      for (const char c : texte) {
-        const int code = edition.codeParCaractere[static_cast<unsigned char>(c)];
-        somme += static_cast<unsigned __int128>(1) << (4 * (code < 2 || code > MAX_LETTRES ? 0 : code - 1));
-      }
-      return somme;
+    // Letters are counted, not sorted: this runs for every word of the list at each start.
+    int comptes[256] = {};
+    auto memesLettres = [&comptes](std::string_view cle, std::string_view mot) {
+      if (mot.size() != cle.size()) return false;
+      for (const char c : cle) ++comptes[static_cast<unsigned char>(c)];
+      bool memes = true;
+      for (const char c : mot) memes &= --comptes[static_cast<unsigned char>(c)] >= 0;
+      for (const char c : cle) comptes[static_cast<unsigned char>(c)] = 0;
+      for (const char c : mot) comptes[static_cast<unsigned char>(c)] = 0;
+      return memes;
     };
-    // The words of the classes lie all over the list: each is asked for well before it is read.
-    const char* mots = dico.Lettres().data() + dico.Debuts(longueur);
-    constexpr size_t AVANCE = 16;
     for (size_t c = 0; c + 1 < liste.debuts.size(); ++c) {
       const std::string_view cle = std::string_view(liste.cles).substr(c * longueur, longueur);
-      const unsigned __int128 compteCle = comptes(cle);
       for (int32_t k = liste.debuts[c]; k < liste.debuts[c + 1]; ++k) {
-        const auto numero = static_cast<size_t>(liste.mots[static_cast<size_t>(k)]);
-        if (static_cast<size_t>(k) + AVANCE < liste.mots.size())
-          __builtin_prefetch(mots + static_cast<size_t>(liste.mots[static_cast<size_t>(k) + AVANCE]) *
-                                        static_cast<size_t>(longueur));
-        if (comptes(std::string_view(mots + numero * static_cast<size_t>(longueur),
-                                     static_cast<size_t>(longueur))) != compteCle) {
+        if (!memesLettres(cle, dico.motVue(longueur, liste.mots[static_cast<size_t>(k)]))) {
           chargement_ = commun::Resultat::Echec(messageEndommage(
               fichier,
               commun::formater("la classe %s renvoie au mot %s, fait d'autres lettres",

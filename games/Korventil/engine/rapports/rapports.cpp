@@ -2,7 +2,6 @@
 #include "engine/rapports/rapports.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -95,24 +94,8 @@ std::string_view motDeCle(std::string_view cle) {
   return cle.size() > 14 ? cle.substr(14) : std::string_view{};
 }
 
-// The shared comparison's capitals, read from a table: the search's sorted lists compare keys for every
-// placement, and most characters of two keys are the same byte.
 int comparerSansCasse(std::string_view gauche, std::string_view droite) {
-  static const auto majuscules = [] {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c)
-      table[static_cast<size_t>(c)] = commun::majusculeCp1252(static_cast<unsigned char>(c));
-    return table;
-  }();
-  const size_t n = std::min(gauche.size(), droite.size());
-  for (size_t i = 0; i < n; ++i) {
-    const auto a = static_cast<unsigned char>(gauche[i]), b = static_cast<unsigned char>(droite[i]);
-    if (a == b) continue;
-    const int x = majuscules[a], y = majuscules[b];
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (gauche.size() == droite.size()) return 0;
-  return gauche.size() < droite.size() ? -1 : 1;
+  return commun::comparerSansCasseCp1252(gauche, droite);
 }
 
 Difficulte EvaluerDifficulte(int32_t nombreSolutions, double solutionsDemiTop) {

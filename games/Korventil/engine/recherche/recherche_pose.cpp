@@ -16,8 +16,7 @@
 
 namespace korventil {
 
-TRecherchePose::TRecherchePose(const TDico& dico)
-    : dico_(dico), lettres_(dico.edition()), arbre_(TArbreMots::pourListe(dico)) {
+TRecherchePose::TRecherchePose(const TDico& dico) : dico_(dico), lettres_(dico.edition()), arbre_(dico) {
   trouvees_.reserve(4096);
 }
 

@@ -49,8 +49,7 @@ struct PoseTrouvee {
 
 class TRecherchePose {
  public:
-  // Maps the prefix tree generated beside `dico`'s files, or builds it (engine/dico/fichier_arbre.h);
-  // `dico` must outlive the search. The hashed anagram classes, which
+  // Builds the prefix tree of `dico`, which must outlive the search. The hashed anagram classes, which
   // only the scan that writes the journal reads, are built the first time it runs.
   explicit TRecherchePose(const TDico& dico);
   ~TRecherchePose();

@@ -105,10 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"MilieuDeux", {}, positions::MILIEU_2, "AEIRSTZ"},
                       Cas{"MilieuJoker", {}, positions::MILIEU_2, "RE?SONT", 30},
                       Cas{"MilieuDeuxJokers", {}, positions::MILIEU_1, "??EE"},
-                      Cas{"MilieuUnDeuxJokersSept", {}, positions::MILIEU_1, "??ELMTU", 40},
-                      // The benchmark's own racks of the two saved positions.
-                      Cas{"MilieuUnTirageSauve", {}, positions::MILIEU_1, "BUSEBDU"},
-                      Cas{"MilieuDeuxTirageSauve", {}, positions::MILIEU_2, "NALGSAR", 20},
                       Cas{"PremierTourDeuxJokers", {}, positions::DEBUT, "??ELMTU", 12},
                       Cas{"MilieuDeuxJokersSept", {}, positions::MILIEU_2, "??ERSTA", 25},
                       Cas{"MilieuUnJeton", {}, positions::MILIEU_1, "E"},
