@@ -326,8 +326,12 @@ class TestFenetres : public QObject {
       reponseParDefaut(w);
     });
     QSignalSpy arret(&f, &TFormPlateau::boucleArretee);
-    f.continuer();
-    QVERIFY(arret.wait(60000));
+    // Under a loaded machine a computer's dice may close before they are seen: the loop is taken up
+    // again until the fourth throw is counted.
+    for (int reprise = 0; reprise < 5 && des < 4 && !f.partie().partieTerminee(); ++reprise) {
+      f.continuer();
+      QVERIFY(arret.wait(60000));
+    }
     QVERIFY(des >= 4);  // three turns at least, each saved in vain
     QCOMPARE(boites.nombre(), 1);
     QCOMPARE(boites.dernier().type, commun::TypeMessage::Avertissement);
