@@ -227,6 +227,14 @@ std::vector<std::string> FichierIni::lireCles(std::string_view section) const {
   return r;
 }
 
+std::vector<std::pair<std::string, std::string>> FichierIni::lignesCles(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> r;
+  if (const Section* s = trouver(enCp(section)))
+    for (const auto& l : s->lignes)
+      if (l.estCle) r.emplace_back(l.cle, l.brute);
+  return r;
+}
+
 void FichierIni::effacerSection(std::string_view section) {
   const std::string sec = enCp(section);
   std::erase_if(sections_, [&](const Section& s) { return memeNom(s.nom, sec); });

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/resultat.h"
@@ -49,6 +50,9 @@ class FichierIni {
   bool valeurExiste(std::string_view section, std::string_view cle) const;
   std::vector<std::string> lireSections() const;
   std::vector<std::string> lireCles(std::string_view section) const;
+  // The key lines of `section` as this reader sees them: its trimmed key and the whole line (cp1252, no
+  // line end), in file order. For a caller that reads thousands of keys of one section at once.
+  std::vector<std::pair<std::string, std::string>> lignesCles(std::string_view section) const;
   void effacerSection(std::string_view section);
   void effacerCle(std::string_view section, std::string_view cle);
 

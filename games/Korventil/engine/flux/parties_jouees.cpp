@@ -116,38 +116,13 @@ namespace {
 
 bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-std::string_view rogner(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
 // The lines of [Parties] grouped by the entry number that ends their key (1..np). Looking each of the
 // fifteen keys of thousands of entries up in the whole section would take a time growing with the
-// square of the list; each entry is then read from its own small section by the settings file itself.
-// The lines are cut as the settings file cuts them (one CR dropped, a section only on "[...]", comments
-// skipped) and only its first [Parties] is read, the one every other key of the section comes from.
+// square of the list; the settings file gives the section's key lines once, and each entry is then read
+// from its own small section by the settings file itself.
 std::vector<std::string> lignesParEntree(const commun::FichierIni& ini, int np) {
   std::vector<std::string> entrees(static_cast<size_t>(np) + 1);
-  const std::string octets = ini.versOctets();
-  bool dedans = false;
-  size_t debut = 0;
-  while (debut < octets.size()) {
-    size_t fin = octets.find('\n', debut);
-    if (fin == std::string::npos) fin = octets.size();
-    std::string_view ligne = std::string_view(octets).substr(debut, fin - debut);
-    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-    debut = fin + 1;
-    const std::string_view r = rogner(ligne);
-    if (r.size() >= 2 && r.front() == '[' && r.find(']') != std::string_view::npos) {
-      if (dedans) break;
-      dedans = commun::comparerSansCasseCp1252(rogner(r.substr(1, r.find(']') - 1)), SECTION_PARTIES) == 0;
-      continue;
-    }
-    if (!dedans) continue;
-    const size_t egal = r.find('=');
-    if (egal == std::string_view::npos || egal == 0 || r.front() == ';' || r.front() == '#') continue;
-    const std::string_view cle = rogner(r.substr(0, egal));
+  for (const auto& [cle, ligne] : ini.lignesCles(SECTION_PARTIES)) {
     size_t k = 0;
     while (k < cle.size() && estLettre(cle[k])) ++k;
     if (k == 0 || k == cle.size() || cle.size() - k > 6) continue;
