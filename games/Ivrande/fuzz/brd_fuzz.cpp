@@ -4,6 +4,7 @@
 
 #include "engine/fichier_brd.h"
 #include "fuzz/fuzz_outils.h"
+#include "fuzz/partie_depart_fuzz.h"
 
 using commun::fuzz::verifier;
 using namespace ivrande;
@@ -27,12 +28,10 @@ bool rembourrage(size_t pos, int32_t version, size_t n, int cote) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view octets(reinterpret_cast<const char*>(data), size);
-  static const dictionnaire dico(std::array<int32_t, 16>{});
-  static commun::HorlogeFixe horloge;
-
-  Partie partie(dico, horloge);
-  partie.nouvelle_partie(8, 1, 7);
-  partie.taper('E');
+  fuzz::PartieDeDepart depart;
+  Partie& partie = depart.partie;
+  const dictionnaire& dico = fuzz::PartieDeDepart::dico();
+  commun::HorlogeFixe& horloge = fuzz::PartieDeDepart::horloge();
   const std::string avant = enregistrer_partie(partie);
   const std::string texteAvant = partie.texte();
 
