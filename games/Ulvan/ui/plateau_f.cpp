@@ -194,14 +194,14 @@ void TfrmPlateau::jouer_automate() {
 void TfrmPlateau::changer_mode_saisie(int mode) {
   if (mode_ == 2 && mode != 2) zone_->unsetCursor();
   if (mode == 1) {
-    lettreChoisie_ = lettreJeton_ = 0;
-    survol_ = vise_ = source_ = CaseEcran{};
+    lettre_choisie_ = lettre_jeton_ = 0;
+    survol_ligne_ = survol_colonne_ = vise_ligne_ = vise_colonne_ = source_ligne_ = source_colonne_ = -1;
     etat(QStringLiteral("Cliquez gauche sur la lettre à placer sur le plateau de jeu."));
   } else if (mode == 2) {
     etat(
         QStringLiteral("Cliquez gauche sur la case où vous souhaitez placer la lettre ou cliquez droit pour "
                        "annuler (choisir une autre lettre)."));
-    zone_->setCursor(curseur((prise_ == 1 ? partie_->lettrePortee() : lettreJeton_) - 'A' + 1));
+    zone_->setCursor(curseur((prise_ == 1 ? partie_->lettrePortee() : lettre_jeton_) - 'A' + 1));
   } else {
     if (!partie_->terminee())
       etat(QStringLiteral(
@@ -403,7 +403,7 @@ void TfrmPlateau::pauseJournal(const std::string&) {
 
 void TfrmPlateau::journalModifie() { messages_->afficherLignes(partie_->journal()); }
 void TfrmPlateau::scoresModifies() { scores_->classer_joueurs(); }
-void TfrmPlateau::tempsModifie() { scores_->update(); }
+void TfrmPlateau::tempsModifie() { scores_->rafraichir_temps(); }
 void TfrmPlateau::mainModifiee() { zone_->update(); }
 void TfrmPlateau::recordsBattus(int bits) {
   if (!fermetureDemandee_) recordsF_->montrerPopup(bits);
@@ -420,7 +420,7 @@ bool TfrmPlateau::demander(const std::string& titre, const std::string& texte) {
   return !fermetureDemandee_ && commun::demanderOuiNon(this, q(texte), q(titre));
 }
 
-void TfrmPlateau::sauvegarderJournal() {
+void TfrmPlateau::sauvegarder_journal_sous() {
   QString chemin = choisirFichier(Choix::Journal);
   if (chemin.isEmpty()) return;
   if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".txt");

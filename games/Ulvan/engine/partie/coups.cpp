@@ -109,7 +109,7 @@ bool Partie::depotLettrePermis(int r, int c) const {
   }
   const int proprietaire = etat_.joueur_courant + 1;
   for (size_t i = 0; i < NB_DIRECTIONS; ++i) {
-    const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
+    const int rv = r + Grille::dligne[i], cv = c + Grille::dcolonne[i];
     if (Grille::surPlateau(rv, cv) && g.at(rv, cv).proprietaire == proprietaire) return true;
   }
   return false;

@@ -29,7 +29,7 @@ bool Partie::evaluer_mots(int r, int c) {
   char avant[16], arriere[16];
 
   for (size_t axe = 0; axe < 3; ++axe) {
-    const int dl = DLIGNE[axe], dc = DCOLONNE[axe];
+    const int dl = Grille::dligne[axe], dc = Grille::dcolonne[axe];
     int longueurs[15] = {};
     int debut = 0, fin = 0;
     while (debut - 1 >= 1 - longueurMax && occupee(r + (debut - 1) * dl, c + (debut - 1) * dc)) --debut;

@@ -35,7 +35,7 @@ class Dialogues {
   // A Yes/No question; No by default.
   virtual bool demander(const std::string& /*titre*/, const std::string& /*texte*/) { return false; }
   // The user asked to keep the log: the window lets them choose a file.
-  virtual void sauvegarderJournal() {}
+  virtual void sauvegarder_journal_sous() {}
 };
 
 }  // namespace ulvan

@@ -42,8 +42,8 @@ void Partie::entete(bool tourAussi) {
 }
 
 void Partie::nouvelle_partie() {
-  etat_.grille.reinitialiser();
-  for (auto& j : etat_.joueurs) j.initialiser(j.nom, j.automate, j.deplacements, j.taille_max);
+  etat_.grille.reinitialiser_grille();
+  for (auto& j : etat_.joueurs) j.initialiser_joueur(j.nom, j.automate, j.deplacements, j.taille_max);
   etat_.joueur_courant = 0;
   etat_.tour = 0;
   terminee_ = false;
@@ -160,7 +160,7 @@ void Partie::fin_de_partie() {
   montrer_ligne(LIGNE_TIRETS);
   terminee_ = true;
   if (dlg_->demander("Fin de jeu", "Voulez-vous sauvegarder le déroulement de la fin de partie ?"))
-    dlg_->sauvegarderJournal();
+    dlg_->sauvegarder_journal_sous();
   if (qualifies <= 1) return;
   const char* question = qualifies == 3 ? "Voulez-vous faire la ½ finale ?" : "Voulez-vous faire la finale ?";
   if (dlg_->demander("Fin de jeu", question)) lancerFinale(qualifies);
@@ -173,13 +173,13 @@ void Partie::lancerFinale(int qualifies) {
     const auto& j = etat_.joueur(classement.ordre[static_cast<size_t>(p)]);
     copies.push_back({j.nom, j.automate, j.deplacements, j.taille_max});
   }
-  etat_.grille.reinitialiser();
+  etat_.grille.reinitialiser_grille();
   for (int p = 0; p < qualifies; ++p) {
     auto& j = etat_.joueur(p);
     const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(p, qualifies))];
     j.fixer_sommet(s.ligne, s.colonne);
     const auto& c = copies[static_cast<size_t>(p)];
-    j.initialiser(c.nom, c.automate, c.deplacements, c.taille_max);
+    j.initialiser_joueur(c.nom, c.automate, c.deplacements, c.taille_max);
   }
   etat_.nb_joueurs = qualifies;
   etat_.joueur_courant = 0;

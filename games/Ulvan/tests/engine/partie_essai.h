@@ -18,7 +18,7 @@ namespace ulvan::test {
 inline const Dictionnaire& dicoEssai() {
   static const Dictionnaire dico = [] {
     Dictionnaire d;
-    auto r = d.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR);
+    auto r = d.charger_dictionnaire(std::filesystem::path(DOSSIER_ESSAI), essai::LETTRES_PAR_LONGUEUR);
     EXPECT_TRUE(r) << r.erreur();
     return d;
   }();

@@ -43,7 +43,7 @@ namespace {
 const Dictionnaire& dicoEssai() {
   static const Dictionnaire dico = [] {
     Dictionnaire d;
-    (void)d.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR);
+    (void)d.charger_dictionnaire(std::filesystem::path(DOSSIER_ESSAI), essai::LETTRES_PAR_LONGUEUR);
     return d;
   }();
   return dico;
@@ -457,7 +457,7 @@ void TestUlvan::grandsNombresDesScores() {
   etat.tour = 40;
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c)
-      if (Grille::surPlateau(r, c)) etat.grille.at(r, c) = CaseGrille{0, 0, 'E', 59, 1};
+      if (Grille::surPlateau(r, c)) etat.grille.at(r, c) = case_grille{0, 0, 'E', 59, 1};
   etat.grille.cases_libres = 0;
   etat.joueur(0).points = 9876;
   etat.joueur(0).temps = 6000.0 * 1.66;
@@ -642,15 +642,15 @@ void TestUlvan::listeAbsente() {
   Dictionnaire dico;
   TfrmDico absente;
   absente.afficher();
-  const auto r = dico.charger(dossier.chemin() / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR, &absente);
+  const auto r = dico.charger_dictionnaire(dossier.chemin(), essai::LETTRES_PAR_LONGUEUR, &absente);
   absente.conclure(r);
   QVERIFY(absente.isVisible());
   QCOMPARE(absente.windowTitle(), QString("Chargement du dictionnaire"));
   QCOMPARE(absente.texte(), QString("Fichier L23456789ABCDEF introuvable !"));
   TfrmDico chargee;
   chargee.afficher();
-  QVERIFY(dico.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR,
-                       &chargee));
+  QVERIFY(
+      dico.charger_dictionnaire(std::filesystem::path(DOSSIER_ESSAI), essai::LETTRES_PAR_LONGUEUR, &chargee));
   QCOMPARE(chargee.pourcentage(), 100);
   chargee.conclure({});
   QVERIFY(!chargee.isVisible());
