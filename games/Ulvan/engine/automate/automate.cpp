@@ -23,12 +23,8 @@ struct Compteurs {
 
 class Recherche {
  public:
-  Recherche(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression)
-      : partie_(partie),
-        etat_(partie.etatModifiable()),
-        g_(etat_.grille),
-        alea_(alea),
-        progression_(progression) {
+  Recherche(Partie& partie, EtatPartie& etat, commun::Aleatoire& alea, ProgressionRecherche* progression)
+      : partie_(partie), etat_(etat), g_(etat_.grille), alea_(alea), progression_(progression) {
     candidats_.reserve(CANDIDATS_MAX);
   }
 
@@ -215,8 +211,8 @@ void jouer_automate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherch
   commun::FinDeProgression fin(progression);
   partie.demarrer_chrono();
   const auto& etat = partie.etat();
-  Recherche recherche(partie, alea, progression);
-  partie.etatModifiable().grille.simulation = true;
+  Recherche recherche(partie, partie.etat_, alea, progression);
+  partie.etat_.grille.simulation = true;
   if (etat.tour == 0) {
     recherche.premierTour();
   } else {

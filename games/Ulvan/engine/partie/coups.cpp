@@ -49,9 +49,7 @@ bool Partie::deplacement_forme_mot(int rs, int cs, int rd, int cd) {
   destination.poids = source.poids;
   destination.proprietaire = source.proprietaire;
   g.at(rs, cs).lettre = g.at(rs, cs).poids = g.at(rs, cs).proprietaire = 0;
-  g.simulation = true;
-  const bool mot = evaluer_mots(rd, cd);
-  g.simulation = false;
+  const bool mot = simuler_mots(rd, cd);
   auto& s = g.at(rs, cs);
   s.lettre = source.lettre;
   s.poids = source.poids;

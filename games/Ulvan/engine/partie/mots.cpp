@@ -71,6 +71,15 @@ bool Partie::evaluer_mots(int r, int c) {
   return trouve;
 }
 
+bool Partie::simuler_mots(int r, int c) {
+  auto& g = etat_.grille;
+  const bool avant = g.simulation;
+  g.simulation = true;
+  const bool mot = evaluer_mots(r, c);
+  g.simulation = avant;
+  return mot;
+}
+
 void Partie::appliquerMot(int r, int c, int dl, int dc, const Mot& mot, const std::string& lu, int mover,
                           int totaux[3], std::string& plusLong) {
   auto& g = etat_.grille;

@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/texte.h"
 #include "engine/automate/automate.h"
+#include "engine/fichiers/sauvegarde.h"
 #include "engine/partie/classement.h"
 
 namespace ulvan {
@@ -55,8 +56,14 @@ void Partie::nouvelle_partie() {
   demarrer_chrono();
 }
 
-void Partie::remplacer(const EtatPartie& etat) {
-  etat_ = etat;
+commun::Resultat Partie::remplacer(const EtatPartie& etat) {
+  // The saved game's reader holds every check of a position: the position goes through it.
+  auto relue = lirePartie(ecrirePartie(etat), etat);
+  if (!relue) return relue.resultat();
+  for (int i = 0; i < relue->nb_joueurs; ++i)
+    if (relue->joueur(i).nom != etat.joueur(i).nom)
+      return commun::Resultat::Echec("nom du joueur " + std::to_string(i + 1) + " invalide");
+  etat_ = *relue;
   etat_.grille.simulation = false;
   etat_.grille.chrono_actif = false;
   etat_.grille.chemin_en_cours = false;
@@ -65,6 +72,7 @@ void Partie::remplacer(const EtatPartie& etat) {
   terminee_ = false;
   obs_->mainModifiee();
   obs_->scoresModifies();
+  return {};
 }
 
 EtatTour Partie::etatTour() const {

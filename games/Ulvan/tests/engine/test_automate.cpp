@@ -48,7 +48,7 @@ TEST_F(Automate, PremierTourSansLaLettreDuSommetPrecedent) {
 TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 1;
+  modifier([](EtatPartie& e) { e.tour = 1; });
   mettre(0, 0, 'E', 1, 3);
   mettre(3, 3, 'S', 1, 3);  // a token that could move, not searched at turn 1
   Enregistreur prog;
@@ -68,11 +68,9 @@ TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
 TEST_F(Automate, UnDeplacementMeilleurRemplaceLesPoses) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 3;
+  modifier([](EtatPartie& e) { e.tour = 3; });
   // An empty hand: only the token can play, and it ends next to the enemy letters to make TALON.
-  auto& j = partie.etatModifiable().joueur(0);
-  j.lettres_main.fill(0);
-  j.total_main = 0;
+  viderMain(0);
   mettre(3, 5, 'N', 2, 3);
   mettre(4, 5, 'O', 2, 1);
   mettre(5, 5, 'L', 2, 1);
@@ -87,10 +85,8 @@ TEST_F(Automate, UnDeplacementMeilleurRemplaceLesPoses) {
 TEST_F(Automate, SansCandidatLeJoueurPasse) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 3;
-  auto& j = partie.etatModifiable().joueur(0);
-  j.lettres_main.fill(0);
-  j.total_main = 0;
+  modifier([](EtatPartie& e) { e.tour = 3; });
+  viderMain(0);
   mettre(7, 7, 'T', 1, 0);  // count 0: the token cannot move
   const auto lignes = partie.journal().size();
   partie.jouerTourAutomate();

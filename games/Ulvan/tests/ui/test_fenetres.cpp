@@ -88,6 +88,17 @@ struct Banc {
     QTest::mouseClick(zone(), bouton, {}, point);
   }
   const EtatPartie& etat() const { return fenetre->partie().etat(); }
+  // Sets a position through a saved game that the window opens and continues.
+  template <class Modification>
+  bool installer(Modification&& modification) {
+    EtatPartie position = etat();
+    modification(position);
+    dossier.ecrire("position.zv²", ecrirePartie(position));
+    if (!fenetre->ouvrirPartie(QString::fromStdString((dossier / "position.zv²").string()), false))
+      return false;
+    fenetre->action("RubriqueContinuer")->trigger();
+    return true;
+  }
 
   commun::test::DossierTemporaire dossier{"ulvan_ui"};
   AleatoireFixe alea;
@@ -257,7 +268,7 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc;
   banc.nouvelle({{"Alice", false}, {"Bruno", false}});
-  auto& etat = const_cast<EtatPartie&>(banc.etat());
+  const auto& etat = banc.etat();
   // A position set by hand: Alice owns a full 'A' and an 'S' that may move.
   banc.poser('E', 0, 0);
   // The second player may not open with the first one's letter.
@@ -265,8 +276,8 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   QCOMPARE(banc.fenetre->mode_saisie(), 1);
   banc.poser('A', 14, 14);
   QCOMPARE(etat.tour, 1);
-  auto& g = etat.grille;
-  g.at(0, 0).poids = Grille::valeur('E');
+  QVERIFY(banc.installer([](EtatPartie& e) { e.grille.at(0, 0).poids = Grille::valeur('E'); }));
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // Right click on the full own cell: its letter goes back to the hand.
   const int avant = etat.joueur(0).compte('E');
   banc.clic(QPoint(600, 520));
@@ -274,7 +285,7 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   QCOMPARE(etat.joueur(0).compte('E'), avant + 1);
   QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // Carrying the token of (0, 0) with the left button, then dropping it back with a right click.
-  g.at(0, 0).poids = 2;
+  QVERIFY(banc.installer([](EtatPartie& e) { e.grille.at(0, 0).poids = 2; }));
   banc.clic(QPoint(600, 520));
   banc.clic(centreCase(0, 0));
   QCOMPARE(banc.fenetre->mode_saisie(), 2);
