@@ -176,6 +176,39 @@ std::string partieEntiere(uint32_t graine) {
   return ecrirePartie(partie.etat()) + partie.texteJournal();
 }
 
+// A whole game of computers alone, final round included, from a seed to its end: the saved game and
+// the log of its end.
+std::string partieDOrdinateurs(uint32_t graine) {
+  commun::AleatoireDefaut alea(graine);
+  commun::HorlogeFixe horloge;
+  commun::Registre registre;
+  Records records(registre);
+  DialoguesEssai dlg;
+  dlg.reponse = true;
+  Partie partie(dicoEssai(), alea, horloge, records);
+  partie.definirDialogues(&dlg);
+  partie.configurer(3, {{"Ordi 1", true, true, 5}, {"Ordi 2", true, true, 9}, {"Ordi 3", true, false, 15}});
+  partie.nouvelle_partie();
+  int finales = 0;
+  for (int coups = 0; !partie.terminee() && coups < 5000; ++coups) {
+    if (partie.etat().nb_joueurs == 2 && partie.etat().tour == 0) finales = 1;
+    partie.jouerTourAutomate();
+  }
+  EXPECT_TRUE(partie.terminee()) << graine;
+  EXPECT_EQ(finales, 1) << graine;
+  // The final was played beyond its first round.
+  EXPECT_LT(partie.grille().cases_libres, NB_CASES - 2) << graine;
+  return ecrirePartie(partie.etat()) + partie.texteJournal();
+}
+
+TEST(PartieEntiere, DesOrdinateursSeulsFinissentDeuxFoisPareil) {
+  for (uint32_t graine : {1u, 4000000000u}) {
+    const auto premiere = partieDOrdinateurs(graine);
+    EXPECT_EQ(partieDOrdinateurs(graine), premiere) << graine;
+  }
+  EXPECT_NE(partieDOrdinateurs(1), partieDOrdinateurs(2));
+}
+
 TEST(PartieEntiere, UneGraineDonneDeuxFoisLaMemeFin) {
   for (uint32_t graine : {1u, 20260101u, 4000000000u}) {
     const auto premiere = partieEntiere(graine);
