@@ -82,6 +82,29 @@ TEST_F(Automate, UnDeplacementMeilleurRemplaceLesPoses) {
   EXPECT_EQ(partie.etat().joueur(0).points, 5);
 }
 
+TEST_F(Automate, UnDeplacementMoinsBonLaisseLaPoseSeule) {
+  partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
+  partie.nouvelle_partie();
+  // A single T in hand: placed at (7,5) it makes TALON and ET (7 points); the E token can only make
+  // two-letter words. The token moves found after the one best placement are dropped, not played.
+  modifier([](EtatPartie& e) {
+    e.tour = 3;
+    e.joueur(0).lettres_main.fill(0);
+    e.joueur(0).lettres_main['T' - 'A'] = 1;
+    e.joueur(0).total_main = 1;
+  });
+  mettre(3, 5, 'N', 2, 3);
+  mettre(4, 5, 'O', 2, 1);
+  mettre(5, 5, 'L', 2, 1);
+  mettre(6, 5, 'A', 2, 1);
+  mettre(7, 6, 'E', 1, 3);
+  partie.jouerTourAutomate();
+  EXPECT_EQ(partie.grille().at(7, 5).lettre, 'T');
+  EXPECT_EQ(partie.grille().at(7, 6).lettre, 'E');
+  EXPECT_EQ(partie.etat().joueur(0).points, 7);
+  EXPECT_EQ(partie.etat().joueur(0).total_main, 0);
+}
+
 TEST_F(Automate, SansCandidatLeJoueurPasse) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
   partie.nouvelle_partie();
