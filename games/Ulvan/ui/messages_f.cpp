@@ -34,8 +34,8 @@ TfrmMessages::TfrmMessages(QWidget* parent)
   resize(192, 422);
   move(646, 152);
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &TfrmMessages::finirPause);
-  connect(bouton_, &QPushButton::clicked, this, &TfrmMessages::finirPause);
+  connect(&timer_, &QTimer::timeout, this, &TfrmMessages::TimerTimer);
+  connect(bouton_, &QPushButton::clicked, this, &TfrmMessages::ButtonClick);
 }
 
 void TfrmMessages::afficherLignes(const std::vector<std::string>& lignes) {

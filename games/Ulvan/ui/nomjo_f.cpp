@@ -126,7 +126,7 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     tailles_[k]->setEnabled(false);
     deplacements_[k] = new QCheckBox(this);
     deplacements_[k]->setEnabled(false);
-    connect(automates_[k], &QCheckBox::toggled, this, [this, i] { actualiserLigne(i); });
+    connect(automates_[k], &QCheckBox::toggled, this, [this, i] { CheckBoxAutomateClick(i); });
     grille->addWidget(numeros_[k], i + 2, 0);
     grille->addWidget(noms_[k], i + 2, 1);
     grille->addWidget(automates_[k], i + 2, 2, Qt::AlignCenter);
@@ -156,7 +156,7 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   principal->addWidget(boutons);
-  connect(groupe_, &QButtonGroup::idClicked, this, [this] { nombreChoisi(); });
+  connect(groupe_, &QButtonGroup::idClicked, this, [this] { RadioGroupJoueursClick(); });
   setMinimumWidth(660);
 }
 
@@ -172,7 +172,7 @@ void TfrmNomJoueurs::preparer(const EtatPartie& etat, bool nouvelle_partie, cons
     tailles_[k]->setValue(nouvelle_partie ? defauts.taille_max_defaut : j.taille_max);
     deplacements_[k]->setChecked(nouvelle_partie ? defauts.deplacements_defaut : j.deplacements);
   }
-  nombreChoisi();
+  RadioGroupJoueursClick();
 }
 
 int TfrmNomJoueurs::nombreJoueurs() const { return groupe_->checkedId() > 0 ? groupe_->checkedId() : 6; }
@@ -190,7 +190,7 @@ void TfrmNomJoueurs::actualiserLigne(int i) {
   deplacements_[k]->setEnabled(actif && automates_[k]->isChecked());
 }
 
-void TfrmNomJoueurs::nombreChoisi() {
+void TfrmNomJoueurs::RadioGroupJoueursClick() {
   for (int i = 0; i < 6; ++i) actualiserLigne(i);
   noms_[0]->setFocus();
 }
@@ -244,7 +244,7 @@ TfrmParametresAutomates::TfrmParametresAutomates(commun::FichierIni& ini, QWidge
   auto* ok = boutons->addButton(QStringLiteral("&Vu && appliqué"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
   boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
-  connect(boutons, &QDialogButtonBox::accepted, this, &TfrmParametresAutomates::valider);
+  connect(boutons, &QDialogButtonBox::accepted, this, &TfrmParametresAutomates::ButtonValiderClick);
   connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   principal->addWidget(boutons);
   etat_ = new QLabel(this);
@@ -267,7 +267,7 @@ void TfrmParametresAutomates::showEvent(QShowEvent* evenement) {
   QDialog::showEvent(evenement);
 }
 
-void TfrmParametresAutomates::valider() {
+void TfrmParametresAutomates::ButtonValiderClick() {
   parametres_.pause = pause_->value();
   parametres_.taille_max_defaut = taille_->value();
   parametres_.interruption = interruption_->isChecked();

@@ -88,21 +88,23 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
                    void (TfrmPlateau::*action)());
 
   // Menu commands.
-  void nouvelle();
-  void ouvrir();
-  void enregistrer();
-  void enregistrerSous();
-  void passerSonTour();
-  void continuer();
-  void interrompre();
-  void joueurs();
-  void automates();
-  void basculerEnregistrerMessages();
-  void montrerRecords();
-  void aide();
-  void aPropos();
-  void menuOuvert();
-  void fermer();
+  void RubriqueNouvelleClick();
+  void RubriqueOuvrirClick();
+  void RubriqueEnregistrerClick();
+  void RubriqueEnregistrerSousClick();
+  void RubriquePasserSonTourClick();
+  void RubriqueContinuerClick();
+  void RubriqueInterrompreClick();
+  void RubriqueJoueursClick();
+  void RubriqueAutomatesClick();
+  void RubriqueEnregistrerMessagesClick();
+  void RubriqueRecordsClick();
+  void RubriqueAideClick();
+  void RubriqueAProposClick();
+  void MenuPartieClick();
+  void MenuOptionsClick();
+  void TimerTimer();
+  void RubriqueQuitterClick();
 
   // Flow: what the window does once the engine has moved the game on.
   void demarrerTour();
@@ -117,8 +119,8 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
   // One cell in text colour `couleur`; a full cell drawn in black shows its owner's dark colour.
   void dessiner_case(QPainter& p, int r, int c, QColor couleur);
   void dessiner_main(QPainter& p, const Joueur& joueur);
-  void sourisBouge(QPoint point);
-  void sourisRelachee(QPoint point, Qt::MouseButton bouton);
+  void FormMouseMove(QPoint point);
+  void FormMouseUp(QPoint point, Qt::MouseButton bouton);
   void survolMode1(QPoint point);
   void survolMode2(QPoint point);
   bool caseDepot(int r, int c);

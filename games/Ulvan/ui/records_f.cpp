@@ -42,10 +42,12 @@ TfrmRecords::TfrmRecords(Records& records, QWidget* parent)
   }
   fermeture_.setSingleShot(true);
   fermeture_.setInterval(3000);
-  connect(&fermeture_, &QTimer::timeout, this, [this] {
-    colorerValeurs(0);
-    hide();
-  });
+  connect(&fermeture_, &QTimer::timeout, this, &TfrmRecords::TimerTimer);
+}
+
+void TfrmRecords::TimerTimer() {
+  colorerValeurs(0);
+  hide();
 }
 
 void TfrmRecords::colorerValeurs(int bits) {

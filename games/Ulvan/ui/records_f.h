@@ -34,6 +34,8 @@ class TfrmRecords : public QDialog {
   std::array<QLabel*, 4> dates_{};
   QTimer fermeture_;
   void colorerValeurs(int bits);
+  // The pop-up's three seconds are over.
+  void TimerTimer();
 };
 
 }  // namespace ulvan

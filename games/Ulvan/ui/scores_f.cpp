@@ -35,7 +35,7 @@ TfrmScores::TfrmScores(const Partie& partie, QWidget* parent)
     largeurs_[i] =
         std::max(LARGEURS_MIN[i], mesures.horizontalAdvance(QString::fromLatin1(PLUS_LARGES[i])) + MARGE);
   timer_.setInterval(100);
-  connect(&timer_, &QTimer::timeout, this, &TfrmScores::rafraichir_temps);
+  connect(&timer_, &QTimer::timeout, this, &TfrmScores::TimerTimer);
   timer_.start();
   classement_ = ulvan::classer_joueurs(partie_.etat());
   setFixedSize(largeurGrille(), nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);

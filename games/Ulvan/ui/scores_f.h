@@ -34,6 +34,7 @@ class TfrmScores : public QWidget {
 
  private:
   int largeurGrille() const;
+  void TimerTimer() { rafraichir_temps(); }
 
   const Partie& partie_;
   std::array<int, 5> largeurs_{};

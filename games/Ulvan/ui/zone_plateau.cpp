@@ -26,11 +26,11 @@ void ZonePlateau::paintEvent(QPaintEvent*) {
 }
 
 void ZonePlateau::mouseMoveEvent(QMouseEvent* evenement) {
-  fenetre_.sourisBouge(evenement->position().toPoint());
+  fenetre_.FormMouseMove(evenement->position().toPoint());
 }
 
 void ZonePlateau::mouseReleaseEvent(QMouseEvent* evenement) {
-  fenetre_.sourisRelachee(evenement->position().toPoint(), evenement->button());
+  fenetre_.FormMouseUp(evenement->position().toPoint(), evenement->button());
 }
 
 // --- painting ---
@@ -124,7 +124,7 @@ bool TfrmPlateau::estSurvol(CaseEcran cellule) const {
   return cellule.valide() && cellule.ligne == survol_ligne_ && cellule.colonne == survol_colonne_;
 }
 
-void TfrmPlateau::sourisBouge(QPoint point) {
+void TfrmPlateau::FormMouseMove(QPoint point) {
   if (occupe_ || partie_->etatTour() != EtatTour::Humain) return;
   if (mode_ == 1)
     survolMode1(point);
@@ -210,10 +210,10 @@ void TfrmPlateau::survolMode2(QPoint point) {
   zone_->update();
 }
 
-void TfrmPlateau::sourisRelachee(QPoint point, Qt::MouseButton bouton) {
+void TfrmPlateau::FormMouseUp(QPoint point, Qt::MouseButton bouton) {
   if (occupe_ || partie_->etatTour() != EtatTour::Humain) return;
   // A click without a move first still aims where it lands.
-  sourisBouge(point);
+  FormMouseMove(point);
   if (mode_ == 1) {
     if (lettre_choisie_ != 0 && partie_->prendreLettre(lettre_choisie_)) {
       prise_ = 1;
