@@ -418,8 +418,8 @@ void TfrmPlateau::journalModifie() { messages_->afficherLignes(partie_->journal(
 void TfrmPlateau::scoresModifies() { scores_->classer_joueurs(); }
 void TfrmPlateau::tempsModifie() { scores_->rafraichir_temps(); }
 void TfrmPlateau::mainModifiee() { zone_->update(); }
-void TfrmPlateau::recordsBattus(int bits) {
-  if (!fermetureDemandee_) recordsF_->montrerPopup(bits);
+void TfrmPlateau::recordsBattus(int nouveaux) {
+  if (!fermetureDemandee_) recordsF_->montrerPopup(nouveaux);
 }
 void TfrmPlateau::erreur(const std::string& titre, const std::string& texte) {
   if (!fermetureDemandee_) commun::signalerErreur(this, q(texte), q(titre));

@@ -137,7 +137,7 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
   void scoresModifies() override;
   void tempsModifie() override;
   void mainModifiee() override;
-  void recordsBattus(int bits) override;
+  void recordsBattus(int nouveaux) override;
   void erreur(const std::string& titre, const std::string& texte) override;
   // Dialogues
   void informer(const std::string& titre, const std::string& texte) override;

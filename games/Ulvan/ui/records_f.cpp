@@ -50,10 +50,10 @@ void TfrmRecords::TimerTimer() {
   hide();
 }
 
-void TfrmRecords::colorerValeurs(int bits) {
+void TfrmRecords::colorerValeurs(int nouveaux) {
   for (size_t k = 0; k < 4; ++k) {
     QPalette palette = valeurs_[k]->palette();
-    palette.setColor(QPalette::WindowText, (bits >> k) & 1 ? Qt::red : Qt::black);
+    palette.setColor(QPalette::WindowText, (nouveaux >> k) & 1 ? Qt::red : Qt::black);
     valeurs_[k]->setPalette(palette);
   }
 }
@@ -76,11 +76,11 @@ commun::Resultat TfrmRecords::lire_records() {
   return {};
 }
 
-void TfrmRecords::montrerPopup(int bits) {
+void TfrmRecords::montrerPopup(int nouveaux) {
   // The engine has just written the records and reported a store it could not use: the pop-up shows
   // what could be read.
   (void)lire_records();
-  colorerValeurs(bits);
+  colorerValeurs(nouveaux);
   show();
   raise();
   fermeture_.start();

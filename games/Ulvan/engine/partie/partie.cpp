@@ -248,11 +248,11 @@ void Partie::verifier_records(const std::string& mot, int score, int pris, int l
     obs_->erreur("Une erreur s'est produite lors de l'accès aux records", lus.erreur());
     return;
   }
-  auto bits = records_.verifier(etat_.courant().nom, mot, score, pris, lettres, date);
-  if (!bits)
-    obs_->erreur("Une erreur s'est produite lors de l'enregistrement des records", bits.erreur());
-  else if (*bits != 0)
-    obs_->recordsBattus(*bits);
+  auto nouveaux = records_.verifier(etat_.courant().nom, mot, score, pris, lettres, date);
+  if (!nouveaux)
+    obs_->erreur("Une erreur s'est produite lors de l'enregistrement des records", nouveaux.erreur());
+  else if (*nouveaux != 0)
+    obs_->recordsBattus(*nouveaux);
 }
 
 }  // namespace ulvan

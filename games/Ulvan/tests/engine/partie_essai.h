@@ -31,7 +31,7 @@ struct ObservateurEssai : Observateur {
   std::vector<int> records;
   void pauseJournal(const std::string& ligne) override { pauses.push_back(ligne); }
   std::vector<std::string> erreurs;
-  void recordsBattus(int bits) override { records.push_back(bits); }
+  void recordsBattus(int nouveaux) override { records.push_back(nouveaux); }
   void erreur(const std::string& titre, const std::string&) override { erreurs.push_back(titre); }
 };
 
