@@ -17,6 +17,7 @@ TfrmMessages::TfrmMessages(QWidget* parent)
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(2);
   memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName(QStringLiteral("Memo"));
   memo_->setReadOnly(true);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -28,6 +29,7 @@ TfrmMessages::TfrmMessages(QWidget* parent)
   memo_->setFont(police);
   disposition->addWidget(memo_, 1);
   bouton_ = new QPushButton(QStringLiteral("&Continuer"), this);
+  bouton_->setObjectName(QStringLiteral("Button"));
   bouton_->setEnabled(false);
   bouton_->setDefault(true);
   disposition->addWidget(bouton_);

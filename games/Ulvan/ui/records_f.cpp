@@ -36,6 +36,11 @@ TfrmRecords::TfrmRecords(Records& records, QWidget* parent)
     dates_[k] = new QLabel(this);
     dates_[k]->setFont(fixe);
     dates_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    static const std::array<const char*, 4> NOMS_VALEURS = {"LabelMot", "LabelScore", "LabelPointsPris",
+                                                            "LabelLettresPrises"};
+    valeurs_[k]->setObjectName(QString::fromLatin1(NOMS_VALEURS[k]));
+    noms_[k]->setObjectName(QStringLiteral("LabelNom%1").arg(i + 1));
+    dates_[k]->setObjectName(QStringLiteral("LabelDate%1").arg(i + 1));
     grille->addWidget(valeurs_[k], i, 1);
     grille->addWidget(noms_[k], i, 2);
     grille->addWidget(dates_[k], i, 3);
