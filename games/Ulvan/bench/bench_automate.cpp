@@ -17,7 +17,10 @@ void BM_TourAutomatePlateauCharge(benchmark::State& state) {
   int occupees = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    banc.partie.remplacer(position);
+    if (!banc.partie.remplacer(position)) {
+      state.SkipWithError("position refusée");
+      break;
+    }
     banc.alea.definirGraine(11);
     state.ResumeTiming();
     jouer_automate(banc.partie, banc.alea, nullptr);

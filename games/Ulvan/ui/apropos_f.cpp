@@ -65,21 +65,21 @@ TfrmAPropos::TfrmAPropos(commun::Aleatoire& alea, QWidget* parent)
   disposition->addStretch(1);
   auto* fermer = new QAction(QStringLiteral("&Fermer"), this);
   fermer->setShortcut(Qt::Key_Escape);
-  connect(fermer, &QAction::triggered, this, &TfrmAPropos::fermer);
+  connect(fermer, &QAction::triggered, this, &TfrmAPropos::RubriqueFermerClick);
   addAction(fermer);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   timer_.setInterval(200);
-  connect(&timer_, &QTimer::timeout, this, &TfrmAPropos::avancer);
+  connect(&timer_, &QTimer::timeout, this, &TfrmAPropos::TimerTimer);
   timer_.start();
 }
 
-void TfrmAPropos::avancer() {
+void TfrmAPropos::TimerTimer() {
   proprietaires_[static_cast<size_t>(tic_ % 9)] = (tic_ / 9) % 6 + 1;
   ++tic_;
   update();
 }
 
-void TfrmAPropos::fermer() {
+void TfrmAPropos::RubriqueFermerClick() {
   alea_.Randomize();
   accept();
 }
@@ -113,7 +113,7 @@ void TfrmAPropos::mouseMoveEvent(QMouseEvent* evenement) {
 void TfrmAPropos::mouseReleaseEvent(QMouseEvent* evenement) {
   const QPoint pt = evenement->position().toPoint();
   if (evenement->button() == Qt::LeftButton && pt.x() >= 144 && pt.x() < 204 && pt.y() > 281 && pt.y() < 314)
-    fermer();
+    RubriqueFermerClick();
 }
 
 }  // namespace ulvan

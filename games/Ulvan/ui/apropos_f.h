@@ -21,8 +21,8 @@ class TfrmAPropos : public QDialog {
   void mouseReleaseEvent(QMouseEvent* evenement) override;
 
  private:
-  void avancer();
-  void fermer();
+  void TimerTimer();
+  void RubriqueFermerClick();
 
   commun::Aleatoire& alea_;
   QTimer timer_;

@@ -37,8 +37,8 @@ int main(int argc, char* argv[]) {
   ulvan::Dictionnaire dico;
   auto* fenetreDico = new ulvan::TfrmDico;
   fenetreDico->afficher();
-  const auto chargement = dico.charger(commun::dossierProgramme() / ulvan::NOM_FICHIER_DICO,
-                                       ulvan::donnees::LETTRES_PAR_LONGUEUR, fenetreDico);
+  const auto chargement = dico.charger_dictionnaire(commun::dossierProgramme(),
+                                                    ulvan::donnees::LETTRES_PAR_LONGUEUR, fenetreDico);
   fenetreDico->conclure(chargement);
   // Seeded from the clock: the computer's draws differ from one game to the next.
   commun::AleatoireDefaut alea;

@@ -17,6 +17,7 @@ TfrmMessages::TfrmMessages(QWidget* parent)
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(2);
   memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName(QStringLiteral("Memo"));
   memo_->setReadOnly(true);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -28,14 +29,15 @@ TfrmMessages::TfrmMessages(QWidget* parent)
   memo_->setFont(police);
   disposition->addWidget(memo_, 1);
   bouton_ = new QPushButton(QStringLiteral("&Continuer"), this);
+  bouton_->setObjectName(QStringLiteral("Button"));
   bouton_->setEnabled(false);
   bouton_->setDefault(true);
   disposition->addWidget(bouton_);
   resize(192, 422);
   move(646, 152);
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &TfrmMessages::finirPause);
-  connect(bouton_, &QPushButton::clicked, this, &TfrmMessages::finirPause);
+  connect(&timer_, &QTimer::timeout, this, &TfrmMessages::TimerTimer);
+  connect(bouton_, &QPushButton::clicked, this, &TfrmMessages::ButtonClick);
 }
 
 void TfrmMessages::afficherLignes(const std::vector<std::string>& lignes) {

@@ -28,6 +28,9 @@ class TfrmMessages : public QDialog {
   QPushButton* boutonContinuer() const { return bouton_; }
 
  private:
+  void TimerTimer() { finirPause(); }
+  void ButtonClick() { finirPause(); }
+
   QPlainTextEdit* memo_;
   QPushButton* bouton_;
   QTimer timer_;

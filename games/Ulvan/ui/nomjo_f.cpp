@@ -92,6 +92,7 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   setWindowTitle(QStringLiteral("Noms des joueurs"));
   auto* principal = new QVBoxLayout(this);
   auto* boite = new QGroupBox(QStringLiteral(" &Nombre de joueurs "), this);
+  boite->setObjectName(QStringLiteral("RadioGroupJoueurs"));
   auto* ligneNombre = new QHBoxLayout(boite);
   groupe_ = new QButtonGroup(this);
   for (int n : {2, 3, 6}) {
@@ -126,7 +127,13 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     tailles_[k]->setEnabled(false);
     deplacements_[k] = new QCheckBox(this);
     deplacements_[k]->setEnabled(false);
-    connect(automates_[k], &QCheckBox::toggled, this, [this, i] { actualiserLigne(i); });
+    // The controls carry the design's names: Edit1, CheckBox1A, Image1, TrackBar1, CheckBox1D...
+    noms_[k]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+    automates_[k]->setObjectName(QStringLiteral("CheckBox%1A").arg(i + 1));
+    images_[k]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    tailles_[k]->setObjectName(QStringLiteral("TrackBar%1").arg(i + 1));
+    deplacements_[k]->setObjectName(QStringLiteral("CheckBox%1D").arg(i + 1));
+    connect(automates_[k], &QCheckBox::toggled, this, [this, i] { CheckBoxAutomateClick(i); });
     grille->addWidget(numeros_[k], i + 2, 0);
     grille->addWidget(noms_[k], i + 2, 1);
     grille->addWidget(automates_[k], i + 2, 2, Qt::AlignCenter);
@@ -152,11 +159,13 @@ TfrmNomJoueurs::TfrmNomJoueurs(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   auto* boutons = new QDialogButtonBox(this);
   auto* ok = boutons->addButton(QStringLiteral("&Vu && appliqué"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
-  boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+  ok->setObjectName(QStringLiteral("Button1"));
+  boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
+      ->setObjectName(QStringLiteral("Button2"));
   connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   principal->addWidget(boutons);
-  connect(groupe_, &QButtonGroup::idClicked, this, [this] { nombreChoisi(); });
+  connect(groupe_, &QButtonGroup::idClicked, this, [this] { RadioGroupJoueursClick(); });
   setMinimumWidth(660);
 }
 
@@ -172,7 +181,7 @@ void TfrmNomJoueurs::preparer(const EtatPartie& etat, bool nouvelle_partie, cons
     tailles_[k]->setValue(nouvelle_partie ? defauts.taille_max_defaut : j.taille_max);
     deplacements_[k]->setChecked(nouvelle_partie ? defauts.deplacements_defaut : j.deplacements);
   }
-  nombreChoisi();
+  RadioGroupJoueursClick();
 }
 
 int TfrmNomJoueurs::nombreJoueurs() const { return groupe_->checkedId() > 0 ? groupe_->checkedId() : 6; }
@@ -190,7 +199,7 @@ void TfrmNomJoueurs::actualiserLigne(int i) {
   deplacements_[k]->setEnabled(actif && automates_[k]->isChecked());
 }
 
-void TfrmNomJoueurs::nombreChoisi() {
+void TfrmNomJoueurs::RadioGroupJoueursClick() {
   for (int i = 0; i < 6; ++i) actualiserLigne(i);
   noms_[0]->setFocus();
 }
@@ -243,8 +252,14 @@ TfrmParametresAutomates::TfrmParametresAutomates(commun::FichierIni& ini, QWidge
   auto* boutons = new QDialogButtonBox(this);
   auto* ok = boutons->addButton(QStringLiteral("&Vu && appliqué"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
-  boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
-  connect(boutons, &QDialogButtonBox::accepted, this, &TfrmParametresAutomates::valider);
+  ok->setObjectName(QStringLiteral("ButtonValider"));
+  boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
+      ->setObjectName(QStringLiteral("ButtonAnnuler"));
+  pause_->setObjectName(QStringLiteral("TrackBar1"));
+  taille_->setObjectName(QStringLiteral("TrackBar2"));
+  interruption_->setObjectName(QStringLiteral("CheckBoxInterruption"));
+  deplacements_->setObjectName(QStringLiteral("CheckBoxAutorisation"));
+  connect(boutons, &QDialogButtonBox::accepted, this, &TfrmParametresAutomates::ButtonValiderClick);
   connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   principal->addWidget(boutons);
   etat_ = new QLabel(this);
@@ -267,7 +282,7 @@ void TfrmParametresAutomates::showEvent(QShowEvent* evenement) {
   QDialog::showEvent(evenement);
 }
 
-void TfrmParametresAutomates::valider() {
+void TfrmParametresAutomates::ButtonValiderClick() {
   parametres_.pause = pause_->value();
   parametres_.taille_max_defaut = taille_->value();
   parametres_.interruption = interruption_->isChecked();

@@ -54,7 +54,9 @@ class TfrmNomJoueurs : public QDialog {
   QButtonGroup* groupeNombre() const { return groupe_; }
 
  private:
-  void nombreChoisi();
+  void RadioGroupJoueursClick();
+  // Row i's computer box: its size slider and moves box follow it.
+  void CheckBoxAutomateClick(int i) { actualiserLigne(i); }
   void actualiserLigne(int i);
 
   QButtonGroup* groupe_;
@@ -89,7 +91,7 @@ class TfrmParametresAutomates : public QDialog {
   void showEvent(QShowEvent* evenement) override;
 
  private:
-  void valider();
+  void ButtonValiderClick();
 
   commun::FichierIni& ini_;
   Parametres parametres_;

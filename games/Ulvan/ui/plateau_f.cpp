@@ -66,7 +66,7 @@ TfrmPlateau::TfrmPlateau(const Dictionnaire& dico, commun::Aleatoire& alea, cons
   partie_->definirObservateur(this);
   partie_->definirDialogues(this);
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &TfrmPlateau::continuer);
+  connect(&timer_, &QTimer::timeout, this, &TfrmPlateau::TimerTimer);
   action(QStringLiteral("RubriqueEnregistrerMessages"))
       ->setChecked(parametresF_->parametres().enregistrer_messages);
   actualiserMenus();
@@ -94,38 +94,42 @@ QAction* TfrmPlateau::ajouter(QMenu* menu, const QString& nom, const QString& te
 void TfrmPlateau::creerMenus() {
   // Alt+P belongs to "Passer son tour": the menu opens on its R.
   auto* partie = menuBar()->addMenu(QStringLiteral("Pa&rtie"));
-  connect(partie, &QMenu::aboutToShow, this, &TfrmPlateau::menuOuvert);
-  ajouter(partie, "RubriqueNouvelle", "&Nouvelle", Qt::Key_F4, &TfrmPlateau::nouvelle);
-  ajouter(partie, "RubriqueOuvrir", "&Ouvrir", Qt::Key_F3, &TfrmPlateau::ouvrir);
+  connect(partie, &QMenu::aboutToShow, this, &TfrmPlateau::MenuPartieClick);
+  ajouter(partie, "RubriqueNouvelle", "&Nouvelle", Qt::Key_F4, &TfrmPlateau::RubriqueNouvelleClick);
+  ajouter(partie, "RubriqueOuvrir", "&Ouvrir", Qt::Key_F3, &TfrmPlateau::RubriqueOuvrirClick);
   partie->addSeparator();
-  ajouter(partie, "RubriqueEnregistrer", "&Enregistrer", Qt::Key_F2, &TfrmPlateau::enregistrer);
+  ajouter(partie, "RubriqueEnregistrer", "&Enregistrer", Qt::Key_F2, &TfrmPlateau::RubriqueEnregistrerClick);
   ajouter(partie, "RubriqueEnregistrerSous", "En&registrer sous...", Qt::SHIFT | Qt::Key_F2,
-          &TfrmPlateau::enregistrerSous);
+          &TfrmPlateau::RubriqueEnregistrerSousClick);
   partie->addSeparator();
   ajouter(partie, "RubriquePasserSonTour", "&Passer son tour", Qt::ALT | Qt::Key_P,
-          &TfrmPlateau::passerSonTour);
-  ajouter(partie, "RubriqueContinuer", "&Continuer", Qt::ALT | Qt::Key_C, &TfrmPlateau::continuer);
-  ajouter(partie, "RubriqueInterrompre", "&Interrompre", Qt::ALT | Qt::Key_I, &TfrmPlateau::interrompre);
+          &TfrmPlateau::RubriquePasserSonTourClick);
+  ajouter(partie, "RubriqueContinuer", "&Continuer", Qt::ALT | Qt::Key_C,
+          &TfrmPlateau::RubriqueContinuerClick);
+  ajouter(partie, "RubriqueInterrompre", "&Interrompre", Qt::ALT | Qt::Key_I,
+          &TfrmPlateau::RubriqueInterrompreClick);
   partie->addSeparator();
-  ajouter(partie, "RubriqueQuitter", "&Quitter", Qt::ALT | Qt::Key_F4, &TfrmPlateau::fermer);
+  ajouter(partie, "RubriqueQuitter", "&Quitter", Qt::ALT | Qt::Key_F4, &TfrmPlateau::RubriqueQuitterClick);
 
   auto* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  connect(options, &QMenu::aboutToShow, this, &TfrmPlateau::menuOuvert);
-  ajouter(options, "RubriqueJoueurs", "&Joueurs...", Qt::ALT | Qt::Key_J, &TfrmPlateau::joueurs);
-  ajouter(options, "RubriqueAutomates", "&Automates...", Qt::ALT | Qt::Key_A, &TfrmPlateau::automates);
+  connect(options, &QMenu::aboutToShow, this, &TfrmPlateau::MenuOptionsClick);
+  ajouter(options, "RubriqueJoueurs", "&Joueurs...", Qt::ALT | Qt::Key_J, &TfrmPlateau::RubriqueJoueursClick);
+  ajouter(options, "RubriqueAutomates", "&Automates...", Qt::ALT | Qt::Key_A,
+          &TfrmPlateau::RubriqueAutomatesClick);
   options->addSeparator();
   auto* messages = ajouter(options, "RubriqueEnregistrerMessages", "Enregistrer les &messages",
-                           Qt::SHIFT | Qt::CTRL | Qt::Key_F2, &TfrmPlateau::basculerEnregistrerMessages);
+                           Qt::SHIFT | Qt::CTRL | Qt::Key_F2, &TfrmPlateau::RubriqueEnregistrerMessagesClick);
   messages->setCheckable(true);
 
   auto* infos = menuBar()->addMenu(QStringLiteral("&?"));
-  ajouter(infos, "RubriqueRecords", "&Records...", Qt::CTRL | Qt::Key_R, &TfrmPlateau::montrerRecords);
+  ajouter(infos, "RubriqueRecords", "&Records...", Qt::CTRL | Qt::Key_R, &TfrmPlateau::RubriqueRecordsClick);
   infos->addSeparator();
-  ajouter(infos, "RubriqueAide", "&Aide", Qt::Key_F1, &TfrmPlateau::aide);
-  ajouter(infos, "RubriqueAPropos", "À &propos...", Qt::SHIFT | Qt::Key_F1, &TfrmPlateau::aPropos);
+  ajouter(infos, "RubriqueAide", "&Aide", Qt::Key_F1, &TfrmPlateau::RubriqueAideClick);
+  ajouter(infos, "RubriqueAPropos", "À &propos...", Qt::SHIFT | Qt::Key_F1,
+          &TfrmPlateau::RubriqueAProposClick);
 }
 
-void TfrmPlateau::fermer() { close(); }
+void TfrmPlateau::RubriqueQuitterClick() { close(); }
 
 void TfrmPlateau::etat(const QString& texte) {
   etat_->setText(texte);
@@ -194,14 +198,14 @@ void TfrmPlateau::jouer_automate() {
 void TfrmPlateau::changer_mode_saisie(int mode) {
   if (mode_ == 2 && mode != 2) zone_->unsetCursor();
   if (mode == 1) {
-    lettreChoisie_ = lettreJeton_ = 0;
-    survol_ = vise_ = source_ = CaseEcran{};
+    lettre_choisie_ = lettre_jeton_ = 0;
+    survol_ligne_ = survol_colonne_ = vise_ligne_ = vise_colonne_ = source_ligne_ = source_colonne_ = -1;
     etat(QStringLiteral("Cliquez gauche sur la lettre à placer sur le plateau de jeu."));
   } else if (mode == 2) {
     etat(
         QStringLiteral("Cliquez gauche sur la case où vous souhaitez placer la lettre ou cliquez droit pour "
                        "annuler (choisir une autre lettre)."));
-    zone_->setCursor(curseur((prise_ == 1 ? partie_->lettrePortee() : lettreJeton_) - 'A' + 1));
+    zone_->setCursor(curseur((prise_ == 1 ? partie_->lettrePortee() : lettre_jeton_) - 'A' + 1));
   } else {
     if (!partie_->terminee())
       etat(QStringLiteral(
@@ -215,11 +219,20 @@ void TfrmPlateau::changer_mode_saisie(int mode) {
 
 // --- menu commands ---
 
-void TfrmPlateau::menuOuvert() {
-  if (timer_.isActive()) interrompre();
+// A computer never moves while the user is in a menu.
+void TfrmPlateau::MenuPartieClick() {
+  if (timer_.isActive()) RubriqueInterrompreClick();
 }
 
-void TfrmPlateau::nouvelle() {
+void TfrmPlateau::MenuOptionsClick() { MenuPartieClick(); }
+
+// The pause before a computer's turn is over.
+void TfrmPlateau::TimerTimer() {
+  timer_.stop();
+  RubriqueContinuerClick();
+}
+
+void TfrmPlateau::RubriqueNouvelleClick() {
   if (occupe_) return;
   alea_.Randomize();
   nomJoueurs_->preparer(partie_->etat(), true, parametresF_->parametres());
@@ -241,7 +254,7 @@ void TfrmPlateau::nouvelle() {
   demarrerTour();
 }
 
-void TfrmPlateau::ouvrir() {
+void TfrmPlateau::RubriqueOuvrirClick() {
   if (occupe_) return;
   const QString chemin = choisirFichier(Choix::Ouvrir);
   if (!chemin.isEmpty()) ouvrirPartie(chemin, true);
@@ -269,9 +282,9 @@ bool TfrmPlateau::ouvrirPartie(const QString& chemin, bool depuisMenu) {
   return true;
 }
 
-void TfrmPlateau::enregistrer() {
+void TfrmPlateau::RubriqueEnregistrerClick() {
   if (cheminPartie_.isEmpty()) {
-    enregistrerSous();
+    RubriqueEnregistrerSousClick();
     return;
   }
   const std::filesystem::path fichier(cheminPartie_.toStdString());
@@ -282,12 +295,12 @@ void TfrmPlateau::enregistrer() {
   }
 }
 
-void TfrmPlateau::enregistrerSous() {
+void TfrmPlateau::RubriqueEnregistrerSousClick() {
   QString chemin = choisirFichier(Choix::Enregistrer);
   if (chemin.isEmpty()) return;
   if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".zv²");
   cheminPartie_ = chemin;
-  enregistrer();
+  RubriqueEnregistrerClick();
 }
 
 QString TfrmPlateau::choisirFichier(Choix choix) {
@@ -307,7 +320,7 @@ QString TfrmPlateau::choisirFichier(Choix choix) {
   return {};
 }
 
-void TfrmPlateau::passerSonTour() {
+void TfrmPlateau::RubriquePasserSonTourClick() {
   if (occupe_ || partie_->etat().tour == 0 || partie_->etatTour() != EtatTour::Humain) return;
   prise_ = 0;
   {
@@ -317,7 +330,7 @@ void TfrmPlateau::passerSonTour() {
   demarrerTour();
 }
 
-void TfrmPlateau::continuer() {
+void TfrmPlateau::RubriqueContinuerClick() {
   if (occupe_ || partie_->terminee()) return;
   timer_.stop();
   setWindowTitle(QString::fromUtf8(TITRE_PROGRAMME));
@@ -326,14 +339,14 @@ void TfrmPlateau::continuer() {
   demarrerTour();
 }
 
-void TfrmPlateau::interrompre() {
+void TfrmPlateau::RubriqueInterrompreClick() {
   setWindowTitle(QString::fromUtf8(TITRE_PROGRAMME) + QStringLiteral(" [PAUSE]"));
   timer_.stop();
   action("RubriqueInterrompre")->setEnabled(false);
   etat(ETAT_CONTINUER);
 }
 
-void TfrmPlateau::joueurs() {
+void TfrmPlateau::RubriqueJoueursClick() {
   if (occupe_ || partie_->terminee()) return;
   nomJoueurs_->preparer(partie_->etat(), false, parametresF_->parametres());
   if (nomJoueurs_->exec() != QDialog::Accepted) return;
@@ -347,23 +360,23 @@ void TfrmPlateau::joueurs() {
   if (partie_->etatTour() != EtatTour::Humain || mode_ != 2) demarrerTour();
 }
 
-void TfrmPlateau::automates() {
+void TfrmPlateau::RubriqueAutomatesClick() {
   if (parametresF_->exec() == QDialog::Accepted && timer_.isActive())
     timer_.start(parametresF_->parametres().intervalleMs());
 }
 
-void TfrmPlateau::basculerEnregistrerMessages() {
+void TfrmPlateau::RubriqueEnregistrerMessagesClick() {
   parametresF_->ecrireEnregistrerMessages(action("RubriqueEnregistrerMessages")->isChecked());
 }
 
-void TfrmPlateau::montrerRecords() {
+void TfrmPlateau::RubriqueRecordsClick() {
   if (auto r = recordsF_->lire_records(); !r) commun::signalerErreur(this, q(r.erreur()));
   recordsF_->exec();
 }
 
-void TfrmPlateau::aide() { commun::ouvrirAide(this, QStringLiteral("Ulvan.html")); }
+void TfrmPlateau::RubriqueAideClick() { commun::ouvrirAide(this, QStringLiteral("Ulvan.html")); }
 
-void TfrmPlateau::aPropos() {
+void TfrmPlateau::RubriqueAProposClick() {
   TfrmAPropos boite(alea_, this);
   boite.exec();
 }
@@ -403,10 +416,10 @@ void TfrmPlateau::pauseJournal(const std::string&) {
 
 void TfrmPlateau::journalModifie() { messages_->afficherLignes(partie_->journal()); }
 void TfrmPlateau::scoresModifies() { scores_->classer_joueurs(); }
-void TfrmPlateau::tempsModifie() { scores_->update(); }
+void TfrmPlateau::tempsModifie() { scores_->rafraichir_temps(); }
 void TfrmPlateau::mainModifiee() { zone_->update(); }
-void TfrmPlateau::recordsBattus(int bits) {
-  if (!fermetureDemandee_) recordsF_->montrerPopup(bits);
+void TfrmPlateau::recordsBattus(int nouveaux) {
+  if (!fermetureDemandee_) recordsF_->montrerPopup(nouveaux);
 }
 void TfrmPlateau::erreur(const std::string& titre, const std::string& texte) {
   if (!fermetureDemandee_) commun::signalerErreur(this, q(texte), q(titre));
@@ -420,7 +433,7 @@ bool TfrmPlateau::demander(const std::string& titre, const std::string& texte) {
   return !fermetureDemandee_ && commun::demanderOuiNon(this, q(texte), q(titre));
 }
 
-void TfrmPlateau::sauvegarderJournal() {
+void TfrmPlateau::sauvegarder_journal_sous() {
   QString chemin = choisirFichier(Choix::Journal);
   if (chemin.isEmpty()) return;
   if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".txt");

@@ -88,21 +88,23 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
                    void (TfrmPlateau::*action)());
 
   // Menu commands.
-  void nouvelle();
-  void ouvrir();
-  void enregistrer();
-  void enregistrerSous();
-  void passerSonTour();
-  void continuer();
-  void interrompre();
-  void joueurs();
-  void automates();
-  void basculerEnregistrerMessages();
-  void montrerRecords();
-  void aide();
-  void aPropos();
-  void menuOuvert();
-  void fermer();
+  void RubriqueNouvelleClick();
+  void RubriqueOuvrirClick();
+  void RubriqueEnregistrerClick();
+  void RubriqueEnregistrerSousClick();
+  void RubriquePasserSonTourClick();
+  void RubriqueContinuerClick();
+  void RubriqueInterrompreClick();
+  void RubriqueJoueursClick();
+  void RubriqueAutomatesClick();
+  void RubriqueEnregistrerMessagesClick();
+  void RubriqueRecordsClick();
+  void RubriqueAideClick();
+  void RubriqueAProposClick();
+  void MenuPartieClick();
+  void MenuOptionsClick();
+  void TimerTimer();
+  void RubriqueQuitterClick();
 
   // Flow: what the window does once the engine has moved the game on.
   void demarrerTour();
@@ -112,13 +114,20 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
   void etat(const QString& texte);
 
   // Board painting and mouse.
-  void peindre(QPainter& p);
-  void sourisBouge(QPoint point);
-  void sourisRelachee(QPoint point, Qt::MouseButton bouton);
+  // The whole board area: cells, numbers, legend and the current hand (the paint handler).
+  void dessiner_plateau(QPainter& p);
+  // One cell in text colour `couleur`; a full cell drawn in black shows its owner's dark colour.
+  void dessiner_case(QPainter& p, int r, int c, QColor couleur);
+  void dessiner_main(QPainter& p, const Joueur& joueur);
+  void FormMouseMove(QPoint point);
+  void FormMouseUp(QPoint point, Qt::MouseButton bouton);
   void survolMode1(QPoint point);
   void survolMode2(QPoint point);
   bool caseDepot(int r, int c);
   void oublierSurvol();
+  void fixerSurvol(CaseEcran cellule);
+  void fixerVise(CaseEcran cellule);
+  bool estSurvol(CaseEcran cellule) const;
 
   // Observateur
   void caseModifiee(int r, int c) override;
@@ -128,12 +137,12 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
   void scoresModifies() override;
   void tempsModifie() override;
   void mainModifiee() override;
-  void recordsBattus(int bits) override;
+  void recordsBattus(int nouveaux) override;
   void erreur(const std::string& titre, const std::string& texte) override;
   // Dialogues
   void informer(const std::string& titre, const std::string& texte) override;
   bool demander(const std::string& titre, const std::string& texte) override;
-  void sauvegarderJournal() override;
+  void sauvegarder_journal_sous() override;
   // ProgressionRecherche
   void phase(PhaseRecherche phase) override { phaseRecherche_ = phase; }
   void etape(const std::string& texte, int minimum, int maximum) override;
@@ -163,9 +172,12 @@ class TfrmPlateau : public QMainWindow, private Observateur, private Dialogues, 
 
   int mode_ = 3;
   int prise_ = 0;
-  int lettreChoisie_ = 0;
-  int lettreJeton_ = 0;
-  CaseEcran survol_, vise_, source_;
+  int lettre_choisie_ = 0;  // hand letter under the mouse or carried
+  int lettre_jeton_ = 0;    // letter of the token under the mouse or carried
+  // Cell under the mouse, cell where a drop is allowed, cell of the carried token; -1 for none.
+  int survol_ligne_ = -1, survol_colonne_ = -1;
+  int vise_ligne_ = -1, vise_colonne_ = -1;
+  int source_ligne_ = -1, source_colonne_ = -1;
   std::array<std::array<Evidence, 15>, 15> evidence_{};
   bool automateProgramme_ = false;
   int occupe_ = 0;  // engine calls running below us (a modal pause may run the event loop)

@@ -36,22 +36,29 @@ TfrmRecords::TfrmRecords(Records& records, QWidget* parent)
     dates_[k] = new QLabel(this);
     dates_[k]->setFont(fixe);
     dates_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    static const std::array<const char*, 4> NOMS_VALEURS = {"LabelMot", "LabelScore", "LabelPointsPris",
+                                                            "LabelLettresPrises"};
+    valeurs_[k]->setObjectName(QString::fromLatin1(NOMS_VALEURS[k]));
+    noms_[k]->setObjectName(QStringLiteral("LabelNom%1").arg(i + 1));
+    dates_[k]->setObjectName(QStringLiteral("LabelDate%1").arg(i + 1));
     grille->addWidget(valeurs_[k], i, 1);
     grille->addWidget(noms_[k], i, 2);
     grille->addWidget(dates_[k], i, 3);
   }
   fermeture_.setSingleShot(true);
   fermeture_.setInterval(3000);
-  connect(&fermeture_, &QTimer::timeout, this, [this] {
-    colorerValeurs(0);
-    hide();
-  });
+  connect(&fermeture_, &QTimer::timeout, this, &TfrmRecords::TimerTimer);
 }
 
-void TfrmRecords::colorerValeurs(int bits) {
+void TfrmRecords::TimerTimer() {
+  colorerValeurs(0);
+  hide();
+}
+
+void TfrmRecords::colorerValeurs(int nouveaux) {
   for (size_t k = 0; k < 4; ++k) {
     QPalette palette = valeurs_[k]->palette();
-    palette.setColor(QPalette::WindowText, (bits >> k) & 1 ? Qt::red : Qt::black);
+    palette.setColor(QPalette::WindowText, (nouveaux >> k) & 1 ? Qt::red : Qt::black);
     valeurs_[k]->setPalette(palette);
   }
 }
@@ -74,11 +81,11 @@ commun::Resultat TfrmRecords::lire_records() {
   return {};
 }
 
-void TfrmRecords::montrerPopup(int bits) {
+void TfrmRecords::montrerPopup(int nouveaux) {
   // The engine has just written the records and reported a store it could not use: the pop-up shows
   // what could be read.
   (void)lire_records();
-  colorerValeurs(bits);
+  colorerValeurs(nouveaux);
   show();
   raise();
   fermeture_.start();

@@ -20,9 +20,9 @@ class TfrmRecords : public QDialog {
 
   // Reads the store into the labels; the reason when the store could not be read.
   commun::Resultat lire_records();
-  // The pop-up after a turn that beat records (bits: 1 word, 2 score, 4 points taken, 8 letters
+  // The pop-up after a turn that beat records (nouveaux: 1 word, 2 score, 4 points taken, 8 letters
   // taken): the beaten values stand in red until it closes itself after three seconds.
-  void montrerPopup(int bits);
+  void montrerPopup(int nouveaux);
   bool valeurEnRouge(int i) const;
   bool popupEnCours() const { return fermeture_.isActive(); }
   QString texteLigne(int i) const;
@@ -33,7 +33,9 @@ class TfrmRecords : public QDialog {
   std::array<QLabel*, 4> noms_{};
   std::array<QLabel*, 4> dates_{};
   QTimer fermeture_;
-  void colorerValeurs(int bits);
+  void colorerValeurs(int nouveaux);
+  // The pop-up's three seconds are over.
+  void TimerTimer();
 };
 
 }  // namespace ulvan

@@ -35,9 +35,7 @@ TfrmScores::TfrmScores(const Partie& partie, QWidget* parent)
     largeurs_[i] =
         std::max(LARGEURS_MIN[i], mesures.horizontalAdvance(QString::fromLatin1(PLUS_LARGES[i])) + MARGE);
   timer_.setInterval(100);
-  connect(&timer_, &QTimer::timeout, this, [this] {
-    if (partie_.grille().chrono_actif) update();
-  });
+  connect(&timer_, &QTimer::timeout, this, &TfrmScores::TimerTimer);
   timer_.start();
   classement_ = ulvan::classer_joueurs(partie_.etat());
   setFixedSize(largeurGrille(), nombreLignes() * (HAUTEUR_LIGNE + 1) + 1);
@@ -50,6 +48,26 @@ int TfrmScores::largeurGrille() const {
 }
 
 int TfrmScores::nombreLignes() const { return partie_.etat().nb_joueurs + 1; }
+
+void TfrmScores::initialiser_scores() {
+  classement_ = Classement{};
+  for (int i = 0; i < NB_JOUEURS_MAX; ++i) classement_.ordre[static_cast<size_t>(i)] = i;
+  qualifies_ = Partie::nombreQualifies(partie_.etat().nb_joueurs);
+  classer_joueurs();
+}
+
+void TfrmScores::showEvent(QShowEvent* evenement) {
+  QWidget::showEvent(evenement);
+  initialiser_scores();
+}
+
+void TfrmScores::rafraichir_temps() {
+  if (!partie_.grille().chrono_actif) return;
+  const int ligne = classement_.rang[static_cast<size_t>(partie_.etat().joueur_courant)] + 1;
+  int x = 1;
+  for (int col = 0; col < 4; ++col) x += largeurs_[static_cast<size_t>(col)] + 1;
+  update(QRect(x, ligne * (HAUTEUR_LIGNE + 1) + 1, largeurs_[4], HAUTEUR_LIGNE));
+}
 
 void TfrmScores::classer_joueurs() {
   classement_ = ulvan::classer_joueurs(partie_.etat());

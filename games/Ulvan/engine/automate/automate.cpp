@@ -14,7 +14,6 @@ struct Candidat {
   int ligne = 0, colonne = 0;                // destination
   int ligneSource = -1, colonneSource = -1;  // token moves only
   int distance = 0;
-  bool jeton() const { return ligneSource >= 0; }
 };
 
 // Best counters so far: P+ + P-, L-, value sum, P-.
@@ -24,12 +23,8 @@ struct Compteurs {
 
 class Recherche {
  public:
-  Recherche(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression)
-      : partie_(partie),
-        etat_(partie.etatModifiable()),
-        g_(etat_.grille),
-        alea_(alea),
-        progression_(progression) {
+  Recherche(Partie& partie, EtatPartie& etat, commun::Aleatoire& alea, ProgressionRecherche* progression)
+      : partie_(partie), etat_(etat), g_(etat_.grille), alea_(alea), progression_(progression) {
     candidats_.reserve(CANDIDATS_MAX);
   }
 
@@ -41,7 +36,8 @@ class Recherche {
 
  private:
   // The simulation just found a word: the candidate is kept when it is at least as good as the best.
-  void retenir(const Candidat& candidat);
+  // Whether it was kept.
+  bool retenir(const Candidat& candidat);
   void avancer(PhaseRecherche phase, int k) {
     if (!progression_) return;
     if (k == 1) {
@@ -57,6 +53,8 @@ class Recherche {
   commun::Aleatoire& alea_;
   ProgressionRecherche* progression_;
   std::vector<Candidat> candidats_;
+  // Index of the last placement at the head of the list, -1 when it holds only token moves.
+  int dernier_pose_ = -1;
   Compteurs meilleurs_;
 };
 
@@ -71,12 +69,13 @@ void Recherche::premierTour() {
   // A damaged saved game can leave a hand without a permitted letter: the draw is bounded so as
   // never to spin, and then the first permitted letter of the table is taken.
   for (int essai = 0; essai < 1000 && lettre == 0; ++essai) {
-    const int x = table[static_cast<size_t>(alea_.Random(static_cast<int>(table.size())))];
+    const int x = table[static_cast<size_t>(hasard(alea_, static_cast<int>(table.size())))];
     if (permise(x)) lettre = x;
   }
   for (size_t i = 0; i < table.size() && lettre == 0; ++i)
     if (permise(table[i])) lettre = table[i];
   if (lettre != 0) candidats_.push_back({lettre, joueur.ligne_sommet, joueur.colonne_sommet});
+  dernier_pose_ = static_cast<int>(candidats_.size()) - 1;
 }
 
 void Recherche::recolter() {
@@ -86,7 +85,7 @@ void Recherche::recolter() {
       if (g_.case_pleine(r, c, proprietaire)) partie_.gagner_lettre(r, c);
 }
 
-void Recherche::retenir(const Candidat& candidat) {
+bool Recherche::retenir(const Candidat& candidat) {
   const Compteurs vus = {g_.points_gagnes + g_.points_pris, g_.lettres_prises, g_.somme_valeurs,
                          g_.points_pris};
   const std::array<int, 4> a = {vus.total, vus.lettres, vus.valeurs, vus.pris};
@@ -95,10 +94,12 @@ void Recherche::retenir(const Candidat& candidat) {
     candidats_.clear();
     candidats_.push_back(candidat);
     meilleurs_ = vus;
-  } else if (a == b && candidats_.size() < CANDIDATS_MAX) {
-    // Ties beyond the list's bound are dropped.
-    candidats_.push_back(candidat);
+    return true;
   }
+  // Ties beyond the list's bound are dropped.
+  if (a != b || candidats_.size() >= CANDIDATS_MAX) return false;
+  candidats_.push_back(candidat);
+  return true;
 }
 
 void Recherche::placements() {
@@ -111,7 +112,7 @@ void Recherche::placements() {
       bool voisin = false;
       if (cg.proprietaire == 0)
         for (size_t i = 0; i < NB_DIRECTIONS && !voisin; ++i) {
-          const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
+          const int rv = r + Grille::dligne[i], cv = c + Grille::dcolonne[i];
           voisin = Grille::surPlateau(rv, cv) && g_.at(rv, cv).proprietaire == proprietaire;
         }
       if (voisin)
@@ -125,6 +126,7 @@ void Recherche::placements() {
         }
       avancer(PhaseRecherche::Placement, k++);
     }
+  dernier_pose_ = static_cast<int>(candidats_.size()) - 1;
 }
 
 void Recherche::deplacements() {
@@ -147,7 +149,9 @@ void Recherche::deplacements() {
             source.proprietaire = 0;
             destination.lettre = lettre;
             destination.proprietaire = proprietaire;
-            if (partie_.evaluer_mots(r, c)) retenir({lettre, r, c, rs, cs, d});
+            // A token move kept alone has dropped every placement.
+            if (partie_.evaluer_mots(r, c) && retenir({lettre, r, c, rs, cs, d}) && candidats_.size() == 1)
+              dernier_pose_ = -1;
             destination.lettre = 0;
             destination.proprietaire = 0;
             source.lettre = lettre;
@@ -166,8 +170,9 @@ void Recherche::jouer() {
     return;
   }
   const int n = static_cast<int>(candidats_.size());
-  const auto& choisi = candidats_[static_cast<size_t>(n > 1 ? alea_.Random(n) : 0)];
-  if (choisi.jeton()) {
+  const int j = n > 1 ? hasard(alea_, n) : 0;
+  const auto& choisi = candidats_[static_cast<size_t>(j)];
+  if (j > dernier_pose_) {
     partie_.deplacer_jeton(choisi.ligneSource, choisi.colonneSource, choisi.ligne, choisi.colonne,
                            choisi.distance);
   } else {
@@ -178,6 +183,8 @@ void Recherche::jouer() {
 }
 
 }  // namespace
+
+int hasard(commun::Aleatoire& alea, int n) { return n > 0 ? alea.Random(n) : 0; }
 
 const std::array<char, 114>& tableDepart() {
   static const std::array<char, 114> table = [] {
@@ -204,8 +211,8 @@ void jouer_automate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherch
   commun::FinDeProgression fin(progression);
   partie.demarrer_chrono();
   const auto& etat = partie.etat();
-  Recherche recherche(partie, alea, progression);
-  partie.etatModifiable().grille.simulation = true;
+  Recherche recherche(partie, partie.etat_, alea, progression);
+  partie.etat_.grille.simulation = true;
   if (etat.tour == 0) {
     recherche.premierTour();
   } else {

@@ -14,6 +14,9 @@ class Partie;
 
 inline constexpr int CANDIDATS_MAX = 225;
 
+// A number drawn in 0..n - 1; 0 when n is 0.
+int hasard(commun::Aleatoire& alea, int n);
+
 // The 114 first-round draws (never 'Q' nor 'Z'), in letter order.
 const std::array<char, 114>& tableDepart();
 

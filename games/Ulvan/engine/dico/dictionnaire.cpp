@@ -27,8 +27,10 @@ int64_t Dictionnaire::groupesAttendus(const TableLongueurs& table) {
   return total % 5 == 1 ? total / 5 : (total + 4) / 5;
 }
 
-commun::Resultat Dictionnaire::charger(const std::filesystem::path& chemin, const TableLongueurs& table,
-                                       commun::Progression* progression) {
+commun::Resultat Dictionnaire::charger_dictionnaire(const std::filesystem::path& dossier,
+                                                    const TableLongueurs& nb_lettres,
+                                                    commun::Progression* progression) {
+  const auto chemin = dossier / NOM_FICHIER_DICO;
   std::error_code erreur;
   if (!std::filesystem::is_regular_file(chemin, erreur)) {
     commun::FinDeProgression fin(progression);
@@ -40,7 +42,7 @@ commun::Resultat Dictionnaire::charger(const std::filesystem::path& chemin, cons
     return commun::Resultat::Echec(std::string("Fichier ") + NOM_FICHIER_DICO +
                                    " illisible : " + octets.erreur());
   }
-  return chargerOctets(*octets, table, progression);
+  return chargerOctets(*octets, nb_lettres, progression);
 }
 
 commun::Resultat Dictionnaire::chargerOctets(std::string_view octets, const TableLongueurs& table,
@@ -75,7 +77,7 @@ commun::Resultat Dictionnaire::chargerOctets(std::string_view octets, const Tabl
   if (5 * groupes < total) lettres.push_back('E');
   if (progression) progression->avancer(static_cast<int>(groupes));
 
-  table_ = table;
+  nb_lettres_ = table;
   int64_t origine = 0;
   for (int n = 2; n <= 15; ++n) {
     origine_[static_cast<size_t>(n)] = origine;
@@ -101,7 +103,7 @@ std::string Dictionnaire::octetsPaquet() const {
 
 int Dictionnaire::nombreMots(int longueur) const {
   if (longueur < 2 || longueur > 15) return 0;
-  return table_[static_cast<size_t>(longueur)] / longueur;
+  return nb_lettres_[static_cast<size_t>(longueur)] / longueur;
 }
 
 bool Dictionnaire::mot_existe(const char* mot, int n) const {

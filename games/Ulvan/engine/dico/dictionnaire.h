@@ -24,10 +24,11 @@ class Dictionnaire {
   // An empty list: every lookup fails.
   Dictionnaire() = default;
 
-  // Reads the file; on failure the list is left as it was and the reason says which file is missing,
-  // short or damaged.
-  commun::Resultat charger(const std::filesystem::path& chemin, const TableLongueurs& table,
-                           commun::Progression* progression = nullptr);
+  // Reads "L23456789ABCDEF" in `dossier`, whose letters per length are `nb_lettres`; on failure the
+  // list is left as it was and the reason says whether the file is missing, short or damaged.
+  commun::Resultat charger_dictionnaire(const std::filesystem::path& dossier,
+                                        const TableLongueurs& nb_lettres,
+                                        commun::Progression* progression = nullptr);
   // The same from the file's bytes (the name only serves the messages).
   commun::Resultat chargerOctets(std::string_view octets, const TableLongueurs& table,
                                  commun::Progression* progression = nullptr);
@@ -45,7 +46,7 @@ class Dictionnaire {
   static int64_t groupesAttendus(const TableLongueurs& table);
 
  private:
-  TableLongueurs table_{};
+  TableLongueurs nb_lettres_{};
   std::array<int64_t, 16> origine_{};
   std::string lettres_;  // every letter of the packed groups, padding included
 };

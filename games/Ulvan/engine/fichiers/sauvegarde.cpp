@@ -185,7 +185,7 @@ commun::Resultat charger_partie(Partie& partie, const std::filesystem::path& che
     return echec(lecture + ".");
   auto etat = lirePartie(*octets, partie.etat());
   if (!etat) return echec(lecture + " (" + etat.erreur() + ").");
-  partie.remplacer(*etat);
+  if (auto r = partie.remplacer(*etat); !r) return echec(lecture + " (" + r.erreur() + ").");
   return {};
 }
 

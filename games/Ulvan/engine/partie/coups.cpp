@@ -49,9 +49,7 @@ bool Partie::deplacement_forme_mot(int rs, int cs, int rd, int cd) {
   destination.poids = source.poids;
   destination.proprietaire = source.proprietaire;
   g.at(rs, cs).lettre = g.at(rs, cs).poids = g.at(rs, cs).proprietaire = 0;
-  g.simulation = true;
-  const bool mot = evaluer_mots(rd, cd);
-  g.simulation = false;
+  const bool mot = simuler_mots(rd, cd);
   auto& s = g.at(rs, cs);
   s.lettre = source.lettre;
   s.poids = source.poids;
@@ -109,7 +107,7 @@ bool Partie::depotLettrePermis(int r, int c) const {
   }
   const int proprietaire = etat_.joueur_courant + 1;
   for (size_t i = 0; i < NB_DIRECTIONS; ++i) {
-    const int rv = r + DLIGNE[i], cv = c + DCOLONNE[i];
+    const int rv = r + Grille::dligne[i], cv = c + Grille::dcolonne[i];
     if (Grille::surPlateau(rv, cv) && g.at(rv, cv).proprietaire == proprietaire) return true;
   }
   return false;

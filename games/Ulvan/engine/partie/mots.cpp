@@ -29,7 +29,7 @@ bool Partie::evaluer_mots(int r, int c) {
   char avant[16], arriere[16];
 
   for (size_t axe = 0; axe < 3; ++axe) {
-    const int dl = DLIGNE[axe], dc = DCOLONNE[axe];
+    const int dl = Grille::dligne[axe], dc = Grille::dcolonne[axe];
     int longueurs[15] = {};
     int debut = 0, fin = 0;
     while (debut - 1 >= 1 - longueurMax && occupee(r + (debut - 1) * dl, c + (debut - 1) * dc)) --debut;
@@ -69,6 +69,15 @@ bool Partie::evaluer_mots(int r, int c) {
     verifier_records(plusLong, totaux[PLUS] + totaux[MOINS], totaux[MOINS], totaux[LETTRES]);
   }
   return trouve;
+}
+
+bool Partie::simuler_mots(int r, int c) {
+  auto& g = etat_.grille;
+  const bool avant = g.simulation;
+  g.simulation = true;
+  const bool mot = evaluer_mots(r, c);
+  g.simulation = avant;
+  return mot;
 }
 
 void Partie::appliquerMot(int r, int c, int dl, int dc, const Mot& mot, const std::string& lu, int mover,

@@ -22,8 +22,8 @@ class Observateur {
   // The running clock's display should be refreshed.
   virtual void tempsModifie() {}
   virtual void mainModifiee() {}
-  // A turn beat records (bits: 1 word, 2 score, 4 points taken, 8 letters taken).
-  virtual void recordsBattus(int /*bits*/) {}
+  // A turn beat records (nouveaux: 1 word, 2 score, 4 points taken, 8 letters taken).
+  virtual void recordsBattus(int /*nouveaux*/) {}
   // A failure that the game survives (records store, log file).
   virtual void erreur(const std::string& /*titre*/, const std::string& /*texte*/) {}
 };
@@ -35,7 +35,7 @@ class Dialogues {
   // A Yes/No question; No by default.
   virtual bool demander(const std::string& /*titre*/, const std::string& /*texte*/) { return false; }
   // The user asked to keep the log: the window lets them choose a file.
-  virtual void sauvegarderJournal() {}
+  virtual void sauvegarder_journal_sous() {}
 };
 
 }  // namespace ulvan

@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/texte.h"
 #include "engine/automate/automate.h"
+#include "engine/fichiers/sauvegarde.h"
 #include "engine/partie/classement.h"
 
 namespace ulvan {
@@ -42,8 +43,8 @@ void Partie::entete(bool tourAussi) {
 }
 
 void Partie::nouvelle_partie() {
-  etat_.grille.reinitialiser();
-  for (auto& j : etat_.joueurs) j.initialiser(j.nom, j.automate, j.deplacements, j.taille_max);
+  etat_.grille.reinitialiser_grille();
+  for (auto& j : etat_.joueurs) j.initialiser_joueur(j.nom, j.automate, j.deplacements, j.taille_max);
   etat_.joueur_courant = 0;
   etat_.tour = 0;
   terminee_ = false;
@@ -55,8 +56,14 @@ void Partie::nouvelle_partie() {
   demarrer_chrono();
 }
 
-void Partie::remplacer(const EtatPartie& etat) {
-  etat_ = etat;
+commun::Resultat Partie::remplacer(const EtatPartie& etat) {
+  // The saved game's reader holds every check of a position: the position goes through it.
+  auto relue = lirePartie(ecrirePartie(etat), etat);
+  if (!relue) return relue.resultat();
+  for (int i = 0; i < relue->nb_joueurs; ++i)
+    if (relue->joueur(i).nom != etat.joueur(i).nom)
+      return commun::Resultat::Echec("nom du joueur " + std::to_string(i + 1) + " invalide");
+  etat_ = *relue;
   etat_.grille.simulation = false;
   etat_.grille.chrono_actif = false;
   etat_.grille.chemin_en_cours = false;
@@ -65,6 +72,7 @@ void Partie::remplacer(const EtatPartie& etat) {
   terminee_ = false;
   obs_->mainModifiee();
   obs_->scoresModifies();
+  return {};
 }
 
 EtatTour Partie::etatTour() const {
@@ -160,7 +168,7 @@ void Partie::fin_de_partie() {
   montrer_ligne(LIGNE_TIRETS);
   terminee_ = true;
   if (dlg_->demander("Fin de jeu", "Voulez-vous sauvegarder le déroulement de la fin de partie ?"))
-    dlg_->sauvegarderJournal();
+    dlg_->sauvegarder_journal_sous();
   if (qualifies <= 1) return;
   const char* question = qualifies == 3 ? "Voulez-vous faire la ½ finale ?" : "Voulez-vous faire la finale ?";
   if (dlg_->demander("Fin de jeu", question)) lancerFinale(qualifies);
@@ -173,13 +181,13 @@ void Partie::lancerFinale(int qualifies) {
     const auto& j = etat_.joueur(classement.ordre[static_cast<size_t>(p)]);
     copies.push_back({j.nom, j.automate, j.deplacements, j.taille_max});
   }
-  etat_.grille.reinitialiser();
+  etat_.grille.reinitialiser_grille();
   for (int p = 0; p < qualifies; ++p) {
     auto& j = etat_.joueur(p);
     const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(p, qualifies))];
     j.fixer_sommet(s.ligne, s.colonne);
     const auto& c = copies[static_cast<size_t>(p)];
-    j.initialiser(c.nom, c.automate, c.deplacements, c.taille_max);
+    j.initialiser_joueur(c.nom, c.automate, c.deplacements, c.taille_max);
   }
   etat_.nb_joueurs = qualifies;
   etat_.joueur_courant = 0;
@@ -240,11 +248,11 @@ void Partie::verifier_records(const std::string& mot, int score, int pris, int l
     obs_->erreur("Une erreur s'est produite lors de l'accès aux records", lus.erreur());
     return;
   }
-  auto bits = records_.verifier(etat_.courant().nom, mot, score, pris, lettres, date);
-  if (!bits)
-    obs_->erreur("Une erreur s'est produite lors de l'enregistrement des records", bits.erreur());
-  else if (*bits != 0)
-    obs_->recordsBattus(*bits);
+  auto nouveaux = records_.verifier(etat_.courant().nom, mot, score, pris, lettres, date);
+  if (!nouveaux)
+    obs_->erreur("Une erreur s'est produite lors de l'enregistrement des records", nouveaux.erreur());
+  else if (*nouveaux != 0)
+    obs_->recordsBattus(*nouveaux);
 }
 
 }  // namespace ulvan

@@ -47,16 +47,15 @@ class Partie {
 
   // --- state ---
   const EtatPartie& etat() const { return etat_; }
-  // For the computer player's search and for tests that set up a position.
-  EtatPartie& etatModifiable() { return etat_; }
   const Grille& grille() const { return etat_.grille; }
   const Joueur& joueur_courant() const { return etat_.courant(); }
   EtatTour etatTour() const;
   bool terminee() const { return terminee_; }
   int lettrePortee() const { return lettrePortee_; }
   const Dictionnaire& dico() const { return dico_; }
-  // Replaces the running game by a loaded one (already checked); the log is the caller's.
-  void remplacer(const EtatPartie& etat);
+  // Replaces the running game by another position (a loaded game, a test's or a benchmark's), after
+  // the checks a saved game passes; on failure the game is left as it was. The log is the caller's.
+  commun::Resultat remplacer(const EtatPartie& etat);
 
   // --- flow ---
   void demarrer_chrono();
@@ -105,6 +104,8 @@ class Partie {
   bool lettre_deja_au_sommet(int lettre) const;
   // Words through (r, c); in simulation only the board's four result counters change.
   bool evaluer_mots(int r, int c);
+  // The same in simulation, whatever the board's flag: what a letter at (r, c) would make.
+  bool simuler_mots(int r, int c);
   void ajouter_points(int indice, int n);
 
   // --- log ---
@@ -117,6 +118,9 @@ class Partie {
   std::string texteJournal() const;
 
  private:
+  // The search tries its candidates on the board itself and puts every cell back.
+  friend void jouer_automate(Partie& partie, commun::Aleatoire& alea, ProgressionRecherche* progression);
+
   struct Mot {
     int debut;
     int longueur;

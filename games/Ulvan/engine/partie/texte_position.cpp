@@ -30,7 +30,7 @@ commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte, const EtatPa
       etat.joueur_courant >= etat.nb_joueurs || etat.tour < 0 || etat.grille.passes < 0)
     return echec();
   for (int r = 0; r < TAILLE; ++r)
-    for (int c = 0; c < TAILLE; ++c) etat.grille.at(r, c) = CaseGrille{};
+    for (int c = 0; c < TAILLE; ++c) etat.grille.at(r, c) = case_grille{};
   etat.grille.cases_libres = NB_CASES;
   std::string cellule;
   while (flux >> cellule) {

@@ -4,25 +4,26 @@
 namespace ulvan {
 
 namespace {
-// Indexed by letter - 'A'.
-constexpr std::array<int, 26> VALEURS = {5, 2, 2, 2, 5, 2, 2, 2, 4, 1, 1, 3, 2,
-                                         3, 4, 2, 1, 3, 4, 3, 4, 2, 1, 1, 1, 1};
 constexpr int AUCUN_CHEMIN = 32767;
 }  // namespace
 
-void Grille::reinitialiser() {
+void Grille::initialiser_grille() {
+  reinitialiser_grille();
+  chemin_en_cours = false;
+}
+
+void Grille::reinitialiser_grille() {
   simulation = false;
   chrono_actif = false;
-  chemin_en_cours = false;
   debut_chrono = 0;
   passes = 0;
   cases_libres = NB_CASES;
-  for (auto& ligne : cases_) ligne.fill(CaseGrille{});
+  for (auto& ligne : cases_) ligne.fill(case_grille{});
 }
 
 int Grille::valeur(int lettre) {
   if (lettre < 'A' || lettre > 'Z') return 0;
-  return VALEURS[static_cast<size_t>(lettre - 'A')];
+  return valeurs[static_cast<size_t>(lettre - 64)];
 }
 
 bool Grille::case_pleine(int r, int c, int proprietaire) const {
@@ -32,7 +33,7 @@ bool Grille::case_pleine(int r, int c, int proprietaire) const {
 
 bool Grille::a_voisin_libre(int r, int c) const {
   for (int i = 0; i < NB_DIRECTIONS; ++i) {
-    const int rv = r + DLIGNE[static_cast<size_t>(i)], cv = c + DCOLONNE[static_cast<size_t>(i)];
+    const int rv = r + dligne[static_cast<size_t>(i)], cv = c + dcolonne[static_cast<size_t>(i)];
     if (surPlateau(rv, cv) && at(rv, cv).proprietaire == 0) return true;
   }
   return false;
@@ -40,7 +41,7 @@ bool Grille::a_voisin_libre(int r, int c) const {
 
 bool Grille::est_isolee(int r, int c) const {
   for (int i = 0; i < NB_DIRECTIONS; ++i) {
-    const int rv = r + DLIGNE[static_cast<size_t>(i)], cv = c + DCOLONNE[static_cast<size_t>(i)];
+    const int rv = r + dligne[static_cast<size_t>(i)], cv = c + dcolonne[static_cast<size_t>(i)];
     if (surPlateau(rv, cv) && at(rv, cv).proprietaire != 0) return false;
   }
   return true;
@@ -61,7 +62,7 @@ int Grille::distance_deplacement(int r, int c) {
   at(r, c).visite = 1;
   int meilleure = AUCUN_CHEMIN;
   for (int i = 0; i < NB_DIRECTIONS; ++i) {
-    const int rv = r + DLIGNE[static_cast<size_t>(i)], cv = c + DCOLONNE[static_cast<size_t>(i)];
+    const int rv = r + dligne[static_cast<size_t>(i)], cv = c + dcolonne[static_cast<size_t>(i)];
     if (!surPlateau(rv, cv)) continue;
     const auto& voisin = at(rv, cv);
     if (voisin.proprietaire != 0 || (voisin.visite & 0xFF) == 1) continue;

@@ -12,26 +12,32 @@ inline constexpr int TAILLE = 15;     // rows and columns of the square holding 
 inline constexpr int NB_CASES = 169;  // cells on the board
 inline constexpr int NB_DIRECTIONS = 6;
 
-// Directions in the order every scan uses; 0..2 are the word axes, 3..5 their opposites.
-inline constexpr std::array<int, NB_DIRECTIONS> DLIGNE = {-1, 0, 1, 1, 0, -1};
-inline constexpr std::array<int, NB_DIRECTIONS> DCOLONNE = {-1, -1, 0, 1, 1, 0};
-
 // Five 32-bit fields, in the order the saved game stores them.
-struct CaseGrille {
+struct case_grille {
   int32_t visite = 0;
   int32_t distance = 0;
   int32_t lettre = 0;        // 0 or 'A'..'Z'
   int32_t poids = 0;         // the cell's count
   int32_t proprietaire = 0;  // 0 or player index + 1
-  bool operator==(const CaseGrille&) const = default;
+  bool operator==(const case_grille&) const = default;
 };
 
 class Grille {
  public:
-  Grille() { reinitialiser(); }
+  Grille() { initialiser_grille(); }
 
-  // Empties every cell and the counters of a game (the tables are constants).
-  void reinitialiser();
+  // At program start: every cell and counter cleared, no path search running. The tables below are
+  // constants, so there is nothing more to fill.
+  void initialiser_grille();
+  // A new game or a final round: every cell and the game's counters cleared.
+  void reinitialiser_grille();
+
+  // Directions in the order every scan uses; 0..2 are the word axes, 3..5 their opposites.
+  static constexpr std::array<int32_t, NB_DIRECTIONS> dligne = {-1, 0, 1, 1, 0, -1};
+  static constexpr std::array<int32_t, NB_DIRECTIONS> dcolonne = {-1, -1, 0, 1, 1, 0};
+  // Capacity of a cell by its letter, indexed by letter code - 64 (entry 0 unused).
+  static constexpr std::array<int32_t, 27> valeurs = {0, 5, 2, 2, 2, 5, 2, 2, 2, 4, 1, 1, 3, 2,
+                                                      3, 4, 2, 1, 3, 4, 3, 4, 2, 1, 1, 1, 1};
 
   static int colonne_min(int r) { return r <= 7 ? 0 : r - 7; }
   static int colonne_max(int r) { return r <= 7 ? r + 7 : 14; }
@@ -42,8 +48,8 @@ class Grille {
   // Capacity of a cell holding `lettre` ('A'..'Z'); 0 for anything else.
   static int valeur(int lettre);
 
-  CaseGrille& at(int r, int c) { return cases_[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
-  const CaseGrille& at(int r, int c) const { return cases_[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
+  case_grille& at(int r, int c) { return cases_[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
+  const case_grille& at(int r, int c) const { return cases_[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
 
   // The cell belongs to `proprietaire` and its count has reached its letter's value.
   bool case_pleine(int r, int c, int proprietaire) const;
@@ -70,7 +76,7 @@ class Grille {
   int32_t cible_colonne = 0;
 
  private:
-  std::array<std::array<CaseGrille, TAILLE>, TAILLE> cases_{};
+  std::array<std::array<case_grille, TAILLE>, TAILLE> cases_{};
 };
 
 }  // namespace ulvan

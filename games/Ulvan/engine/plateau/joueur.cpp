@@ -16,7 +16,8 @@ Joueur::Joueur(int numeroJoueur) : numero(numeroJoueur), nom("Joueur " + std::to
   lettres_main.fill(1);
 }
 
-void Joueur::initialiser(std::string nomJoueur, bool estAutomate, bool avecDeplacements, int tailleMaximale) {
+void Joueur::initialiser_joueur(std::string nomJoueur, bool estAutomate, bool avecDeplacements,
+                                int tailleMaximale) {
   nom = std::move(nomJoueur);
   automate = estAutomate;
   deplacements = avecDeplacements;

@@ -44,7 +44,7 @@ class Joueur {
   explicit Joueur(int numero = 0);
 
   // A new game: the name and settings, one of each letter, no points, no time.
-  void initialiser(std::string nomJoueur, bool estAutomate, bool avecDeplacements, int tailleMaximale);
+  void initialiser_joueur(std::string nomJoueur, bool estAutomate, bool avecDeplacements, int tailleMaximale);
   void fixer_sommet(int ligne, int colonne) {
     ligne_sommet = ligne;
     colonne_sommet = colonne;

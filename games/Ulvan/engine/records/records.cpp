@@ -1,6 +1,8 @@
 // The four best-of-a-turn records.
 #include "engine/records/records.h"
 
+#include <charconv>
+
 #include "core/texte.h"
 
 namespace ulvan {
@@ -59,29 +61,42 @@ commun::ResultatDe<int> Records::verifier(const std::string& nom, const std::str
   auto lus = lire();
   if (!lus) return lus.resultat();
   auto table = *lus;
-  int bits = 0;
+  int nouveaux = 0;
   if (longueurTexte(table[0].valeur) < longueurTexte(mot)) {
-    bits |= RECORD_MOT;
+    nouveaux |= RECORD_MOT;
     table[0] = {mot, nom, date};
   }
   const std::array<int, 3> valeurs = {score, points_pris, lettres_prises};
   for (size_t i = 0; i < 3; ++i) {
     if (std::stoll(table[i + 1].valeur) < valeurs[i]) {
-      bits |= 2 << i;
+      nouveaux |= 2 << i;
       table[i + 1] = {std::to_string(valeurs[i]), nom, date};
     }
   }
+  if (auto ecrit = ecrire_records(table, nouveaux); !ecrit) return ecrit;
+  return nouveaux;
+}
+
+commun::Resultat Records::ecrire_records(const TableRecords& table, int nouveaux) {
   for (int i = 0; i < 4; ++i) {
-    if (!(bits & (1 << i))) continue;
+    if (!(nouveaux & (1 << i))) continue;
     const auto cleRecord = cle(i);
     const auto& record = table[static_cast<size_t>(i)];
-    commun::Resultat ecrit = i == 0 ? registre_.ecrireChaine(cleRecord, "Record", record.valeur)
-                                    : registre_.ecrireEntier(cleRecord, "Record", std::stoi(record.valeur));
+    commun::Resultat ecrit;
+    if (i == 0) {
+      ecrit = registre_.ecrireChaine(cleRecord, "Record", record.valeur);
+    } else {
+      int valeur = 0;
+      const auto* fin = record.valeur.data() + record.valeur.size();
+      if (auto [p, e] = std::from_chars(record.valeur.data(), fin, valeur); e != std::errc{} || p != fin)
+        return commun::Resultat::Echec("Valeur de record invalide : « " + record.valeur + " ».");
+      ecrit = registre_.ecrireEntier(cleRecord, "Record", valeur);
+    }
     if (ecrit) ecrit = registre_.ecrireChaine(cleRecord, "Nom", record.nom);
     if (ecrit) ecrit = registre_.ecrireChaine(cleRecord, "Date", record.date);
     if (!ecrit) return ecrit;
   }
-  return bits;
+  return {};
 }
 
 }  // namespace ulvan

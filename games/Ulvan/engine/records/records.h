@@ -32,6 +32,10 @@ class Records {
   commun::ResultatDe<int> verifier(const std::string& nom, const std::string& mot, int score, int points_pris,
                                    int lettres_prises, const std::string& date);
 
+  // Writes the records of `table` whose bit is set in `nouveaux`, in the table's order; the first
+  // failure stops the writing.
+  commun::Resultat ecrire_records(const TableRecords& table, int nouveaux);
+
   static std::string cle(int indice);
 
  private:

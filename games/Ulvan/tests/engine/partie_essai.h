@@ -18,7 +18,7 @@ namespace ulvan::test {
 inline const Dictionnaire& dicoEssai() {
   static const Dictionnaire dico = [] {
     Dictionnaire d;
-    auto r = d.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR);
+    auto r = d.charger_dictionnaire(std::filesystem::path(DOSSIER_ESSAI), essai::LETTRES_PAR_LONGUEUR);
     EXPECT_TRUE(r) << r.erreur();
     return d;
   }();
@@ -31,7 +31,7 @@ struct ObservateurEssai : Observateur {
   std::vector<int> records;
   void pauseJournal(const std::string& ligne) override { pauses.push_back(ligne); }
   std::vector<std::string> erreurs;
-  void recordsBattus(int bits) override { records.push_back(bits); }
+  void recordsBattus(int nouveaux) override { records.push_back(nouveaux); }
   void erreur(const std::string& titre, const std::string&) override { erreurs.push_back(titre); }
 };
 
@@ -53,20 +53,37 @@ class PartieEssai : public ::testing::Test {
     partie.definirDialogues(&dlg);
   }
 
+  // Changes the position of the running game through the engine, which checks it.
+  template <class Modification>
+  void modifier(Modification&& modification) {
+    EtatPartie etat = partie.etat();
+    modification(etat);
+    const auto r = partie.remplacer(etat);
+    ASSERT_TRUE(r) << r.erreur();
+  }
   // A game of `n` humans already past its first rounds, on an empty board.
   void commencer(int n = 2, int tour = 2) {
     partie.configurer(n, {});
     partie.nouvelle_partie();
-    partie.etatModifiable().tour = tour;
+    modifier([&](EtatPartie& e) { e.tour = tour; });
   }
   // Puts a letter on the board as if it had been there for a while.
   void mettre(int r, int c, char lettre, int proprietaire, int poids) {
-    auto& g = partie.etatModifiable().grille;
-    auto& cg = g.at(r, c);
-    if (cg.proprietaire == 0 && proprietaire != 0) --g.cases_libres;
+    modifier([&](EtatPartie& e) { poserPour(e, r, c, lettre, proprietaire, poids); });
+  }
+  static void poserPour(EtatPartie& e, int r, int c, char lettre, int proprietaire, int poids) {
+    auto& cg = e.grille.at(r, c);
+    if (cg.proprietaire == 0 && proprietaire != 0) --e.grille.cases_libres;
     cg.lettre = lettre;
     cg.proprietaire = proprietaire;
     cg.poids = poids;
+  }
+  // A hand without any letter.
+  void viderMain(int joueur) {
+    modifier([&](EtatPartie& e) {
+      e.joueur(joueur).lettres_main.fill(0);
+      e.joueur(joueur).total_main = 0;
+    });
   }
 
   commun::AleatoireScripte alea;

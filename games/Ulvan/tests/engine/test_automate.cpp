@@ -48,7 +48,7 @@ TEST_F(Automate, PremierTourSansLaLettreDuSommetPrecedent) {
 TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 1;
+  modifier([](EtatPartie& e) { e.tour = 1; });
   mettre(0, 0, 'E', 1, 3);
   mettre(3, 3, 'S', 1, 3);  // a token that could move, not searched at turn 1
   Enregistreur prog;
@@ -68,11 +68,9 @@ TEST_F(Automate, TourUnSansDeplacementEtChoixAuHasardDesEgalites) {
 TEST_F(Automate, UnDeplacementMeilleurRemplaceLesPoses) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 3;
+  modifier([](EtatPartie& e) { e.tour = 3; });
   // An empty hand: only the token can play, and it ends next to the enemy letters to make TALON.
-  auto& j = partie.etatModifiable().joueur(0);
-  j.lettres_main.fill(0);
-  j.total_main = 0;
+  viderMain(0);
   mettre(3, 5, 'N', 2, 3);
   mettre(4, 5, 'O', 2, 1);
   mettre(5, 5, 'L', 2, 1);
@@ -84,13 +82,34 @@ TEST_F(Automate, UnDeplacementMeilleurRemplaceLesPoses) {
   EXPECT_EQ(partie.etat().joueur(0).points, 5);
 }
 
+TEST_F(Automate, UnDeplacementMoinsBonLaisseLaPoseSeule) {
+  partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
+  partie.nouvelle_partie();
+  // A single T in hand: placed at (7,5) it makes TALON and ET (7 points); the E token can only make
+  // two-letter words. The token moves found after the one best placement are dropped, not played.
+  modifier([](EtatPartie& e) {
+    e.tour = 3;
+    e.joueur(0).lettres_main.fill(0);
+    e.joueur(0).lettres_main['T' - 'A'] = 1;
+    e.joueur(0).total_main = 1;
+  });
+  mettre(3, 5, 'N', 2, 3);
+  mettre(4, 5, 'O', 2, 1);
+  mettre(5, 5, 'L', 2, 1);
+  mettre(6, 5, 'A', 2, 1);
+  mettre(7, 6, 'E', 1, 3);
+  partie.jouerTourAutomate();
+  EXPECT_EQ(partie.grille().at(7, 5).lettre, 'T');
+  EXPECT_EQ(partie.grille().at(7, 6).lettre, 'E');
+  EXPECT_EQ(partie.etat().joueur(0).points, 7);
+  EXPECT_EQ(partie.etat().joueur(0).total_main, 0);
+}
+
 TEST_F(Automate, SansCandidatLeJoueurPasse) {
   partie.configurer(2, {{"A", true, true, 5}, {"B", true, true, 5}});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 3;
-  auto& j = partie.etatModifiable().joueur(0);
-  j.lettres_main.fill(0);
-  j.total_main = 0;
+  modifier([](EtatPartie& e) { e.tour = 3; });
+  viderMain(0);
   mettre(7, 7, 'T', 1, 0);  // count 0: the token cannot move
   const auto lignes = partie.journal().size();
   partie.jouerTourAutomate();
@@ -178,6 +197,39 @@ std::string partieEntiere(uint32_t graine) {
   EXPECT_TRUE(partie.terminee());
   EXPECT_LT(deplacementsRestants, 10) << "no token was ever moved";
   return ecrirePartie(partie.etat()) + partie.texteJournal();
+}
+
+// A whole game of computers alone, final round included, from a seed to its end: the saved game and
+// the log of its end.
+std::string partieDOrdinateurs(uint32_t graine) {
+  commun::AleatoireDefaut alea(graine);
+  commun::HorlogeFixe horloge;
+  commun::Registre registre;
+  Records records(registre);
+  DialoguesEssai dlg;
+  dlg.reponse = true;
+  Partie partie(dicoEssai(), alea, horloge, records);
+  partie.definirDialogues(&dlg);
+  partie.configurer(3, {{"Ordi 1", true, true, 5}, {"Ordi 2", true, true, 9}, {"Ordi 3", true, false, 15}});
+  partie.nouvelle_partie();
+  int finales = 0;
+  for (int coups = 0; !partie.terminee() && coups < 5000; ++coups) {
+    if (partie.etat().nb_joueurs == 2 && partie.etat().tour == 0) finales = 1;
+    partie.jouerTourAutomate();
+  }
+  EXPECT_TRUE(partie.terminee()) << graine;
+  EXPECT_EQ(finales, 1) << graine;
+  // The final was played beyond its first round.
+  EXPECT_LT(partie.grille().cases_libres, NB_CASES - 2) << graine;
+  return ecrirePartie(partie.etat()) + partie.texteJournal();
+}
+
+TEST(PartieEntiere, DesOrdinateursSeulsFinissentDeuxFoisPareil) {
+  for (uint32_t graine : {1u, 4000000000u}) {
+    const auto premiere = partieDOrdinateurs(graine);
+    EXPECT_EQ(partieDOrdinateurs(graine), premiere) << graine;
+  }
+  EXPECT_NE(partieDOrdinateurs(1), partieDOrdinateurs(2));
 }
 
 TEST(PartieEntiere, UneGraineDonneDeuxFoisLaMemeFin) {

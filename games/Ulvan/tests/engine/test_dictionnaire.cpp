@@ -39,7 +39,7 @@ TEST(Dictionnaire, FichierAbsentCourtOuEndommage) {
   commun::test::DossierTemporaire dossier;
   const auto& table = essai::LETTRES_PAR_LONGUEUR;
   Dictionnaire d;
-  auto absent = d.charger(dossier.chemin() / NOM_FICHIER_DICO, table);
+  auto absent = d.charger_dictionnaire(dossier.chemin(), table);
   EXPECT_EQ(absent.erreur(), "Fichier L23456789ABCDEF introuvable !");
   EXPECT_FALSE(d.mot_existe("AI"));
 

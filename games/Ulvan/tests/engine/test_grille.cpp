@@ -28,7 +28,7 @@ TEST(Grille, UnCoinATroisVoisins) {
   Grille g;
   std::vector<std::pair<int, int>> voisins;
   for (int i = 0; i < NB_DIRECTIONS; ++i) {
-    const int r = DLIGNE[static_cast<size_t>(i)], c = DCOLONNE[static_cast<size_t>(i)];
+    const int r = Grille::dligne[static_cast<size_t>(i)], c = Grille::dcolonne[static_cast<size_t>(i)];
     if (Grille::surPlateau(r, c)) voisins.emplace_back(r, c);
   }
   EXPECT_EQ(voisins, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {0, 1}}));
@@ -66,7 +66,8 @@ int plusCourt(const Grille& g, int r0, int c0, int rc, int cc) {
   for (size_t i = 0; i < file.size(); ++i) {
     auto [r, c] = file[i];
     for (int d = 0; d < NB_DIRECTIONS; ++d) {
-      const int rv = r + DLIGNE[static_cast<size_t>(d)], cv = c + DCOLONNE[static_cast<size_t>(d)];
+      const int rv = r + Grille::dligne[static_cast<size_t>(d)],
+                cv = c + Grille::dcolonne[static_cast<size_t>(d)];
       if (!Grille::surPlateau(rv, cv) || vus.count({rv, cv})) continue;
       if (rv == rc && cv == cc) return vus[{r, c}] + 1;
       if (g.at(rv, cv).proprietaire != 0) continue;
@@ -111,7 +112,7 @@ TEST(Joueurs, SommetsSelonLeNombreDeJoueurs) {
   Joueur j(2);
   EXPECT_EQ(j.nom, "Joueur 3");
   j.retirer_lettre_main('E');
-  j.initialiser("Zoé", true, false, 9);
+  j.initialiser_joueur("Zoé", true, false, 9);
   EXPECT_EQ(j.total_main, 26);
   EXPECT_EQ(j.compte('E'), 1);
   EXPECT_EQ(nomCouleur(1), "BLEU");

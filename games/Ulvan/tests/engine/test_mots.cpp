@@ -49,8 +49,7 @@ TEST_F(Mots, LaSimulationNeFaitQueCompter) {
   mettre(7, 7, 'M', 1, 0);
   const auto avant = partie.etat().grille;
   const auto lignes = partie.journal().size();
-  partie.etatModifiable().grille.simulation = true;
-  ASSERT_TRUE(partie.evaluer_mots(7, 7));
+  ASSERT_TRUE(partie.simuler_mots(7, 7));
   const auto& g = partie.grille();
   // Every word sees the board as it was: the E is only counted as taken, twice.
   EXPECT_EQ(g.points_gagnes, 3);
@@ -62,8 +61,8 @@ TEST_F(Mots, LaSimulationNeFaitQueCompter) {
   EXPECT_EQ(partie.etat().joueur(0).points, 0);
   EXPECT_TRUE(obs.pauses.empty());
   // Before the third round the value sum stays 0.
-  partie.etatModifiable().tour = 1;
-  ASSERT_TRUE(partie.evaluer_mots(7, 7));
+  modifier([](EtatPartie& e) { e.tour = 1; });
+  ASSERT_TRUE(partie.simuler_mots(7, 7));
   EXPECT_EQ(partie.grille().somme_valeurs, 0);
 }
 
@@ -88,9 +87,7 @@ TEST_F(Mots, UnMotPlusLongQueLaTailleDeRechercheCompteEnVrai) {
   for (int k = 0; k < 7; ++k)
     if (k != 3) mettre(4 + k, 6, mot[static_cast<size_t>(k)], 1, 1);
   mettre(7, 6, 'S', 1, 0);
-  partie.etatModifiable().grille.simulation = true;
-  EXPECT_FALSE(partie.evaluer_mots(7, 6));
-  partie.etatModifiable().grille.simulation = false;
+  EXPECT_FALSE(partie.simuler_mots(7, 6));
   ASSERT_TRUE(partie.evaluer_mots(7, 6));
   EXPECT_EQ(obs.pauses, (std::vector<std::string>{"TENSION         07 00 00"}));
 }

@@ -86,10 +86,10 @@ TEST_F(Coups, OuUnJetonPeutAller) {
   commencer();
   mettre(7, 4, 'E', 1, 2);  // count 2: two steps at most
   mettre(6, 6, 'X', 2, 1);  // someone else's: neither movable nor a path
-  mettre(0, 0, 'A', 1, 0);  // count 0: stays
+  mettre(0, 1, 'A', 1, 0);  // count 0: stays
   EXPECT_TRUE(partie.jetonDeplacable(7, 4));
   EXPECT_FALSE(partie.jetonDeplacable(6, 6));
-  EXPECT_FALSE(partie.jetonDeplacable(0, 0));
+  EXPECT_FALSE(partie.jetonDeplacable(0, 1));
   struct Cas {
     int rd, cd;
     bool permis;
@@ -100,7 +100,7 @@ TEST_F(Coups, OuUnJetonPeutAller) {
   EXPECT_FALSE(partie.grille().chemin_en_cours);
   EXPECT_EQ(partie.grille().at(7, 4).lettre, 'E');
   // In the first round no token moves.
-  partie.etatModifiable().tour = 0;
+  modifier([](EtatPartie& e) { e.tour = 0; });
   EXPECT_FALSE(partie.jetonDeplacable(7, 4));
   EXPECT_FALSE(partie.depotJetonPermis(7, 4, 7, 5));
 }
@@ -126,10 +126,11 @@ TEST_F(Coups, DeplacementLimiteParLeCompteEtLaTailleDeRecherche) {
   mettre(6, 4, 'E', 1, 2);
   mettre(5, 4, 'X', 2, 1);
   // From (6,4) to (6,7): three steps along the row.
-  partie.etatModifiable().grille.preparer_chemins(6, 7);
-  ASSERT_EQ(partie.etatModifiable().grille.distance_deplacement(6, 4), 3);
+  Grille chemins = partie.grille();
+  chemins.preparer_chemins(6, 7);
+  ASSERT_EQ(chemins.distance_deplacement(6, 4), 3);
   EXPECT_FALSE(partie.deplacer(6, 4, 6, 7));
-  partie.etatModifiable().grille.at(6, 4).poids = 3;
+  mettre(6, 4, 'E', 1, 3);
   ASSERT_TRUE(partie.deplacer(6, 4, 6, 7));
   // Put down with count 0, the word ET then gives it count 1.
   EXPECT_EQ(partie.grille().at(6, 7).lettre, 'E');
@@ -147,14 +148,14 @@ TEST_F(Coups, DeplacementRefuseQuandLeMotDepasseLaTailleDeRecherche) {
     if (k != 3) mettre(4 + k, 6, mot[static_cast<size_t>(k)], 1, 1);
   mettre(7, 8, 'S', 1, 5);
   EXPECT_FALSE(partie.deplacer(7, 8, 7, 6));
-  partie.etatModifiable().joueur(0).taille_max = 7;
+  modifier([](EtatPartie& e) { e.joueur(0).taille_max = 7; });
   EXPECT_TRUE(partie.deplacer(7, 8, 7, 6));
 }
 
 TEST_F(Deroulement, TousPassentPuisFinale) {
   partie.configurer(3, {});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 5;
+  modifier([](EtatPartie& e) { e.tour = 5; });
   mettre(3, 3, 'A', 2, 4);  // player 2 leads the ranking on cells
   dlg.reponse = true;
   ASSERT_TRUE(partie.passer());
@@ -180,10 +181,12 @@ TEST_F(Deroulement, TousPassentPuisFinale) {
 TEST_F(Deroulement, LignesDuResultat) {
   partie.configurer(2, {{"Zoé"}, {"Huitcarx"}});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 5;
+  modifier([](EtatPartie& e) {
+    e.tour = 5;
+    e.joueur(0).points = 7;
+  });
   mettre(3, 3, 'A', 1, 4);
   mettre(3, 4, 'B', 1, 2);
-  partie.etatModifiable().joueur(0).points = 7;
   ASSERT_TRUE(partie.passer());
   ASSERT_TRUE(partie.passer());
   // A two-player game qualifies one player; the name column counts characters, not bytes.
@@ -199,9 +202,11 @@ TEST_F(Deroulement, LignesDuResultat) {
 TEST_F(Deroulement, DemiFinaleDesTroisPremiers) {
   partie.configurer(6, {});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 5;
-  partie.etatModifiable().joueur(4).points = 3;
-  partie.etatModifiable().joueur(2).points = 2;
+  modifier([](EtatPartie& e) {
+    e.tour = 5;
+    e.joueur(4).points = 3;
+    e.joueur(2).points = 2;
+  });
   dlg.reponse = true;
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(partie.passer());
   EXPECT_EQ(dlg.questions.back(), "Voulez-vous faire la ½ finale ?");
@@ -220,7 +225,7 @@ TEST_F(Deroulement, DemiFinaleDesTroisPremiers) {
 TEST_F(Deroulement, UnPassageIsoleNeTerminePas) {
   partie.configurer(2, {});
   partie.nouvelle_partie();
-  partie.etatModifiable().tour = 3;
+  modifier([](EtatPartie& e) { e.tour = 3; });
   ASSERT_TRUE(partie.passer());
   mettre(0, 0, 'E', 2, 1);
   ASSERT_TRUE(partie.prendreLettre('T'));
@@ -232,8 +237,14 @@ TEST_F(Deroulement, UnPassageIsoleNeTerminePas) {
 
 TEST_F(Deroulement, DerniereCaseRemplieTermineSansMessage) {
   commencer();
-  mettre(0, 0, 'E', 1, 1);
-  partie.etatModifiable().grille.cases_libres = 1;  // as if (1,0) were the last empty cell
+  // (1,0) is the last empty cell; the other player's Z make no word with the T.
+  modifier([](EtatPartie& e) {
+    for (int r = 0; r < TAILLE; ++r)
+      for (int c = 0; c < TAILLE; ++c)
+        if (Grille::surPlateau(r, c) && !(r == 1 && c == 0)) poserPour(e, r, c, 'Z', 2, 1);
+    poserPour(e, 0, 0, 'E', 1, 1);
+  });
+  ASSERT_EQ(partie.grille().cases_libres, 1);
   ASSERT_TRUE(partie.prendreLettre('T'));
   ASSERT_TRUE(partie.poserLettrePortee(1, 0));
   EXPECT_TRUE(partie.terminee());
@@ -244,18 +255,19 @@ TEST_F(Deroulement, DerniereCaseRemplieTermineSansMessage) {
 
 TEST_F(Deroulement, ClassementEtEgalites) {
   commencer(6);
-  auto& e = partie.etatModifiable();
-  e.joueur(0).points = 5;
-  e.joueur(1).points = 5;
-  e.joueur(2).points = 5;
-  e.joueur(3).points = 0;
-  e.joueur(4).points = 1;
+  modifier([](EtatPartie& e) {
+    e.joueur(0).points = 5;
+    e.joueur(1).points = 5;
+    e.joueur(2).points = 5;
+    e.joueur(3).points = 0;
+    e.joueur(4).points = 1;
+  });
   mettre(1, 1, 'A', 2, 1);  // player 1: more cells
   mettre(1, 2, 'A', 2, 1);
   mettre(3, 3, 'A', 3, 1);
   mettre(3, 4, 'B', 1, 3);  // players 0 and 2: one cell each, player 0 with the larger count
   for (int c = 0; c <= 7; ++c) mettre(8, c + 1, 'E', 4, 1);  // player 3: many cells, no points
-  const auto cl = classer_joueurs(e);
+  const auto cl = classer_joueurs(partie.etat());
   EXPECT_EQ(cl.ordre, (std::array<int, 6>{1, 0, 2, 4, 3, 5}));
   EXPECT_EQ(cl.jetons[3], 8);
   EXPECT_EQ(texteTemps(754.9), "12:34");

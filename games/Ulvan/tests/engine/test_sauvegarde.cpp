@@ -14,7 +14,7 @@ TEST_F(Sauvegarde, TaillesEtAllerRetourOctetPourOctet) {
     commencer(n, 4);
     mettre(5, 5, 'K', 2, 3);
     mettre(14, 14, 'W', n, 1);
-    auto& e = partie.etatModifiable();
+    EtatPartie e = partie.etat();
     e.joueur(1).nom = "Huitcarx";  // eight characters: no terminator inside the name
     e.joueur(0).nom = "Zoé";
     e.joueur(0).temps = 12.25;
@@ -32,7 +32,7 @@ TEST_F(Sauvegarde, TaillesEtAllerRetourOctetPourOctet) {
     EXPECT_EQ(relue->joueur(1).nom, "Huitcarx");
     EXPECT_EQ(relue->joueur(0).nom, "Zoé");
     EXPECT_EQ(relue->joueur(0).temps, 12.25);
-    EXPECT_EQ(relue->grille.at(5, 5), partie.grille().at(5, 5));
+    EXPECT_EQ(relue->grille.at(5, 5), e.grille.at(5, 5));
     EXPECT_EQ(relue->grille.cases_libres, NB_CASES - 2);
   }
   EXPECT_EQ(tailleFichierPartie(2), 4806u);
@@ -92,6 +92,33 @@ TEST_F(Sauvegarde, FichiersEndommagesRefusesSansToucherLaPartie) {
   ASSERT_TRUE(charger_partie(partie, chemin));
   EXPECT_EQ(partie.etat().nb_joueurs, 3);
   EXPECT_EQ(ecrirePartie(partie.etat()), bon);
+}
+
+TEST_F(Sauvegarde, UnePositionIncoherenteEstRefuseeSansToucherLaPartie) {
+  commencer(3, 4);
+  mettre(5, 5, 'K', 2, 3);
+  const auto avant = ecrirePartie(partie.etat());
+  using Modification = void (*)(EtatPartie&);
+  const std::vector<std::pair<const char*, Modification>> cas = {
+      {"cases libres", [](EtatPartie& e) { e.grille.cases_libres = 1; }},
+      {"lettre sans propriétaire", [](EtatPartie& e) { e.grille.at(6, 6).lettre = 'E'; }},
+      {"propriétaire absent", [](EtatPartie& e) { e.grille.at(5, 5).proprietaire = 4; }},
+      {"main incohérente", [](EtatPartie& e) { e.joueur(1).lettres_main[0] = 3; }},
+      {"joueur courant", [](EtatPartie& e) { e.joueur_courant = 3; }},
+      {"nom trop long", [](EtatPartie& e) { e.joueur(2).nom = "Neuf lettres"; }},
+      {"sommet occupé au premier tour",
+       [](EtatPartie& e) {
+         e.tour = 0;
+         e.grille.at(0, 0) = {0, 0, 'E', 0, 2};
+         --e.grille.cases_libres;
+       }},
+  };
+  for (const auto& [nom, modification] : cas) {
+    EtatPartie e = partie.etat();
+    modification(e);
+    EXPECT_FALSE(partie.remplacer(e)) << nom;
+    EXPECT_EQ(ecrirePartie(partie.etat()), avant) << nom;
+  }
 }
 
 TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {

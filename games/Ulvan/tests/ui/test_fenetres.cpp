@@ -43,7 +43,7 @@ namespace {
 const Dictionnaire& dicoEssai() {
   static const Dictionnaire dico = [] {
     Dictionnaire d;
-    (void)d.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR);
+    (void)d.charger_dictionnaire(std::filesystem::path(DOSSIER_ESSAI), essai::LETTRES_PAR_LONGUEUR);
     return d;
   }();
   return dico;
@@ -88,6 +88,17 @@ struct Banc {
     QTest::mouseClick(zone(), bouton, {}, point);
   }
   const EtatPartie& etat() const { return fenetre->partie().etat(); }
+  // Sets a position through a saved game that the window opens and continues.
+  template <class Modification>
+  bool installer(Modification&& modification) {
+    EtatPartie position = etat();
+    modification(position);
+    dossier.ecrire("position.zv²", ecrirePartie(position));
+    if (!fenetre->ouvrirPartie(QString::fromStdString((dossier / "position.zv²").string()), false))
+      return false;
+    fenetre->action("RubriqueContinuer")->trigger();
+    return true;
+  }
 
   commun::test::DossierTemporaire dossier{"ulvan_ui"};
   AleatoireFixe alea;
@@ -257,7 +268,7 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   commun::test::MessagesInterceptes boites(commun::Reponse::Non);
   Banc banc;
   banc.nouvelle({{"Alice", false}, {"Bruno", false}});
-  auto& etat = const_cast<EtatPartie&>(banc.etat());
+  const auto& etat = banc.etat();
   // A position set by hand: Alice owns a full 'A' and an 'S' that may move.
   banc.poser('E', 0, 0);
   // The second player may not open with the first one's letter.
@@ -265,8 +276,8 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   QCOMPARE(banc.fenetre->mode_saisie(), 1);
   banc.poser('A', 14, 14);
   QCOMPARE(etat.tour, 1);
-  auto& g = etat.grille;
-  g.at(0, 0).poids = Grille::valeur('E');
+  QVERIFY(banc.installer([](EtatPartie& e) { e.grille.at(0, 0).poids = Grille::valeur('E'); }));
+  QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // Right click on the full own cell: its letter goes back to the hand.
   const int avant = etat.joueur(0).compte('E');
   banc.clic(QPoint(600, 520));
@@ -274,7 +285,7 @@ void TestUlvan::deplacementEtRecolteALaSouris() {
   QCOMPARE(etat.joueur(0).compte('E'), avant + 1);
   QCOMPARE(banc.fenetre->mode_saisie(), 1);
   // Carrying the token of (0, 0) with the left button, then dropping it back with a right click.
-  g.at(0, 0).poids = 2;
+  QVERIFY(banc.installer([](EtatPartie& e) { e.grille.at(0, 0).poids = 2; }));
   banc.clic(QPoint(600, 520));
   banc.clic(centreCase(0, 0));
   QCOMPARE(banc.fenetre->mode_saisie(), 2);
@@ -457,7 +468,7 @@ void TestUlvan::grandsNombresDesScores() {
   etat.tour = 40;
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c)
-      if (Grille::surPlateau(r, c)) etat.grille.at(r, c) = CaseGrille{0, 0, 'E', 59, 1};
+      if (Grille::surPlateau(r, c)) etat.grille.at(r, c) = case_grille{0, 0, 'E', 59, 1};
   etat.grille.cases_libres = 0;
   etat.joueur(0).points = 9876;
   etat.joueur(0).temps = 6000.0 * 1.66;
@@ -642,15 +653,15 @@ void TestUlvan::listeAbsente() {
   Dictionnaire dico;
   TfrmDico absente;
   absente.afficher();
-  const auto r = dico.charger(dossier.chemin() / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR, &absente);
+  const auto r = dico.charger_dictionnaire(dossier.chemin(), essai::LETTRES_PAR_LONGUEUR, &absente);
   absente.conclure(r);
   QVERIFY(absente.isVisible());
   QCOMPARE(absente.windowTitle(), QString("Chargement du dictionnaire"));
   QCOMPARE(absente.texte(), QString("Fichier L23456789ABCDEF introuvable !"));
   TfrmDico chargee;
   chargee.afficher();
-  QVERIFY(dico.charger(std::filesystem::path(DOSSIER_ESSAI) / NOM_FICHIER_DICO, essai::LETTRES_PAR_LONGUEUR,
-                       &chargee));
+  QVERIFY(
+      dico.charger_dictionnaire(std::filesystem::path(DOSSIER_ESSAI), essai::LETTRES_PAR_LONGUEUR, &chargee));
   QCOMPARE(chargee.pourcentage(), 100);
   chargee.conclure({});
   QVERIFY(!chargee.isVisible());
