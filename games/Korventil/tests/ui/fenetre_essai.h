@@ -178,6 +178,17 @@ inline bool egalACopie(const QString& texte, const char* relatif, QString& ecart
   return true;
 }
 
+// Saves a picture of each menu of the window, sub-menus included, as <prefixe>_<n>.png in the folder the
+// environment variable `variable` names, when it names one.
+inline void capturerMenus(const QMainWindow& fenetre, const char* variable, const char* prefixe) {
+  int n = 0;
+  for (QMenu* m : fenetre.findChildren<QMenu*>()) {
+    m->popup(QPoint(0, 0));
+    capturer(m, variable, (std::string(prefixe) + "_" + std::to_string(++n)).c_str());
+    m->hide();
+  }
+}
+
 // Keys by the text they type, one character each, as a keyboard layout with these symbols sends them.
 inline void envoyerTexte(QWidget* w, const QString& texte) {
   for (const QChar c : texte) {

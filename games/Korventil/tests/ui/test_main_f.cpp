@@ -95,6 +95,7 @@ class TestMainF : public QObject {
     QVERIFY2(essai_fenetre::egalACopie(essai_fenetre::arbreMenus(*p.fenetre), "tests/ui/menus_korventil.txt",
                                        ecart),
              qPrintable(ecart));
+    essai_fenetre::capturerMenus(*p.fenetre, "KORVENTIL_CAPTURES", "menus_korventil");
   }
 
   void taillesDuPlateau_data() {

@@ -97,6 +97,7 @@ class TestFenetresCreoles : public QObject {
     QVERIFY2(essai_fenetre::egalACopie(essai_fenetre::arbreMenus(*p.fenetre), "tests/ui/menus_mirelvana.txt",
                                        ecart),
              qPrintable(ecart));
+    essai_fenetre::capturerMenus(*p.fenetre, "MIRELVANA_CAPTURES", "menus_mirelvana");
   }
 
   void textesDeLEdition() {
