@@ -117,6 +117,12 @@ commun::Resultat Navigation::ouvrir(const std::filesystem::path& fichier) {
   return {};
 }
 
+commun::Resultat Navigation::ouvrirChoisi(const std::filesystem::path& fichier) {
+  commun::Resultat r = ouvrir(fichier);
+  if (!r && r.erreur() == ERREUR_OUVERTURE) serie_.clear();
+  return r;
+}
+
 OuverturePremierNiveau Navigation::ouvrirPremierNiveau() {
   const auto premier = cheminAvecNumero(chemin_, 0);
   const std::filesystem::path cible = premier ? *premier : dossierProgramme_ / PREMIER_NIVEAU_DEFAUT;

@@ -77,6 +77,9 @@ class Navigation {
   // score is carried over while a game is in progress.
   commun::Resultat ouvrir(const std::filesystem::path& fichier);
   commun::Resultat ouvrirNiveauCourant() { return ouvrir(chemin_); }
+  // The level the player chose to open: as `ouvrir`, and a file that cannot be read at all leaves the
+  // level in place but no longer in a series.
+  commun::Resultat ouvrirChoisi(const std::filesystem::path& fichier);
   // Level 000 of the current series (or the default series beside the program).
   OuverturePremierNiveau ouvrirPremierNiveau();
   commun::Resultat ouvrirPrecedent();
