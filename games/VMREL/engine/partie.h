@@ -56,6 +56,8 @@ class Partie {
   static int toursMax(int nbJoueurs);
   // PrixBaseLancer x ((players - 1) x turns) / 100.
   static score prixLancer(int nbJoueurs, int nbTours);
+  // Whether a game can be defined for that many players and turns; else the reason.
+  static commun::Resultat verifierNombres(int nbJoueurs, int nbTours);
 
   DefinitionJoueurs definition() const;
   // A new game for the defined players (two or more, turns within bounds); a refused definition

@@ -469,6 +469,9 @@ void TestVmrel::definitionDesJoueurs() {
   QVERIFY(d.boutonOk()->isEnabled());
   QCOMPARE(d.tours()->maximum(), 300);
   QCOMPARE(d.textePrix(), QStringLiteral("697296,60"));
+  // A picture to look at, in the folder VMREL_CAPTURES names.
+  if (!qEnvironmentVariableIsEmpty("VMREL_CAPTURES"))
+    d.grab().save(qEnvironmentVariable("VMREL_CAPTURES") + QStringLiteral("/definition_joueurs.png"));
   for (int j = 2; j < 6; ++j) d.pion(j)->click();
   QCOMPARE(d.tours()->maximum(), 60);
   d.tours()->setValue(60);
