@@ -173,10 +173,15 @@ std::optional<std::filesystem::path> Navigation::niveauSuivantPartie() const {
   return cible;
 }
 
-commun::Resultat Navigation::enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues) {
+commun::Resultat Navigation::verifierDepart() const {
   if (!case_libre(niveau_, niveau_.depart_x, niveau_.depart_y))
     return commun::Resultat::Echec(
         "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
+  return {};
+}
+
+commun::Resultat Navigation::enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues) {
+  if (commun::Resultat r = verifierDepart(); !r) return r;
   const std::filesystem::path final = nomEnregistrement(choisi, niveau_.numero);
   // The save dialog asked about the typed name only; a renamed target is asked about here.
   if (final != choisi && existe(final) && !dialogues.confirmerEcrasement(final))
@@ -231,9 +236,7 @@ void Navigation::arreterNiveau() { niveau_.niveau_en_cours = 0; }
 
 commun::Resultat Navigation::commencerTest() {
   if (chemin_.empty()) return commun::Resultat::Echec("Vous devez enregistrer le niveau avant de le tester.");
-  if (!case_libre(niveau_, niveau_.depart_x, niveau_.depart_y))
-    return commun::Resultat::Echec(
-        "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
+  if (commun::Resultat r = verifierDepart(); !r) return r;
   niveau_.score_total = 0;
   niveau_.score_niveau = 0;
   return {};

@@ -87,6 +87,8 @@ class Navigation {
   commun::Resultat ouvrirSuivant();
   // After a won level: the next level's file, none when the series is won.
   std::optional<std::filesystem::path> niveauSuivantPartie() const;
+  // The level can be saved or tested only with its start on a passable cell.
+  commun::Resultat verifierDepart() const;
   // Saves the level under its own number (see `nomEnregistrement`); a final name other than the one
   // typed that already exists is replaced only when `dialogues` agrees.
   commun::Resultat enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues);
