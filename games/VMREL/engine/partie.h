@@ -107,8 +107,8 @@ class Partie {
   // The turn that history entry 0 holds: the history keeps the last 100 turns.
   int premierTourHistorique() const { return decalageHistorique_; }
   bool dernierLancerRejoue() const { return rejoue_; }
-  OptionsAffichage& options() { return options_; }
   const OptionsAffichage& options() const { return options_; }
+  void definirOptions(const OptionsAffichage& options) { options_ = options; }
 
   // Positions set up by tests and benchmarks.
   PlateauJeu& plateauModifiable() { return plateau_; }

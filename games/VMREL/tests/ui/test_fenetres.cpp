@@ -570,7 +570,7 @@ void TestVmrel::ordonneeEtCourbeDuGraphe() {
   Partie& partie = f->partie();
   alea_.ajouter({1, 1});
   // Turn 3 with N = 10: the curve spans three tenths of the width.
-  partie.options() = OptionsAffichage{false, false, false, false, false, AchatJamaisDemande};
+  partie.definirOptions(OptionsAffichage{false, false, false, false, false, AchatJamaisDemande});
   Pilote pilote;
   while (partie.tour() < 3) f->RubriqueContinuerClick();
   const auto courbe = courbeJoueur(partie, 0, 10, 370, 300);
