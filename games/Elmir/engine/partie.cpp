@@ -300,16 +300,17 @@ void Partie::nouvelle() {
   RafraichirChrono();
 }
 
-bool Partie::definirParametres(int nbPions, int nbTours, int msParTour) {
-  if (nbPions < 5 || nbPions > 7 || (nbTours != 20 && nbTours != 40 && nbTours != 60) ||
-      (msParTour != 30000 && msParTour != 60000 && msParTour != 90000))
-    return false;
-  jeu_.nbPions = nbPions;
-  jeu_.nbTours = nbTours;
-  jeu_.msParTour = msParTour;
+Parametres Partie::parametres() const {
+  // A loaded game has passed the same check (jeu::defaut), so the fallback is never taken.
+  return Parametres::depuis(jeu_.nbPions, jeu_.nbTours, jeu_.msParTour).value_or(Parametres{});
+}
+
+void Partie::definirParametres(const Parametres& parametres) {
+  jeu_.nbPions = parametres.nbPions();
+  jeu_.nbTours = parametres.nbTours();
+  jeu_.msParTour = parametres.msParTour();
   // Lowered below what both teams have placed: the phase ends now instead of never.
   if (jeu_.finDeJeu == 0) terminerPlacementAtteint();
-  return true;
 }
 
 std::string Partie::octets() const {

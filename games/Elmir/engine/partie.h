@@ -9,6 +9,7 @@
 
 #include "core/resultat.h"
 #include "engine/jeu.h"
+#include "engine/parametres.h"
 #include "engine/textes.h"
 
 namespace elmir {
@@ -48,8 +49,9 @@ class Partie {
   Issue tic();
   // A new game with the current settings.
   void nouvelle();
-  // Settings apply at once to the running game; values outside the choices are refused.
-  bool definirParametres(int nbPions, int nbTours, int msParTour);
+  // The settings of this game; settings apply at once to the running game.
+  Parametres parametres() const;
+  void definirParametres(const Parametres& parametres);
 
   // Saved game: exactly the ".pls" bytes.
   std::string octets() const;

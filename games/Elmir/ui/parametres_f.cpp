@@ -7,41 +7,57 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
+#include <utility>
 
 namespace elmir {
 
 namespace {
 
-QGroupBox* groupe(QDialog* parent, QButtonGroup& boutons, const QString& titre, const QStringList& choix,
-                  int coche) {
+// One group of three choices: the one `retenu` holds starts checked, and `retenu` follows the
+// player's clicks.
+template <typename Choix>
+QGroupBox* groupe(QDialog* parent, QButtonGroup& boutons, const QString& titre,
+                  const std::array<std::pair<QString, Choix>, 3>& choix, Choix& retenu) {
   auto* boite = new QGroupBox(titre, parent);
   auto* ligne = new QHBoxLayout(boite);
-  for (int i = 0; i < choix.size(); ++i) {
-    auto* b = new QRadioButton(choix[i], boite);
-    boutons.addButton(b, i);
+  for (size_t i = 0; i < choix.size(); ++i) {
+    auto* b = new QRadioButton(choix[i].first, boite);
+    boutons.addButton(b, static_cast<int>(i));
     ligne->addWidget(b);
+    b->setChecked(choix[i].second == retenu);
+    const Choix valeur = choix[i].second;
+    QObject::connect(b, &QRadioButton::toggled, parent, [&retenu, valeur](bool coche) {
+      if (coche) retenu = valeur;
+    });
   }
-  if (QAbstractButton* b = boutons.button(coche)) b->setChecked(true);
   return boite;
 }
 
 }  // namespace
 
-TFormParametres::TFormParametres(const jeu& courant, QWidget* parent) : QDialog(parent) {
+TFormParametres::TFormParametres(const Parametres& courant, QWidget* parent)
+    : QDialog(parent), choisis_(courant) {
   setWindowTitle(QStringLiteral("Paramètres de jeu"));
   auto* colonne = new QVBoxLayout(this);
-  colonne->addWidget(
-      groupe(this, RadioGroupNbPions, QStringLiteral(" Nombre de pions-joueurs par équipe "),
-             {QStringLiteral("&5 pions"), QStringLiteral("&6 pions"), QStringLiteral("&7 pions")},
-             courant.nbPions - 5));
-  colonne->addWidget(
-      groupe(this, RadioGroupNbTours, QStringLiteral(" Nombre de tours par joueur "),
-             {QStringLiteral("2x&10 tours"), QStringLiteral("2x&20 tours"), QStringLiteral("2x&30 tours")},
-             courant.nbTours / 20 - 1));
-  colonne->addWidget(
-      groupe(this, RadioGroupMaxTemps, QStringLiteral(" Temps pour chaque tour de joueur "),
-             {QStringLiteral("30 &secondes"), QStringLiteral("1 &minute"), QStringLiteral("1 minute 3&0")},
-             courant.msParTour / 30000 - 1));
+  colonne->addWidget(groupe<ChoixPions>(this, RadioGroupNbPions,
+                                        QStringLiteral(" Nombre de pions-joueurs par équipe "),
+                                        {{{QStringLiteral("&5 pions"), ChoixPions::Cinq},
+                                          {QStringLiteral("&6 pions"), ChoixPions::Six},
+                                          {QStringLiteral("&7 pions"), ChoixPions::Sept}}},
+                                        choisis_.pions));
+  colonne->addWidget(groupe<ChoixTours>(this, RadioGroupNbTours,
+                                        QStringLiteral(" Nombre de tours par joueur "),
+                                        {{{QStringLiteral("2x&10 tours"), ChoixTours::DeuxFoisDix},
+                                          {QStringLiteral("2x&20 tours"), ChoixTours::DeuxFoisVingt},
+                                          {QStringLiteral("2x&30 tours"), ChoixTours::DeuxFoisTrente}}},
+                                        choisis_.tours));
+  colonne->addWidget(groupe<ChoixTemps>(this, RadioGroupMaxTemps,
+                                        QStringLiteral(" Temps pour chaque tour de joueur "),
+                                        {{{QStringLiteral("30 &secondes"), ChoixTemps::TrenteSecondes},
+                                          {QStringLiteral("1 &minute"), ChoixTemps::UneMinute},
+                                          {QStringLiteral("1 minute 3&0"), ChoixTemps::UneMinuteTrente}}},
+                                        choisis_.temps));
   auto* boutons = new QDialogButtonBox(this);
   QPushButton* ok = boutons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);

@@ -4,7 +4,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 
-#include "engine/jeu.h"
+#include "engine/parametres.h"
 
 namespace elmir {
 
@@ -12,15 +12,17 @@ class TFormParametres : public QDialog {
   Q_OBJECT
 
  public:
-  TFormParametres(const jeu& courant, QWidget* parent = nullptr);
+  TFormParametres(const Parametres& courant, QWidget* parent = nullptr);
 
-  int nbPions() const { return RadioGroupNbPions.checkedId() + 5; }
-  int nbTours() const { return RadioGroupNbTours.checkedId() * 20 + 20; }
-  int msParTour() const { return RadioGroupMaxTemps.checkedId() * 30000 + 30000; }
+  // The choices checked now: each group always has one checked, so these are always valid.
+  const Parametres& parametres() const { return choisis_; }
 
   QButtonGroup RadioGroupNbPions;
   QButtonGroup RadioGroupNbTours;
   QButtonGroup RadioGroupMaxTemps;
+
+ private:
+  Parametres choisis_;
 };
 
 }  // namespace elmir

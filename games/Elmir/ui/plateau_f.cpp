@@ -334,9 +334,9 @@ void TFormPlateau::RubriqueEnregistrerSousClick() {
 }
 
 void TFormPlateau::RubriqueParametresClick() {
-  TFormParametres dialogue(partie_.etat(), this);
+  TFormParametres dialogue(partie_.parametres(), this);
   if (dialogue.exec() != QDialog::Accepted) return;
-  (void)partie_.definirParametres(dialogue.nbPions(), dialogue.nbTours(), dialogue.msParTour());
+  partie_.definirParametres(dialogue.parametres());
   RafraichirStatut();
 }
 

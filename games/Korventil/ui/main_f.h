@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,9 @@
 #include "engine/rapports/journal.h"
 #include "engine/recherche/recherche_pose.h"
 #include "engine/records/records.h"
+#include "ui/images_actions.h"
 
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -38,6 +42,25 @@ QSize tailleClientParDefaut(const QSize& ecran, int cadre, int barres);
 QString texteQt(const std::string& texte);
 // The clock panel's colour: green while time remains ("+"), red once it is over ("-"), else black.
 QColor couleurChrono(const QString& texte);
+
+// One entry of the window's menus: a command, a ticked entry, a sub-menu or a separator.
+struct EntreeMenu {
+  const char* nom = nullptr;  // the action's name (a sub-menu's or a separator's, when it has one)
+  QString texte{};            // the caption; a sub-menu's title
+  QKeySequence raccourci{};
+  QString aide{};                        // the status text
+  std::function<void()> commande{};      // run on a click, then the window refreshed unless `seul`
+  bool seul = false;                     // the command refreshes what it changes itself
+  std::function<void(bool)> basculer{};  // a ticked entry: run with its new tick
+  std::function<bool()> coche{};         // its tick as the settings and the game say, read again on restoring
+  bool cocheDepart = false;              // else its tick at start
+  int groupe = 0;                        // the entries of one group in one menu exclude each other
+  std::optional<ImageAction> image{};
+  int etiquette = -1;           // what choosing it in a pop-up menu tells (the action's data)
+  QAction** retenue = nullptr;  // where the window keeps the action
+  bool separateur = false;
+  std::vector<EntreeMenu> sousMenu{};
+};
 
 class TFormAPropos;
 class TFormDefinitionMot;
@@ -141,32 +164,28 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  void creerActions();
+  // ---- Menus (main_f_menus.cpp): the table of every entry, then the menus built from it.
+  void creerMenus();
+  std::vector<EntreeMenu> entreesPartie();
+  std::vector<EntreeMenu> entreesOptions();
+  std::vector<EntreeMenu> entreesTypePartie();
+  std::vector<EntreeMenu> entreesActions();
+  std::vector<EntreeMenu> entreesAffichage();
+  std::vector<EntreeMenu> entreesInfos();
+  std::vector<EntreeMenu> entreesPlacement(bool test);
+  // A ticked entry of a setting, with the code of its status text.
+  EntreeMenu option(const char* nom, const QString& texte, const QKeySequence& raccourci, const QString& aide,
+                    bool Reglages::*champ, int code);
+  void remplirMenu(QMenu* menu, const std::vector<EntreeMenu>& entrees);
+  QAction* creerAction(const EntreeMenu& entree, std::map<int, QActionGroup*>& groupes);
   // The edition's name, and the file filter of its saved games.
   QString programme() const;
   QString filtreParties() const;
   // The display-language commands at the top of the display menu, for an edition that keeps one.
-  void creerActionsLangue(QMenu* affichage);
+  std::vector<EntreeMenu> entreesLangue();
   // The about box's texts that name the edition and its word list.
   void definirTextesAPropos(TFormAPropos& boite) const;
-  QAction* creerAction(const char* nom, const QString& texte, const QKeySequence& raccourci,
-                       const QString& aide);
-  QAction* creerOption(const char* nom, const QString& texte, const QKeySequence& raccourci,
-                       const QString& aide, bool Reglages::*champ, int code);
   void executer(const std::function<void()>& commande);
-  // One entry of a menu: a command, a ticked option of the settings, or (no name) a separator.
-  struct EntreeMenu {
-    const char* nom = nullptr;
-    QString texte{};
-    QKeySequence raccourci{};
-    QString aide{};
-    std::function<void()> commande{};  // a command: run, then the window refreshed unless `seul`
-    bool seul = false;                 // the command refreshes what it changes itself
-    bool Reglages::*option = nullptr;  // else an option, with the code of its status text
-    int code = 0;
-  };
-  // Builds the entries in order into `menu`; the actions made are returned in the same order.
-  std::vector<QAction*> remplirMenu(QMenu* menu, const std::vector<EntreeMenu>& entrees);
   void ticReflexion();
   void ticDemonstration();
   void placerFenetres();
@@ -221,15 +240,15 @@ class TFormMain : public QMainWindow, public DialoguesFlux, public OutilsTour, p
   QAction* actionFeuille_ = nullptr;
   bool fenetresPlacees_ = false;
   bool redimensionnementEnCours_ = false;
-  // Each ticking option with the setting it shows.
-  std::vector<std::pair<QAction*, bool Reglages::*>> options_;
+  // Each entry ticked as the settings say, with its rule.
+  std::vector<std::pair<QAction*, std::function<bool()>>> coches_;
   // Word tools and the challenge (main_f_mots.cpp).
-  void creerMenusOutils(QMenu* actions, QMenu* affichage);
+  void creerOutilsMots();
   TFormRechercheMots* rechercheMots_ = nullptr;
   std::unique_ptr<TDefi15Lettres> defi_;
 
   // ---- Tools around the turn (main_f_outils.cpp)
-  void creerMenusOutilsTour();
+  void creerOutilsTour();
   void afficherGraphe(bool visible);
   TFormStatsPartie* graphe_ = nullptr;
   TFormDefinitionMot* definition_ = nullptr;

@@ -62,18 +62,7 @@ void TFormMain::resizeEvent(QResizeEvent* evenement) {
 // ---- Option commands
 
 void TFormMain::afficherOptions() {
-  const Reglages& r = controleur_.reglages;
-  for (const auto& [action, champ] : options_) action->setChecked(r.*champ);
-  const char* durees[3] = {"ActionOptionsTypePartieBlitz", "ActionOptionsTypePartieSemiRapide",
-                           "ActionOptionsTypePartieNormale"};
-  for (int m = 1; m <= 3; ++m)
-    if (r.minutes == m) findChild<QAction*>(QString::fromLatin1(durees[m - 1]))->setChecked(true);
-  const char* types[2] = {"ActionOptionsTypePartieStandard", "ActionOptionsTypePartieJoker"};
-  for (int t = 1; t <= 2; ++t)
-    if (r.typePartie == t) findChild<QAction*>(QString::fromLatin1(types[t - 1]))->setChecked(true);
-  findChild<QAction*>(QString::fromLatin1(r.modeRapports == 1 ? "ActionAffichageRapportsNoteSur20"
-                                                              : "ActionAffichageRapportsPourcentage"))
-      ->setChecked(true);
+  for (const auto& [action, coche] : coches_) action->setChecked(coche());
 }
 
 void TFormMain::retablirParametres() {

@@ -1,14 +1,10 @@
 // The main window's parts that depend on the edition: its name in texts and file filters, the
 // display-language commands, and the about box's texts.
-#include <QAction>
-#include <QActionGroup>
 #include <QLabel>
-#include <QMenu>
 
 #include "engine/dico/dico.h"
 #include "engine/langue.h"
 #include "ui/apropos_f.h"
-#include "ui/images_actions.h"
 #include "ui/main_f.h"
 
 namespace korventil {
@@ -20,26 +16,25 @@ QString TFormMain::filtreParties() const {
       .arg(programme(), QString::fromLatin1(partie_.edition().extension));
 }
 
-void TFormMain::creerActionsLangue(QMenu* affichage) {
-  if (!partie_.edition().langueAffichage) return;
+std::vector<EntreeMenu> TFormMain::entreesLangue() {
+  if (!partie_.edition().langueAffichage) return {};
   // The choice is kept with the settings; no text of the program depends on it yet.
-  auto* langues = new QActionGroup(this);
-  const struct {
-    const char* nom;
-    QString texte;
-    ImageAction image;
-  } choix[2] = {
-      {"ActionAffichageFrancais", QStringLiteral("Français"), ImageAction::LangueFrancais},
-      {"ActionAffichageKreyolAyisyen", QStringLiteral("Kreyòl Ayisyen"), ImageAction::LangueKreyol}};
-  for (int langue = 0; langue < 2; ++langue) {
-    QAction* a = creerAction(choix[langue].nom, choix[langue].texte, {}, QString());
-    a->setIcon(imageAction(choix[langue].image));
-    langues->addAction(a);
-    affichage->addAction(a);
-    connect(a, &QAction::triggered, this,
-            [this, langue] { controleur_.reglages.langueAffichage = static_cast<uint8_t>(langue); });
-  }
-  affichage->addSeparator()->setObjectName(QStringLiteral("MenuItemSeparateur0"));
+  const auto choisir = [this](uint8_t langue) {
+    return [this, langue] { controleur_.reglages.langueAffichage = langue; };
+  };
+  return {{.nom = "ActionAffichageFrancais",
+           .texte = QStringLiteral("Français"),
+           .commande = choisir(0),
+           .seul = true,
+           .groupe = 2,
+           .image = ImageAction::LangueFrancais},
+          {.nom = "ActionAffichageKreyolAyisyen",
+           .texte = QStringLiteral("Kreyòl Ayisyen"),
+           .commande = choisir(1),
+           .seul = true,
+           .groupe = 2,
+           .image = ImageAction::LangueKreyol},
+          {.nom = "MenuItemSeparateur0", .separateur = true}};
 }
 
 void TFormMain::definirTextesAPropos(TFormAPropos& boite) const {

@@ -1,5 +1,5 @@
 // The main window's word tools (word search, costly-letter lists), the detailed match sheet and the
-// 15-letter challenge: their menu entries and what the turn flow asks of them.
+// 15-letter challenge: what their commands open and what the turn flow asks of them.
 #include <QMenu>
 
 #include "engine/rapports/feuille_detaillee.h"
@@ -13,37 +13,10 @@
 
 namespace korventil {
 
-void TFormMain::creerMenusOutils(QMenu* actions, QMenu* affichage) {
+void TFormMain::creerOutilsMots() {
   // Built once the word list is there, for the whole run; the search window is reused.
   defi_ = std::make_unique<TDefi15Lettres>(*partie_.Dico, partie_.edition());
   rechercheMots_ = new TFormRechercheMots(*partie_.Dico, dossierDonnees_ / FICHIER_NOUVEAUTES, this);
-
-  QAction* rechercher =
-      creerAction("ActionActionsRechercherMots", QStringLiteral("Rechercher des &mots..."),
-                  QKeySequence(QStringLiteral("Ctrl+M")),
-                  QStringLiteral("Permet de rechercher des mots correspondant à un tirage ou non"));
-  connect(rechercher, &QAction::triggered, this, &TFormMain::afficherRechercheMots);
-  QAction* lister = creerAction(
-      "ActionActionsListerMotsLettresCheres", QStringLiteral("Lister des mots à lettres chères..."),
-      QKeySequence(QStringLiteral("Shift+Ctrl+L")),
-      QStringLiteral("Permet de générer une liste de mots contenant des lettres chères"));
-  connect(lister, &QAction::triggered, this, &TFormMain::afficherListeMots);
-  actions->addSeparator();
-  actions->addActions({rechercher, lister});
-
-  QMenu* defis = affichage->addMenu(QStringLiteral("Liste des défis relevés (HTML)"));
-  defis->setObjectName(QStringLiteral("MenuListeDefisReleves"));
-  // The edition with two-letter tiles counts a word's length in tiles.
-  const bool jetons = aDigrammes(partie_.edition());
-  defis->setStatusTip(jetons ? QStringLiteral("Affiche sous format HTML la liste des défis relevés")
-                             : QStringLiteral("Affiche sous forme de page HTML la liste des défis relevés"));
-  QAction* defi =
-      creerAction("ActionAffichageListeDefisReleves1M15L",
-                  QStringLiteral("Défi n°&1 : Formation d'un mot de 15 %1 avec le moins de jetons possible")
-                      .arg(jetons ? QStringLiteral("jetons") : QStringLiteral("lettres")),
-                  {}, QStringLiteral("Affiche la liste des défis relevés"));
-  connect(defi, &QAction::triggered, this, &TFormMain::afficherDefis);
-  defis->addAction(defi);
 }
 
 void TFormMain::afficherRechercheMots() {

@@ -38,21 +38,17 @@ DefinitionJoueurs Partie::definition() const {
   return def;
 }
 
-namespace {
-
-commun::Resultat verifierTours(int nbJoueurs, int nbTours) {
+commun::Resultat Partie::verifierNombres(int nbJoueurs, int nbTours) {
   if (nbJoueurs < 2) return commun::Resultat::Echec("Il faut au moins deux joueurs pour jouer.");
-  if (nbTours < TOURS_MIN || nbTours > Partie::toursMax(nbJoueurs))
+  if (nbTours < TOURS_MIN || nbTours > toursMax(nbJoueurs))
     return commun::Resultat::Echec("Le nombre de tours doit aller de " + std::to_string(TOURS_MIN) + " à " +
-                                   std::to_string(Partie::toursMax(nbJoueurs)) + ".");
+                                   std::to_string(toursMax(nbJoueurs)) + ".");
   return {};
 }
 
-}  // namespace
-
 commun::Resultat Partie::nouvellePartie(const DefinitionJoueurs& def) {
   const int nb = static_cast<int>(std::count(def.presents.begin(), def.presents.end(), true));
-  if (auto r = verifierTours(nb, def.nbTours); !r) return r;
+  if (auto r = verifierNombres(nb, def.nbTours); !r) return r;
   for (int i = 0; i < NB_JOUEURS; ++i) {
     joueurs_[i].present = def.presents[i];
     joueurs_[i].automate = def.automates[i];
@@ -86,7 +82,7 @@ commun::Resultat Partie::nouvellePartie(const DefinitionJoueurs& def) {
 commun::Resultat Partie::redefinirJoueurs(const DefinitionJoueurs& def) {
   int nb = 0;
   for (const FicheJoueur& j : joueurs_) nb += j.present;
-  if (auto r = verifierTours(nb, def.nbTours); !r) return r;
+  if (auto r = verifierNombres(nb, def.nbTours); !r) return r;
   for (int i = 0; i < NB_JOUEURS; ++i) {
     if (!joueurs_[i].present) continue;
     joueurs_[i].automate = def.automates[i];

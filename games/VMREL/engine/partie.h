@@ -56,6 +56,8 @@ class Partie {
   static int toursMax(int nbJoueurs);
   // PrixBaseLancer x ((players - 1) x turns) / 100.
   static score prixLancer(int nbJoueurs, int nbTours);
+  // Whether a game can be defined for that many players and turns; else the reason.
+  static commun::Resultat verifierNombres(int nbJoueurs, int nbTours);
 
   DefinitionJoueurs definition() const;
   // A new game for the defined players (two or more, turns within bounds); a refused definition
@@ -105,8 +107,8 @@ class Partie {
   // The turn that history entry 0 holds: the history keeps the last 100 turns.
   int premierTourHistorique() const { return decalageHistorique_; }
   bool dernierLancerRejoue() const { return rejoue_; }
-  OptionsAffichage& options() { return options_; }
   const OptionsAffichage& options() const { return options_; }
+  void definirOptions(const OptionsAffichage& options) { options_ = options; }
 
   // Positions set up by tests and benchmarks.
   PlateauJeu& plateauModifiable() { return plateau_; }

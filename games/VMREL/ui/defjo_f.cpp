@@ -131,13 +131,12 @@ void TfrmDefinitionJoueurs::ToolButtonClick(int joueur) {
 
 void TfrmDefinitionJoueurs::AfficherPrixLancer() {
   nombreLabel_->setText(QString::number(nombre_));
-  ok_->setEnabled(nombre_ > 1);
   tours_->setMaximum(Partie::toursMax(nombre_));
   const int n = tours_->value();
-  if (nombre_ > 1 && n >= tours_->minimum() && n <= tours_->maximum())
-    prix_->setText(QString::fromStdString(texteMontantCourt(Partie::prixLancer(nombre_, n))));
-  else
-    prix_->setText(QStringLiteral("-"));
+  const bool possible = static_cast<bool>(Partie::verifierNombres(nombre_, n));
+  ok_->setEnabled(possible);
+  prix_->setText(possible ? QString::fromStdString(texteMontantCourt(Partie::prixLancer(nombre_, n)))
+                          : QStringLiteral("-"));
 }
 
 QString TfrmDefinitionJoueurs::textePrix() const { return prix_->text(); }

@@ -265,7 +265,7 @@ void TfrmPlateau::RubriqueEvolutionClick() {
 
 void TfrmPlateau::RubriqueFenetresInformationsClick() {
   TfrmPrmAffInfo options(partie_->options(), this);
-  if (options.exec() == QDialog::Accepted) partie_->options() = options.options();
+  if (options.exec() == QDialog::Accepted) partie_->definirOptions(options.options());
 }
 
 void TfrmPlateau::RubriqueAProposClick() {

@@ -23,9 +23,9 @@ bool Decompte::pas() {
       }
       n_.nb_immobiles -= 1;
       betes_ = immobilesDepart_ - n_.nb_immobiles;
-      tester(betes_ * POINTS_BETE);
+      tester(pointsBetes());
       if (n_.nb_immobiles == 0) {
-        courant_ = betes_ * POINTS_BETE;
+        courant_ = pointsBetes();
         phase_ = 1;
       }
       break;
@@ -38,9 +38,9 @@ bool Decompte::pas() {
       }
       n_.effet -= 1;
       effet_ = effetDepart_ - n_.effet;
-      tester(effet_ * POINTS_EFFET + courant_);
+      tester(pointsEffet() + courant_);
       if (n_.effet == n_.effet_limite) {
-        courant_ += effet_ * POINTS_EFFET;
+        courant_ += pointsEffet();
         phase_ = 2;
       }
       break;
@@ -52,9 +52,9 @@ bool Decompte::pas() {
       }
       n_.nb_tours_restants = n_.nb_tours_restants < 10 ? 0 : n_.nb_tours_restants - 10;
       tours_ = toursDepart_ - n_.nb_tours_restants;
-      tester(tours_ * POINTS_TOUR + courant_);
+      tester(pointsTemps() + courant_);
       if (n_.nb_tours_restants == 0) {
-        courant_ += tours_ * POINTS_TOUR;
+        courant_ += pointsTemps();
         phase_ = 3;
       }
       break;

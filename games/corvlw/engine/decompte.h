@@ -34,6 +34,9 @@ class Decompte {
   int betesComptees() const { return betes_; }
   int effetCompte() const { return effet_; }
   int toursComptes() const { return tours_; }
+  int32_t pointsBetes() const { return betes_ * POINTS_BETE; }
+  int32_t pointsEffet() const { return effet_ * POINTS_EFFET; }
+  int32_t pointsTemps() const { return tours_ * POINTS_TOUR; }
   int32_t scoreNiveauAffiche() const { return affiche_; }
 
  private:

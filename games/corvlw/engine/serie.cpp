@@ -117,6 +117,12 @@ commun::Resultat Navigation::ouvrir(const std::filesystem::path& fichier) {
   return {};
 }
 
+commun::Resultat Navigation::ouvrirChoisi(const std::filesystem::path& fichier) {
+  commun::Resultat r = ouvrir(fichier);
+  if (!r && r.erreur() == ERREUR_OUVERTURE) serie_.clear();
+  return r;
+}
+
 OuverturePremierNiveau Navigation::ouvrirPremierNiveau() {
   const auto premier = cheminAvecNumero(chemin_, 0);
   const std::filesystem::path cible = premier ? *premier : dossierProgramme_ / PREMIER_NIVEAU_DEFAUT;
@@ -167,10 +173,15 @@ std::optional<std::filesystem::path> Navigation::niveauSuivantPartie() const {
   return cible;
 }
 
-commun::Resultat Navigation::enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues) {
+commun::Resultat Navigation::verifierDepart() const {
   if (!case_libre(niveau_, niveau_.depart_x, niveau_.depart_y))
     return commun::Resultat::Echec(
         "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
+  return {};
+}
+
+commun::Resultat Navigation::enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues) {
+  if (commun::Resultat r = verifierDepart(); !r) return r;
   const std::filesystem::path final = nomEnregistrement(choisi, niveau_.numero);
   // The save dialog asked about the typed name only; a renamed target is asked about here.
   if (final != choisi && existe(final) && !dialogues.confirmerEcrasement(final))
@@ -225,9 +236,7 @@ void Navigation::arreterNiveau() { niveau_.niveau_en_cours = 0; }
 
 commun::Resultat Navigation::commencerTest() {
   if (chemin_.empty()) return commun::Resultat::Echec("Vous devez enregistrer le niveau avant de le tester.");
-  if (!case_libre(niveau_, niveau_.depart_x, niveau_.depart_y))
-    return commun::Resultat::Echec(
-        "Vous devez laisser le curseur sur une case libre (position initiale du niveau).");
+  if (commun::Resultat r = verifierDepart(); !r) return r;
   niveau_.score_total = 0;
   niveau_.score_niveau = 0;
   return {};

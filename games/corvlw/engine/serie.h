@@ -77,6 +77,9 @@ class Navigation {
   // score is carried over while a game is in progress.
   commun::Resultat ouvrir(const std::filesystem::path& fichier);
   commun::Resultat ouvrirNiveauCourant() { return ouvrir(chemin_); }
+  // The level the player chose to open: as `ouvrir`, and a file that cannot be read at all leaves the
+  // level in place but no longer in a series.
+  commun::Resultat ouvrirChoisi(const std::filesystem::path& fichier);
   // Level 000 of the current series (or the default series beside the program).
   OuverturePremierNiveau ouvrirPremierNiveau();
   commun::Resultat ouvrirPrecedent();
@@ -84,6 +87,8 @@ class Navigation {
   commun::Resultat ouvrirSuivant();
   // After a won level: the next level's file, none when the series is won.
   std::optional<std::filesystem::path> niveauSuivantPartie() const;
+  // The level can be saved or tested only with its start on a passable cell.
+  commun::Resultat verifierDepart() const;
   // Saves the level under its own number (see `nomEnregistrement`); a final name other than the one
   // typed that already exists is replaced only when `dialogues` agrees.
   commun::Resultat enregistrer(const std::filesystem::path& choisi, Dialogues& dialogues);

@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
   type.typeMime = QStringLiteral("application/x-corvlw-niveau");
   type.description = QStringLiteral("Niveau Le Corvale");
   type.executable = QCoreApplication::applicationFilePath();
+  // A failure is passed over in silence: the association is written again at the next start.
   (void)commun::enregistrerTypeFichier(type);
   fenetre.show();
   const QStringList arguments = QCoreApplication::arguments();

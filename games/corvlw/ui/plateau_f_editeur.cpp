@@ -104,11 +104,9 @@ void TfrmPlateau::RubriqueOuvrirNiveauSuivantClick() {
 }
 
 void TfrmPlateau::RubriqueEnregistrerNiveauClick() {
-  const niveau& n = nav_.courant();
-  if (!case_libre(n, n.depart_x, n.depart_y)) {
-    AfficherMessage(
-        QStringLiteral("Vous devez laisser le curseur sur une case libre (position initiale du niveau)."),
-        MSG_AVERTISSEMENT);
+  // Refused before a file name is asked for.
+  if (const commun::Resultat r = nav_.verifierDepart(); !r) {
+    AfficherMessage(QString::fromStdString(r.erreur()), MSG_AVERTISSEMENT);
     return;
   }
   const QString choisi = choisirFichier(true, false);

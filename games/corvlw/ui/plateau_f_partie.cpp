@@ -65,9 +65,7 @@ void TfrmPlateau::signalerChargement(const commun::Resultat& r) {
 
 void TfrmPlateau::ouvrirFichier(const std::filesystem::path& fichier) {
   AfficherMessage(QStringLiteral("Chargement en cours..."), MSG_INFO);
-  const commun::Resultat r = nav_.ouvrir(fichier);
-  // A file that cannot be opened leaves the level in place but no longer in a series.
-  if (!r && r.erreur() == ERREUR_OUVERTURE) nav_.definirSerie({});
+  const commun::Resultat r = nav_.ouvrirChoisi(fichier);
   niveauRemplace();
   if (r)
     AfficherMessage(QStringLiteral("Chargement effectué."), MSG_INFO);

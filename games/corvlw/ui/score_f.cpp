@@ -164,11 +164,11 @@ void TfrmScore::finirDecompte() {
 void TfrmScore::afficher() {
   const Decompte& d = *decompte_;
   nbBetes_->setText(nombre("%2d", d.betesComptees()));
-  scBetes_->setText(nombre("%06d", static_cast<long>(d.betesComptees()) * POINTS_BETE));
+  scBetes_->setText(nombre("%06d", d.pointsBetes()));
   nbEffet_->setText(nombre("%3d", d.effetCompte()));
-  scEffet_->setText(nombre("%06d", static_cast<long>(d.effetCompte()) * POINTS_EFFET));
+  scEffet_->setText(nombre("%06d", d.pointsEffet()));
   nbTemps_->setText(nombre("%4d", d.toursComptes()));
-  scTemps_->setText(nombre("%06d", static_cast<long>(d.toursComptes()) * POINTS_TOUR));
+  scTemps_->setText(nombre("%06d", d.pointsTemps()));
   LabelScNiv->setText(nombre("%06d", d.scoreNiveauAffiche()));
   LabelBarreAtteinte->setVisible(d.barreAtteinte());
   // The mark blinks in the bar's colour.

@@ -20,6 +20,11 @@ inline std::string positionTexte(char equipe, int action, const std::array<const
   return s;
 }
 
+// Settings given by their values, as a saved game holds them; values outside the choices throw.
+inline Parametres parametres(int32_t nbPions, int32_t nbTours, int32_t msParTour) {
+  return Parametres::depuis(nbPions, nbTours, msParTour).value();
+}
+
 // Rows 0..10 all empty but the puck at (4, 5).
 inline std::array<const char*, NB_LIGNES> vide() {
   return {".........", ".........", ".........", ".........", ".........", "....o....",

@@ -51,7 +51,7 @@ TEST(Deroulement, PasserPendantLePlacementEstRefuse) {
 
 TEST(Deroulement, MiTempsPuisFinEnDeuxFoisDixTours) {
   Partie p;
-  ASSERT_TRUE(p.definirParametres(6, 20, 60000));
+  p.definirParametres(essai::parametres(6, 20, 60000));
   essai::placerTout(p);
   passerJusquAuTour(p, 10);
   ASSERT_EQ(p.etat().numTour, 10);
@@ -165,21 +165,41 @@ TEST(Horloge, UnTempsRestantHorsCadenceNePasseJamaisSousZero) {
 
 TEST(Parametres, PlusDePionsPendantLaPartie) {
   Partie p;
-  ASSERT_TRUE(p.definirParametres(7, 40, 30000));
+  p.definirParametres(essai::parametres(7, 40, 30000));
   essai::placerTout(p);
   EXPECT_EQ(p.equipe(BLEUS).nbPionsPlaces, 7);
   EXPECT_EQ(p.equipe(ROUGES).nbPionsPlaces, 7);
   EXPECT_EQ(p.etat().msRestantes, 30000u);
-  EXPECT_FALSE(p.definirParametres(8, 40, 30000));
-  EXPECT_FALSE(p.definirParametres(6, 30, 30000));
-  EXPECT_FALSE(p.definirParametres(6, 40, 45000));
+}
+
+TEST(Parametres, SeulesLesValeursProposeesOntDesChoix) {
+  struct Cas {
+    int32_t pions, tours, ms;
+  };
+  for (const Cas& c :
+       {Cas{8, 40, 30000}, Cas{4, 40, 30000}, Cas{6, 30, 30000}, Cas{6, 0, 30000}, Cas{6, 80, 30000},
+        Cas{6, -20, 30000}, Cas{6, 40, 45000}, Cas{6, 40, 0}, Cas{6, 40, 120000}, Cas{6, 40, -30000}})
+    EXPECT_FALSE(Parametres::depuis(c.pions, c.tours, c.ms)) << c.pions << " " << c.tours << " " << c.ms;
+  // Every offered combination gives back its values, and a game takes them as they are.
+  for (int32_t pions : {5, 6, 7})
+    for (int32_t tours : {20, 40, 60})
+      for (int32_t ms : {30000, 60000, 90000}) {
+        const std::optional<Parametres> choix = Parametres::depuis(pions, tours, ms);
+        ASSERT_TRUE(choix);
+        Partie p;
+        p.definirParametres(*choix);
+        EXPECT_EQ(p.etat().nbPions, pions);
+        EXPECT_EQ(p.etat().nbTours, tours);
+        EXPECT_EQ(p.etat().msParTour, ms);
+        EXPECT_EQ(p.parametres(), *choix);
+      }
 }
 
 TEST(Parametres, MoinsDePionsQueDejaPlacesFinitLePlacement) {
   Partie p;
   for (int i = 0; i < 11; ++i) ASSERT_TRUE(p.jouer(i / 2, p.etat().equipe == BLEUS ? 2 : 8).accepte());
   ASSERT_EQ(p.etat().equipe, ROUGES);
-  ASSERT_TRUE(p.definirParametres(5, 40, 60000));
+  p.definirParametres(essai::parametres(5, 40, 60000));
   EXPECT_EQ(p.etat().action, ACTION_CHOIX);
   EXPECT_EQ(p.etat().equipe, ROUGES);
   EXPECT_TRUE(p.chronoActif());
@@ -187,13 +207,13 @@ TEST(Parametres, MoinsDePionsQueDejaPlacesFinitLePlacement) {
 
 TEST(Parametres, TrenteToursChoisisAuTourDouzeDUnePartieDeVingt) {
   Partie p;
-  ASSERT_TRUE(p.definirParametres(5, 20, 60000));
+  p.definirParametres(essai::parametres(5, 20, 60000));
   essai::placerTout(p);
   passerJusquAuTour(p, 11);
   essai::placerTout(p);
   passerJusquAuTour(p, 12);
   ASSERT_EQ(p.etat().numTour, 12);
-  ASSERT_TRUE(p.definirParametres(5, 60, 60000));
+  p.definirParametres(essai::parametres(5, 60, 60000));
   passerJusquAuTour(p, 31);
   EXPECT_EQ(p.etat().numTour, 31);
   EXPECT_EQ(p.etat().action, ACTION_PLACEMENT);
@@ -208,24 +228,24 @@ TEST(Parametres, MoinsDeToursQueLeTourEnCoursFinitLaPartie) {
   essai::placerTout(p);
   passerJusquAuTour(p, 15);
   ASSERT_EQ(p.etat().numTour, 15);
-  ASSERT_TRUE(p.definirParametres(6, 20, 60000));
+  p.definirParametres(essai::parametres(6, 20, 60000));
   // Turn 15 of 20 is now in the second half: the game runs on to turn 20, never past it.
   passerJusquAuTour(p, 61);
   EXPECT_EQ(p.etat().finDeJeu, 1);
   EXPECT_EQ(p.etat().numTour, 20);
 
   Partie q;
-  ASSERT_TRUE(q.definirParametres(6, 60, 60000));
+  q.definirParametres(essai::parametres(6, 60, 60000));
   essai::placerTout(q);
   passerJusquAuTour(q, 25);
-  ASSERT_TRUE(q.definirParametres(6, 20, 60000));
+  q.definirParametres(essai::parametres(6, 20, 60000));
   EXPECT_TRUE(q.passerTour().finDeJeu);
   EXPECT_EQ(q.etat().numTour, 25);
 }
 
 TEST(Nouvelle, RemetTousLesCompteursMaisGardeLesParametres) {
   Partie p;
-  ASSERT_TRUE(p.definirParametres(5, 20, 90000));
+  p.definirParametres(essai::parametres(5, 20, 90000));
   essai::placerTout(p);
   passerJusquAuTour(p, 4);
   p.nouvelle();

@@ -65,7 +65,7 @@ TEST(Fichier, PositionsDesChampsApresQuelquesCoups) {
 TEST(Fichier, AllerRetourSurDisqueAvecLeTempsRestant) {
   commun::test::DossierTemporaire dossier("elmir");
   Partie p;
-  ASSERT_TRUE(p.definirParametres(7, 60, 90000));
+  p.definirParametres(essai::parametres(7, 60, 90000));
   essai::placerTout(p);
   ASSERT_TRUE(p.jouer(0, 4).accepte());
   for (int i = 0; i < 12; ++i) (void)p.tic();
@@ -193,10 +193,10 @@ TEST(Fichier, EtatsAtteintsEnJouantSeRechargent) {
   const Cas cas[] = {
       {"temps par tour raccourci pendant le tour",
        [](Partie& p) {
-         ASSERT_TRUE(p.definirParametres(6, 40, 90000));
+         p.definirParametres(essai::parametres(6, 40, 90000));
          essai::placerTout(p);
          (void)p.tic();
-         ASSERT_TRUE(p.definirParametres(6, 40, 30000));
+         p.definirParametres(essai::parametres(6, 40, 30000));
          EXPECT_EQ(p.etat().msRestantes, 89800u);
        }},
       {"fin de partie en attendant la destination",

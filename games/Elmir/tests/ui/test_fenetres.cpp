@@ -363,21 +363,30 @@ void TestElmir::parametresPendantLaPartie() {
     capturer(*d, "parametres");
     d->RadioGroupNbTours.button(2)->click();
     d->RadioGroupNbPions.button(2)->click();
+    d->RadioGroupMaxTemps.button(0)->click();
     d->accept();
   });
   f.RubriqueParametresClick();
   QCOMPARE(f.panneau(1), QStringLiteral("1/60"));
   QCOMPARE(f.partie().etat().nbPions, 7);
+  QCOMPARE(f.partie().etat().msParTour, 30000);
   QCOMPARE(f.panneau(2), QStringLiteral("Déplacement"));
-  // Cancelled: nothing changes.
+  // Reopened on those choices; cancelled: nothing changes.
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<TFormParametres*>(QApplication::activeModalWidget());
     QVERIFY(d);
+    QVERIFY(d->RadioGroupNbPions.button(2)->isChecked());
+    QVERIFY(d->RadioGroupNbTours.button(2)->isChecked());
+    QVERIFY(d->RadioGroupMaxTemps.button(0)->isChecked());
     d->RadioGroupNbTours.button(0)->click();
+    d->RadioGroupMaxTemps.button(2)->click();
+    QCOMPARE(d->parametres(),
+             (Parametres{ChoixPions::Sept, ChoixTours::DeuxFoisDix, ChoixTemps::UneMinuteTrente}));
     d->reject();
   });
   f.RubriqueParametresClick();
   QCOMPARE(f.panneau(1), QStringLiteral("1/60"));
+  QCOMPARE(f.partie().etat().msParTour, 30000);
 }
 
 void TestElmir::feuilleDeMatch() {

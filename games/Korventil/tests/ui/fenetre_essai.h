@@ -3,9 +3,13 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
@@ -13,7 +17,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +32,7 @@
 #include "engine/dico/dico.h"
 #include "engine/edition.h"
 #include "test/dossier_temporaire.h"
+#include "test/fixtures.h"
 #include "ui/feuille_f.h"
 #include "ui/main_f.h"
 #include "ui/tirage_f.h"
@@ -103,6 +112,81 @@ inline void capturer(QWidget* w, const char* variable, const char* nom) {
   const QString dossier = qEnvironmentVariable(variable);
   if (!dossier.isEmpty())
     w->grab().save(dossier + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
+// One line per entry of `menu`, indented by depth: caption, shortcut, name, and what the player sees of
+// its state (ticked, exclusive group, greyed, icon), then its status text.
+inline void decrireMenu(const QMenu& menu, int profondeur, QStringList& lignes) {
+  const QString retrait(profondeur * 2, QLatin1Char(' '));
+  for (const QAction* a : menu.actions()) {
+    if (a->isSeparator()) {
+      lignes << retrait + (QStringLiteral("---- ") + a->objectName()).trimmed();
+      continue;
+    }
+    QStringList etat;
+    if (a->isCheckable()) etat << (a->isChecked() ? QStringLiteral("coché") : QStringLiteral("décoché"));
+    if (a->actionGroup())
+      etat << (a->actionGroup()->isExclusive() ? QStringLiteral("groupe exclusif")
+                                               : QStringLiteral("groupe"));
+    if (!a->isEnabled()) etat << QStringLiteral("inactif");
+    if (!a->isVisible()) etat << QStringLiteral("caché");
+    if (!a->icon().isNull()) etat << QStringLiteral("icône");
+    lignes << retrait + QStringLiteral("%1 [%2] %3 {%4} « %5 »")
+                            .arg(a->text(), a->shortcut().toString(QKeySequence::PortableText),
+                                 a->menu() ? a->menu()->objectName() : a->objectName(),
+                                 etat.join(QStringLiteral(", ")),
+                                 a->menu() ? a->menu()->statusTip() : a->statusTip());
+    if (a->menu()) decrireMenu(*a->menu(), profondeur + 1, lignes);
+  }
+}
+
+// Every menu of the window as the player finds them: the menu bar's, then the pop-up menus the window
+// owns, in the order they were made.
+inline QString arbreMenus(const QMainWindow& fenetre) {
+  QStringList lignes;
+  for (const QAction* a : fenetre.menuBar()->actions()) {
+    lignes << QStringLiteral("%1 {%2}").arg(a->text(),
+                                            a->isEnabled() ? QString() : QStringLiteral("inactif"));
+    if (a->menu()) decrireMenu(*a->menu(), 1, lignes);
+  }
+  for (const QMenu* m : fenetre.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    lignes << QStringLiteral("(menu surgissant)");
+    decrireMenu(*m, 1, lignes);
+  }
+  return lignes.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// Compares `texte` with the copy kept at `relatif` under the game's folder; KORVENTIL_REENREGISTRER=1
+// writes the copy anew first.
+inline bool egalACopie(const QString& texte, const char* relatif, QString& ecart) {
+  const std::filesystem::path copie = commun::test::fixture(relatif);
+  const QByteArray octets = texte.toUtf8();
+  if (std::getenv("KORVENTIL_REENREGISTRER"))
+    std::ofstream(copie, std::ios::binary).write(octets.constData(), octets.size());
+  std::ifstream lecture(copie, std::ios::binary);
+  const std::string attendu{std::istreambuf_iterator<char>(lecture), std::istreambuf_iterator<char>()};
+  const QStringList obtenues = texte.split(QLatin1Char('\n'));
+  const QStringList attendues = QString::fromStdString(attendu).split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < std::max(obtenues.size(), attendues.size()); ++i) {
+    const QString o = obtenues.value(i, QStringLiteral("(rien)"));
+    const QString e = attendues.value(i, QStringLiteral("(rien)"));
+    if (o != e) {
+      ecart = QStringLiteral("ligne %1 :\n  obtenue : %2\n  attendue : %3").arg(i + 1).arg(o, e);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Saves a picture of each menu of the window, sub-menus included, as <prefixe>_<n>.png in the folder the
+// environment variable `variable` names, when it names one.
+inline void capturerMenus(const QMainWindow& fenetre, const char* variable, const char* prefixe) {
+  int n = 0;
+  for (QMenu* m : fenetre.findChildren<QMenu*>()) {
+    m->popup(QPoint(0, 0));
+    capturer(m, variable, (std::string(prefixe) + "_" + std::to_string(++n)).c_str());
+    m->hide();
+  }
 }
 
 // Keys by the text they type, one character each, as a keyboard layout with these symbols sends them.

@@ -88,6 +88,16 @@ class TestMainF : public QObject {
                qPrintable(commun::test::conflitsRaccourcisDesFenetres(*w).join(QLatin1Char('\n'))));
   }
 
+  // Every menu entry, its key, its tick and its state, as the copy kept beside the test.
+  void menusCommeLaCopie() {
+    Programme p("kv_menus");
+    QString ecart;
+    QVERIFY2(essai_fenetre::egalACopie(essai_fenetre::arbreMenus(*p.fenetre), "tests/ui/menus_korventil.txt",
+                                       ecart),
+             qPrintable(ecart));
+    essai_fenetre::capturerMenus(*p.fenetre, "KORVENTIL_CAPTURES", "menus_korventil");
+  }
+
   void taillesDuPlateau_data() {
     QTest::addColumn<int>("largeur");
     QTest::addColumn<int>("hauteur");

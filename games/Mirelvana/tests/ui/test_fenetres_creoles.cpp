@@ -89,6 +89,17 @@ class TestFenetresCreoles : public QObject {
                qPrintable(commun::test::conflitsRaccourcisDesFenetres(*w).join(QLatin1Char('\n'))));
   }
 
+  // The same menus as Korventil's but for the display language and the edition's texts, as the copy kept
+  // beside the test.
+  void menusCommeLaCopie() {
+    Programme p("mv_menus");
+    QString ecart;
+    QVERIFY2(essai_fenetre::egalACopie(essai_fenetre::arbreMenus(*p.fenetre), "tests/ui/menus_mirelvana.txt",
+                                       ecart),
+             qPrintable(ecart));
+    essai_fenetre::capturerMenus(*p.fenetre, "MIRELVANA_CAPTURES", "menus_mirelvana");
+  }
+
   void textesDeLEdition() {
     commun::test::MessagesInterceptes messages(commun::Reponse::Non);
     commun::test::OuverturesInterceptees ouvertures;

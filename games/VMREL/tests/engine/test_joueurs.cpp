@@ -57,6 +57,10 @@ TEST_F(JoueursTest, DefinitionsRefuseesSansToucherALaPartie) {
   EXPECT_EQ(partie.nouvellePartie(definition({0, 1, 2}, 151)).erreur(),
             "Le nombre de tours doit aller de 10 à 150.");
   EXPECT_TRUE(partie.nouvellePartie(definition({0, 1, 2}, 150)));
+  // What the definition dialog asks before offering Ok.
+  EXPECT_EQ(Partie::verifierNombres(1, 10).erreur(), "Il faut au moins deux joueurs pour jouer.");
+  EXPECT_FALSE(Partie::verifierNombres(6, 61));
+  EXPECT_TRUE(Partie::verifierNombres(2, 300));
   EXPECT_EQ(Partie::toursMax(6), 60);
   EXPECT_EQ(Partie::toursMax(2), 300);
   EXPECT_EQ(Partie::prixLancer(6, 60), montant(20918898, 0));

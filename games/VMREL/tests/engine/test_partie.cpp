@@ -29,6 +29,12 @@ class PartieTest : public ::testing::Test {
     partie.joueurModifiable(0).ligne = ligne;
   }
 
+  void demanderAchat(int mode) {
+    OptionsAffichage o = partie.options();
+    o.modeDemandeAchat = mode;
+    partie.definirOptions(o);
+  }
+
   void desSuivants(int d1, int d2) {
     alea.ajouter(d1);
     alea.ajouter(d2);
@@ -274,7 +280,7 @@ TEST_F(PartieTest, AchatQuIlNePeutPasPayer) {
 }
 
 TEST_F(PartieTest, AchatSansQuestion) {
-  partie.options().modeDemandeAchat = AchatJamaisDemande;
+  demanderAchat(AchatJamaisDemande);
   placer(0, 0, 80);
   poserType(partie, 1, 0, 39);
   poserType(partie, 2, 0, 40);
@@ -290,7 +296,7 @@ TEST_F(PartieTest, AchatSansQuestion) {
   EXPECT_TRUE(partie.joueur(0).present);
 
   // From the second half of the game (turn above half of 10) the question comes back.
-  partie.options().modeDemandeAchat = AchatDemandeDeuxiemeMoitie;
+  demanderAchat(AchatDemandeDeuxiemeMoitie);
   partie.joueurModifiable(0).colonne = 1;
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(partie.JoueurSuivant());
   ASSERT_GT(2 * partie.tour(), partie.nbTours());
@@ -346,7 +352,7 @@ TEST_F(PartieTest, ParisPayesUneSeuleFoisApresUneRelance) {
 }
 
 TEST_F(PartieTest, BilansDeFinDeLancerSelonLesOptions) {
-  partie.options() = {false, false, false, false, true, AchatToujoursDemande};
+  partie.definirOptions({false, false, false, false, true, AchatToujoursDemande});
   desSuivants(1, 1);
   ASSERT_TRUE(partie.lancer());
   EXPECT_EQ(dialogues.compter("bilan "), 1);

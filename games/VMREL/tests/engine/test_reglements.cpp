@@ -69,7 +69,9 @@ TEST_F(ReglementsTest, LeLanceurPaieQuandLeBilanSeFerme) {
   EXPECT_EQ(partie.joueur(0).argent, montant(99302703, 40));
 
   // Without its report the same settlement happens, nothing shown.
-  partie.options().bilanLancers = false;
+  OptionsAffichage sansBilan = partie.options();
+  sansBilan.bilanLancers = false;
+  partie.definirOptions(sansBilan);
   dialogues.bilans.clear();
   partie.ReglerLancers(0);
   EXPECT_TRUE(dialogues.bilans.empty());

@@ -469,6 +469,9 @@ void TestVmrel::definitionDesJoueurs() {
   QVERIFY(d.boutonOk()->isEnabled());
   QCOMPARE(d.tours()->maximum(), 300);
   QCOMPARE(d.textePrix(), QStringLiteral("697296,60"));
+  // A picture to look at, in the folder VMREL_CAPTURES names.
+  if (!qEnvironmentVariableIsEmpty("VMREL_CAPTURES"))
+    d.grab().save(qEnvironmentVariable("VMREL_CAPTURES") + QStringLiteral("/definition_joueurs.png"));
   for (int j = 2; j < 6; ++j) d.pion(j)->click();
   QCOMPARE(d.tours()->maximum(), 60);
   d.tours()->setValue(60);
@@ -567,7 +570,7 @@ void TestVmrel::ordonneeEtCourbeDuGraphe() {
   Partie& partie = f->partie();
   alea_.ajouter({1, 1});
   // Turn 3 with N = 10: the curve spans three tenths of the width.
-  partie.options() = OptionsAffichage{false, false, false, false, false, AchatJamaisDemande};
+  partie.definirOptions(OptionsAffichage{false, false, false, false, false, AchatJamaisDemande});
   Pilote pilote;
   while (partie.tour() < 3) f->RubriqueContinuerClick();
   const auto courbe = courbeJoueur(partie, 0, 10, 370, 300);

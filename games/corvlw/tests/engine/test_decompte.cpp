@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace corvlw {
 namespace {
 
@@ -26,6 +28,9 @@ TEST(Decompte, TotauxEtBarreAtteintePendantLEffet) {
     if (d.phase() == 2 && d.toursComptes() == 0) barreAvantTemps = barreAvantTemps || d.barreAtteinte();
   EXPECT_TRUE(barreAvantTemps);
   EXPECT_EQ(nv.score_niveau, 3000 + 3500 + 2100);
+  // The rows of the score window: each count and its points.
+  EXPECT_EQ(std::tuple(d.betesComptees(), d.effetCompte(), d.toursComptes()), std::tuple(3, 35, 420));
+  EXPECT_EQ(std::tuple(d.pointsBetes(), d.pointsEffet(), d.pointsTemps()), std::tuple(3000, 3500, 2100));
   EXPECT_EQ(nv.score_total, 1000 + 8600);
   EXPECT_EQ(nv.nb_immobiles, 0);
   EXPECT_EQ(nv.effet, 0);

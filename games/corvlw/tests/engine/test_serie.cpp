@@ -96,6 +96,22 @@ TEST_F(SerieTest, ScoreReporteEnPartieEtEchecSansPerte) {
   EXPECT_EQ(nav.CheminNiveau(), serie / "verger.001.cvn");
 }
 
+TEST_F(SerieTest, NiveauChoisiIllisiblePerdLaSerieAbimeLaGarde) {
+  Navigation nav(dossier.chemin());
+  nav.definirCheminNiveau(serie / "verger.001.cvn");
+  ASSERT_TRUE(nav.ouvrirNiveauCourant());
+  // A file with the wrong bytes is refused with the series kept.
+  EXPECT_FALSE(nav.ouvrirChoisi(dossier.ecrire("abime.000.cvn", "court")));
+  EXPECT_EQ(nav.serie(), "verger");
+  // A file that cannot be read leaves the level in place outside any series.
+  EXPECT_EQ(nav.ouvrirChoisi(dossier.chemin() / "absent.000.cvn").erreur(), ERREUR_OUVERTURE);
+  EXPECT_EQ(nav.serie(), "");
+  EXPECT_EQ(nav.courant().numero, 1);
+  EXPECT_EQ(nav.CheminNiveau(), serie / "verger.001.cvn");
+  ASSERT_TRUE(nav.ouvrirChoisi(serie / "verger.003.cvn"));
+  EXPECT_EQ(nav.serie(), "verger");
+}
+
 TEST_F(SerieTest, PremierNiveauNumeroteZeroEtDefaut) {
   Navigation nav(dossier.chemin());
   // No "débutant.000.cvn" beside the program.

@@ -358,6 +358,19 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
   QCOMPARE(messages_->dernier().texte,
            QStringLiteral("Vous devez enregistrer le niveau avant de le tester."));
   capturer(*f, QStringLiteral("editeur"));
+  // Saving with the start on a wall is refused before any file is asked for.
+  int demandes = 0;
+  f->definirChoixFichier([&](bool, bool) {
+    ++demandes;
+    return QString();
+  });
+  cliquerCase(*f, 0, 0);
+  rubrique(*f, "RubriqueEnregistrerNiveau")->trigger();
+  QCOMPARE(demandes, 0);
+  QCOMPARE(messages_->dernier().texte,
+           QStringLiteral("Vous devez laisser le curseur sur une case libre (position initiale du niveau)."));
+  QCOMPARE(messages_->dernier().type, commun::TypeMessage::Avertissement);
+  cliquerCase(*f, 10, 10);
 
   const QString choisi = QString::fromStdString((dossier_->chemin() / "essai.cvn").string());
   f->definirChoixFichier([&](bool, bool) { return choisi; });
