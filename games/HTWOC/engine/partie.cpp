@@ -6,12 +6,12 @@
 
 namespace htwoc {
 
-EtatJeu::EtatJeu(Edition edition)
+EtatJeu::EtatJeu(const Edition& edition)
     : plateau(edition), joueurs{Joueur(0, edition), Joueur(1, edition), Joueur(2, edition),
                                 Joueur(3, edition), Joueur(4, edition), Joueur(5, edition)} {}
 
-Partie::Partie(Edition edition, Dialogues& dialogues, commun::Aleatoire& alea, commun::Horloge& horloge,
-               SourceSel& sel)
+Partie::Partie(const Edition& edition, Dialogues& dialogues, commun::Aleatoire& alea,
+               commun::Horloge& horloge, SourceSel& sel)
     : edition_(edition), dialogues_(dialogues), alea_(alea), horloge_(horloge), sel_(sel), e_(edition) {}
 
 // ---------------------------------------------------------------------------------------------

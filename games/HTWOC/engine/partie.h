@@ -14,12 +14,12 @@
 #include "core/resultat.h"
 #include "engine/cartes.h"
 #include "engine/dialogues.h"
+#include "engine/edition.h"
 #include "engine/joueur.h"
 #include "engine/lancer_des.h"
 #include "engine/paiements.h"
 #include "engine/plateau.h"
 #include "engine/records.h"
-#include "engine/textes.h"
 
 namespace htwoc {
 
@@ -65,18 +65,18 @@ struct EtatJeu {
   // The current player's turn is over and the turn has not passed yet (after an interruption).
   bool tourTermine = false;
 
-  explicit EtatJeu(Edition edition);
+  explicit EtatJeu(const Edition& edition);
 };
 
 enum class EtatBoucle { Continue, Interrompue, Terminee };
 
 class Partie {
  public:
-  Partie(Edition edition, Dialogues& dialogues, commun::Aleatoire& alea, commun::Horloge& horloge,
+  Partie(const Edition& edition, Dialogues& dialogues, commun::Aleatoire& alea, commun::Horloge& horloge,
          SourceSel& sel);
 
-  Edition edition() const { return edition_; }
-  const Textes& t() const { return textes(edition_); }
+  const Edition& edition() const { return edition_; }
+  const Textes& t() const { return edition_.textes; }
   EtatJeu& etat() { return e_; }
   const EtatJeu& etat() const { return e_; }
   Plateau& plateau() { return e_.plateau; }
@@ -292,7 +292,7 @@ class Partie {
   std::string nomProprietaire(int proprietaire) const;
   int dernierJoueurEcrit() const;
 
-  Edition edition_;
+  const Edition& edition_;
   Dialogues& dialogues_;
   commun::Aleatoire& alea_;
   commun::Horloge& horloge_;

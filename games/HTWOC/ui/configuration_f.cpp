@@ -13,14 +13,14 @@
 #include <array>
 #include <vector>
 
+#include "engine/edition.h"
 #include "ui/operations_f.h"
-#include "ui/textes_ui.h"
 
 namespace htwoc {
 
 namespace {
 
-void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesUi& tu) {
+void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesFenetres& tu) {
   auto* b = new QDialogButtonBox(d);
   b->addButton(tu.oc, QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
   b->addButton(tu.anullar, QDialogButtonBox::RejectRole);
@@ -31,7 +31,7 @@ void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesUi& tu) {
 
 }  // namespace
 
-TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesUi& tu, const Plateau& plateau)
+TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesFenetres& tu, const Plateau& plateau)
     : QDialog(parent) {
   setObjectName(QStringLiteral("RedefCases"));
   setWindowTitle(tu.titreNomsCases);
@@ -108,7 +108,7 @@ void TFormNomsCases::appliquer(Plateau& plateau) const {
   }
 }
 
-TFormParcGratuit::TFormParcGratuit(QWidget* parent, const TextesUi& tu, int creditPG)
+TFormParcGratuit::TFormParcGratuit(QWidget* parent, const TextesFenetres& tu, int creditPG)
     : QDialog(parent), autresBits_(creditPG & ~7) {
   setObjectName(QStringLiteral("ParcGratuit"));
   setWindowTitle(tu.titreParcGratuit);
@@ -132,7 +132,7 @@ int TFormParcGratuit::creditPG() const {
   return v;
 }
 
-TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesUi& tu, const Options& options)
+TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesFenetres& tu, const Options& options)
     : QDialog(parent) {
   setObjectName(QStringLiteral("CoefAV"));
   setWindowTitle(tu.titreCoefAV);

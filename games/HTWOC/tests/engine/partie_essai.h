@@ -13,7 +13,8 @@ namespace htwoc::essai {
 
 class PartieEssai : public ::testing::Test {
  protected:
-  explicit PartieEssai(Edition edition = Edition::Occitan) : partie(edition, dialogues, alea, horloge, sel) {
+  explicit PartieEssai(const Edition& edition = Edition::occitane())
+      : partie(edition, dialogues, alea, horloge, sel) {
     partie.NouvellePartie(3);
     for (int j = 0; j < 3; ++j) joueurDe(partie, j).peutAcheter = true;
   }

@@ -119,7 +119,7 @@ TEST_F(Automate, SansLimiteConstruitAuDelaDuStock) {
 }
 
 struct CasStock {
-  Edition edition;
+  const Edition* edition;
   int maisonsAjoutees;
 };
 
@@ -130,7 +130,7 @@ TEST_P(StockLimite, UneSeuleMaisonEnStock) {
   commun::AleatoireScripte alea;
   commun::HorlogeFixe horloge;
   SelFixe sel;
-  Partie partie(GetParam().edition, dialogues, alea, horloge, sel);
+  Partie partie(*GetParam().edition, dialogues, alea, horloge, sel);
   partie.NouvellePartie(3);
   optionsDe(partie).achatsSiToutVendu = 2;
   for (int j = 0; j < 3; ++j) partie.definirAutomate(j, true);
@@ -147,13 +147,14 @@ TEST_P(StockLimite, UneSeuleMaisonEnStock) {
   joueurDe(partie, 0).especes = 1000000;
   partie.OperationsFinTourAutomate();
   EXPECT_EQ(p[37].constructions + p[39].constructions, GetParam().maisonsAjoutees);
-  const bool francais = GetParam().edition == Edition::Francais;
+  const bool francais = GetParam().edition == &Edition::francaise();
   EXPECT_TRUE(dialogues.aMontre(francais ? "\nLe nouveau loyer est de F" : "\nLo noveu fit es de F"));
   EXPECT_EQ(dialogues.messages.front().titre, francais ? "Automate" : "Automata");
 }
 
 INSTANTIATE_TEST_SUITE_P(Automate, StockLimite,
-                         ::testing::Values(CasStock{Edition::Occitan, 1}, CasStock{Edition::Francais, 10}));
+                         ::testing::Values(CasStock{&Edition::occitane(), 1},
+                                           CasStock{&Edition::francaise(), 10}));
 
 TEST_F(Automate, AchatEntreAutomates) {
   automates();

@@ -16,7 +16,7 @@ using namespace htwoc::essai;
 namespace {
 
 struct CasSoak {
-  Edition edition;
+  const Edition& edition;
   bool limitees;
 };
 
@@ -33,9 +33,10 @@ TEST_P(PartiesAutomates, InvariantsApresChaqueTour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PartiesAutomates,
-                         ::testing::Values(CasSoak{Edition::Occitan, false}, CasSoak{Edition::Occitan, true},
-                                           CasSoak{Edition::Francais, false},
-                                           CasSoak{Edition::Francais, true}));
+                         ::testing::Values(CasSoak{Edition::occitane(), false},
+                                           CasSoak{Edition::occitane(), true},
+                                           CasSoak{Edition::francaise(), false},
+                                           CasSoak{Edition::francaise(), true}));
 
 // A three-player game watched by the checks from its start.
 struct Controle {
@@ -50,8 +51,8 @@ struct Controle {
   commun::AleatoireScripte alea;
   commun::HorlogeFixe horloge;
   SelFixe sel;
-  Partie partie{Edition::Occitan, dialogues, alea, horloge, sel};
-  ControlePartie controle{partie, Edition::Occitan};
+  Partie partie{Edition::occitane(), dialogues, alea, horloge, sel};
+  ControlePartie controle{partie, Edition::occitane()};
 };
 
 // Payments made through the engine's rules balance the ledger, whoever pays whom.

@@ -16,7 +16,7 @@ namespace {
 
 class Sauvegarde : public ::testing::Test {
  protected:
-  Sauvegarde() : partie(Edition::Occitan, dialogues, alea, horloge, sel) {
+  Sauvegarde() : partie(Edition::occitane(), dialogues, alea, horloge, sel) {
     dialogues.garder = false;
     partie.NouvellePartie(4);
     for (int j = 0; j < 4; ++j) partie.definirAutomate(j, true);
@@ -73,7 +73,7 @@ TEST_F(Sauvegarde, PartieSauveeAvantLePremierCoup) {
   partie.etat().courant = 2;  // the player chosen to start
   const std::string o = partie.octetsPartie();
   EXPECT_EQ(mot(o, 6), 1);
-  Partie autre(Edition::Francais, dialogues, alea, horloge, sel);
+  Partie autre(Edition::francaise(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(autre.chargerOctets(o));
   EXPECT_EQ(autre.etat().courant, 2);
 }
@@ -97,7 +97,7 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
   partie.plateau().nomRue(22) = "Passejada nòva";
   partie.plateau().nomRue(5) = "Carriera nòva";
   const std::string o = partie.octetsPartie();
-  Partie autre(Edition::Occitan, dialogues, alea, horloge, sel);
+  Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(autre.chargerOctets(o));
   EXPECT_EQ(autre.joueur(1).casesParcourues, -3);
   EXPECT_EQ(autre.plateau().nomRue(22), "Passejada nòva");
@@ -105,7 +105,7 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
   // A file whose slot 0 is blank (older files) leaves street 22's name as it is.
   std::string ancien = o;
   std::fill(ancien.begin() + 80, ancien.begin() + 120, '\0');
-  Partie francaise(Edition::Francais, dialogues, alea, horloge, sel);
+  Partie francaise(Edition::francaise(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(francaise.chargerOctets(ancien));
   EXPECT_EQ(francaise.plateau().nomRue(22), "Rue de la Paix");
   EXPECT_EQ(francaise.plateau().nomRue(1), "Rota de Turin");  // the file's names replace the edition's
@@ -114,7 +114,7 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
 TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   jouer(40);
   const std::string ligne = partie.texte();
-  Partie autre(Edition::Occitan, dialogues, alea, horloge, sel);
+  Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(autre.chargerTexte(ligne)) << ligne;
   EXPECT_EQ(autre.texte(), ligne);
   ASSERT_TRUE(
@@ -201,7 +201,7 @@ TEST_F(Sauvegarde, FichiersSurDisqueEtConversion) {
   auto arg = argumentConversion("*" + chemin.string());
   ASSERT_TRUE(arg.has_value());
   EXPECT_FALSE(argumentConversion(chemin.string()).has_value());
-  auto sortie = convertirEnTexte(*arg, Edition::Occitan);
+  auto sortie = convertirEnTexte(*arg, Edition::occitane());
   ASSERT_TRUE(sortie) << sortie.erreur();
   auto texte = commun::lireFichier(*sortie);
   ASSERT_TRUE(texte);
@@ -211,7 +211,7 @@ TEST_F(Sauvegarde, FichiersSurDisqueEtConversion) {
   EXPECT_NE(texte->find("Proporcion sobrenquant crompaire      2.0  1.5  1.2  1.1"), std::string::npos);
   EXPECT_NE(texte->find("2.0 segondas"), std::string::npos);
 
-  EXPECT_FALSE(convertirEnTexte(dossier.chemin() / "absent.htw", Edition::Occitan));
+  EXPECT_FALSE(convertirEnTexte(dossier.chemin() / "absent.htw", Edition::occitane()));
   auto refus = partie.ChargePartie(dossier.chemin() / "absent.htw");
   EXPECT_EQ(refus.erreur(), "Impossible de durbir lo fichier.");
 }

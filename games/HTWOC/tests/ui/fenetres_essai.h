@@ -22,6 +22,7 @@
 
 #include "core/aleatoire.h"
 #include "core/chemins.h"
+#include "engine/edition.h"
 #include "fixtures/etat_essai.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
@@ -36,7 +37,6 @@
 #include "ui/plateau_f.h"
 #include "ui/presentation_f.h"
 #include "ui/records_f.h"
-#include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc::essai {

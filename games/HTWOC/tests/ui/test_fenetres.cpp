@@ -58,9 +58,9 @@ class TestFenetres : public QObject {
   // In both editions every command's key works: no shortcut answers to two things, none hides a title of
   // the menu bar.
   void aucunConflitDeTouches() {
-    for (const Edition edition : {Edition::Occitan, Edition::Francais}) {
+    for (const Edition* edition : {&Edition::occitane(), &Edition::francaise()}) {
       commun::AleatoireScripte alea;
-      TFormPlateau f(edition, alea, dossier_->path().toStdString());
+      TFormPlateau f(*edition, alea, dossier_->path().toStdString());
       QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(f).isEmpty(),
                qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
     }
@@ -68,16 +68,16 @@ class TestFenetres : public QObject {
 
   void deuxProgrammesAvecLeursTextes() {
     struct Cas {
-      Edition edition;
+      const Edition* edition;
       const char* titre;
       const char* continuer;
       const char* rue1;
     };
     for (const Cas& c :
-         {Cas{Edition::Occitan, "Haltimori", "&Contunhar la partida", nullptr},
-          Cas{Edition::Francais, "Haltimor", "&Continuer la partie", "Boulevard de Belleville"}}) {
+         {Cas{&Edition::occitane(), "Haltimori", "&Contunhar la partida", nullptr},
+          Cas{&Edition::francaise(), "Haltimor", "&Continuer la partie", "Boulevard de Belleville"}}) {
       commun::AleatoireScripte alea;
-      TFormPlateau f(c.edition, alea, dossier_->path().toStdString());
+      TFormPlateau f(*c.edition, alea, dossier_->path().toStdString());
       f.show();
       QCOMPARE(f.windowTitle(), QString::fromUtf8(c.titre));
       QCOMPARE(f.actionContinuer()->text(), QString::fromUtf8(c.continuer));
@@ -85,7 +85,7 @@ class TestFenetres : public QObject {
       QCOMPARE(f.zone()->size(), QSize(432, 432));
       if (c.rue1)
         QCOMPARE(QString::fromStdString(f.partie().plateau().nomCase(1)), QString::fromUtf8(c.rue1));
-      capturer(f, c.edition == Edition::Occitan ? "htwoc_vide" : "htw_vide");
+      capturer(f, c.edition == &Edition::occitane() ? "htwoc_vide" : "htw_vide");
     }
   }
 
@@ -93,7 +93,7 @@ class TestFenetres : public QObject {
   void deuxAutomatesJusquALaFaillite() {
     commun::AleatoireDefaut alea;
     alea.Randomize();
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     accelerer(f);
     f.show();
     {
@@ -125,7 +125,7 @@ class TestFenetres : public QObject {
   // operations; passwords guard the turn.
   void tourHumainAchatHypothequeMotDePasse() {
     commun::AleatoireScripte alea;
-    TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::francaise(), alea, dossier_->path().toStdString());
     accelerer(f);
     optionsDe(f.partie()).motsDePasse = 1;
     optionsDe(f.partie()).achatsPrmTour = 1;  // he may buy on his first lap
@@ -243,7 +243,7 @@ class TestFenetres : public QObject {
   void statistiquesEffaceesALaFermeture() {
     QFETCH(int, facon);
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     f.partie().NouvellePartie(2);
     f.zone()->partieVisible = true;
@@ -271,13 +271,13 @@ class TestFenetres : public QObject {
     const std::filesystem::path fichier = dossier_->filePath(QStringLiteral("essai.htw")).toStdString();
     std::string avant;
     {
-      TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+      TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
       Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
       f.nouvellePartie(true);
       QVERIFY(f.enregistrerPartie(fichier).ok());
       avant = f.partie().texte();
     }
-    TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau g(Edition::francaise(), alea, dossier_->path().toStdString());
     QVERIFY(!g.actionContinuer()->isEnabled());
     QVERIFY(g.ouvrirPartie(fichier).ok());
     QCOMPARE(g.partie().texte(), avant);
@@ -296,7 +296,7 @@ class TestFenetres : public QObject {
   void exportOuvertParLeBureau() {
     commun::AleatoireDefaut alea;
     commun::test::OuverturesInterceptees ouvertures;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     Repondeur r([](QWidget* w) { remplirJoueurs(w, 2, true); });
     f.nouvellePartie(false);
     f.convertir();
@@ -308,7 +308,7 @@ class TestFenetres : public QObject {
   // French, and the game goes on.
   void sauvegardeAutomatiqueEnEchec() {
     commun::AleatoireDefaut alea(7);
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     accelerer(f);
     f.changerOptions([](Options& o) { o.svgAuto = 1; });
     f.show();
@@ -344,7 +344,7 @@ class TestFenetres : public QObject {
   void optionsEtPositionDansLeFichierDeReglages() {
     commun::AleatoireDefaut alea;
     {
-      TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+      TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
       optionsDe(f.partie()).salaireDouble = 1;
       f.partie().plateau().nomRue(1) = "Carrièra Nova";
       f.show();
@@ -356,7 +356,7 @@ class TestFenetres : public QObject {
     commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
     QVERIFY(ini.valeurExiste("Posicions", "Plt"));
     QCOMPARE(ini.lireChaine("Posicions", "Plt").size(), size_t(8));
-    TFormPlateau g(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau g(Edition::occitane(), alea, dossier_->path().toStdString());
     QCOMPARE(g.partie().options().salaireDouble, 1);
     QCOMPARE(g.partie().options().avecEncheres, 1);
     QCOMPARE(g.partie().plateau().nomRue(1), std::string("Carrièra Nova"));
@@ -364,7 +364,7 @@ class TestFenetres : public QObject {
 
   void bilanEtGrapheDesRichesses() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     {
       Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
@@ -401,7 +401,7 @@ class TestFenetres : public QObject {
   }
 
   void reglagesDesAutomates() {
-    TFormDemandesAutomates d(nullptr, textesUi(Edition::Occitan), 8);
+    TFormDemandesAutomates d(nullptr, Edition::occitane().fenetres, 8);
     QVERIFY(d.radio(41)->isChecked());
     QVERIFY(!d.radio(44)->isEnabled());
     d.radio(42)->click();
@@ -413,7 +413,7 @@ class TestFenetres : public QObject {
     d.radio(41)->click();
     QCOMPARE(d.politique(), 11);
     Options o;
-    TFormMessagesAutomates m(nullptr, textesUi(Edition::Occitan), o);
+    TFormMessagesAutomates m(nullptr, Edition::occitane().fenetres, o);
     m.delai()->setValue(1500);
     QCOMPARE(m.texteDelai()->text(), QStringLiteral("1.5 segonda"));
     m.delai()->setValue(0);
@@ -431,11 +431,11 @@ class TestFenetres : public QObject {
   void nomsDesCasesAvecLeursGroupes() {
     QFETCH(bool, occitan);
     QFETCH(QString, taxes);
-    const Edition edition = occitan ? Edition::Occitan : Edition::Francais;
-    TFormNomsCases d(nullptr, textesUi(edition), Plateau(edition));
+    const Edition& edition = occitan ? Edition::occitane() : Edition::francaise();
+    TFormNomsCases d(nullptr, edition.fenetres, Plateau(edition));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    capturer(d, edition == Edition::Occitan ? "htwoc_noms_cases" : "htw_noms_cases");
+    capturer(d, occitan ? "htwoc_noms_cases" : "htw_noms_cases");
     struct Marque {
       QString nom;
       int premierNom;
@@ -469,7 +469,7 @@ class TestFenetres : public QObject {
   }
 
   void reglagesDesRegles() {
-    const TextesUi& tu = textesUi(Edition::Occitan);
+    const TextesFenetres& tu = Edition::occitane().fenetres;
     Plateau plateau;
     TFormNomsCases noms(nullptr, tu, plateau);
     QCOMPARE(noms.champ(0)->text(), QString::fromStdString(plateau.nomRue(1)));
@@ -500,7 +500,7 @@ class TestFenetres : public QObject {
 
   void presentationEtVersion() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.move(40, 30);
     f.show();
     // Moved, the presentation still reopens centred on the board.
@@ -524,18 +524,19 @@ class TestFenetres : public QObject {
 
   // Every window's help context and the rules' messages have a help text in both editions.
   void textesDAide() {
-    for (Edition e : {Edition::Occitan, Edition::Francais}) {
-      const TextesUi& tu = textesUi(e);
+    for (const Edition* e : {&Edition::occitane(), &Edition::francaise()}) {
+      const TextesFenetres& tu = e->fenetres;
       for (int c = 300; c <= 320; ++c) QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
       for (int c : {201, 206, 211, 222, 227, 235, 238, 242, 245, 256, 271, 274, 279, 284, 287, 288})
         QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
-      for (const auto& [c, texte] : tu.aides) QVERIFY(texte.contains(QStringLiteral("\n\n")) || c == 311);
+      for (const auto& [c, texte] : tu.aides)
+        QVERIFY(std::string_view(texte).find("\n\n") != std::string_view::npos || c == 311);
     }
   }
 
   void aideEtChoixDuJoueur() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     {
       Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
@@ -592,21 +593,21 @@ class TestFenetres : public QObject {
   void dimensionsDuGraphe() {
     commun::AleatoireDefaut alea;
     {
-      TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+      TFormPlateau f(Edition::francaise(), alea, dossier_->path().toStdString());
       f.show();
       f.evolution()->show();
       f.evolution()->definirTailleGraphe(QSize(300, 250));
     }
     commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
     QCOMPARE(ini.lireChaine("Dimensions", "Evolution"), std::string("00FA012C"));
-    TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau g(Edition::francaise(), alea, dossier_->path().toStdString());
     QCOMPARE(g.evolution()->tailleGraphe(), QSize(300, 250));
   }
 
   void definitionDesJoueurs() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    const TextesUi& tu = f.tu();
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
+    const TextesFenetres& tu = f.tu();
     TFormJoueurs d(&f, tu, f.partie(), false);
     QStringList questions;
     Reponse reponse = Reponse::Non;
@@ -654,7 +655,7 @@ class TestFenetres : public QObject {
 
   void dialogueRouvertALaMemePlace() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::francaise(), alea, dossier_->path().toStdString());
     f.show();
     QList<QPoint> positions;
     Repondeur r([&](QWidget* w) {
@@ -672,11 +673,11 @@ class TestFenetres : public QObject {
 
   void fenetreDesRecords() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     {
       Records ecrits;
       ecrits.classement(LOYERS_RECUS).Insere(0, "Arnaud", 12345);
-      QVERIFY(ecrits.ecrire(f.fichierRecords(), Edition::Occitan).ok());
+      QVERIFY(ecrits.ecrire(f.fichierRecords(), Edition::occitane()).ok());
     }
     QStringList titres;
     QString premier;
@@ -691,7 +692,7 @@ class TestFenetres : public QObject {
     });
     f.montrerRecords();
     // The type "between players": rents received and paid, free parking, prison.
-    const Textes& t = textes(Edition::Occitan);
+    const Textes& t = Edition::occitane().textes;
     QCOMPARE(titres, (QStringList{QString::fromUtf8(t.categoriesRecords[LOYERS_RECUS]),
                                   QString::fromUtf8(t.categoriesRecords[LOYERS_PAYES]),
                                   QString::fromUtf8(t.categoriesRecords[CAGNOTTE]),
@@ -704,7 +705,7 @@ class TestFenetres : public QObject {
     m.titre = "Quitar lo juèc";
     m.texte = "?";
     m.style = Style::Question;
-    TFormMessage d(nullptr, textesUi(Edition::Occitan), m, -1, nullptr, true);
+    TFormMessage d(nullptr, Edition::occitane().fenetres, m, -1, nullptr, true);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(QApplication::focusWidget(), d.boutonNon());
@@ -715,7 +716,7 @@ class TestFenetres : public QObject {
   // A game in progress asks before quitting, focus on No; before any game the window closes at once.
   void quitterDemandeConfirmation() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     QVERIFY(f.close());
     f.show();
@@ -744,7 +745,7 @@ class TestFenetres : public QObject {
     m.titre = "Salari";
     m.texte = "F20000";
     bool bouge = true;
-    TFormMessage d(nullptr, textesUi(Edition::Occitan), m, -1, [&] { return bouge; });
+    TFormMessage d(nullptr, Edition::occitane().fenetres, m, -1, [&] { return bouge; });
     d.show();
     d.boutonOk()->click();
     QVERIFY(d.isVisible());

@@ -16,7 +16,7 @@ class TestProprietes : public QObject {
 
   void consultationDesProprietes() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     QList<int> vues;
     QString texte;
@@ -40,7 +40,7 @@ class TestProprietes : public QObject {
   // End of turn: the menu leads to the card in build mode, which builds evenly and walks on.
   void constructionParLaCarte() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
@@ -91,7 +91,7 @@ class TestProprietes : public QObject {
   // Buying from another player: the card in purchase mode asks a price; the owner accepts.
   void achatDUneProprieteAUnJoueur() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
@@ -131,7 +131,7 @@ class TestProprietes : public QObject {
   // A seller holding both jail cards sells the community-chest card first, then is offered again.
   void achatDesCartesDeSortie() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
@@ -166,7 +166,7 @@ class TestProprietes : public QObject {
   }
 
   void prixParPasDe50() {
-    TFormPrix d(nullptr, textesUi(Edition::Occitan), "Jugaire1", 10000, "Bolevard");
+    TFormPrix d(nullptr, Edition::occitane().fenetres, "Jugaire1", 10000, "Bolevard");
     d.champ()->setText(QStringLiteral("1234"));
     d.plus();
     QCOMPARE(d.prix(), 1250);
