@@ -20,10 +20,16 @@ namespace htwoc {
 
 namespace {
 
+// OK, Cancel and Help; the board window connects Help to the dialog's help context.
 void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesFenetres& tu) {
   auto* b = new QDialogButtonBox(d);
   b->addButton(tu.oc, QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
   b->addButton(tu.anullar, QDialogButtonBox::RejectRole);
+  auto* aide = new QPushButton(tu.ajuda, d);
+  aide->setObjectName(QStringLiteral("aide"));
+  aide->setAutoDefault(false);
+  aide->setProperty("aideLibre", true);
+  b->addButton(aide, QDialogButtonBox::HelpRole);
   QObject::connect(b, &QDialogButtonBox::accepted, d, &QDialog::accept);
   QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
   v->addWidget(b);

@@ -462,10 +462,68 @@ class TestFenetres : public QObject {
     for (const QString& morceau : taxes.split(QLatin1Char('/')))
       QVERIFY(libelle->fontMetrics().horizontalAdvance(morceau) <= libelle->contentsRect().width());
     QVERIFY(libelle->heightForWidth(libelle->width()) <= libelle->height());
+    // Its own help button, beside OK and Cancel, whoever opens it.
+    auto* aide = d.findChild<QPushButton*>(QStringLiteral("aide"));
+    QVERIFY(aide && aide->isVisible());
+    QCOMPARE(aide->text(), QString::fromUtf8(edition.fenetres.ajuda));
+    QVERIFY(d.rect().contains(dans(aide)));
     for (int i = 0; i < NB_NOMS_REGLABLES; ++i) {
       QVERIFY(d.rect().contains(dans(d.champ(i))));
       for (int k = i + 1; k < NB_NOMS_REGLABLES; ++k) QVERIFY(!dans(d.champ(i)).intersects(dans(d.champ(k))));
     }
+  }
+
+  // Opened from the board's menu, each set-up dialog shows the edition's "Help" button beside its
+  // answers, and the button opens that dialog's own help.
+  void reglagesAvecLeurAide_data() {
+    QTest::addColumn<bool>("occitan");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("contexte");
+    for (const bool occitan : {true, false}) {
+      const char* programme = occitan ? "HTWOC" : "HTW";
+      QTest::addRow("%s noms", programme) << occitan << int(Qt::Key_N) << QStringLiteral("RedefCases") << 315;
+      QTest::addRow("%s pargue", programme)
+          << occitan << int(Qt::Key_P) << QStringLiteral("ParcGratuit") << 316;
+      QTest::addRow("%s coefficients", programme)
+          << occitan << int(Qt::Key_H) << QStringLiteral("CoefAV") << 317;
+    }
+  }
+  void reglagesAvecLeurAide() {
+    QFETCH(bool, occitan);
+    QFETCH(int, touche);
+    QFETCH(QString, nom);
+    QFETCH(int, contexte);
+    const Edition& edition = occitan ? Edition::occitane() : Edition::francaise();
+    commun::AleatoireScripte alea;
+    TFormPlateau f(edition, alea, dossier_->path().toStdString());
+    f.show();
+    QAction* commande = nullptr;
+    for (QAction* a : f.findChildren<QAction*>())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | touche)) commande = a;
+    QVERIFY(commande);
+    QString ouvert, bouton, aide;
+    bool aCote = false;
+    Repondeur r([&](QWidget* w) {
+      if (auto* a = qobject_cast<TFormAide*>(w)) {
+        aide = a->texte();
+        cliquer(w, "ok");
+        return;
+      }
+      ouvert = w->objectName();
+      auto* b = w->findChild<QPushButton*>(QStringLiteral("aide"));
+      auto* boite = w->findChild<QDialogButtonBox*>();
+      if (b) bouton = b->text();
+      aCote = b && boite && boite->buttonRole(b) == QDialogButtonBox::HelpRole && b->isVisible();
+      capturer(*w, qPrintable(QLatin1String(occitan ? "htwoc_" : "htw_") + nom));
+      cliquer(b);
+      QTimer::singleShot(300, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
+    });
+    commande->trigger();
+    QCOMPARE(ouvert, nom);
+    QCOMPARE(bouton, QString::fromUtf8(edition.fenetres.ajuda));
+    QVERIFY(aCote);
+    QCOMPARE(aide, QString::fromUtf8(edition.fenetres.aides.at(contexte)));
   }
 
   void reglagesDesRegles() {
