@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/reglages.h"
+
 namespace htwoc {
 
 EtatJeu::EtatJeu(const Edition& edition)
@@ -543,6 +545,10 @@ void Partie::RecordsFinDePartie(int j) {
     return;
   }
   dialogues_.afficherRecords();
+}
+
+void Partie::definirNoms(const Plateau& modele) {
+  for (int i = 0; i < NB_NOMS_REGLABLES; ++i) nomReglable(e_.plateau, i) = nomReglable(modele, i);
 }
 
 }  // namespace htwoc

@@ -77,9 +77,7 @@ class Partie {
 
   const Edition& edition() const { return edition_; }
   const Textes& t() const { return edition_.textes; }
-  EtatJeu& etat() { return e_; }
   const EtatJeu& etat() const { return e_; }
-  Plateau& plateau() { return e_.plateau; }
   const Plateau& plateau() const { return e_.plateau; }
   const Joueur& joueur(int j) const { return e_.joueurs[static_cast<size_t>(j)]; }
   const Options& options() const { return e_.options; }
@@ -223,6 +221,13 @@ class Partie {
   // The next holder of a jail card to be offered a price by `acheteur`, or -1: the first whose cards
   // differ from those remembered in `vues` (so one who holds both is offered again), remembered then.
   int vendeurCarteSortie(int acheteur, std::array<int, NB_JOUEURS_MAX>& vues) const;
+
+  // --- A position laid out by hand (tests, bug reports) ---
+  // Takes `etat` as the game's state once it holds together as a saved game must (players, squares,
+  // buildings, cards, counts); unchanged on failure.
+  commun::Resultat disposer(const EtatJeu& etat);
+  // The square names of `modele` (streets, stations, companies, taxes) replace the board's.
+  void definirNoms(const Plateau& modele);
 
   // --- One-line text form of a position (tests, benchmarks, bug reports) ---
   std::string texte() const;

@@ -60,7 +60,9 @@ TFormPlateau::TFormPlateau(const Edition& edition, commun::Aleatoire& alea,
   partie_->definirFichierRecords(fichierRecords_);
   reglages_ = LitOptions(ini_);
   partie_->definirOptions(reglages_.options);
-  appliquerNoms(reglages_, partie_->plateau());
+  Plateau noms = partie_->plateau();
+  appliquerNoms(reglages_, noms);
+  partie_->definirNoms(noms);
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
   evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, edition_, this);
@@ -220,7 +222,9 @@ void TFormPlateau::creerMenus() {
                   [this] {
                     TFormNomsCases d(this, tu_, partie_->plateau());
                     if (d.exec() == QDialog::Accepted) {
-                      d.appliquer(partie_->plateau());
+                      Plateau noms = partie_->plateau();
+                      d.appliquer(noms);
+                      partie_->definirNoms(noms);
                       zone_->update();
                     }
                   })

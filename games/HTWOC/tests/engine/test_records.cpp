@@ -75,10 +75,10 @@ TEST_F(RecordsFinDePartie, HumainsSeulement) {
   commun::test::DossierTemporaire dossier;
   const auto chemin = dossier.chemin() / Records::NOM_FICHIER;
   partie.definirFichierRecords(chemin);
-  joueurDe(partie, 0).automate = true;
+  Disposition(partie).joueur(0).automate = true;
   partie.RecordsFinDePartie(0);
   EXPECT_FALSE(std::filesystem::exists(chemin));
-  joueurDe(partie, 1).casesParcourues = 77;
+  Disposition(partie).joueur(1).casesParcourues = 77;
   partie.RecordsFinDePartie(1);
   Records r;
   ASSERT_TRUE(r.ChargeRecords(chemin, Edition::occitane()));

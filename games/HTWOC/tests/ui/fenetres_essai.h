@@ -118,10 +118,10 @@ inline void reponseParDefaut(QWidget* w) {
 }
 
 inline void accelerer(TFormPlateau& f) {
-  Options& o = optionsDe(f.partie());
-  o.son = 0;
-  o.delaiInfo = 1;
-  o.infoAutomate = 0;
+  Disposition d(f.partie());
+  d.options().son = 0;
+  d.options().delaiInfo = 1;
+  d.options().infoAutomate = 0;
 }
 
 // With HTWOC_CAPTURES set, a window is kept as a picture to look at.

@@ -127,8 +127,11 @@ class TestFenetres : public QObject {
     commun::AleatoireScripte alea;
     TFormPlateau f(Edition::francaise(), alea, dossier_->path().toStdString());
     accelerer(f);
-    optionsDe(f.partie()).motsDePasse = 1;
-    optionsDe(f.partie()).achatsPrmTour = 1;  // he may buy on his first lap
+    {
+      Disposition d(f.partie());
+      d.options().motsDePasse = 1;
+      d.options().achatsPrmTour = 1;  // he may buy on his first lap
+    }
     f.show();
     int mdp = 0;
     auto definir = std::make_unique<Repondeur>([&](QWidget* w) {
@@ -203,7 +206,7 @@ class TestFenetres : public QObject {
           reponseParDefaut(w);
         }
       });
-      joueurDe(f.partie(), humain).especes = 1000;
+      Disposition(f.partie()).joueur(humain).especes = 1000;
       QVERIFY(f.partie().Debite(humain, 3500, 0));
     }
     QCOMPARE(hypotheques, 1);
@@ -247,7 +250,7 @@ class TestFenetres : public QObject {
     f.show();
     f.partie().NouvellePartie(2);
     f.zone()->partieVisible = true;
-    for (int j = 0; j < 2; ++j) joueurDe(f.partie(), j).arrets[5] = 3;
+    for (int j = 0; j < 2; ++j) Disposition(f.partie()).joueur(j).arrets[5] = 3;
     QString pendant;
     {
       Repondeur r([&](QWidget* w) {
@@ -345,12 +348,15 @@ class TestFenetres : public QObject {
     commun::AleatoireDefaut alea;
     {
       TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
-      optionsDe(f.partie()).salaireDouble = 1;
-      f.partie().plateau().nomRue(1) = "Carrièra Nova";
+      {
+        Disposition d(f.partie());
+        d.options().salaireDouble = 1;
+        d.plateau().nomRue(1) = "Carrièra Nova";
+      }
       f.show();
       f.move(40, 30);
       QVERIFY(f.enregistrerOptions().ok());
-      optionsDe(f.partie()).avecEncheres = 0;  // changed, not saved
+      Disposition(f.partie()).options().avecEncheres = 0;  // changed, not saved
       f.move(50, 60);
     }
     commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
@@ -639,7 +645,7 @@ class TestFenetres : public QObject {
     QCOMPARE(index, QFileInfo::exists(page));
     // The player choice lists the players from the current one on.
     Partie& p = f.partie();
-    p.etat().courant = 1;
+    Disposition(p).etat().courant = 1;
     TFormChoixJoueur d(&f, f.tu(), p);
     QCOMPARE(d.liste()->count(), 3);
     QCOMPARE(d.liste()->itemText(0), QString::fromStdString(p.joueur(1).nom));
@@ -701,7 +707,7 @@ class TestFenetres : public QObject {
     QCOMPARE(f.partie().joueur(0).nom, std::string("Arnaud"));
     QCOMPARE(f.partie().joueur(0).pion, 0);
     // In edit mode the number is fixed: "Next" on the last player changes nothing.
-    f.partie().etat().nbJoueurs = 2;
+    Disposition(f.partie()).etat().nbJoueurs = 2;
     TFormJoueurs e(&f, tu, f.partie(), true);
     e.bouton("seguent")->click();
     QVERIFY(!e.bouton("seguent")->isEnabled());

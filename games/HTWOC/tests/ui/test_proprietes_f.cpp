@@ -44,11 +44,7 @@ class TestProprietes : public QObject {
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    for (const auto& [c, maisons] : {std::pair{6, 1}, std::pair{8, 1}, std::pair{9, 0}}) {
-      p.plateau().MajArrivees(c, 0, 1);
-      p.plateau()[c].proprietaire = 1;
-      p.plateau()[c].constructions = maisons;
-    }
+    Disposition(p).donnerCase(6, 0, 1).donnerCase(8, 0, 1).donnerCase(9, 0, 0);
     QList<int> cartes;
     QString action;
     bool leveeActive = true;
@@ -95,10 +91,12 @@ class TestProprietes : public QObject {
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    optionsDe(p).achatsSiToutVendu = 0;
-    joueurDe(p, 0).peutAcheter = true;
-    p.plateau().MajArrivees(5, 0, 2);
-    p.plateau()[5].proprietaire = 2;
+    {
+      Disposition d(p);
+      d.options().achatsSiToutVendu = 0;
+      d.joueur(0).peutAcheter = true;
+      d.donnerCase(5, 1);
+    }
     QString action, titre;
     int menus = 0;
     Repondeur r([&](QWidget* w) {
@@ -135,7 +133,11 @@ class TestProprietes : public QObject {
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    joueurDe(p, 1).cartesSortie = 3;
+    {
+      Disposition d(p);
+      d.joueur(1).cartesSortie = 3;
+      d.etat().cartes.sortieDetenue = {true, true};
+    }
     int prix = 0, menus = 0;
     bool proprietes = true;
     QList<int> cartesDuVendeur;
