@@ -510,12 +510,15 @@ class TestFenetres : public QObject {
     QVERIFY(commande);
     QString ouvert, bouton, aide;
     bool aCote = false;
+    QPointer<QDialog> reglage;
     Repondeur r([&](QWidget* w) {
       if (auto* a = qobject_cast<TFormAide*>(w)) {
         aide = a->texte();
         cliquer(w, "ok");
+        if (reglage) QMetaObject::invokeMethod(reglage, &QDialog::reject, Qt::QueuedConnection);
         return;
       }
+      reglage = qobject_cast<QDialog*>(w);
       ouvert = w->objectName();
       auto* b = w->findChild<QPushButton*>(QStringLiteral("aide"));
       auto* boite = w->findChild<QDialogButtonBox*>();
@@ -523,7 +526,8 @@ class TestFenetres : public QObject {
       aCote = b && boite && boite->buttonRole(b) == QDialogButtonBox::HelpRole && b->isVisible();
       capturer(*w, qPrintable(QLatin1String(occitan ? "htwoc_" : "htw_") + nom));
       cliquer(b);
-      QTimer::singleShot(300, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
+      // Closed once its help was answered; closed anyway should the button open nothing.
+      QTimer::singleShot(5000, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
     });
     commande->trigger();
     QCOMPARE(ouvert, nom);
