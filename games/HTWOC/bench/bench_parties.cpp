@@ -17,7 +17,7 @@ namespace {
 constexpr int NB_PARTIES = 1000;
 constexpr int PLAFOND = 5000;
 
-void parties(benchmark::State& state, Edition edition, bool limitees) {
+void parties(benchmark::State& state, const Edition& edition, bool limitees) {
   BilanParties bilan;
   double secondes = 0;
   for (auto _ : state) {
@@ -37,9 +37,17 @@ void parties(benchmark::State& state, Edition edition, bool limitees) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(parties, occitan_libre, Edition::Occitan, false)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(parties, occitan_limite, Edition::Occitan, true)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(parties, francais_libre, Edition::Francais, false)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(parties, francais_limite, Edition::Francais, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(parties, occitan_libre, Edition::occitane(), false)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(parties, occitan_limite, Edition::occitane(), true)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(parties, francais_libre, Edition::francaise(), false)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(parties, francais_limite, Edition::francaise(), true)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -12,7 +12,7 @@ std::optional<std::filesystem::path> argumentConversion(std::string_view argumen
 }
 
 commun::ResultatDe<std::filesystem::path> convertirEnTexte(const std::filesystem::path& fichier,
-                                                           Edition edition) {
+                                                           const Edition& edition) {
   DialoguesMuets muets;
   commun::AleatoireDefaut alea;
   commun::HorlogeFixe horloge;

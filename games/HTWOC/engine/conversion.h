@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/resultat.h"
-#include "engine/textes.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -16,6 +16,6 @@ std::optional<std::filesystem::path> argumentConversion(std::string_view argumen
 
 // Loads `partie` and writes "<base>.TXT" beside it; answers the path written.
 commun::ResultatDe<std::filesystem::path> convertirEnTexte(const std::filesystem::path& partie,
-                                                           Edition edition);
+                                                           const Edition& edition);
 
 }  // namespace htwoc

@@ -5,8 +5,8 @@
 
 namespace htwoc {
 
-Joueur::Joueur(int n, Edition edition) : numero(n), pion(n + 1) {
-  nom = std::string(textes(edition).jugaireDefaut) + static_cast<char>('1' + n);
+Joueur::Joueur(int n, const Edition& edition) : numero(n), pion(n + 1) {
+  nom = std::string(edition.textes.jugaireDefaut) + static_cast<char>('1' + n);
   historique[0] = CAPITAL_INITIAL;
 }
 

@@ -45,7 +45,7 @@ struct Joueur {
   double tempsDeJeu = 0;
   int32_t casesParcourues = 0;
 
-  explicit Joueur(int n = 0, Edition edition = Edition::Occitan);
+  explicit Joueur(int n = 0, const Edition& edition = Edition::occitane());
   // Everything of a game back to its start; name, pawn and the computer flag stay.
   void Reinitialise();
 

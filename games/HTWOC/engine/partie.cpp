@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/reglages.h"
+
 namespace htwoc {
 
-EtatJeu::EtatJeu(Edition edition)
+EtatJeu::EtatJeu(const Edition& edition)
     : plateau(edition), joueurs{Joueur(0, edition), Joueur(1, edition), Joueur(2, edition),
                                 Joueur(3, edition), Joueur(4, edition), Joueur(5, edition)} {}
 
-Partie::Partie(Edition edition, Dialogues& dialogues, commun::Aleatoire& alea, commun::Horloge& horloge,
-               SourceSel& sel)
+Partie::Partie(const Edition& edition, Dialogues& dialogues, commun::Aleatoire& alea,
+               commun::Horloge& horloge, SourceSel& sel)
     : edition_(edition), dialogues_(dialogues), alea_(alea), horloge_(horloge), sel_(sel), e_(edition) {}
 
 // ---------------------------------------------------------------------------------------------
@@ -543,6 +545,10 @@ void Partie::RecordsFinDePartie(int j) {
     return;
   }
   dialogues_.afficherRecords();
+}
+
+void Partie::definirNoms(const Plateau& modele) {
+  for (int i = 0; i < NB_NOMS_REGLABLES; ++i) nomReglable(e_.plateau, i) = nomReglable(modele, i);
 }
 
 }  // namespace htwoc

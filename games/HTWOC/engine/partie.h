@@ -14,12 +14,12 @@
 #include "core/resultat.h"
 #include "engine/cartes.h"
 #include "engine/dialogues.h"
+#include "engine/edition.h"
 #include "engine/joueur.h"
 #include "engine/lancer_des.h"
 #include "engine/paiements.h"
 #include "engine/plateau.h"
 #include "engine/records.h"
-#include "engine/textes.h"
 
 namespace htwoc {
 
@@ -65,21 +65,19 @@ struct EtatJeu {
   // The current player's turn is over and the turn has not passed yet (after an interruption).
   bool tourTermine = false;
 
-  explicit EtatJeu(Edition edition);
+  explicit EtatJeu(const Edition& edition);
 };
 
 enum class EtatBoucle { Continue, Interrompue, Terminee };
 
 class Partie {
  public:
-  Partie(Edition edition, Dialogues& dialogues, commun::Aleatoire& alea, commun::Horloge& horloge,
+  Partie(const Edition& edition, Dialogues& dialogues, commun::Aleatoire& alea, commun::Horloge& horloge,
          SourceSel& sel);
 
-  Edition edition() const { return edition_; }
-  const Textes& t() const { return textes(edition_); }
-  EtatJeu& etat() { return e_; }
+  const Edition& edition() const { return edition_; }
+  const Textes& t() const { return edition_.textes; }
   const EtatJeu& etat() const { return e_; }
-  Plateau& plateau() { return e_.plateau; }
   const Plateau& plateau() const { return e_.plateau; }
   const Joueur& joueur(int j) const { return e_.joueurs[static_cast<size_t>(j)]; }
   const Options& options() const { return e_.options; }
@@ -224,6 +222,13 @@ class Partie {
   // differ from those remembered in `vues` (so one who holds both is offered again), remembered then.
   int vendeurCarteSortie(int acheteur, std::array<int, NB_JOUEURS_MAX>& vues) const;
 
+  // --- A position laid out by hand (tests, bug reports) ---
+  // Takes `etat` as the game's state once it holds together as a saved game must (players, squares,
+  // buildings, cards, counts); unchanged on failure.
+  commun::Resultat disposer(const EtatJeu& etat);
+  // The square names of `modele` (streets, stations, companies, taxes) replace the board's.
+  void definirNoms(const Plateau& modele);
+
   // --- One-line text form of a position (tests, benchmarks, bug reports) ---
   std::string texte() const;
   // Replaces the game by the position described, checked as a saved game is; unchanged on failure.
@@ -292,7 +297,7 @@ class Partie {
   std::string nomProprietaire(int proprietaire) const;
   int dernierJoueurEcrit() const;
 
-  Edition edition_;
+  const Edition& edition_;
   Dialogues& dialogues_;
   commun::Aleatoire& alea_;
   commun::Horloge& horloge_;

@@ -252,7 +252,7 @@ void Partie::construireAutomate() {
   Joueur& J = joueurEnJeu(j);
   Plateau& P = e_.plateau;
   const bool limitees = e_.options.constructionsLimitees();
-  const bool stockAChaqueFois = limitees && t().stockAChaqueConstruction;
+  const bool stockAChaqueFois = limitees && edition_.stockAChaqueConstruction;
   auto totalGroupe = [&](int g, int& taille) {
     const int premiere = Plateau::premiereRueDuGroupe(g);
     taille = donneesRue(premiere).taille;

@@ -48,6 +48,70 @@ struct Lecture {
   bool valide() const { return ok && r.ok(); }
 };
 
+// What a state must hold for the rules to run on it: every field in the range a saved game allows,
+// and what the rules take for granted between the fields.
+// Empty when it holds, else what does not.
+std::string incoherence(const EtatJeu& e) {
+  const int n = e.nbJoueurs;
+  auto dans = [](long v, long min, long max) { return v >= min && v <= max; };
+  if (!dans(n, 2, NB_JOUEURS_MAX) || !dans(e.courant, 0, n - 1) || !dans(e.nbFaillites, 0, n - 1) ||
+      !dans(e.compteurPlaces, 0, n))
+    return "nombre de joueurs, joueur courant ou faillites hors bornes";
+  const Options& o = e.options;
+  if (o.delaiInfo < 0 || o.dmdAchAuto < 0) return "options hors bornes";
+  for (const auto& ligne : o.coefAV)
+    for (int32_t v : ligne)
+      if (!dans(v, -1000, 1000)) return "coefficient hors bornes";
+  const Plateau& P = e.plateau;
+  if (!dans(P.cagnotte, 0, MONTANT_MAX) || !dans(P.de1, 0, 6)) return "cagnotte ou dé hors bornes";
+  for (int c = 0; c < NB_CASES; ++c) {
+    const Parcours& q = P[c];
+    const std::string ici = " (case " + std::to_string(c) + ")";
+    if (!dans(q.proprietaire, 0, n) || !dans(q.constructions, 0, HOTEL)) return "case hors bornes" + ici;
+    if (!q.achetable() && (q.proprietaire || q.hypotheque)) return "case qui ne se possède pas" + ici;
+    if (q.constructions &&
+        (q.genre != Genre::Rue || q.hypotheque || q.proprietaire == 0 || !P.GroupeEntier(c)))
+      return "constructions hors d'un groupe entier sans hypothèque" + ici;
+    if (q.proprietaire && e.joueurs[static_cast<size_t>(q.proprietaire - 1)].enFaillite)
+      return "case d'un joueur en faillite" + ici;
+  }
+  for (int g = 0; g < NB_GROUPES_ARRIVEE; ++g)
+    for (int j = 0; j < NB_JOUEURS_MAX; ++j)
+      if (!dans(P.arrivee(g, j), 0, NB_JOUEURS_MAX)) return "places d'arrivée hors bornes";
+  const Cartes& K = e.cartes;
+  for (const auto& paquet : K.ordre) {
+    int vus = 0;
+    for (int c : paquet)
+      if (dans(c, 0, CARTES_PAR_PAQUET - 1)) vus |= 1 << c;
+    if (vus != 0xFFFF) return "paquet de cartes incomplet";
+  }
+  if (!dans(K.paquetCourant, 0, 1) || !dans(K.carteCourante, 0, CARTES_PAR_PAQUET - 1) ||
+      !dans(K.suivante[0], 0, CARTES_PAR_PAQUET - 1) || !dans(K.suivante[1], 0, CARTES_PAR_PAQUET - 1))
+    return "cartes hors bornes";
+  int faillites = 0, enPrison = 0;
+  for (int j = 0; j < n; ++j) {
+    const Joueur& J = e.joueurs[static_cast<size_t>(j)];
+    if (J.numero != j || !dans(J.caseActuelle, 0, NB_CASES - 1) ||
+        !dans(J.departDeplacement, 0, NB_CASES - 1) || !dans(J.cibleDeplacement, 0, NB_CASES - 1) ||
+        !dans(J.pas, -NB_CASES, NB_CASES) || !dans(J.pion, 0, NB_JOUEURS_MAX) || !dans(J.creancier, 0, n) ||
+        !dans(J.cartesSortie, 0, 3) || !dans(J.doubles, 0, 2) || !dans(J.toursEnPrison, 0, 3) ||
+        !dans(J.placeFinale, 0, NB_JOUEURS_MAX) || !dans(J.especes, 0, MONTANT_MAX) ||
+        !std::isfinite(J.tempsDeJeu) || J.tempsDeJeu < 0 || J.tempsDeJeu > 1e9)
+      return "joueur " + std::to_string(j) + " hors bornes";
+    faillites += J.enFaillite;
+    enPrison += J.enPrison;
+  }
+  if (faillites != e.nbFaillites) return "nombre de faillites faux";
+  if (enPrison > 1) return "deux joueurs en prison";
+  for (int paquet = 0; paquet < 2; ++paquet) {
+    int detenteurs = 0;
+    for (int j = 0; j < n; ++j) detenteurs += (e.joueurs[static_cast<size_t>(j)].cartesSortie >> paquet) & 1;
+    if (detenteurs > 1 || (detenteurs == 1) != K.sortieDetenue[static_cast<size_t>(paquet)])
+      return "carte de sortie de prison dédoublée ou perdue";
+  }
+  return {};
+}
+
 }  // namespace
 
 int Partie::dernierJoueurEcrit() const {
@@ -254,33 +318,22 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
   }
   if (!L.valide() || !L.r.aLaFin()) return erreur();
 
-  // What the rules take for granted between the records.
-  int faillites = 0, enPrison = 0;
-  for (int j = 0; j < n; ++j) {
-    const Joueur& J = e.joueurs[static_cast<size_t>(j)];
-    faillites += J.enFaillite;
-    enPrison += J.enPrison;
-  }
-  if (faillites != e.nbFaillites || enPrison > 1) return erreur();
-  for (int c = 0; c < NB_CASES; ++c) {
-    const int proprio = P[c].proprietaire;
-    if (proprio && e.joueurs[static_cast<size_t>(proprio - 1)].enFaillite) return erreur();
-    if (P[c].constructions && !P.GroupeEntier(c)) return erreur();
-  }
-  for (int paquet = 0; paquet < 2; ++paquet) {
-    int detenteurs = 0;
-    for (int j = 0; j < n; ++j) detenteurs += (e.joueurs[static_cast<size_t>(j)].cartesSortie >> paquet) & 1;
-    if (detenteurs > 1 || (detenteurs == 1) != K.sortieDetenue[static_cast<size_t>(paquet)]) return erreur();
-  }
-
   e.courant = e.rejoue ? dernier : (dernier + 1) % n;
   e.tourTermine = false;
   e.interruption = 0;
+  if (!incoherence(e).empty()) return erreur();
   e_ = std::move(e);
   chargements_ += 1;
   boucle_ = false;
   debutHorloge_.reset();
   pause_.reset();
+  return {};
+}
+
+commun::Resultat Partie::disposer(const EtatJeu& etat) {
+  if (const std::string pourquoi = incoherence(etat); !pourquoi.empty())
+    return commun::Resultat::Echec("Position incohérente : " + pourquoi + ".");
+  e_ = etat;
   return {};
 }
 

@@ -64,8 +64,8 @@ int Plateau::premiereRueDuGroupe(int groupe) {
   return 0;
 }
 
-Plateau::Plateau(Edition edition) {
-  const Textes& t = textes(edition);
+Plateau::Plateau(const Edition& edition) {
+  const Textes& t = edition.textes;
   for (int c = 0; c < NB_CASES; ++c) {
     Parcours& p = cases_[static_cast<size_t>(c)];
     p.genre = CIRCUIT[static_cast<size_t>(c)].first;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/textes.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -45,7 +45,7 @@ const DonneesRue& donneesRue(int rue);  // 1..22
 
 class Plateau {
  public:
-  explicit Plateau(Edition edition = Edition::Occitan);
+  explicit Plateau(const Edition& edition = Edition::occitane());
 
   void Reinitialise();
 

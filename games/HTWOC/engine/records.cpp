@@ -36,8 +36,8 @@ std::string Records::octets() const {
   return w.prendre();
 }
 
-commun::Resultat Records::lireOctets(std::string_view donnees, Edition edition) {
-  const Textes& t = textes(edition);
+commun::Resultat Records::lireOctets(std::string_view donnees, const Edition& edition) {
+  const Textes& t = edition.textes;
   if (donnees.size() != TAILLE_FICHIER) return commun::Resultat::Echec(t.erreurChargement);
   // Default-initialised, not `{}`: clang 14 crashes evaluating the value-initialised table as a
   // constant when it instruments for fuzzing (every member has its own initialiser anyway).
@@ -59,23 +59,23 @@ commun::Resultat Records::lireOctets(std::string_view donnees, Edition edition) 
   return {};
 }
 
-commun::Resultat Records::ChargeRecords(const std::filesystem::path& fichier, Edition edition) {
+commun::Resultat Records::ChargeRecords(const std::filesystem::path& fichier, const Edition& edition) {
   std::error_code ec;
   if (!std::filesystem::exists(fichier, ec)) return ecrire(fichier, edition);
   auto contenu = commun::lireFichier(fichier, TAILLE_FICHIER + 1);
-  if (!contenu) return commun::Resultat::Echec(textes(edition).erreurChargement);
+  if (!contenu) return commun::Resultat::Echec(edition.textes.erreurChargement);
   return lireOctets(*contenu, edition);
 }
 
-commun::Resultat Records::ecrire(const std::filesystem::path& fichier, Edition edition) const {
+commun::Resultat Records::ecrire(const std::filesystem::path& fichier, const Edition& edition) const {
   if (!commun::ecrireFichierAtomique(fichier, octets()))
-    return commun::Resultat::Echec(textes(edition).impossibleEcrire);
+    return commun::Resultat::Echec(edition.textes.impossibleEcrire);
   return {};
 }
 
 std::string Records::VerifRecords(const std::string& nom, const std::array<int32_t, NB_CATEGORIES>& valeurs,
-                                  Edition edition) {
-  const Textes& t = textes(edition);
+                                  const Edition& edition) {
+  const Textes& t = edition.textes;
   std::string rapport = t.enteteRecords;
   bool entree = false;
   for (int c = 0; c < NB_CATEGORIES; ++c) {
@@ -94,8 +94,8 @@ std::string Records::VerifRecords(const std::string& nom, const std::array<int32
   return entree ? rapport : std::string();
 }
 
-std::string Records::texte(Edition edition) const {
-  const Textes& t = textes(edition);
+std::string Records::texte(const Edition& edition) const {
+  const Textes& t = edition.textes;
   std::string s = "\n" + std::string(t.records) + "\n\n";
   std::array<int, NB_CATEGORIES> parFichier{};
   for (int c = 0; c < NB_CATEGORIES; ++c)

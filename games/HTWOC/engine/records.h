@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/resultat.h"
-#include "engine/textes.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -55,16 +55,16 @@ class Records {
 
   std::string octets() const;
   // Takes the bytes only when they are a sound file; otherwise nothing changes.
-  commun::Resultat lireOctets(std::string_view octets, Edition edition);
+  commun::Resultat lireOctets(std::string_view octets, const Edition& edition);
   // Reads the file, creating it with the rankings held when it is missing.
-  commun::Resultat ChargeRecords(const std::filesystem::path& fichier, Edition edition);
-  commun::Resultat ecrire(const std::filesystem::path& fichier, Edition edition) const;
+  commun::Resultat ChargeRecords(const std::filesystem::path& fichier, const Edition& edition);
+  commun::Resultat ecrire(const std::filesystem::path& fichier, const Edition& edition) const;
 
   // Enters the results (indexed by category) and answers the report, empty when nothing entered.
   std::string VerifRecords(const std::string& nom, const std::array<int32_t, NB_CATEGORIES>& valeurs,
-                           Edition edition);
+                           const Edition& edition);
   // The text form of the rankings.
-  std::string texte(Edition edition) const;
+  std::string texte(const Edition& edition) const;
 
   bool operator==(const Records&) const = default;
 

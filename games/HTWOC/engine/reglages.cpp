@@ -121,6 +121,13 @@ std::string& nomReglable(Plateau& plateau, int i) {
   return plateau.nomTaxe(i - NB_RUES - 6);
 }
 
+const std::string& nomReglable(const Plateau& plateau, int i) {
+  if (i < NB_RUES) return plateau.nomRue(i + 1);
+  if (i < NB_RUES + 4) return plateau.nomGare(i - NB_RUES);
+  if (i < NB_RUES + 6) return plateau.nomCompagnie(i - NB_RUES - 4);
+  return plateau.nomTaxe(i - NB_RUES - 6);
+}
+
 void appliquerNoms(const Reglages& reglages, Plateau& plateau) {
   for (int i = 0; i < NB_NOMS_REGLABLES; ++i)
     if (!reglages.noms[static_cast<size_t>(i)].empty())

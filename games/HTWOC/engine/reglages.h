@@ -32,6 +32,7 @@ void EcritOptions(commun::FichierIni& ini, const Reglages& reglages);
 
 // The name `i` (0..29) of the board, and the board with the names of `reglages` applied.
 std::string& nomReglable(Plateau& plateau, int i);
+const std::string& nomReglable(const Plateau& plateau, int i);
 void appliquerNoms(const Reglages& reglages, Plateau& plateau);
 // A name as a settings value: control characters removed, cut to 39 cp1252 characters, no blank at
 // either end (the settings file would drop it on reading).

@@ -1,4 +1,4 @@
-// The two editions' texts and names (Occitan and French): squares, cards, records, every message.
+// The texts and names of the rules in an edition: squares, cards, records, every message.
 #pragma once
 
 #include <array>
@@ -10,8 +10,6 @@
 
 namespace htwoc {
 
-enum class Edition { Occitan, Francais };
-
 // A message of the rules: its title, its text (a printf-like model) and its help context.
 struct Annonce {
   const char* titre;
@@ -20,9 +18,6 @@ struct Annonce {
 };
 
 struct Textes {
-  // A rule that differs by edition: with limited buildings, the Occitan computer checks the stock
-  // before each building, the French one only before it starts building.
-  bool stockAChaqueConstruction = false;
   // Built-in names.
   std::array<const char*, 23> rues;  // entry 0 blank
   std::array<const char*, 4> coins;
@@ -98,8 +93,6 @@ struct Textes {
   std::array<const char*, 4> exportDemandesUneFois;
   const char* exportSeconde;  // "segonda"
 };
-
-const Textes& textes(Edition edition);
 
 // Fills a model of the texts above: "%s", "%ld" and "%%" as printf, nothing else is read.
 std::string remplir(std::string_view modele, std::initializer_list<commun::Arg> args);

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   commun::AleatoireDefaut alea(7);
   commun::HorlogeFixe horloge;
   essai::SelFixe sel;
-  Partie partie(Edition::Occitan, dialogues, alea, horloge, sel);
+  Partie partie(Edition::occitane(), dialogues, alea, horloge, sel);
   partie.NouvellePartie(3);
   const std::string avant = partie.octetsPartie();
   const std::string_view entree(reinterpret_cast<const char*>(data), size);

@@ -14,12 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   records.classement(SOMME).Insere(0, "Anna", 1000);
   const Records avant = records;
   const std::string_view entree(reinterpret_cast<const char*>(data), size);
-  if (!records.lireOctets(entree, Edition::Occitan)) {
+  if (!records.lireOctets(entree, Edition::occitane())) {
     if (!(records == avant)) std::abort();
     return 0;
   }
   const std::string ecrit = records.octets();
   Records relu;
-  if (!relu.lireOctets(ecrit, Edition::Occitan) || !(relu == records) || relu.octets() != ecrit) std::abort();
+  if (!relu.lireOctets(ecrit, Edition::occitane()) || !(relu == records) || relu.octets() != ecrit)
+    std::abort();
   return 0;
 }

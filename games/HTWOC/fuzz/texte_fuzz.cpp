@@ -16,7 +16,7 @@ namespace {
 using commun::fuzz::verifier;
 using namespace htwoc;
 
-void essayer(Edition edition, std::string_view ligne) {
+void essayer(const Edition& edition, std::string_view ligne) {
   essai::DialoguesEssai dialogues;
   dialogues.garder = false;
   commun::AleatoireDefaut alea(11);
@@ -54,7 +54,7 @@ void essayer(Edition edition, std::string_view ligne) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view ligne(reinterpret_cast<const char*>(data), size);
-  essayer(Edition::Occitan, ligne);
-  essayer(Edition::Francais, ligne);
+  essayer(Edition::occitane(), ligne);
+  essayer(Edition::francaise(), ligne);
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -33,12 +33,13 @@ QPixmap iconeAide() {
 
 }  // namespace
 
-QString texteAide(const TextesUi& tu, int contexte) {
+QString texteAide(const TextesFenetres& tu, int contexte) {
   const auto i = tu.aides.find(contexte);
   return i != tu.aides.end() ? i->second : tu.aideInaccessible;
 }
 
-TFormAide::TFormAide(QWidget* parent, const TextesUi& tu, int contexte, Actions actions) : QDialog(parent) {
+TFormAide::TFormAide(QWidget* parent, const TextesFenetres& tu, int contexte, Actions actions)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("Aide"));
   setWindowTitle(tu.titreAide);
   auto* v = new QVBoxLayout(this);
@@ -79,7 +80,7 @@ QString TFormAide::texte() const { return texte_->text(); }
 
 QPushButton* TFormAide::bouton(const char* nom) const { return findChild<QPushButton*>(QLatin1String(nom)); }
 
-TFormChoixJoueur::TFormChoixJoueur(QWidget* parent, const TextesUi& tu, const Partie& partie)
+TFormChoixJoueur::TFormChoixJoueur(QWidget* parent, const TextesFenetres& tu, const Partie& partie)
     : QDialog(parent), partie_(partie) {
   setObjectName(QStringLiteral("NomJo"));
   setWindowTitle(tu.titreChoixJoueur);

@@ -13,10 +13,10 @@ class QPushButton;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 // The help text of a context; the "help missing" text when there is none.
-QString texteAide(const TextesUi& tu, int contexte);
+QString texteAide(const TextesFenetres& tu, int contexte);
 
 class TFormAide : public QDialog {
   Q_OBJECT
@@ -27,7 +27,7 @@ class TFormAide : public QDialog {
     std::function<void(QWidget*)> joueur;
     std::function<void(QWidget*)> index;
   };
-  TFormAide(QWidget* parent, const TextesUi& tu, int contexte, Actions actions);
+  TFormAide(QWidget* parent, const TextesFenetres& tu, int contexte, Actions actions);
   QString texte() const;
   QPushButton* bouton(const char* nom) const;
 
@@ -39,7 +39,7 @@ class TFormChoixJoueur : public QDialog {
   Q_OBJECT
  public:
   // The list starts with the current player and follows the seats.
-  TFormChoixJoueur(QWidget* parent, const TextesUi& tu, const Partie& partie);
+  TFormChoixJoueur(QWidget* parent, const TextesFenetres& tu, const Partie& partie);
   // The player chosen (first with the selected name), -1 when none.
   int joueurChoisi() const;
   QComboBox* liste() const { return liste_; }

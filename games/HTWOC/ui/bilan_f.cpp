@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -48,7 +48,7 @@ bool estDebit(int ligne) { return ligne >= 6 && ligne <= 9; }
 TFormBilan::TFormBilan(QWidget* parent, const Partie& partie, int joueur)
     : QDialog(parent), partie_(partie), joueur_(joueur) {
   setObjectName(QStringLiteral("Bilan"));
-  const TextesUi& tu = textesUi(partie.edition());
+  const TextesFenetres& tu = partie.edition().fenetres;
   const auto& libelles = tu.bilanLibelles;
   const auto& groupes = tu.bilanGroupes;
   auto* v = new QVBoxLayout(this);
@@ -92,10 +92,10 @@ TFormBilan::TFormBilan(QWidget* parent, const Partie& partie, int joueur)
 void TFormBilan::remplir(int joueur) {
   joueur_ = joueur;
   const Joueur& J = partie_.joueur(joueur);
-  const TextesUi& tu = textesUi(partie_.edition());
+  const TextesFenetres& tu = partie_.edition().fenetres;
   QString titre = tu.bilanTitre + QString::fromStdString(J.nom);
   if (J.automate) titre += QStringLiteral(" (%1)").arg(tu.automata);
-  titre += tu.bilanTour.arg(J.tours + 1);
+  titre += QString::fromUtf8(tu.bilanTour).arg(J.tours + 1);
   setWindowTitle(titre);
   const Comptes lui = comptes(partie_, joueur);
   const int n = partie_.etat().nbJoueurs;
@@ -109,7 +109,7 @@ void TFormBilan::remplir(int joueur) {
     }
     QString texte =
         QString::number(estDebit(l) ? -lui.v[static_cast<size_t>(l)] : lui.v[static_cast<size_t>(l)]);
-    if (J.enFaillite && l < 2) texte = textesUi(partie_.edition()).falhida;
+    if (J.enFaillite && l < 2) texte = partie_.edition().fenetres.falhida;
     valeurs_[static_cast<size_t>(l)]->setText(texte);
     places_[static_cast<size_t>(l)]->setText(QString::number(place));
   }

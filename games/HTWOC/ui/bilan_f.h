@@ -10,7 +10,7 @@ class QLabel;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 class TFormBilan : public QDialog {
   Q_OBJECT

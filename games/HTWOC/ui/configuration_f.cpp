@@ -13,17 +13,23 @@
 #include <array>
 #include <vector>
 
+#include "engine/edition.h"
 #include "ui/operations_f.h"
-#include "ui/textes_ui.h"
 
 namespace htwoc {
 
 namespace {
 
-void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesUi& tu) {
+// OK, Cancel and Help; the board window connects Help to the dialog's help context.
+void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesFenetres& tu) {
   auto* b = new QDialogButtonBox(d);
   b->addButton(tu.oc, QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
   b->addButton(tu.anullar, QDialogButtonBox::RejectRole);
+  auto* aide = new QPushButton(tu.ajuda, d);
+  aide->setObjectName(QStringLiteral("aide"));
+  aide->setAutoDefault(false);
+  aide->setProperty("aideLibre", true);
+  b->addButton(aide, QDialogButtonBox::HelpRole);
   QObject::connect(b, &QDialogButtonBox::accepted, d, &QDialog::accept);
   QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
   v->addWidget(b);
@@ -31,7 +37,7 @@ void ajouterBoutons(QDialog* d, QBoxLayout* v, const TextesUi& tu) {
 
 }  // namespace
 
-TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesUi& tu, const Plateau& plateau)
+TFormNomsCases::TFormNomsCases(QWidget* parent, const TextesFenetres& tu, const Plateau& plateau)
     : QDialog(parent) {
   setObjectName(QStringLiteral("RedefCases"));
   setWindowTitle(tu.titreNomsCases);
@@ -108,7 +114,7 @@ void TFormNomsCases::appliquer(Plateau& plateau) const {
   }
 }
 
-TFormParcGratuit::TFormParcGratuit(QWidget* parent, const TextesUi& tu, int creditPG)
+TFormParcGratuit::TFormParcGratuit(QWidget* parent, const TextesFenetres& tu, int creditPG)
     : QDialog(parent), autresBits_(creditPG & ~7) {
   setObjectName(QStringLiteral("ParcGratuit"));
   setWindowTitle(tu.titreParcGratuit);
@@ -132,7 +138,7 @@ int TFormParcGratuit::creditPG() const {
   return v;
 }
 
-TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesUi& tu, const Options& options)
+TFormCoefficients::TFormCoefficients(QWidget* parent, const TextesFenetres& tu, const Options& options)
     : QDialog(parent) {
   setObjectName(QStringLiteral("CoefAV"));
   setWindowTitle(tu.titreCoefAV);

@@ -13,12 +13,12 @@ class QLineEdit;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 class TFormNomsCases : public QDialog {
   Q_OBJECT
  public:
-  TFormNomsCases(QWidget* parent, const TextesUi& tu, const Plateau& plateau);
+  TFormNomsCases(QWidget* parent, const TextesFenetres& tu, const Plateau& plateau);
   void appliquer(Plateau& plateau) const;
   QLineEdit* champ(int i) const { return champs_[static_cast<size_t>(i)]; }
 
@@ -29,7 +29,7 @@ class TFormNomsCases : public QDialog {
 class TFormParcGratuit : public QDialog {
   Q_OBJECT
  public:
-  TFormParcGratuit(QWidget* parent, const TextesUi& tu, int creditPG);
+  TFormParcGratuit(QWidget* parent, const TextesFenetres& tu, int creditPG);
   int creditPG() const;
 
  private:
@@ -40,7 +40,7 @@ class TFormParcGratuit : public QDialog {
 class TFormCoefficients : public QDialog {
   Q_OBJECT
  public:
-  TFormCoefficients(QWidget* parent, const TextesUi& tu, const Options& options);
+  TFormCoefficients(QWidget* parent, const TextesFenetres& tu, const Options& options);
   void appliquer(Options& options) const;
   QLineEdit* champ(int ligne, int colonne) const {
     return champs_[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];

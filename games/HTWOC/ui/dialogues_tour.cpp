@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -56,7 +56,7 @@ int delaiFermeture(const Options& options, bool automate) {
 
 // ---------------------------------------------------------------------------------------------
 
-TFormMessage::TFormMessage(QWidget* parent, const TextesUi& tu, const Message& m, int fermeture,
+TFormMessage::TFormMessage(QWidget* parent, const TextesFenetres& tu, const Message& m, int fermeture,
                            std::function<bool()> pionEnMouvement, bool focusNon)
     : QDialog(parent),
       message_(m),
@@ -142,7 +142,7 @@ void TFormMessage::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 
-TFormDes::TFormDes(QWidget* parent, const TextesUi& tu, LancerDes& lancer, const std::string& nomJoueur,
+TFormDes::TFormDes(QWidget* parent, const TextesFenetres& tu, LancerDes& lancer, const std::string& nomJoueur,
                    int delaiInfo)
     : QDialog(parent), tu_(tu), lancer_(lancer), delai_(delaiInfo) {
   setObjectName(QStringLiteral("Des"));
@@ -215,7 +215,7 @@ void TFormDes::mouseReleaseEvent(QMouseEvent* e) { lancer_.choisir(e->button() =
 
 // ---------------------------------------------------------------------------------------------
 
-TFormMotDePasse::TFormMotDePasse(QWidget* parent, const TextesUi& tu, const std::string& nomJoueur,
+TFormMotDePasse::TFormMotDePasse(QWidget* parent, const TextesFenetres& tu, const std::string& nomJoueur,
                                  ModeMotDePasse mode)
     : QDialog(parent) {
   setObjectName(QStringLiteral("Mdp"));
@@ -243,7 +243,7 @@ QString TFormMotDePasse::saisie() const { return champ_->text().left(15); }
 
 // ---------------------------------------------------------------------------------------------
 
-TFormPrix::TFormPrix(QWidget* parent, const TextesUi& tu, const std::string& nomJoueur, int defaut,
+TFormPrix::TFormPrix(QWidget* parent, const TextesFenetres& tu, const std::string& nomJoueur, int defaut,
                      const std::string& objet)
     : QDialog(parent), defaut_(defaut), prix_(defaut) {
   setObjectName(QStringLiteral("DmdPrix"));
@@ -313,7 +313,7 @@ void TFormPrix::montrer() {
 
 // ---------------------------------------------------------------------------------------------
 
-TFormChoixCdc::TFormChoixCdc(QWidget* parent, const TextesUi& tu) : QDialog(parent) {
+TFormChoixCdc::TFormChoixCdc(QWidget* parent, const TextesFenetres& tu) : QDialog(parent) {
   setObjectName(QStringLiteral("ChxCdc"));
   setWindowTitle(tu.titreCdc);
   auto* v = new QVBoxLayout(this);
@@ -337,7 +337,7 @@ TFormChoixCdc::TFormChoixCdc(QWidget* parent, const TextesUi& tu) : QDialog(pare
 
 // ---------------------------------------------------------------------------------------------
 
-TFormCarte::TFormCarte(QWidget* parent, const TextesUi& tu, int paquet, const std::string& texte,
+TFormCarte::TFormCarte(QWidget* parent, const TextesFenetres& tu, int paquet, const std::string& texte,
                        int fermeture)
     : QDialog(parent) {
   setObjectName(QStringLiteral("CdcChc"));

@@ -16,7 +16,7 @@ class QTimer;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 // When a dialog of a computer's turn closes by itself: never (-1), at once (0) or after a delay.
 int delaiFermeture(const Options& options, bool automate);
@@ -26,7 +26,7 @@ class TFormMessage : public QDialog {
  public:
   // `pionEnMouvement` tells whether a pawn still moves (OK is then ignored); `focusNon` gives the
   // focus to "No" (the quit question).
-  TFormMessage(QWidget* parent, const TextesUi& tu, const Message& m, int fermeture,
+  TFormMessage(QWidget* parent, const TextesFenetres& tu, const Message& m, int fermeture,
                std::function<bool()> pionEnMouvement, bool focusNon = false);
   Reponse reponse() const { return reponse_; }
   QPushButton* boutonOk() const { return ok_; }
@@ -55,7 +55,7 @@ class TFormMessage : public QDialog {
 class TFormDes : public QDialog {
   Q_OBJECT
  public:
-  TFormDes(QWidget* parent, const TextesUi& tu, LancerDes& lancer, const std::string& nomJoueur,
+  TFormDes(QWidget* parent, const TextesFenetres& tu, LancerDes& lancer, const std::string& nomJoueur,
            int delaiInfo);
   int de1() const { return lancer_.de1(); }
   int de2() const { return lancer_.de2(); }
@@ -70,7 +70,7 @@ class TFormDes : public QDialog {
   void montrerArret();
   void clicBouton();
   void afficher();
-  const TextesUi& tu_;
+  const TextesFenetres& tu_;
   LancerDes& lancer_;
   int delai_;
   QLabel* vue1_ = nullptr;
@@ -82,7 +82,8 @@ class TFormDes : public QDialog {
 class TFormMotDePasse : public QDialog {
   Q_OBJECT
  public:
-  TFormMotDePasse(QWidget* parent, const TextesUi& tu, const std::string& nomJoueur, ModeMotDePasse mode);
+  TFormMotDePasse(QWidget* parent, const TextesFenetres& tu, const std::string& nomJoueur,
+                  ModeMotDePasse mode);
   QString saisie() const;
   QLineEdit* champ() const { return champ_; }
 
@@ -93,7 +94,7 @@ class TFormMotDePasse : public QDialog {
 class TFormPrix : public QDialog {
   Q_OBJECT
  public:
-  TFormPrix(QWidget* parent, const TextesUi& tu, const std::string& nomJoueur, int defaut,
+  TFormPrix(QWidget* parent, const TextesFenetres& tu, const std::string& nomJoueur, int defaut,
             const std::string& objet);
   int prix() const { return prix_; }
   QLineEdit* champ() const { return champ_; }
@@ -113,7 +114,7 @@ class TFormPrix : public QDialog {
 class TFormChoixCdc : public QDialog {
   Q_OBJECT
  public:
-  TFormChoixCdc(QWidget* parent, const TextesUi& tu);
+  TFormChoixCdc(QWidget* parent, const TextesFenetres& tu);
   bool payer() const { return payer_; }
 
  protected:
@@ -126,7 +127,7 @@ class TFormChoixCdc : public QDialog {
 class TFormCarte : public QDialog {
   Q_OBJECT
  public:
-  TFormCarte(QWidget* parent, const TextesUi& tu, int paquet, const std::string& texte, int fermeture);
+  TFormCarte(QWidget* parent, const TextesFenetres& tu, int paquet, const std::string& texte, int fermeture);
 };
 
 }  // namespace htwoc

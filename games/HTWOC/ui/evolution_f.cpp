@@ -7,14 +7,15 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc {
 
-TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent)
+TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, const Edition& edition,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window), partie_(partie) {
-  const TextesUi& tu = textesUi(edition);
+  const TextesFenetres& tu = edition.fenetres;
   setObjectName(tu.nomEvolution);
   setWindowTitle(titre);
   auto* v = new QVBoxLayout(this);
@@ -27,7 +28,7 @@ TFormEvolution::TFormEvolution(const Partie& partie, const QString& titre, Editi
   parametres->addSeparator();
   auto* groupeX = new QActionGroup(this);
   for (int x : {20, 50, 100}) {
-    QAction* a = parametres->addAction(tu.xMaxTours.arg(x, 3));
+    QAction* a = parametres->addAction(QString::fromUtf8(tu.xMaxTours).arg(x, 3));
     a->setCheckable(true);
     a->setChecked(x == xMax);
     groupeX->addAction(a);

@@ -12,7 +12,8 @@ namespace htwoc {
 class TFormEvolution : public QWidget {
   Q_OBJECT
  public:
-  TFormEvolution(const Partie& partie, const QString& titre, Edition edition, QWidget* parent = nullptr);
+  TFormEvolution(const Partie& partie, const QString& titre, const Edition& edition,
+                 QWidget* parent = nullptr);
   // The drawing area, below the menu bar.
   QRect zoneGraphe() const;
   QMenuBar* menus() const { return menus_; }

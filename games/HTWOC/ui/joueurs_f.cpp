@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/texte.h"
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -36,7 +36,7 @@ std::string nomAdmis(QString nom) {
 
 }  // namespace
 
-TFormJoueurs::TFormJoueurs(QWidget* parent, const TextesUi& tu, const Partie& partie, bool edition)
+TFormJoueurs::TFormJoueurs(QWidget* parent, const TextesFenetres& tu, const Partie& partie, bool edition)
     : QDialog(parent), tu_(tu), edition_(partie.edition()), modification_(edition) {
   setObjectName(QStringLiteral("DefNom"));
   setProperty("contexteAide", edition ? AIDE_MODIFICATION : AIDE_DEFINITION);
@@ -122,9 +122,8 @@ void TFormJoueurs::montrer() {
   vueNumero_->setText(QString::number(index_ + 1));
   couleurs_[static_cast<size_t>(f.pion)]->setChecked(true);
   automate_->setChecked(f.automate);
-  nom_->setText(f.nom.empty()
-                    ? QString::fromUtf8(textes(edition_).jugaireDefaut) + QString::number(index_ + 1)
-                    : QString::fromStdString(f.nom));
+  nom_->setText(f.nom.empty() ? QString::fromUtf8(edition_.textes.jugaireDefaut) + QString::number(index_ + 1)
+                              : QString::fromStdString(f.nom));
   nom_->selectAll();
   nom_->setFocus();
 }
@@ -141,8 +140,8 @@ void TFormJoueurs::suivant() {
   // A third or later player is created only on a Yes.
   if (index_ + 1 == nombre_ && index_ >= 1 && messages_) {
     Message m;
-    m.titre = tu_.titreJugaires.toStdString();
-    m.texte = tu_.jugaireDeMai.toStdString();
+    m.titre = std::string(tu_.titreJugaires);
+    m.texte = std::string(tu_.jugaireDeMai);
     m.style = Style::Question;
     if (messages_(m) != Reponse::Oui) return;
   }
@@ -180,8 +179,8 @@ void TFormJoueurs::finir() {
       if (pa != 0 && pa == fiches_[static_cast<size_t>(b)].pion) {
         if (messages_) {
           Message m;
-          m.titre = tu_.titreJugaires.toStdString();
-          m.texte = tu_.couleursPartagees.toStdString();
+          m.titre = std::string(tu_.titreJugaires);
+          m.texte = std::string(tu_.couleursPartagees);
           m.aide = AIDE_COULEURS;
           m.style = Style::Exclamation;
           messages_(m);

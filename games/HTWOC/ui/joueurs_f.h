@@ -17,14 +17,14 @@ class QRadioButton;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 class TFormJoueurs : public QDialog {
   Q_OBJECT
  public:
   // `edition`: the players of a running game (their number cannot change); otherwise a new game,
   // which starts with one player and grows as "Next" passes the last one.
-  TFormJoueurs(QWidget* parent, const TextesUi& tu, const Partie& partie, bool edition);
+  TFormJoueurs(QWidget* parent, const TextesFenetres& tu, const Partie& partie, bool edition);
   // Writes the choices into the game's players (names, colours, computer flags); answers the number.
   int appliquer(Partie& partie) const;
   // The question "one more player?" and the shared-colour message go through `question`.
@@ -49,8 +49,8 @@ class TFormJoueurs : public QDialog {
   void precedent();
   void finir();
 
-  const TextesUi& tu_;
-  Edition edition_;
+  const TextesFenetres& tu_;
+  const Edition& edition_;
   bool modification_;
   std::array<Fiche, NB_JOUEURS_MAX> fiches_;
   int nombre_ = 1;

@@ -8,6 +8,7 @@
 #include "core/chemins.h"
 #include "core/dateheure.h"
 #include "core/fichier_ini.h"
+#include "engine/edition.h"
 #include "engine/mot_de_passe.h"
 #include "engine/partie.h"
 #include "engine/reglages.h"
@@ -16,14 +17,13 @@
 #include "qt/shell.h"
 #include "ui/plateau_f.h"
 #include "ui/presentation_f.h"
-#include "ui/textes_ui.h"
 
 namespace htwoc {
 
 namespace {
 
 // "*file": the saved game is exported to text and the export opened; no window is shown.
-int convertir(const std::filesystem::path& fichier, Edition edition) {
+int convertir(const std::filesystem::path& fichier, const Edition& edition) {
   DialoguesMuets muets;
   commun::AleatoireDefaut alea;
   commun::HorlogeSysteme horloge;
@@ -36,19 +36,19 @@ int convertir(const std::filesystem::path& fichier, Edition edition) {
 }
 
 // Written again only when the program runs from another folder than the one last registered.
-void enregistrerAssociation(const TextesUi& tu, const std::filesystem::path& reglages) {
+void enregistrerAssociation(const Edition& edition, const std::filesystem::path& reglages) {
   commun::FichierIni ini(reglages);
   const std::string dossier = QCoreApplication::applicationDirPath().toStdString();
   if (ini.lireChaine("Fichiers", "Registres") == dossier) return;
   commun::TypeFichier type;
-  type.programme = tu.programme;
+  type.programme = QString::fromUtf8(edition.programme);
   type.extension = QStringLiteral("htw");
   type.typeMime = QStringLiteral("application/x-htw-partida");
-  type.description = tu.programme == QStringLiteral("HTW") ? QStringLiteral("Partie de Haltimor")
-                                                           : QStringLiteral("Partida de Haltimori");
+  type.description = QString::fromUtf8(edition.descriptionFichiers);
   type.executable = QCoreApplication::applicationFilePath();
-  type.verbes.append(
-      {QStringLiteral("conv"), QString(tu.convertir).remove(QLatin1Char('&')), QStringLiteral("*")});
+  type.verbes.append({QStringLiteral("conv"),
+                      QString::fromUtf8(edition.fenetres.convertir).remove(QLatin1Char('&')),
+                      QStringLiteral("*")});
   if (!commun::enregistrerTypeFichier(type)) return;
   ini.ecrireChaine("Fichiers", "Registres", dossier);
   (void)ini.enregistrer();
@@ -56,14 +56,14 @@ void enregistrerAssociation(const TextesUi& tu, const std::filesystem::path& reg
 
 }  // namespace
 
-int lancer(int argc, char* argv[], Edition edition) {
+int lancer(int argc, char* argv[], const Edition& edition) {
   QApplication app(argc, argv);
-  const TextesUi& tu = textesUi(edition);
-  commun::preparerApplication(app, tu.programme, tu.titrePlateau);
+  const TextesFenetres& tu = edition.fenetres;
+  commun::preparerApplication(app, QString::fromUtf8(edition.programme), tu.titrePlateau);
   const QStringList args = QCoreApplication::arguments().mid(1);
   const QString ligne = args.join(QLatin1Char(' '));
   if (ligne.startsWith(QLatin1Char('*'))) return convertir(ligne.mid(1).trimmed().toStdString(), edition);
-  enregistrerAssociation(tu, commun::dossierUtilisateur("HTW") / FICHIER_REGLAGES);
+  enregistrerAssociation(edition, commun::dossierUtilisateur("HTW") / FICHIER_REGLAGES);
   commun::AleatoireDefaut alea;
   alea.Randomize();
   // Both editions share the records file, as they share saved games.

@@ -1,10 +1,10 @@
 // Start-up shared by the two programs: the conversion mode, the file type, the board window.
 #pragma once
 
-#include "engine/textes.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
-int lancer(int argc, char* argv[], Edition edition);
+int lancer(int argc, char* argv[], const Edition& edition);
 
 }  // namespace htwoc

@@ -1,4 +1,4 @@
 // HTWOC: the property-trading game in its Occitan edition.
 #include "ui/lancement.h"
 
-int main(int argc, char* argv[]) { return htwoc::lancer(argc, argv, htwoc::Edition::Occitan); }
+int main(int argc, char* argv[]) { return htwoc::lancer(argc, argv, htwoc::Edition::occitane()); }

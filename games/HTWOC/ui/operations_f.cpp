@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc {
@@ -49,7 +49,7 @@ QPixmap iconeGroupe(const Plateau& plateau, int c) {
   return pm;
 }
 
-TFormInfoPrp::TFormInfoPrp(QWidget* parent, const TextesUi& tu, Partie& partie, int caseJeu, int joueur,
+TFormInfoPrp::TFormInfoPrp(QWidget* parent, const TextesFenetres& tu, Partie& partie, int caseJeu, int joueur,
                            Partie::ModeOperation mode, const QString& titre, int fermeture,
                            ServicesProprietes services)
     : QDialog(parent),

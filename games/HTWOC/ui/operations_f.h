@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 // The 32x32 group icon of property square `c`: its street group's colour, or the station or company
 // mark.
@@ -36,7 +36,7 @@ class TFormInfoPrp : public QDialog {
   Q_OBJECT
  public:
   // `fermeture`: automatic close on a computer's turn (-1 never, else milliseconds).
-  TFormInfoPrp(QWidget* parent, const TextesUi& tu, Partie& partie, int caseJeu, int joueur,
+  TFormInfoPrp(QWidget* parent, const TextesFenetres& tu, Partie& partie, int caseJeu, int joueur,
                Partie::ModeOperation mode, const QString& titre, int fermeture, ServicesProprietes services);
   ~TFormInfoPrp() override;
   int caseJeu() const { return caseJeu_; }
@@ -51,7 +51,7 @@ class TFormInfoPrp : public QDialog {
   void surligner(int caseJeu);
   QLabel* valeur(const QString& nom);
 
-  const TextesUi& tu_;
+  const TextesFenetres& tu_;
   Partie& partie_;
   int caseJeu_;
   int joueur_;

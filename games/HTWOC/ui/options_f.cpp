@@ -11,13 +11,13 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
 namespace {
 
-QDialogButtonBox* boutons(QDialog* d, const TextesUi& tu) {
+QDialogButtonBox* boutons(QDialog* d, const TextesFenetres& tu) {
   auto* b = new QDialogButtonBox(d);
   b->addButton(tu.oc, QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
   b->addButton(tu.anullar, QDialogButtonBox::RejectRole);
@@ -28,7 +28,8 @@ QDialogButtonBox* boutons(QDialog* d, const TextesUi& tu) {
 
 }  // namespace
 
-TFormMessagesAutomates::TFormMessagesAutomates(QWidget* parent, const TextesUi& tu, const Options& options)
+TFormMessagesAutomates::TFormMessagesAutomates(QWidget* parent, const TextesFenetres& tu,
+                                               const Options& options)
     : QDialog(parent), tu_(tu) {
   setObjectName(QStringLiteral("AffMsgAuto"));
   setWindowTitle(tu.titreMsgAuto);
@@ -74,7 +75,7 @@ void TFormMessagesAutomates::appliquer(Options& options) const {
   options.delaiInfo = delai_->value();
 }
 
-TFormDemandesAutomates::TFormDemandesAutomates(QWidget* parent, const TextesUi& tu, int politique)
+TFormDemandesAutomates::TFormDemandesAutomates(QWidget* parent, const TextesFenetres& tu, int politique)
     : QDialog(parent), politique_(politique) {
   setObjectName(QStringLiteral("DmdAchAuto"));
   setWindowTitle(tu.titreDmdAchAuto);

@@ -12,12 +12,12 @@ class QSlider;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 class TFormMessagesAutomates : public QDialog {
   Q_OBJECT
  public:
-  TFormMessagesAutomates(QWidget* parent, const TextesUi& tu, const Options& options);
+  TFormMessagesAutomates(QWidget* parent, const TextesFenetres& tu, const Options& options);
   // Stores the choices (only after OK).
   void appliquer(Options& options) const;
   QSlider* delai() const { return delai_; }
@@ -25,7 +25,7 @@ class TFormMessagesAutomates : public QDialog {
 
  private:
   void majTexte();
-  const TextesUi& tu_;
+  const TextesFenetres& tu_;
   QSlider* delai_ = nullptr;
   QLabel* texteDelai_ = nullptr;
   QCheckBox* sansInfo_ = nullptr;
@@ -35,7 +35,7 @@ class TFormMessagesAutomates : public QDialog {
 class TFormDemandesAutomates : public QDialog {
   Q_OBJECT
  public:
-  TFormDemandesAutomates(QWidget* parent, const TextesUi& tu, int politique);
+  TFormDemandesAutomates(QWidget* parent, const TextesFenetres& tu, int politique);
   int politique() const { return politique_; }
   QRadioButton* radio(int id) const;  // 41..47
 

@@ -19,6 +19,7 @@
 #include <map>
 
 #include "core/chemins.h"
+#include "engine/edition.h"
 #include "engine/records.h"
 #include "qt/aide.h"
 #include "qt/messages.h"
@@ -34,7 +35,6 @@
 #include "ui/presentation_f.h"
 #include "ui/records_f.h"
 #include "ui/statistiques_f.h"
-#include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc {
@@ -45,11 +45,11 @@ QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p
 
 }  // namespace
 
-TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::filesystem::path& dossier,
-                           QWidget* parent)
+TFormPlateau::TFormPlateau(const Edition& edition, commun::Aleatoire& alea,
+                           const std::filesystem::path& dossier, QWidget* parent)
     : QMainWindow(parent),
       edition_(edition),
-      tu_(textesUi(edition)),
+      tu_(edition.fenetres),
       alea_(alea),
       partie_(std::make_unique<Partie>(edition, *this, alea, horloge_, sel_)),
       dossier_(dossier),
@@ -60,7 +60,9 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   partie_->definirFichierRecords(fichierRecords_);
   reglages_ = LitOptions(ini_);
   partie_->definirOptions(reglages_.options);
-  appliquerNoms(reglages_, partie_->plateau());
+  Plateau noms = partie_->plateau();
+  appliquerNoms(reglages_, noms);
+  partie_->definirNoms(noms);
   zone_ = new ZonePlateau(*partie_, this);
   setCentralWidget(zone_);
   evolution_ = new TFormEvolution(*partie_, tu_.titreEvolution, edition_, this);
@@ -97,7 +99,7 @@ TFormPlateau::TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::
   });
   timerCartes_->start(10);
   // The stored position, "%08lX": y in the high 16 bits, x in the low ones.
-  const std::string position = ini_.lireChaine(tu_.sectionPositions.toStdString(), "Plt");
+  const std::string position = ini_.lireChaine(std::string(tu_.sectionPositions), "Plt");
   bool hexa = false;
   const uint valeur = QString::fromStdString(position).toUInt(&hexa, 16);
   if (hexa && position != "Defaut") {
@@ -220,7 +222,9 @@ void TFormPlateau::creerMenus() {
                   [this] {
                     TFormNomsCases d(this, tu_, partie_->plateau());
                     if (d.exec() == QDialog::Accepted) {
-                      d.appliquer(partie_->plateau());
+                      Plateau noms = partie_->plateau();
+                      d.appliquer(noms);
+                      partie_->definirNoms(noms);
                       zone_->update();
                     }
                   })
@@ -483,16 +487,20 @@ void TFormPlateau::consulterCase(int k) {
     case Plateau::Coin::Depart:
       for (int j = 0; j < p.etat().nbJoueurs; ++j)
         if (p.joueur(j).tours != 0)
-          texte += tu_.tours.arg(QString::fromStdString(p.joueur(j).nom)).arg(p.joueur(j).tours);
+          texte += QString::fromUtf8(tu_.tours)
+                       .arg(QString::fromStdString(p.joueur(j).nom))
+                       .arg(p.joueur(j).tours);
       texte = texte.isEmpty() ? tu_.personneDepart : tu_.passesDepart + texte;
       break;
     case Plateau::Coin::Prison: {
       const int j = p.prisonnier();
-      texte = j < 0 ? tu_.degunPreson : tu_.enPreson.arg(QString::fromStdString(p.joueur(j).nom));
+      texte = j < 0 ? tu_.degunPreson
+                    : QString::fromUtf8(tu_.enPreson).arg(QString::fromStdString(p.joueur(j).nom));
       break;
     }
     case Plateau::Coin::ParcGratuit:
-      texte = p.plateau().cagnotte ? tu_.pargueA.arg(p.plateau().cagnotte) : tu_.pargueVide;
+      texte =
+          p.plateau().cagnotte ? QString::fromUtf8(tu_.pargueA).arg(p.plateau().cagnotte) : tu_.pargueVide;
       break;
     case Plateau::Coin::Aucun:
       informer(tu_.consultacion, tu_.aucuneInfo, Style::Exclamation);
@@ -521,7 +529,9 @@ bool TFormPlateau::fenetreOuverte(const QString& cle) const {
   return false;
 }
 
-QString TFormPlateau::pageAide() const { return tu_.programme + QStringLiteral(".html"); }
+QString TFormPlateau::pageAide() const {
+  return QString::fromUtf8(edition_.programme) + QStringLiteral(".html");
+}
 
 void TFormPlateau::aide(QWidget* parent, int contexte) {
   TFormAide::Actions actions;
@@ -616,7 +626,7 @@ bool TFormPlateau::eventFilter(QObject* objet, QEvent* e) {
       if (qobject_cast<QDialog*>(w)) ajouterBoutonAide(w);
       if (cle == QLatin1String("Prs")) return false;  // always centred
       bool hexa = false;
-      const std::string texte = ini_.lireChaine(tu_.sectionPositions.toStdString(), cle.toStdString());
+      const std::string texte = ini_.lireChaine(std::string(tu_.sectionPositions), cle.toStdString());
       const uint valeur = QString::fromStdString(texte).toUInt(&hexa, 16);
       if (hexa && texte.size() == 8)
         w->move(static_cast<int16_t>(valeur & 0xFFFF), static_cast<int16_t>(valeur >> 16));
@@ -651,7 +661,7 @@ void TFormPlateau::ecrireDimensions() {
 }
 
 void TFormPlateau::ecrirePosition(const QString& cle, QPoint position) {
-  const std::string section = tu_.sectionPositions.toStdString();
+  const std::string section = std::string(tu_.sectionPositions);
   const std::string nom = cle.toStdString();
   const int dx = ini_.lireEntier(nom, "dx", 0), dy = ini_.lireEntier(nom, "dy", 0);
   const uint32_t valeur = (static_cast<uint32_t>(static_cast<uint16_t>(position.y() + dy)) << 16) |
@@ -668,8 +678,8 @@ void TFormPlateau::closeEvent(QCloseEvent* e) {
     return;
   }
   Message m;
-  m.titre = tu_.titreQuitar.toStdString();
-  m.texte = tu_.texteQuitar.toStdString();
+  m.titre = std::string(tu_.titreQuitar);
+  m.texte = std::string(tu_.texteQuitar);
   m.style = Style::Question;
   TFormMessage d(this, tu_, m, -1, nullptr, true);
   d.exec();

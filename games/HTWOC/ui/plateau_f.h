@@ -20,7 +20,7 @@ class QTimer;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 class ZonePlateau;
 class TFormEvolution;
 
@@ -28,12 +28,12 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   Q_OBJECT
  public:
   // `dossier`: the user folder of the program (records file).
-  TFormPlateau(Edition edition, commun::Aleatoire& alea, const std::filesystem::path& dossier,
+  TFormPlateau(const Edition& edition, commun::Aleatoire& alea, const std::filesystem::path& dossier,
                QWidget* parent = nullptr);
   ~TFormPlateau() override;
 
   Partie& partie() { return *partie_; }
-  const TextesUi& tu() const { return tu_; }
+  const TextesFenetres& tu() const { return tu_; }
   ZonePlateau* zone() const { return zone_; }
   TFormEvolution* evolution() const { return evolution_; }
   void basculerEvolution();
@@ -120,8 +120,8 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   void informer(const QString& titre, const QString& texte, Style style = Style::Information);
   bool jeuEnCours() const;
 
-  Edition edition_;
-  const TextesUi& tu_;
+  const Edition& edition_;
+  const TextesFenetres& tu_;
   commun::Aleatoire& alea_;
   commun::HorlogeSysteme horloge_;
   SelSysteme sel_;

@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "engine/edition.h"
 #include "ui/dialogues_tour.h"
 #include "ui/operations_f.h"
-#include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc {
@@ -150,13 +150,13 @@ void TFormPlateau::achatCartesSortie(int acheteur) {
     const QString nomAcheteur = QString::fromStdString(partie_->joueur(acheteur).nom);
     const QString nomVendeur = QString::fromStdString(partie_->joueur(vendeur).nom);
     Message m;
-    m.titre = tu_.titreCarteSortie.toStdString();
-    m.texte = tu_.prixCarteSortie.arg(nomAcheteur, nomVendeur).toStdString();
+    m.titre = std::string(tu_.titreCarteSortie);
+    m.texte = QString::fromUtf8(tu_.prixCarteSortie).arg(nomAcheteur, nomVendeur).toStdString();
     m.aide = 248;
     messageSur(this, m);
-    const int prix = demanderPrix(acheteur, 5000, tu_.objetCarteSortie.toStdString());
+    const int prix = demanderPrix(acheteur, 5000, std::string(tu_.objetCarteSortie));
     if (prix > 0) {
-      m.texte = tu_.offreCarteSortie.arg(nomAcheteur, nomVendeur).arg(prix).toStdString();
+      m.texte = QString::fromUtf8(tu_.offreCarteSortie).arg(nomAcheteur, nomVendeur).arg(prix).toStdString();
       m.aide = 247;
       messageSur(this, m);
       partie_->acheterCarteSortie(acheteur, vendeur, prix);

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/edition.h"
 #include "qt/messages.h"
-#include "ui/textes_ui.h"
 
 namespace htwoc {
 
@@ -22,16 +22,16 @@ constexpr const char* VERSION_INTERNE = "1.0.0 Qt " QT_VERSION_STR;
 
 }  // namespace
 
-QString texteVersion(const TextesUi& tu, const QString& programme) {
+QString texteVersion(const TextesFenetres& tu, const QString& programme) {
   const QFileInfo info(programme);
   if (!info.exists()) return {};
   const QDateTime quand = info.lastModified();
-  return tu.modeleVersion.arg(
-      QString::fromLatin1(VERSION_FICHIER), programme, QString::fromLatin1(VERSION_INTERNE),
-      quand.toString(QStringLiteral("dd/MM/yyyy")), quand.toString(QStringLiteral("HH:mm:ss")));
+  return QString::fromUtf8(tu.modeleVersion)
+      .arg(QString::fromLatin1(VERSION_FICHIER), programme, QString::fromLatin1(VERSION_INTERNE),
+           quand.toString(QStringLiteral("dd/MM/yyyy")), quand.toString(QStringLiteral("HH:mm:ss")));
 }
 
-TFormPresentation::TFormPresentation(QWidget* parent, const TextesUi& tu)
+TFormPresentation::TFormPresentation(QWidget* parent, const TextesFenetres& tu)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Prs"));
   setWindowTitle(tu.titrePlateau);

@@ -6,16 +6,16 @@
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 class TFormPresentation : public QDialog {
   Q_OBJECT
  public:
-  TFormPresentation(QWidget* parent, const TextesUi& tu);
+  TFormPresentation(QWidget* parent, const TextesFenetres& tu);
 };
 
 // "Version details": the program's version, path, internal version and file date and time; empty
 // when the program file cannot be read.
-QString texteVersion(const TextesUi& tu, const QString& programme);
+QString texteVersion(const TextesFenetres& tu, const QString& programme);
 
 }  // namespace htwoc

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 
 namespace htwoc {
 
@@ -26,7 +26,8 @@ int categorieDuRang(int rangFichier) {
 
 }  // namespace
 
-TFormRecords::TFormRecords(QWidget* parent, const TextesUi& tu, const Records& records, Edition edition)
+TFormRecords::TFormRecords(QWidget* parent, const TextesFenetres& tu, const Records& records,
+                           const Edition& edition)
     : QDialog(parent), records_(records), edition_(edition) {
   setObjectName(QStringLiteral("Records"));
   setWindowTitle(tu.titreRecords);
@@ -76,7 +77,7 @@ TFormRecords::TFormRecords(QWidget* parent, const TextesUi& tu, const Records& r
 
 void TFormRecords::remplir(int type) {
   types_[static_cast<size_t>(type)]->setChecked(true);
-  const Textes& t = textes(edition_);
+  const Textes& t = edition_.textes;
   for (size_t k = 0; k < 4; ++k) {
     const int categorie = categorieDuRang(RANGS_FICHIER[static_cast<size_t>(type)][k]);
     boites_[k]->setTitle(QString::fromUtf8(t.categoriesRecords[static_cast<size_t>(categorie)]));

@@ -12,12 +12,12 @@ class QRadioButton;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 
 class TFormRecords : public QDialog {
   Q_OBJECT
  public:
-  TFormRecords(QWidget* parent, const TextesUi& tu, const Records& records, Edition edition);
+  TFormRecords(QWidget* parent, const TextesFenetres& tu, const Records& records, const Edition& edition);
   // Type 0 general, 1 between players, 2 bank and players.
   void remplir(int type);
   QRadioButton* type(int t) const { return types_[static_cast<size_t>(t)]; }
@@ -27,7 +27,7 @@ class TFormRecords : public QDialog {
 
  private:
   const Records& records_;
-  Edition edition_;
+  const Edition& edition_;
   std::array<QRadioButton*, 3> types_{};
   std::array<QGroupBox*, 4> boites_{};
   std::array<std::array<QLabel*, 10>, 4> noms_{};

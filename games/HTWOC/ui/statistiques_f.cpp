@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/textes_ui.h"
+#include "engine/edition.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc {
 
-TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesUi& tu, const Partie& partie,
+TFormStatistiques::TFormStatistiques(QWidget* parent, const TextesFenetres& tu, const Partie& partie,
                                      ZonePlateau& zone, int joueur)
     : QDialog(parent), partie_(partie), zone_(zone), tu_(tu) {
   setObjectName(QStringLiteral("StatsChutes"));

@@ -10,13 +10,14 @@ class QPushButton;
 
 namespace htwoc {
 
-struct TextesUi;
+struct TextesFenetres;
 class ZonePlateau;
 
 class TFormStatistiques : public QDialog {
   Q_OBJECT
  public:
-  TFormStatistiques(QWidget* parent, const TextesUi& tu, const Partie& partie, ZonePlateau& zone, int joueur);
+  TFormStatistiques(QWidget* parent, const TextesFenetres& tu, const Partie& partie, ZonePlateau& zone,
+                    int joueur);
 
  protected:
   void done(int resultat) override;
@@ -28,7 +29,7 @@ class TFormStatistiques : public QDialog {
   QLabel* nom_ = nullptr;
   QPushButton* escondre_ = nullptr;
   int modeRetenu_ = 123;
-  const TextesUi& tu_;
+  const TextesFenetres& tu_;
 };
 
 }  // namespace htwoc

@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "engine/edition.h"
 #include "qt/application.h"
-#include "ui/textes_ui.h"
 
 namespace htwoc {
 
@@ -387,7 +387,7 @@ QString ZonePlateau::texteStatistique(int k) const {
 }
 
 void ZonePlateau::peindrePanneau(QPainter& p) {
-  const TextesUi& tu = textesUi(partie_.edition());
+  const TextesFenetres& tu = partie_.edition().fenetres;
   const QRect panneau(54, 54, 324, 324);
   p.setPen(Qt::black);
   p.drawRect(panneau);

@@ -13,14 +13,15 @@ namespace htwoc::essai {
 
 class PartieEssai : public ::testing::Test {
  protected:
-  explicit PartieEssai(Edition edition = Edition::Occitan) : partie(edition, dialogues, alea, horloge, sel) {
+  explicit PartieEssai(const Edition& edition = Edition::occitane())
+      : partie(edition, dialogues, alea, horloge, sel) {
     partie.NouvellePartie(3);
-    for (int j = 0; j < 3; ++j) joueurDe(partie, j).peutAcheter = true;
+    for (int j = 0; j < 3; ++j) Disposition(partie).joueur(j).peutAcheter = true;
   }
 
   // Gives square c to player j (arrival places included).
   void donner(int c, int j, int constructions = 0, bool hypotheque = false) {
-    donnerCase(partie, c, j, constructions, hypotheque);
+    Disposition(partie).donnerCase(c, j, constructions, hypotheque);
   }
   void automates() {
     for (int j = 0; j < partie.etat().nbJoueurs; ++j) partie.definirAutomate(j, true);

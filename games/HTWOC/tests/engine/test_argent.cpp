@@ -11,13 +11,13 @@ namespace {
 class Argent : public PartieEssai {};
 
 TEST_F(Argent, DebitExactLaisseZero) {
-  joueurDe(partie, 0).especes = 5000;
+  Disposition(partie).joueur(0).especes = 5000;
   EXPECT_TRUE(partie.Debite(0, 5000, 0));
   EXPECT_EQ(partie.joueur(0).especes, 0);
 }
 
 TEST_F(Argent, HumainQuiNeLiquideRienEchoue) {
-  joueurDe(partie, 0).especes = 1000;
+  Disposition(partie).joueur(0).especes = 1000;
   EXPECT_FALSE(partie.Debite(0, 5000, 0));
   EXPECT_TRUE(dialogues.aMontre("\nPoades pas plus\nefectuar de liquidacions."));
   EXPECT_EQ(partie.joueur(0).manque, -4000);
@@ -25,8 +25,11 @@ TEST_F(Argent, HumainQuiNeLiquideRienEchoue) {
 }
 
 TEST_F(Argent, HumainLiquideParLesOperations) {
-  donner(39, 0);
-  joueurDe(partie, 0).especes = 1000;
+  {
+    Disposition d(partie);
+    d.donnerCase(39, 0);
+    d.joueur(0).especes = 1000;
+  }
   dialogues.liquidation = [&](int j) {
     EXPECT_TRUE(partie.operationPossible(Partie::ModeOperation::Hypotheque, 39, j));
     EXPECT_FALSE(partie.operationPossible(Partie::ModeOperation::Liquidation, 39, j));  // 40000 overshoots
@@ -40,8 +43,11 @@ TEST_F(Argent, HumainLiquideParLesOperations) {
 
 TEST_F(Argent, AutomateHypothequePlutotQueDeDonner) {
   automates();
-  donner(39, 0);
-  joueurDe(partie, 0).especes = 15000;
+  {
+    Disposition d(partie);
+    d.donnerCase(39, 0);
+    d.joueur(0).especes = 15000;
+  }
   EXPECT_TRUE(partie.Debite(0, 30000, 2));
   EXPECT_EQ(partie.plateau()[39].proprietaire, 1);
   EXPECT_TRUE(partie.plateau()[39].hypotheque);
@@ -50,8 +56,11 @@ TEST_F(Argent, AutomateHypothequePlutotQueDeDonner) {
 
 TEST_F(Argent, AutomateCedeUneRueQuiCouvreLaDette) {
   automates();
-  donner(1, 0);  // price 6000, within the need
-  joueurDe(partie, 0).especes = 0;
+  {
+    Disposition d(partie);
+    d.donnerCase(1, 0);  // price 6000, within the need
+    d.joueur(0).especes = 0;
+  }
   EXPECT_TRUE(partie.Debite(0, 6000, 2));
   EXPECT_EQ(partie.plateau()[1].proprietaire, 2);
   EXPECT_EQ(partie.joueur(0).especes, 0);
@@ -62,9 +71,12 @@ TEST_F(Argent, AutomateCedeUneRueQuiCouvreLaDette) {
 
 TEST_F(Argent, AutomateVendSesConstructions) {
   automates();
-  donner(37, 0, 5);
-  donner(39, 0, 5);
-  joueurDe(partie, 0).especes = 0;
+  {
+    Disposition d(partie);
+    d.donnerCase(37, 0, 5);
+    d.donnerCase(39, 0, 5);
+    d.joueur(0).especes = 0;
+  }
   EXPECT_TRUE(partie.Debite(0, 15000, 0));
   // Two hotels broken down (20000 back each time, square side 3 sells at 10000).
   EXPECT_EQ(partie.plateau()[37].constructions + partie.plateau()[39].constructions, 8);
@@ -72,13 +84,16 @@ TEST_F(Argent, AutomateVendSesConstructions) {
 }
 
 TEST_F(Argent, FailliteEnversUnJoueur) {
-  donner(1, 0, 0, true);  // mortgaged street of price 6000
-  donner(6, 0);
-  donner(8, 0);
-  donner(9, 0, 0);
-  joueurDe(partie, 0).cartesSortie = 1;
-  partie.etat().cartes.sortieDetenue[0] = true;
-  joueurDe(partie, 0).creancier = 2;
+  {
+    Disposition d(partie);
+    d.donnerCase(1, 0, 0, true);  // mortgaged street of price 6000
+    d.donnerCase(6, 0);
+    d.donnerCase(8, 0);
+    d.donnerCase(9, 0, 0);
+    d.joueur(0).cartesSortie = 1;
+    d.etat().cartes.sortieDetenue[0] = true;
+    d.joueur(0).creancier = 2;
+  }
   partie.Faillite(0);
   EXPECT_TRUE(partie.joueur(0).enFaillite);
   EXPECT_EQ(partie.plateau()[1].proprietaire, 2);
@@ -95,8 +110,11 @@ TEST_F(Argent, FailliteEnversUnJoueur) {
 
 TEST_F(Argent, FailliteEnversLaBanqueAvecEncheres) {
   automates();
-  donner(39, 0, 0, true);
-  joueurDe(partie, 0).creancier = 0;
+  {
+    Disposition d(partie);
+    d.donnerCase(39, 0, 0, true);
+    d.joueur(0).creancier = 0;
+  }
   partie.Faillite(0);
   // Auctioned: a computer with money buys it, unmortgaged.
   EXPECT_NE(partie.plateau()[39].proprietaire, 1);
@@ -104,17 +122,19 @@ TEST_F(Argent, FailliteEnversLaBanqueAvecEncheres) {
 }
 
 TEST_F(Argent, VenteDeCarteDuPaquet0EnPremier) {
-  Joueur& j = joueurDe(partie, 0);
-  j.cartesSortie = 3;
-  partie.etat().cartes.sortieDetenue = {true, true};
-  j.especes = 0;
+  {
+    Disposition d(partie);
+    d.joueur(0).cartesSortie = 3;
+    d.etat().cartes.sortieDetenue = {true, true};
+    d.joueur(0).especes = 0;
+  }
   // Sells the first card offered, keeps the second, then stops short.
   dialogues.reponses = {Reponse::Oui, Reponse::Non, Reponse::Oui};
   dialogues.liquidation = [](int) { return true; };
   EXPECT_FALSE(partie.Debite(0, 6000, 0));
-  EXPECT_EQ(j.cartesSortie, 2);
+  EXPECT_EQ(partie.joueur(0).cartesSortie, 2);
   EXPECT_FALSE(partie.etat().cartes.sortieDetenue[0]);
-  EXPECT_EQ(j.especes, 5000);
+  EXPECT_EQ(partie.joueur(0).especes, 5000);
 }
 
 TEST_F(Argent, HypothequeEtLevee) {
@@ -126,8 +146,11 @@ TEST_F(Argent, HypothequeEtLevee) {
   };
   for (Cas c : {Cas{0, false, 0, 153000}, Cas{1, false, 1, 150000}, Cas{0, true, 1, 150000}}) {
     partie.NouvellePartie(3);
-    donner(1, 0, c.constructions, c.hypotheque);
-    donner(3, 0, c.constructions);
+    {
+      Disposition d(partie);
+      d.donnerCase(1, 0, c.constructions, c.hypotheque);
+      d.donnerCase(3, 0, c.constructions);
+    }
     EXPECT_EQ(partie.Hypotheque(1, 0), c.refus);
     EXPECT_EQ(partie.joueur(0).especes, c.especes);
     EXPECT_EQ(partie.plateau()[1].hypotheque, c.hypotheque || c.refus == 0);
@@ -139,9 +162,12 @@ TEST_F(Argent, HypothequeEtLevee) {
 }
 
 TEST_F(Argent, ConstructionReguliereParUnHumain) {
-  donner(6, 0, 1);
-  donner(8, 0, 1);
-  donner(9, 0, 0);
+  {
+    Disposition d(partie);
+    d.donnerCase(6, 0, 1);
+    d.donnerCase(8, 0, 1);
+    d.donnerCase(9, 0, 0);
+  }
   using M = Partie::ModeOperation;
   EXPECT_FALSE(partie.operationPossible(M::Construction, 6, 0));
   EXPECT_TRUE(partie.operationPossible(M::Construction, 9, 0));
@@ -158,8 +184,9 @@ class Cartes_ : public PartieEssai {
  protected:
   // Puts `carte` at the top of its deck.
   void prochaine(int paquet, int carte) {
-    auto& ordre = partie.etat().cartes.ordre[static_cast<size_t>(paquet)];
-    const int suivante = partie.etat().cartes.suivante[static_cast<size_t>(paquet)];
+    Disposition d(partie);
+    auto& ordre = d.etat().cartes.ordre[static_cast<size_t>(paquet)];
+    const int suivante = d.etat().cartes.suivante[static_cast<size_t>(paquet)];
     for (auto& c : ordre)
       if (c == carte) std::swap(c, ordre[static_cast<size_t>(suivante)]);
   }
@@ -176,7 +203,7 @@ TEST_F(Cartes_, CarteDeSortieDetenueSauteeDansLeCycle) {
 }
 
 TEST_F(Cartes_, Carte12ReculeSurLaPremiereRueSansSalaire) {
-  joueurDe(partie, 0).caseActuelle = 2;
+  Disposition(partie).joueur(0).caseActuelle = 2;
   prochaine(0, 12);
   partie.AppliqueCarte(0);
   EXPECT_EQ(partie.joueur(0).caseActuelle, 1);
@@ -185,7 +212,7 @@ TEST_F(Cartes_, Carte12ReculeSurLaPremiereRueSansSalaire) {
 }
 
 TEST_F(Cartes_, Carte6TirerUneFortuneNeTouchePasLaCaisse) {
-  joueurDe(partie, 0).caseActuelle = 2;
+  Disposition(partie).joueur(0).caseActuelle = 2;
   dialogues.payerAmende = false;
   prochaine(0, 6);
   prochaine(1, 2);  // card 18: a fine of 1500
@@ -199,19 +226,22 @@ TEST_F(Cartes_, Carte6TirerUneFortuneNeTouchePasLaCaisse) {
 TEST_F(Cartes_, Carte22SansConstructionRetireUneCarteSiLOptionLeDit) {
   for (int bit : {0, 16}) {
     partie.NouvellePartie(3);
-    optionsDe(partie).creditPG = bit;
+    Disposition(partie).options().creditPG = bit;
     prochaine(1, 6);  // card 22, then card 23 (+5000)
-    auto& o = partie.etat().cartes;
-    o.suivante[1] = 0;
-    std::swap(o.ordre[1][1], *std::find(o.ordre[1].begin(), o.ordre[1].end(), 7));  // then card 23: +5000
+    {
+      Disposition d(partie);
+      auto& o = d.etat().cartes;
+      o.suivante[1] = 0;
+      std::swap(o.ordre[1][1], *std::find(o.ordre[1].begin(), o.ordre[1].end(), 7));  // then card 23: +5000
+    }
     partie.AppliqueCarte(1);
     EXPECT_EQ(partie.joueur(0).especes, bit ? 155000 : 150000);
-    optionsDe(partie).creditPG = 0;
+    Disposition(partie).options().creditPG = 0;
   }
 }
 
 TEST_F(Cartes_, Carte1AnniversaireAvecUnJoueurInsolvable) {
-  joueurDe(partie, 1).especes = 500;
+  Disposition(partie).joueur(1).especes = 500;
   prochaine(0, 1);
   partie.AppliqueCarte(0);
   EXPECT_TRUE(partie.joueur(1).enFaillite);
@@ -221,10 +251,13 @@ TEST_F(Cartes_, Carte1AnniversaireAvecUnJoueurInsolvable) {
 }
 
 TEST_F(Cartes_, Carte30Reparations) {
-  donner(37, 0, 5);
-  donner(39, 0, 3);
+  {
+    Disposition d(partie);
+    d.donnerCase(37, 0, 5);
+    d.donnerCase(39, 0, 3);
+  }
   prochaine(1, 14);  // card 30
-  optionsDe(partie).creditPG = 2;
+  Disposition(partie).options().creditPG = 2;
   partie.AppliqueCarte(1);
   EXPECT_EQ(partie.joueur(0).especes, 150000 - 11500 - 12000);
   EXPECT_EQ(partie.plateau().cagnotte, 23500);

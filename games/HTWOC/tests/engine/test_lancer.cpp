@@ -94,7 +94,7 @@ struct Fin {
   bool terminee = false;
 };
 
-Fin jouer(Edition edition, uint32_t graine, bool humain) {
+Fin jouer(const Edition& edition, uint32_t graine, bool humain) {
   DialoguesEssai dialogues;
   dialogues.garder = false;
   dialogues.pasDes = 7;
@@ -120,7 +120,7 @@ Fin jouer(Edition edition, uint32_t graine, bool humain) {
 
 TEST(PartieMoteurSeul, MemeGraineMemeFin) {
   int terminees = 0;
-  for (Edition edition : {Edition::Occitan, Edition::Francais})
+  for (const Edition& edition : {Edition::occitane(), Edition::francaise()})
     for (uint32_t graine : {3u, 11u, 27u})
       for (bool humain : {false, true}) {
         const Fin a = jouer(edition, graine, humain);
@@ -133,7 +133,7 @@ TEST(PartieMoteurSeul, MemeGraineMemeFin) {
       }
   EXPECT_GT(terminees, 0);
   // Another seed, another game.
-  EXPECT_NE(jouer(Edition::Occitan, 3, false).position, jouer(Edition::Occitan, 4, false).position);
+  EXPECT_NE(jouer(Edition::occitane(), 3, false).position, jouer(Edition::occitane(), 4, false).position);
 }
 
 }  // namespace

@@ -61,8 +61,11 @@ TEST_F(MotsDePasseEnPartie, FichierAncienMisAJourALaSauvegarde) {
 }
 
 TEST_F(MotsDePasseEnPartie, DefinitionAuDebutDePartie) {
-  optionsDe(partie).motsDePasse = 1;
-  joueurDe(partie, 2).automate = true;
+  {
+    Disposition d(partie);
+    d.options().motsDePasse = 1;
+    d.joueur(2).automate = true;
+  }
   // Player 0: two different entries, then a matching pair. Player 1: an empty pair he refuses to
   // keep, then Cancel, which turns the option off for the game.
   dialogues.motsDePasse = {std::string("a"), std::string("b"), std::string("ab"), std::string("ab"),

@@ -16,7 +16,7 @@ using namespace htwoc::essai;
 namespace {
 
 struct CasSoak {
-  Edition edition;
+  const Edition& edition;
   bool limitees;
 };
 
@@ -33,9 +33,10 @@ TEST_P(PartiesAutomates, InvariantsApresChaqueTour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PartiesAutomates,
-                         ::testing::Values(CasSoak{Edition::Occitan, false}, CasSoak{Edition::Occitan, true},
-                                           CasSoak{Edition::Francais, false},
-                                           CasSoak{Edition::Francais, true}));
+                         ::testing::Values(CasSoak{Edition::occitane(), false},
+                                           CasSoak{Edition::occitane(), true},
+                                           CasSoak{Edition::francaise(), false},
+                                           CasSoak{Edition::francaise(), true}));
 
 // A three-player game watched by the checks from its start.
 struct Controle {
@@ -44,14 +45,14 @@ struct Controle {
     controle.commencer();
   }
   void donner(int c, int j, int constructions = 0, bool hypotheque = false) {
-    donnerCase(partie, c, j, constructions, hypotheque);
+    Disposition(partie).donnerCase(c, j, constructions, hypotheque);
   }
   DialoguesEssai dialogues;
   commun::AleatoireScripte alea;
   commun::HorlogeFixe horloge;
   SelFixe sel;
-  Partie partie{Edition::Occitan, dialogues, alea, horloge, sel};
-  ControlePartie controle{partie, Edition::Occitan};
+  Partie partie{Edition::occitane(), dialogues, alea, horloge, sel};
+  ControlePartie controle{partie, Edition::occitane()};
 };
 
 // Payments made through the engine's rules balance the ledger, whoever pays whom.
@@ -68,58 +69,64 @@ TEST(Controle, PaiementsDesReglesEquilibres) {
 }
 
 TEST(Controle, ChaqueFauteVue) {
+  // Each fault is made on a copy of the state, which the engine would refuse to take.
   struct Cas {
     const char* attendu;
-    std::function<void(Controle&)> faute;
+    std::function<void(EtatJeu&)> faute;
   };
+  auto J = [](EtatJeu& e, int j) -> Joueur& { return e.joueurs[static_cast<size_t>(j)]; };
   const std::vector<Cas> cas = {
-      {"argent non conservé", [](Controle& t) { joueurDe(t.partie, 1).especes += 50; }},
-      {"argent non conservé", [](Controle& t) { t.partie.plateau().cagnotte += 500; }},
+      {"argent non conservé", [&](EtatJeu& e) { J(e, 1).especes += 50; }},
+      {"argent non conservé", [](EtatJeu& e) { e.plateau.cagnotte += 500; }},
       {"cagnotte négative",
-       [](Controle& t) {
-         t.partie.plateau().cagnotte = -100;
-         joueurDe(t.partie, 0).especes += 100;
+       [&](EtatJeu& e) {
+         e.plateau.cagnotte = -100;
+         J(e, 0).especes += 100;
        }},
       {"en faillite garde",
-       [](Controle& t) {
-         joueurDe(t.partie, 2).enFaillite = true;
-         joueurDe(t.partie, 2).cartesSortie = 1;
-         t.partie.etat().cartes.sortieDetenue[0] = true;
-         joueurDe(t.partie, 0).especes += joueurDe(t.partie, 2).especes;
-         joueurDe(t.partie, 2).especes = 0;
+       [&](EtatJeu& e) {
+         J(e, 2).enFaillite = true;
+         J(e, 2).cartesSortie = 1;
+         e.cartes.sortieDetenue[0] = true;
+         J(e, 0).especes += J(e, 2).especes;
+         J(e, 2).especes = 0;
        }},
       {"en faillite possède",
-       [](Controle& t) {
-         t.donner(5, 2);
-         joueurDe(t.partie, 2).enFaillite = true;
-         joueurDe(t.partie, 0).especes += joueurDe(t.partie, 2).especes;
-         joueurDe(t.partie, 2).especes = 0;
+       [&](EtatJeu& e) {
+         donnerCase(e.plateau, 5, 2);
+         J(e, 2).enFaillite = true;
+         J(e, 0).especes += J(e, 2).especes;
+         J(e, 2).especes = 0;
        }},
       {"dédoublée",
-       [](Controle& t) {
-         joueurDe(t.partie, 0).cartesSortie = 2;
-         joueurDe(t.partie, 1).cartesSortie = 2;
+       [&](EtatJeu& e) {
+         J(e, 0).cartesSortie = 2;
+         J(e, 1).cartesSortie = 2;
        }},
-      {"ne se possède pas", [](Controle& t) { t.donner(7, 0); }},
-      {"groupe entier", [](Controle& t) { t.donner(1, 0, 1); }},
+      {"ne se possède pas", [](EtatJeu& e) { donnerCase(e.plateau, 7, 0); }},
+      {"groupe entier", [](EtatJeu& e) { donnerCase(e.plateau, 1, 0, 1); }},
       {"groupe entier",
-       [](Controle& t) {
-         t.donner(1, 0, 1);
-         t.donner(3, 0, 0, true);
+       [](EtatJeu& e) {
+         donnerCase(e.plateau, 1, 0, 1);
+         donnerCase(e.plateau, 3, 0, 0, true);
        }},
-      {"groupe entier", [](Controle& t) { t.donner(5, 0, 1); }},
-      {"de la banque", [](Controle& t) { t.partie.plateau()[9].hypotheque = true; }},
+      {"groupe entier", [](EtatJeu& e) { donnerCase(e.plateau, 5, 0, 1); }},
+      {"de la banque", [](EtatJeu& e) { e.plateau[9].hypotheque = true; }},
   };
   for (const Cas& c : cas) {
     Controle t;
-    c.faute(t);
-    EXPECT_NE(t.controle.verifier().find(c.attendu), std::string::npos)
-        << c.attendu << " : " << t.controle.verifier();
+    EtatJeu e = t.partie.etat();
+    c.faute(e);
+    EXPECT_NE(t.controle.verifier(e).find(c.attendu), std::string::npos)
+        << c.attendu << " : " << t.controle.verifier(e);
   }
   Controle stock;
-  optionsDe(stock.partie).achatsSiToutVendu = 3;
-  for (int c = 0; c < NB_CASES; ++c)
-    if (stock.partie.plateau()[c].genre == Genre::Rue) stock.donner(c, 0, HOTEL);  // 22 hotels for 12
+  {
+    Disposition d(stock.partie);
+    d.options().achatsSiToutVendu = 3;
+    for (int c = 0; c < NB_CASES; ++c)
+      if (d.plateau()[c].genre == Genre::Rue) d.donnerCase(c, 0, HOTEL);  // 22 hotels for 12
+  }
   EXPECT_NE(stock.controle.verifier().find("stock"), std::string::npos);
 }
 
@@ -142,11 +149,11 @@ TEST(Controle, PartieBloqueeNommee) {
                        Cas{"21:1b1", "21:1", false}}) {             // a house left in the stock
     std::string texte = bloquee;
     if (!c.avant.empty()) texte.replace(texte.find(c.avant), c.avant.size(), c.apres);
-    optionsDe(partie).achatsSiToutVendu = 3;
+    Disposition(partie).options().achatsSiToutVendu = 3;
     ASSERT_TRUE(partie.chargerTexte(texte)) << texte;
     EXPECT_EQ(raisonNonBloquee(partie).empty(), c.bloquee) << c.avant << " : " << raisonNonBloquee(partie);
   }
-  optionsDe(partie).achatsSiToutVendu = 1;
+  Disposition(partie).options().achatsSiToutVendu = 1;
   EXPECT_NE(raisonNonBloquee(partie), "");
 }
 

@@ -96,7 +96,7 @@ TEST(Plateau, PlacesDArrivee) {
 }
 
 TEST(Plateau, NomsEtTablesDesDeuxEditions) {
-  Plateau oc(Edition::Occitan), fr(Edition::Francais);
+  Plateau oc(Edition::occitane()), fr(Edition::francaise());
   EXPECT_EQ(oc.nomCase(39), "Passejada dei Inglés");
   EXPECT_EQ(fr.nomCase(39), "Rue de la Paix");
   EXPECT_EQ(fr.nomCase(12), "Compagnie de distribution d'électricité");

@@ -9,9 +9,12 @@ namespace {
 class Preparation : public PartieEssai {};
 
 TEST_F(Preparation, CouleursLibresDonneesDansLOrdre) {
-  joueurDe(partie, 0).pion = 3;
-  joueurDe(partie, 1).pion = 0;
-  joueurDe(partie, 2).pion = 3;  // held twice: given anew
+  {
+    Disposition d(partie);
+    d.joueur(0).pion = 3;
+    d.joueur(1).pion = 0;
+    d.joueur(2).pion = 3;  // held twice: given anew
+  }
   partie.AttribueCouleurs(3);
   EXPECT_EQ(partie.joueur(0).pion, 3);
   EXPECT_EQ(partie.joueur(1).pion, 1);
@@ -19,7 +22,7 @@ TEST_F(Preparation, CouleursLibresDonneesDansLOrdre) {
 }
 
 TEST_F(Preparation, MelangeEchangeNomCouleurEtAutomateEnsemble) {
-  joueurDe(partie, 0).automate = true;
+  Disposition(partie).joueur(0).automate = true;
   alea.ajouter(0);  // one exchange of seats 0 and 2, then the same seat drawn twice
   alea.ajouter(2);
   partie.MelangePlaces(3);
@@ -50,7 +53,7 @@ TEST_F(Preparation, DistributionRapideAlterneDepuisLeJoueur1) {
 
 TEST_F(Preparation, DistributionRapideLaisseALaBanqueCeQueNulNePeutPayer) {
   partie.NouvellePartie(2);
-  joueurDe(partie, 0).especes = 0;
+  Disposition(partie).joueur(0).especes = 0;
   partie.DistributionRapide();
   for (int c = 0; c < NB_CASES; ++c) EXPECT_NE(partie.plateau()[c].proprietaire, 1) << c;
   EXPECT_GE(partie.joueur(1).especes, 0);

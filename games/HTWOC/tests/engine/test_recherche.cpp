@@ -22,21 +22,16 @@ struct CasRecherche {
 
 class Recherche : public PartieEssai, public ::testing::WithParamInterface<CasRecherche> {
  public:
-  using PartieEssai::donner;
   Partie& p() { return partie; }
 };
 
 // Player 0 owns the light-blue group 6, 8, 9 with 1, 1, 0 houses; player 1 owns station 5 and
 // square 39 (mortgaged); player 0 also owns 11 (mortgaged) and 12.
 void plateauType(PartieEssai& e) {
-  auto& r = static_cast<Recherche&>(e);
-  r.donner(6, 0, 1);
-  r.donner(8, 0, 1);
-  r.donner(9, 0, 0);
-  r.donner(5, 1);
-  r.donner(39, 1, 0, true);
-  r.donner(11, 0, 0, true);
-  r.donner(12, 0);
+  Disposition d(static_cast<Recherche&>(e).p());
+  d.donnerCase(6, 0, 1).donnerCase(8, 0, 1).donnerCase(9, 0, 0);
+  d.donnerCase(5, 1).donnerCase(39, 1, 0, true);
+  d.donnerCase(11, 0, 0, true).donnerCase(12, 0);
 }
 
 TEST_P(Recherche, CaseTrouvee) {
@@ -58,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasRecherche{"ConstructionGroupeHypotheque",
                      [](PartieEssai& e) {
                        plateauType(e);
-                       static_cast<Recherche&>(e).donner(9, 0, 0, true);
+                       // A whole group, one street mortgaged (so no house stands on it).
+                       Disposition(static_cast<Recherche&>(e).p())
+                           .donnerCase(6, 0)
+                           .donnerCase(8, 0)
+                           .donnerCase(9, 0, 0, true);
                      },
                      M::Construction, 0, 1, false, false, 0},
         CasRecherche{"AchatChezUnAutre", plateauType, M::Achat, 0, 1, false, true, 5},
@@ -69,22 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasRecherche{"LiquidationQuiNeDepassePasLaDette",
                      [](PartieEssai& e) {
                        plateauType(e);
-                       Joueur& J = joueurDe(static_cast<Recherche&>(e).p(), 0);
-                       J.especes = 1000;
-                       J.montantDu = 20000;  // 12 costs 15000: 16000 stays within the debt
+                       Disposition d(static_cast<Recherche&>(e).p());
+                       d.joueur(0).especes = 1000;
+                       d.joueur(0).montantDu = 20000;  // 12 costs 15000: 16000 stays within the debt
                      },
                      M::Liquidation, 0, 1, false, true, 12},
         CasRecherche{"LiquidationQuiDepasse",
                      [](PartieEssai& e) {
                        plateauType(e);
-                       Joueur& J = joueurDe(static_cast<Recherche&>(e).p(), 0);
-                       J.especes = 10000;
-                       J.montantDu = 20000;
+                       Disposition d(static_cast<Recherche&>(e).p());
+                       d.joueur(0).especes = 10000;
+                       d.joueur(0).montantDu = 20000;
                      },
                      M::Liquidation, 3, 1, false, false, 3},
-        CasRecherche{"SeuleCandidateRetrouveeEnFinDeTour",
-                     [](PartieEssai& e) { static_cast<Recherche&>(e).donner(12, 0, 0, true); },
-                     M::LeveeHypotheque, 12, 1, false, true, 12}),
+        CasRecherche{
+            "SeuleCandidateRetrouveeEnFinDeTour",
+            [](PartieEssai& e) { Disposition(static_cast<Recherche&>(e).p()).donnerCase(12, 0, 0, true); },
+            M::LeveeHypotheque, 12, 1, false, true, 12}),
     [](const ::testing::TestParamInfo<CasRecherche>& i) { return std::string(i.param.nom); });
 
 }  // namespace
@@ -110,15 +110,24 @@ namespace {
 // Jail cards on offer: each holder once, again after his cards changed; none from the bankrupt.
 TEST_F(PartieEssai, VendeursDeCartesDeSortie) {
   EXPECT_FALSE(partie.achatCarteSortiePossible(0));
-  joueurDe(partie, 1).cartesSortie = 3;
-  joueurDe(partie, 2).cartesSortie = 1;
-  joueurDe(partie, 2).enFaillite = true;
+  {
+    Disposition d(partie);
+    d.joueur(1).cartesSortie = 2;
+    d.joueur(2).cartesSortie = 1;
+    d.joueur(2).enFaillite = true;
+    d.etat().nbFaillites = 1;
+    d.etat().cartes.sortieDetenue = {true, true};
+  }
   EXPECT_TRUE(partie.achatCarteSortiePossible(0));
   EXPECT_FALSE(partie.achatCarteSortiePossible(1));  // only a bankrupt player holds one
   std::array<int, NB_JOUEURS_MAX> vues{};
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), 1);
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), -1);
-  joueurDe(partie, 1).cartesSortie = 2;  // one card sold: offered again
+  {
+    Disposition d(partie);  // his hand changed: offered again
+    d.joueur(1).cartesSortie = 3;
+    d.joueur(2).cartesSortie = 0;
+  }
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), 1);
   EXPECT_EQ(partie.vendeurCarteSortie(0, vues), -1);
 }

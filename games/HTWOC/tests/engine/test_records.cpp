@@ -15,12 +15,12 @@ TEST(Records, FichierCreeVideEtOrdreDuFichier) {
   commun::test::DossierTemporaire dossier;
   const auto chemin = dossier.chemin() / Records::NOM_FICHIER;
   Records r;
-  ASSERT_TRUE(r.ChargeRecords(chemin, Edition::Occitan));
+  ASSERT_TRUE(r.ChargeRecords(chemin, Edition::occitane()));
   EXPECT_EQ(std::filesystem::file_size(chemin), 2520u);
 
   std::array<int32_t, NB_CATEGORIES> v{};
   for (int c = 0; c < NB_CATEGORIES; ++c) v[static_cast<size_t>(c)] = 100 + c;  // by name-table order
-  EXPECT_FALSE(r.VerifRecords("Anna", v, Edition::Occitan).empty());
+  EXPECT_FALSE(r.VerifRecords("Anna", v, Edition::occitane()).empty());
   const std::string o = r.octets();
   commun::LecteurBinaire l(o);
   // File order: wealth, cash, goods, squares travelled, rents received, rents paid, card receipts,
@@ -33,7 +33,7 @@ TEST(Records, FichierCreeVideEtOrdreDuFichier) {
     EXPECT_EQ(l.i32(), attendu[static_cast<size_t>(rang)]) << rang;
   }
   Records relu;
-  ASSERT_TRUE(relu.lireOctets(o, Edition::Occitan));
+  ASSERT_TRUE(relu.lireOctets(o, Edition::occitane()));
   EXPECT_EQ(relu, r);
 }
 
@@ -49,7 +49,7 @@ TEST(Records, EgaliteEtRapport) {
   v[PARCOURS] = 50;
   v[SOMME] = 40;
   v[NATURE] = 30;
-  const std::string rapport = r.VerifRecords("Bèrta", v, Edition::Occitan);
+  const std::string rapport = r.VerifRecords("Bèrta", v, Edition::occitane());
   EXPECT_EQ(rapport.rfind("Cl.  Marca        Categoria\n", 0), 0u);
   EXPECT_NE(rapport.find("01. 00000050 Percors\n"), std::string::npos);
   EXPECT_NE(rapport.find("01. 00000040 Soma\n"), std::string::npos);
@@ -63,9 +63,9 @@ TEST(Records, FichierAbimeRefuse) {
   r.classement(SOMME).Insere(0, "Anna", 5);
   const Records avant = r;
   std::string o = r.octets();
-  EXPECT_FALSE(r.lireOctets(o.substr(1), Edition::Occitan));
+  EXPECT_FALSE(r.lireOctets(o.substr(1), Edition::occitane()));
   o.replace(0, 17, std::string(17, 'z'));
-  EXPECT_FALSE(r.lireOctets(o, Edition::Occitan));
+  EXPECT_FALSE(r.lireOctets(o, Edition::occitane()));
   EXPECT_EQ(r, avant);
 }
 
@@ -75,13 +75,13 @@ TEST_F(RecordsFinDePartie, HumainsSeulement) {
   commun::test::DossierTemporaire dossier;
   const auto chemin = dossier.chemin() / Records::NOM_FICHIER;
   partie.definirFichierRecords(chemin);
-  joueurDe(partie, 0).automate = true;
+  Disposition(partie).joueur(0).automate = true;
   partie.RecordsFinDePartie(0);
   EXPECT_FALSE(std::filesystem::exists(chemin));
-  joueurDe(partie, 1).casesParcourues = 77;
+  Disposition(partie).joueur(1).casesParcourues = 77;
   partie.RecordsFinDePartie(1);
   Records r;
-  ASSERT_TRUE(r.ChargeRecords(chemin, Edition::Occitan));
+  ASSERT_TRUE(r.ChargeRecords(chemin, Edition::occitane()));
   EXPECT_EQ(r.classement(PARCOURS).positions[0].nom, "Jugaire 2");
   EXPECT_EQ(r.classement(PARCOURS).positions[0].valeur, 77);
   EXPECT_TRUE(dialogues.aMontre("01. 00150000 Riquessa\n"));

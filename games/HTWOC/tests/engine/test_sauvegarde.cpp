@@ -1,6 +1,9 @@
 // The saved game ".htw": layout, round trip, the turn after loading, damaged files, text export.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/ecriture_atomique.h"
 #include "core/fichier_binaire.h"
 #include "engine/conversion.h"
@@ -16,7 +19,7 @@ namespace {
 
 class Sauvegarde : public ::testing::Test {
  protected:
-  Sauvegarde() : partie(Edition::Occitan, dialogues, alea, horloge, sel) {
+  Sauvegarde() : partie(Edition::occitane(), dialogues, alea, horloge, sel) {
     dialogues.garder = false;
     partie.NouvellePartie(4);
     for (int j = 0; j < 4; ++j) partie.definirAutomate(j, true);
@@ -42,7 +45,7 @@ class Sauvegarde : public ::testing::Test {
 
 TEST_F(Sauvegarde, TailleEtPositions) {
   jouer(30);
-  joueurDe(partie, 2).nom = "Bèrta";
+  Disposition(partie).joueur(2).nom = "Bèrta";
   const std::string o = partie.octetsPartie();
   ASSERT_EQ(o.size(), 1736u + 4 * 724u);
   EXPECT_EQ(o.substr(0, 4), std::string("HTW\0", 4));
@@ -70,10 +73,10 @@ TEST_F(Sauvegarde, AllerRetourIdentique) {
 }
 
 TEST_F(Sauvegarde, PartieSauveeAvantLePremierCoup) {
-  partie.etat().courant = 2;  // the player chosen to start
+  Disposition(partie).etat().courant = 2;  // the player chosen to start
   const std::string o = partie.octetsPartie();
   EXPECT_EQ(mot(o, 6), 1);
-  Partie autre(Edition::Francais, dialogues, alea, horloge, sel);
+  Partie autre(Edition::francaise(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(autre.chargerOctets(o));
   EXPECT_EQ(autre.etat().courant, 2);
 }
@@ -93,11 +96,14 @@ TEST_F(Sauvegarde, ApresChargementLeTourPasseSaufSiRejoue) {
 }
 
 TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
-  joueurDe(partie, 1).casesParcourues = -3;
-  partie.plateau().nomRue(22) = "Passejada nòva";
-  partie.plateau().nomRue(5) = "Carriera nòva";
+  {
+    Disposition d(partie);
+    d.joueur(1).casesParcourues = -3;
+    d.plateau().nomRue(22) = "Passejada nòva";
+    d.plateau().nomRue(5) = "Carriera nòva";
+  }
   const std::string o = partie.octetsPartie();
-  Partie autre(Edition::Occitan, dialogues, alea, horloge, sel);
+  Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(autre.chargerOctets(o));
   EXPECT_EQ(autre.joueur(1).casesParcourues, -3);
   EXPECT_EQ(autre.plateau().nomRue(22), "Passejada nòva");
@@ -105,7 +111,7 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
   // A file whose slot 0 is blank (older files) leaves street 22's name as it is.
   std::string ancien = o;
   std::fill(ancien.begin() + 80, ancien.begin() + 120, '\0');
-  Partie francaise(Edition::Francais, dialogues, alea, horloge, sel);
+  Partie francaise(Edition::francaise(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(francaise.chargerOctets(ancien));
   EXPECT_EQ(francaise.plateau().nomRue(22), "Rue de la Paix");
   EXPECT_EQ(francaise.plateau().nomRue(1), "Rota de Turin");  // the file's names replace the edition's
@@ -114,7 +120,7 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
 TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   jouer(40);
   const std::string ligne = partie.texte();
-  Partie autre(Edition::Occitan, dialogues, alea, horloge, sel);
+  Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
   ASSERT_TRUE(autre.chargerTexte(ligne)) << ligne;
   EXPECT_EQ(autre.texte(), ligne);
   ASSERT_TRUE(
@@ -138,6 +144,54 @@ TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   autre.Credite(0, 20000);
   EXPECT_EQ(autre.joueur(0).especes, MONTANT_MAX);
   EXPECT_TRUE(autre.chargerOctets(autre.octetsPartie()));
+}
+
+// A position laid out by hand is taken only when it holds together; otherwise the game stays as it was
+// and the reason is given.
+TEST_F(Sauvegarde, PositionDisposeeVerifiee) {
+  jouer(20);
+  struct Cas {
+    const char* attendu;
+    std::function<void(EtatJeu&)> faute;
+  };
+  const std::vector<Cas> cas = {
+      {"nombre de joueurs", [](EtatJeu& e) { e.nbJoueurs = 7; }},
+      {"joueur courant", [](EtatJeu& e) { e.courant = e.nbJoueurs; }},
+      {"joueur 1", [](EtatJeu& e) { e.joueurs[1].especes = -1; }},
+      {"joueur 2", [](EtatJeu& e) { e.joueurs[2].caseActuelle = NB_CASES; }},
+      {"cagnotte", [](EtatJeu& e) { e.plateau.cagnotte = -5; }},
+      {"case 0", [](EtatJeu& e) { e.plateau[0].proprietaire = 1; }},
+      {"case 1", [](EtatJeu& e) { donnerCase(e.plateau, 1, 0, 1); }},  // a house on an incomplete group
+      {"case 5", [](EtatJeu& e) { e.plateau[5].proprietaire = 5; }},   // four players only
+      {"faillites", [](EtatJeu& e) { e.nbFaillites = (e.nbFaillites + 1) % e.nbJoueurs; }},
+      {"prison",
+       [](EtatJeu& e) {
+         e.joueurs[0].enPrison = true;
+         e.joueurs[1].enPrison = true;
+       }},
+      {"carte de sortie", [](EtatJeu& e) { e.joueurs[0].cartesSortie ^= 1; }},
+      {"paquet", [](EtatJeu& e) { e.cartes.ordre[1][3] = e.cartes.ordre[1][4]; }},
+  };
+  const std::string avant = partie.texte();
+  const std::string octets = partie.octetsPartie();
+  for (const Cas& c : cas) {
+    EtatJeu e = partie.etat();
+    c.faute(e);
+    const auto r = partie.disposer(e);
+    ASSERT_FALSE(r) << c.attendu;
+    EXPECT_NE(r.erreur().find(c.attendu), std::string::npos) << r.erreur();
+    EXPECT_EQ(partie.texte(), avant);
+  }
+  EXPECT_EQ(partie.octetsPartie(), octets);
+  // What holds is taken as given, fields a saved game does not keep included.
+  EtatJeu e = partie.etat();
+  e.joueurs[1].especes = 1234;
+  e.joueurs[1].pion = 0;  // no colour yet
+  e.tourTermine = true;
+  ASSERT_TRUE(partie.disposer(e));
+  EXPECT_EQ(partie.joueur(1).especes, 1234);
+  EXPECT_EQ(partie.joueur(1).pion, 0);
+  EXPECT_TRUE(partie.etat().tourTermine);
 }
 
 struct Degat {
@@ -201,7 +255,7 @@ TEST_F(Sauvegarde, FichiersSurDisqueEtConversion) {
   auto arg = argumentConversion("*" + chemin.string());
   ASSERT_TRUE(arg.has_value());
   EXPECT_FALSE(argumentConversion(chemin.string()).has_value());
-  auto sortie = convertirEnTexte(*arg, Edition::Occitan);
+  auto sortie = convertirEnTexte(*arg, Edition::occitane());
   ASSERT_TRUE(sortie) << sortie.erreur();
   auto texte = commun::lireFichier(*sortie);
   ASSERT_TRUE(texte);
@@ -211,14 +265,14 @@ TEST_F(Sauvegarde, FichiersSurDisqueEtConversion) {
   EXPECT_NE(texte->find("Proporcion sobrenquant crompaire      2.0  1.5  1.2  1.1"), std::string::npos);
   EXPECT_NE(texte->find("2.0 segondas"), std::string::npos);
 
-  EXPECT_FALSE(convertirEnTexte(dossier.chemin() / "absent.htw", Edition::Occitan));
+  EXPECT_FALSE(convertirEnTexte(dossier.chemin() / "absent.htw", Edition::occitane()));
   auto refus = partie.ChargePartie(dossier.chemin() / "absent.htw");
   EXPECT_EQ(refus.erreur(), "Impossible de durbir lo fichier.");
 }
 
 TEST_F(Sauvegarde, ExportSansFichierEtSansMotDePasse) {
   commun::test::DossierTemporaire dossier;
-  joueurDe(partie, 0).motDePasse.definir("sicret", sel);
+  Disposition(partie).joueur(0).motDePasse.definir("sicret", sel);
   partie.definirAutomate(0, false);
   auto sortie = partie.ConvertitTexte(dossier.chemin());
   ASSERT_TRUE(sortie);

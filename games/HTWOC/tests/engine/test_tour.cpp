@@ -9,10 +9,10 @@ namespace {
 class Tour : public PartieEssai {};
 
 TEST_F(Tour, SalaireEnPassantEtDoubleSurLaCaseDeDepart) {
-  joueurDe(partie, 0).caseActuelle = 36;
+  Disposition(partie).joueur(0).caseActuelle = 36;
   partie.DeplacePion(0, 39, +1, false);  // a card from 36 to 39 does not pass the start
   EXPECT_EQ(partie.joueur(0).especes, 150000);
-  optionsDe(partie).salaireDouble = 1;
+  Disposition(partie).options().salaireDouble = 1;
   partie.DeplacePion(0, 0, +1, false);
   EXPECT_EQ(partie.joueur(0).especes, 190000);
   EXPECT_EQ(partie.joueur(0).tours, 1);
@@ -35,9 +35,12 @@ TEST_F(Tour, ImpotSurLeRevenu) {
   for (Cas c : {Cas{8, 4, 123456, 12300, 0}, Cas{0, 4, 123456, 20000, 0}, Cas{4, 38, 50000, 10000, 10000},
                 Cas{8 | 4, 38, 50000, 10000, 10000}}) {
     partie.NouvellePartie(2);
-    optionsDe(partie).creditPG = c.creditPG;
-    joueurDe(partie, 0).especes = c.especes;
-    joueurDe(partie, 0).caseActuelle = c.caseJeu;
+    {
+      Disposition d(partie);
+      d.options().creditPG = c.creditPG;
+      d.joueur(0).especes = c.especes;
+      d.joueur(0).caseActuelle = c.caseJeu;
+    }
     partie.ArriveeCase();
     EXPECT_EQ(partie.joueur(0).especes, c.especes - c.paye) << c.creditPG << " " << c.caseJeu;
     EXPECT_EQ(partie.plateau().cagnotte, c.cagnotte);
@@ -47,10 +50,13 @@ TEST_F(Tour, ImpotSurLeRevenu) {
 
 TEST_F(Tour, TroisiemeDoubleEnPrisonEtUnSeulPrisonnier) {
   automates();
-  joueurDe(partie, 1).enPrison = true;
-  joueurDe(partie, 1).caseActuelle = 10;
-  joueurDe(partie, 0).doubles = 2;
-  joueurDe(partie, 0).caseActuelle = 30;
+  {
+    Disposition d(partie);
+    d.joueur(1).enPrison = true;
+    d.joueur(1).caseActuelle = 10;
+    d.joueur(0).doubles = 2;
+    d.joueur(0).caseActuelle = 30;
+  }
   dialogues.des = {{3, 3}};
   partie.demarrerBoucle();
   (void)partie.pasDeBoucle();
@@ -67,9 +73,12 @@ TEST_F(Tour, TroisiemeDoubleEnPrisonEtUnSeulPrisonnier) {
 }
 
 TEST_F(Tour, SortieParUnDoublePuisNouveauLancer) {
-  Joueur& j = joueurDe(partie, 0);
-  j.enPrison = true;
-  j.caseActuelle = 10;
+  {
+    Disposition d(partie);
+    d.joueur(0).enPrison = true;
+    d.joueur(0).caseActuelle = 10;
+  }
+  const Joueur& j = partie.joueur(0);
   dialogues.des = {{2, 2}, {5, 5}};
   partie.demarrerBoucle();
   (void)partie.pasDeBoucle();
@@ -81,10 +90,13 @@ TEST_F(Tour, SortieParUnDoublePuisNouveauLancer) {
 }
 
 TEST_F(Tour, TroisiemeTourEnPrisonCautionObligatoire) {
-  Joueur& j = joueurDe(partie, 0);
-  j.enPrison = true;
-  j.toursEnPrison = 2;
-  j.caseActuelle = 10;
+  {
+    Disposition d(partie);
+    d.joueur(0).enPrison = true;
+    d.joueur(0).toursEnPrison = 2;
+    d.joueur(0).caseActuelle = 10;
+  }
+  const Joueur& j = partie.joueur(0);
   dialogues.des = {{1, 2}};
   partie.demarrerBoucle();
   (void)partie.pasDeBoucle();
@@ -94,8 +106,11 @@ TEST_F(Tour, TroisiemeTourEnPrisonCautionObligatoire) {
 }
 
 TEST_F(Tour, EncheresPersonneNAchete) {
-  joueurDe(partie, 0).peutAcheter = true;
-  joueurDe(partie, 0).caseActuelle = 1;
+  {
+    Disposition d(partie);
+    d.joueur(0).peutAcheter = true;
+    d.joueur(0).caseActuelle = 1;
+  }
   dialogues.reponseDefaut = Reponse::Non;
   partie.ArriveeCase();
   EXPECT_EQ(partie.plateau()[1].proprietaire, 0);
@@ -105,10 +120,13 @@ TEST_F(Tour, EncheresPersonneNAchete) {
 TEST_F(Tour, EncheresEntreAutomates) {
   automates();
   // Player 1 lacks only the auctioned street of group 1 and holds the only place.
-  donner(3, 1);
-  joueurDe(partie, 0).caseActuelle = 1;
-  joueurDe(partie, 0).peutAcheter = true;
-  joueurDe(partie, 0).especes = 1000;  // too poor to buy
+  {
+    Disposition d(partie);
+    d.donnerCase(3, 1);
+    d.joueur(0).caseActuelle = 1;
+    d.joueur(0).peutAcheter = true;
+    d.joueur(0).especes = 1000;  // too poor to buy
+  }
   partie.ArriveeCase();
   EXPECT_EQ(partie.plateau()[1].proprietaire, 2);
   EXPECT_LT(partie.joueur(1).especes, 150000 - 3000);
@@ -117,7 +135,7 @@ TEST_F(Tour, EncheresEntreAutomates) {
 
 TEST_F(Tour, AchatParUnAutomate) {
   automates();
-  joueurDe(partie, 0).caseActuelle = 39;
+  Disposition(partie).joueur(0).caseActuelle = 39;
   partie.ArriveeCase();
   EXPECT_EQ(partie.plateau()[39].proprietaire, 1);
   EXPECT_EQ(partie.joueur(0).especes, 110000);
@@ -125,8 +143,11 @@ TEST_F(Tour, AchatParUnAutomate) {
 }
 
 TEST_F(Tour, LoyerPayeAuProprietaire) {
-  donner(39, 1);
-  joueurDe(partie, 0).caseActuelle = 39;
+  {
+    Disposition d(partie);
+    d.donnerCase(39, 1);
+    d.joueur(0).caseActuelle = 39;
+  }
   partie.ArriveeCase();
   EXPECT_EQ(partie.joueur(0).especes, 145000);
   EXPECT_EQ(partie.joueur(1).especes, 155000);
@@ -134,7 +155,7 @@ TEST_F(Tour, LoyerPayeAuProprietaire) {
 }
 
 TEST_F(Tour, MotDePasseFauxRedemandeAnnulerMetEnAttente) {
-  joueurDe(partie, 0).motDePasse.definir("secret", sel);
+  Disposition(partie).joueur(0).motDePasse.definir("secret", sel);
   dialogues.motsDePasse = {std::string("faux"), std::string("secret")};
   dialogues.des = {{1, 2}};
   partie.demarrerBoucle();
@@ -143,7 +164,7 @@ TEST_F(Tour, MotDePasseFauxRedemandeAnnulerMetEnAttente) {
   EXPECT_EQ(partie.joueur(0).caseActuelle, 3);
 
   // Player 1's password is forgotten: Cancel stops the loop before his dice, and the game waits.
-  joueurDe(partie, 1).motDePasse.definir("autre", sel);
+  Disposition(partie).joueur(1).motDePasse.definir("autre", sel);
   const int finsAvant = dialogues.nbFinsDeTour;
   EXPECT_EQ(partie.pasDeBoucle(), EtatBoucle::Interrompue);
   EXPECT_EQ(partie.etat().courant, 1);
@@ -196,7 +217,11 @@ TEST_F(Tour, SauvegardeEtChargementDepuisLaFinDeTour) {
 }
 
 TEST_F(Tour, AchatDUneCarteDeSortieEntreHumains) {
-  joueurDe(partie, 1).cartesSortie = 3;
+  {
+    Disposition d(partie);
+    d.joueur(1).cartesSortie = 3;
+    d.etat().cartes.sortieDetenue = {true, true};
+  }
   dialogues.reponses = {Reponse::Oui};
   EXPECT_TRUE(partie.acheterCarteSortie(0, 1, 4000));
   EXPECT_EQ(partie.joueur(0).cartesSortie, 1);

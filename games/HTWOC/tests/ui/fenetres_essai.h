@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -22,6 +24,7 @@
 
 #include "core/aleatoire.h"
 #include "core/chemins.h"
+#include "engine/edition.h"
 #include "fixtures/etat_essai.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
@@ -36,7 +39,6 @@
 #include "ui/plateau_f.h"
 #include "ui/presentation_f.h"
 #include "ui/records_f.h"
-#include "ui/textes_ui.h"
 #include "ui/zone_plateau.h"
 
 namespace htwoc::essai {
@@ -117,10 +119,10 @@ inline void reponseParDefaut(QWidget* w) {
 }
 
 inline void accelerer(TFormPlateau& f) {
-  Options& o = optionsDe(f.partie());
-  o.son = 0;
-  o.delaiInfo = 1;
-  o.infoAutomate = 0;
+  Disposition d(f.partie());
+  d.options().son = 0;
+  d.options().delaiInfo = 1;
+  d.options().infoAutomate = 0;
 }
 
 // With HTWOC_CAPTURES set, a window is kept as a picture to look at.

@@ -58,9 +58,9 @@ class TestFenetres : public QObject {
   // In both editions every command's key works: no shortcut answers to two things, none hides a title of
   // the menu bar.
   void aucunConflitDeTouches() {
-    for (const Edition edition : {Edition::Occitan, Edition::Francais}) {
+    for (const Edition* edition : {&Edition::occitane(), &Edition::francaise()}) {
       commun::AleatoireScripte alea;
-      TFormPlateau f(edition, alea, dossier_->path().toStdString());
+      TFormPlateau f(*edition, alea, dossier_->path().toStdString());
       QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(f).isEmpty(),
                qPrintable(commun::test::conflitsRaccourcisDesFenetres(f).join(QLatin1Char('\n'))));
     }
@@ -68,16 +68,16 @@ class TestFenetres : public QObject {
 
   void deuxProgrammesAvecLeursTextes() {
     struct Cas {
-      Edition edition;
+      const Edition* edition;
       const char* titre;
       const char* continuer;
       const char* rue1;
     };
     for (const Cas& c :
-         {Cas{Edition::Occitan, "Haltimori", "&Contunhar la partida", nullptr},
-          Cas{Edition::Francais, "Haltimor", "&Continuer la partie", "Boulevard de Belleville"}}) {
+         {Cas{&Edition::occitane(), "Haltimori", "&Contunhar la partida", nullptr},
+          Cas{&Edition::francaise(), "Haltimor", "&Continuer la partie", "Boulevard de Belleville"}}) {
       commun::AleatoireScripte alea;
-      TFormPlateau f(c.edition, alea, dossier_->path().toStdString());
+      TFormPlateau f(*c.edition, alea, dossier_->path().toStdString());
       f.show();
       QCOMPARE(f.windowTitle(), QString::fromUtf8(c.titre));
       QCOMPARE(f.actionContinuer()->text(), QString::fromUtf8(c.continuer));
@@ -85,7 +85,7 @@ class TestFenetres : public QObject {
       QCOMPARE(f.zone()->size(), QSize(432, 432));
       if (c.rue1)
         QCOMPARE(QString::fromStdString(f.partie().plateau().nomCase(1)), QString::fromUtf8(c.rue1));
-      capturer(f, c.edition == Edition::Occitan ? "htwoc_vide" : "htw_vide");
+      capturer(f, c.edition == &Edition::occitane() ? "htwoc_vide" : "htw_vide");
     }
   }
 
@@ -93,7 +93,7 @@ class TestFenetres : public QObject {
   void deuxAutomatesJusquALaFaillite() {
     commun::AleatoireDefaut alea;
     alea.Randomize();
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     accelerer(f);
     f.show();
     {
@@ -125,10 +125,13 @@ class TestFenetres : public QObject {
   // operations; passwords guard the turn.
   void tourHumainAchatHypothequeMotDePasse() {
     commun::AleatoireScripte alea;
-    TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::francaise(), alea, dossier_->path().toStdString());
     accelerer(f);
-    optionsDe(f.partie()).motsDePasse = 1;
-    optionsDe(f.partie()).achatsPrmTour = 1;  // he may buy on his first lap
+    {
+      Disposition d(f.partie());
+      d.options().motsDePasse = 1;
+      d.options().achatsPrmTour = 1;  // he may buy on his first lap
+    }
     f.show();
     int mdp = 0;
     auto definir = std::make_unique<Repondeur>([&](QWidget* w) {
@@ -203,7 +206,7 @@ class TestFenetres : public QObject {
           reponseParDefaut(w);
         }
       });
-      joueurDe(f.partie(), humain).especes = 1000;
+      Disposition(f.partie()).joueur(humain).especes = 1000;
       QVERIFY(f.partie().Debite(humain, 3500, 0));
     }
     QCOMPARE(hypotheques, 1);
@@ -243,11 +246,11 @@ class TestFenetres : public QObject {
   void statistiquesEffaceesALaFermeture() {
     QFETCH(int, facon);
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     f.partie().NouvellePartie(2);
     f.zone()->partieVisible = true;
-    for (int j = 0; j < 2; ++j) joueurDe(f.partie(), j).arrets[5] = 3;
+    for (int j = 0; j < 2; ++j) Disposition(f.partie()).joueur(j).arrets[5] = 3;
     QString pendant;
     {
       Repondeur r([&](QWidget* w) {
@@ -271,13 +274,13 @@ class TestFenetres : public QObject {
     const std::filesystem::path fichier = dossier_->filePath(QStringLiteral("essai.htw")).toStdString();
     std::string avant;
     {
-      TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+      TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
       Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
       f.nouvellePartie(true);
       QVERIFY(f.enregistrerPartie(fichier).ok());
       avant = f.partie().texte();
     }
-    TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau g(Edition::francaise(), alea, dossier_->path().toStdString());
     QVERIFY(!g.actionContinuer()->isEnabled());
     QVERIFY(g.ouvrirPartie(fichier).ok());
     QCOMPARE(g.partie().texte(), avant);
@@ -296,7 +299,7 @@ class TestFenetres : public QObject {
   void exportOuvertParLeBureau() {
     commun::AleatoireDefaut alea;
     commun::test::OuverturesInterceptees ouvertures;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     Repondeur r([](QWidget* w) { remplirJoueurs(w, 2, true); });
     f.nouvellePartie(false);
     f.convertir();
@@ -308,7 +311,7 @@ class TestFenetres : public QObject {
   // French, and the game goes on.
   void sauvegardeAutomatiqueEnEchec() {
     commun::AleatoireDefaut alea(7);
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     accelerer(f);
     f.changerOptions([](Options& o) { o.svgAuto = 1; });
     f.show();
@@ -344,19 +347,22 @@ class TestFenetres : public QObject {
   void optionsEtPositionDansLeFichierDeReglages() {
     commun::AleatoireDefaut alea;
     {
-      TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-      optionsDe(f.partie()).salaireDouble = 1;
-      f.partie().plateau().nomRue(1) = "Carrièra Nova";
+      TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
+      {
+        Disposition d(f.partie());
+        d.options().salaireDouble = 1;
+        d.plateau().nomRue(1) = "Carrièra Nova";
+      }
       f.show();
       f.move(40, 30);
       QVERIFY(f.enregistrerOptions().ok());
-      optionsDe(f.partie()).avecEncheres = 0;  // changed, not saved
+      Disposition(f.partie()).options().avecEncheres = 0;  // changed, not saved
       f.move(50, 60);
     }
     commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
     QVERIFY(ini.valeurExiste("Posicions", "Plt"));
     QCOMPARE(ini.lireChaine("Posicions", "Plt").size(), size_t(8));
-    TFormPlateau g(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau g(Edition::occitane(), alea, dossier_->path().toStdString());
     QCOMPARE(g.partie().options().salaireDouble, 1);
     QCOMPARE(g.partie().options().avecEncheres, 1);
     QCOMPARE(g.partie().plateau().nomRue(1), std::string("Carrièra Nova"));
@@ -364,7 +370,7 @@ class TestFenetres : public QObject {
 
   void bilanEtGrapheDesRichesses() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     {
       Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
@@ -401,7 +407,7 @@ class TestFenetres : public QObject {
   }
 
   void reglagesDesAutomates() {
-    TFormDemandesAutomates d(nullptr, textesUi(Edition::Occitan), 8);
+    TFormDemandesAutomates d(nullptr, Edition::occitane().fenetres, 8);
     QVERIFY(d.radio(41)->isChecked());
     QVERIFY(!d.radio(44)->isEnabled());
     d.radio(42)->click();
@@ -413,7 +419,7 @@ class TestFenetres : public QObject {
     d.radio(41)->click();
     QCOMPARE(d.politique(), 11);
     Options o;
-    TFormMessagesAutomates m(nullptr, textesUi(Edition::Occitan), o);
+    TFormMessagesAutomates m(nullptr, Edition::occitane().fenetres, o);
     m.delai()->setValue(1500);
     QCOMPARE(m.texteDelai()->text(), QStringLiteral("1.5 segonda"));
     m.delai()->setValue(0);
@@ -431,11 +437,11 @@ class TestFenetres : public QObject {
   void nomsDesCasesAvecLeursGroupes() {
     QFETCH(bool, occitan);
     QFETCH(QString, taxes);
-    const Edition edition = occitan ? Edition::Occitan : Edition::Francais;
-    TFormNomsCases d(nullptr, textesUi(edition), Plateau(edition));
+    const Edition& edition = occitan ? Edition::occitane() : Edition::francaise();
+    TFormNomsCases d(nullptr, edition.fenetres, Plateau(edition));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    capturer(d, edition == Edition::Occitan ? "htwoc_noms_cases" : "htw_noms_cases");
+    capturer(d, occitan ? "htwoc_noms_cases" : "htw_noms_cases");
     struct Marque {
       QString nom;
       int premierNom;
@@ -462,14 +468,76 @@ class TestFenetres : public QObject {
     for (const QString& morceau : taxes.split(QLatin1Char('/')))
       QVERIFY(libelle->fontMetrics().horizontalAdvance(morceau) <= libelle->contentsRect().width());
     QVERIFY(libelle->heightForWidth(libelle->width()) <= libelle->height());
+    // Its own help button, beside OK and Cancel, whoever opens it.
+    auto* aide = d.findChild<QPushButton*>(QStringLiteral("aide"));
+    QVERIFY(aide && aide->isVisible());
+    QCOMPARE(aide->text(), QString::fromUtf8(edition.fenetres.ajuda));
+    QVERIFY(d.rect().contains(dans(aide)));
     for (int i = 0; i < NB_NOMS_REGLABLES; ++i) {
       QVERIFY(d.rect().contains(dans(d.champ(i))));
       for (int k = i + 1; k < NB_NOMS_REGLABLES; ++k) QVERIFY(!dans(d.champ(i)).intersects(dans(d.champ(k))));
     }
   }
 
+  // Opened from the board's menu, each set-up dialog shows the edition's "Help" button beside its
+  // answers, and the button opens that dialog's own help.
+  void reglagesAvecLeurAide_data() {
+    QTest::addColumn<bool>("occitan");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("contexte");
+    for (const bool occitan : {true, false}) {
+      const char* programme = occitan ? "HTWOC" : "HTW";
+      QTest::addRow("%s noms", programme) << occitan << int(Qt::Key_N) << QStringLiteral("RedefCases") << 315;
+      QTest::addRow("%s pargue", programme)
+          << occitan << int(Qt::Key_P) << QStringLiteral("ParcGratuit") << 316;
+      QTest::addRow("%s coefficients", programme)
+          << occitan << int(Qt::Key_H) << QStringLiteral("CoefAV") << 317;
+    }
+  }
+  void reglagesAvecLeurAide() {
+    QFETCH(bool, occitan);
+    QFETCH(int, touche);
+    QFETCH(QString, nom);
+    QFETCH(int, contexte);
+    const Edition& edition = occitan ? Edition::occitane() : Edition::francaise();
+    commun::AleatoireScripte alea;
+    TFormPlateau f(edition, alea, dossier_->path().toStdString());
+    f.show();
+    QAction* commande = nullptr;
+    for (QAction* a : f.findChildren<QAction*>())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | touche)) commande = a;
+    QVERIFY(commande);
+    QString ouvert, bouton, aide;
+    bool aCote = false;
+    QPointer<QDialog> reglage;
+    Repondeur r([&](QWidget* w) {
+      if (auto* a = qobject_cast<TFormAide*>(w)) {
+        aide = a->texte();
+        cliquer(w, "ok");
+        if (reglage) QMetaObject::invokeMethod(reglage, &QDialog::reject, Qt::QueuedConnection);
+        return;
+      }
+      reglage = qobject_cast<QDialog*>(w);
+      ouvert = w->objectName();
+      auto* b = w->findChild<QPushButton*>(QStringLiteral("aide"));
+      auto* boite = w->findChild<QDialogButtonBox*>();
+      if (b) bouton = b->text();
+      aCote = b && boite && boite->buttonRole(b) == QDialogButtonBox::HelpRole && b->isVisible();
+      capturer(*w, qPrintable(QLatin1String(occitan ? "htwoc_" : "htw_") + nom));
+      cliquer(b);
+      // Closed once its help was answered; closed anyway should the button open nothing.
+      QTimer::singleShot(5000, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
+    });
+    commande->trigger();
+    QCOMPARE(ouvert, nom);
+    QCOMPARE(bouton, QString::fromUtf8(edition.fenetres.ajuda));
+    QVERIFY(aCote);
+    QCOMPARE(aide, QString::fromUtf8(edition.fenetres.aides.at(contexte)));
+  }
+
   void reglagesDesRegles() {
-    const TextesUi& tu = textesUi(Edition::Occitan);
+    const TextesFenetres& tu = Edition::occitane().fenetres;
     Plateau plateau;
     TFormNomsCases noms(nullptr, tu, plateau);
     QCOMPARE(noms.champ(0)->text(), QString::fromStdString(plateau.nomRue(1)));
@@ -500,7 +568,7 @@ class TestFenetres : public QObject {
 
   void presentationEtVersion() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.move(40, 30);
     f.show();
     // Moved, the presentation still reopens centred on the board.
@@ -524,18 +592,19 @@ class TestFenetres : public QObject {
 
   // Every window's help context and the rules' messages have a help text in both editions.
   void textesDAide() {
-    for (Edition e : {Edition::Occitan, Edition::Francais}) {
-      const TextesUi& tu = textesUi(e);
+    for (const Edition* e : {&Edition::occitane(), &Edition::francaise()}) {
+      const TextesFenetres& tu = e->fenetres;
       for (int c = 300; c <= 320; ++c) QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
       for (int c : {201, 206, 211, 222, 227, 235, 238, 242, 245, 256, 271, 274, 279, 284, 287, 288})
         QVERIFY2(tu.aides.count(c) == 1, qPrintable(QString::number(c)));
-      for (const auto& [c, texte] : tu.aides) QVERIFY(texte.contains(QStringLiteral("\n\n")) || c == 311);
+      for (const auto& [c, texte] : tu.aides)
+        QVERIFY(std::string_view(texte).find("\n\n") != std::string_view::npos || c == 311);
     }
   }
 
   void aideEtChoixDuJoueur() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     {
       Repondeur r([](QWidget* w) { remplirJoueurs(w, 3, true); });
@@ -580,7 +649,7 @@ class TestFenetres : public QObject {
     QCOMPARE(index, QFileInfo::exists(page));
     // The player choice lists the players from the current one on.
     Partie& p = f.partie();
-    p.etat().courant = 1;
+    Disposition(p).etat().courant = 1;
     TFormChoixJoueur d(&f, f.tu(), p);
     QCOMPARE(d.liste()->count(), 3);
     QCOMPARE(d.liste()->itemText(0), QString::fromStdString(p.joueur(1).nom));
@@ -592,21 +661,21 @@ class TestFenetres : public QObject {
   void dimensionsDuGraphe() {
     commun::AleatoireDefaut alea;
     {
-      TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+      TFormPlateau f(Edition::francaise(), alea, dossier_->path().toStdString());
       f.show();
       f.evolution()->show();
       f.evolution()->definirTailleGraphe(QSize(300, 250));
     }
     commun::FichierIni ini(dossier_->filePath(QStringLiteral("HTW.INI")).toStdString());
     QCOMPARE(ini.lireChaine("Dimensions", "Evolution"), std::string("00FA012C"));
-    TFormPlateau g(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau g(Edition::francaise(), alea, dossier_->path().toStdString());
     QCOMPARE(g.evolution()->tailleGraphe(), QSize(300, 250));
   }
 
   void definitionDesJoueurs() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
-    const TextesUi& tu = f.tu();
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
+    const TextesFenetres& tu = f.tu();
     TFormJoueurs d(&f, tu, f.partie(), false);
     QStringList questions;
     Reponse reponse = Reponse::Non;
@@ -642,7 +711,7 @@ class TestFenetres : public QObject {
     QCOMPARE(f.partie().joueur(0).nom, std::string("Arnaud"));
     QCOMPARE(f.partie().joueur(0).pion, 0);
     // In edit mode the number is fixed: "Next" on the last player changes nothing.
-    f.partie().etat().nbJoueurs = 2;
+    Disposition(f.partie()).etat().nbJoueurs = 2;
     TFormJoueurs e(&f, tu, f.partie(), true);
     e.bouton("seguent")->click();
     QVERIFY(!e.bouton("seguent")->isEnabled());
@@ -654,7 +723,7 @@ class TestFenetres : public QObject {
 
   void dialogueRouvertALaMemePlace() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Francais, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::francaise(), alea, dossier_->path().toStdString());
     f.show();
     QList<QPoint> positions;
     Repondeur r([&](QWidget* w) {
@@ -672,11 +741,11 @@ class TestFenetres : public QObject {
 
   void fenetreDesRecords() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     {
       Records ecrits;
       ecrits.classement(LOYERS_RECUS).Insere(0, "Arnaud", 12345);
-      QVERIFY(ecrits.ecrire(f.fichierRecords(), Edition::Occitan).ok());
+      QVERIFY(ecrits.ecrire(f.fichierRecords(), Edition::occitane()).ok());
     }
     QStringList titres;
     QString premier;
@@ -691,7 +760,7 @@ class TestFenetres : public QObject {
     });
     f.montrerRecords();
     // The type "between players": rents received and paid, free parking, prison.
-    const Textes& t = textes(Edition::Occitan);
+    const Textes& t = Edition::occitane().textes;
     QCOMPARE(titres, (QStringList{QString::fromUtf8(t.categoriesRecords[LOYERS_RECUS]),
                                   QString::fromUtf8(t.categoriesRecords[LOYERS_PAYES]),
                                   QString::fromUtf8(t.categoriesRecords[CAGNOTTE]),
@@ -704,7 +773,7 @@ class TestFenetres : public QObject {
     m.titre = "Quitar lo juèc";
     m.texte = "?";
     m.style = Style::Question;
-    TFormMessage d(nullptr, textesUi(Edition::Occitan), m, -1, nullptr, true);
+    TFormMessage d(nullptr, Edition::occitane().fenetres, m, -1, nullptr, true);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(QApplication::focusWidget(), d.boutonNon());
@@ -715,7 +784,7 @@ class TestFenetres : public QObject {
   // A game in progress asks before quitting, focus on No; before any game the window closes at once.
   void quitterDemandeConfirmation() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     QVERIFY(f.close());
     f.show();
@@ -744,7 +813,7 @@ class TestFenetres : public QObject {
     m.titre = "Salari";
     m.texte = "F20000";
     bool bouge = true;
-    TFormMessage d(nullptr, textesUi(Edition::Occitan), m, -1, [&] { return bouge; });
+    TFormMessage d(nullptr, Edition::occitane().fenetres, m, -1, [&] { return bouge; });
     d.show();
     d.boutonOk()->click();
     QVERIFY(d.isVisible());

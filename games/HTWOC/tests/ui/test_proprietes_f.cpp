@@ -16,7 +16,7 @@ class TestProprietes : public QObject {
 
   void consultationDesProprietes() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     QList<int> vues;
     QString texte;
@@ -40,15 +40,11 @@ class TestProprietes : public QObject {
   // End of turn: the menu leads to the card in build mode, which builds evenly and walks on.
   void constructionParLaCarte() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    for (const auto& [c, maisons] : {std::pair{6, 1}, std::pair{8, 1}, std::pair{9, 0}}) {
-      p.plateau().MajArrivees(c, 0, 1);
-      p.plateau()[c].proprietaire = 1;
-      p.plateau()[c].constructions = maisons;
-    }
+    Disposition(p).donnerCase(6, 0, 1).donnerCase(8, 0, 1).donnerCase(9, 0, 0);
     QList<int> cartes;
     QString action;
     bool leveeActive = true;
@@ -91,14 +87,16 @@ class TestProprietes : public QObject {
   // Buying from another player: the card in purchase mode asks a price; the owner accepts.
   void achatDUneProprieteAUnJoueur() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    optionsDe(p).achatsSiToutVendu = 0;
-    joueurDe(p, 0).peutAcheter = true;
-    p.plateau().MajArrivees(5, 0, 2);
-    p.plateau()[5].proprietaire = 2;
+    {
+      Disposition d(p);
+      d.options().achatsSiToutVendu = 0;
+      d.joueur(0).peutAcheter = true;
+      d.donnerCase(5, 1);
+    }
     QString action, titre;
     int menus = 0;
     Repondeur r([&](QWidget* w) {
@@ -131,11 +129,15 @@ class TestProprietes : public QObject {
   // A seller holding both jail cards sells the community-chest card first, then is offered again.
   void achatDesCartesDeSortie() {
     commun::AleatoireDefaut alea;
-    TFormPlateau f(Edition::Occitan, alea, dossier_->path().toStdString());
+    TFormPlateau f(Edition::occitane(), alea, dossier_->path().toStdString());
     f.show();
     Partie& p = f.partie();
     p.NouvellePartie(2);
-    joueurDe(p, 1).cartesSortie = 3;
+    {
+      Disposition d(p);
+      d.joueur(1).cartesSortie = 3;
+      d.etat().cartes.sortieDetenue = {true, true};
+    }
     int prix = 0, menus = 0;
     bool proprietes = true;
     QList<int> cartesDuVendeur;
@@ -166,7 +168,7 @@ class TestProprietes : public QObject {
   }
 
   void prixParPasDe50() {
-    TFormPrix d(nullptr, textesUi(Edition::Occitan), "Jugaire1", 10000, "Bolevard");
+    TFormPrix d(nullptr, Edition::occitane().fenetres, "Jugaire1", 10000, "Bolevard");
     d.champ()->setText(QStringLiteral("1234"));
     d.plus();
     QCOMPARE(d.prix(), 1250);
