@@ -116,7 +116,8 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
 
 void TDico::adopter(std::shared_ptr<const FichierDemarrage> demarrage) {
   lettres_ = demarrage->lettres();
-  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) prefixes_[n] = demarrage->prefixes(n);
+  // A few hundred thousand reads of three letters: cheaper than a megabyte more to map and check.
+  indexerPrefixes();
   recherche_ = std::make_unique<TRecherche>(TRecherche::depuisDemarrage(demarrage));
   demarrage_ = std::move(demarrage);
   chargement_ = {};
@@ -144,7 +145,7 @@ int TDico::numeroPrefixe(const char* mot, int n) const {
 void TDico::indexerPrefixes() {
   const int nombrePrefixes = nombreRangs_ * nombreRangs_ * nombreRangs_;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
-    auto& prefixes = stockPrefixes_[n];
+    auto& prefixes = prefixes_[n];
     prefixes.assign(static_cast<size_t>(nombrePrefixes) + 1, 0);
     const int nombre = NombreMots(n);
     const char* base = lettres_.data() + debuts_[n];
@@ -154,7 +155,6 @@ void TDico::indexerPrefixes() {
       prefixes[static_cast<size_t>(prefixe)] = i;
     }
     prefixes[static_cast<size_t>(nombrePrefixes)] = nombre;
-    prefixes_[n] = prefixes;
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,8 +100,6 @@ class TDico {
     lierLettres();
   }
 
-  friend class FichierDemarrage;
-
   const Edition* edition_ = &Edition::francaise();
   // Rank 1..nombreRangs_ of each letter byte in byte order (0 for any other byte): the prefixes of the
   // lookup number the letters in the order of the list.
@@ -116,8 +113,7 @@ class TDico {
   std::string_view lettres_;
   // Per length, the first word whose first three letters (two for length 2) are at least each prefix
   // (AAA..ZZZ for A..Z), then the word count: a lookup searches only among the words sharing its prefix.
-  std::array<std::vector<int32_t>, 16> stockPrefixes_;
-  std::array<std::span<const int32_t>, 16> prefixes_{};
+  std::array<std::vector<int32_t>, 16> prefixes_;
   std::unique_ptr<TRecherche> recherche_;
   std::shared_ptr<const FichierDemarrage> demarrage_;
   std::string refusDemarrage_;

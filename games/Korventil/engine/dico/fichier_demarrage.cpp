@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
@@ -50,15 +51,9 @@ uint64_t constantesArbre() {
          uint64_t{TArbreMots::FIN_DE_MOT} << 32;
 }
 
-int nombreRangs(const Edition& edition) {
-  return static_cast<int>(std::count_if(edition.codeParCaractere.begin(), edition.codeParCaractere.end(),
-                                        [](uint8_t code) { return code != 0; }));
-}
-
 // The counts the header gives, from which every section's place follows.
 struct Comptes {
   uint64_t lettres = 0;
-  uint64_t prefixes = 0;  // entries of one length's table
   std::array<uint64_t, LONGUEUR_MAXIMALE + 1> classes{};
   std::array<uint64_t, LONGUEUR_MAXIMALE + 1> mots{};
   uint64_t noeuds = 0;
@@ -66,7 +61,7 @@ struct Comptes {
 };
 
 struct Disposition {
-  uint64_t lettres = 0, prefixes = 0, noeuds = 0, lettresSous = 0, fin = 0;
+  uint64_t lettres = 0, noeuds = 0, lettresSous = 0, fin = 0;
   std::array<uint64_t, LONGUEUR_MAXIMALE + 1> cles{}, debuts{}, mots{};
 };
 
@@ -80,7 +75,6 @@ Disposition disposer(const Comptes& c) {
     return debut;
   };
   d.lettres = placer(c.lettres);
-  d.prefixes = placer(c.prefixes * 4 * (LONGUEUR_MAXIMALE - LONGUEUR_MINIMALE + 1));
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     d.cles[n] = placer(c.classes[n] * static_cast<uint64_t>(n));
     d.debuts[n] = placer((c.classes[n] + 1) * 4);
@@ -153,7 +147,6 @@ commun::ResultatDe<std::string> FichierDemarrage::composer(const TDico& dico, co
   const TRecherche& recherche = *dico.Recherche();
   Comptes comptes;
   comptes.lettres = dico.Lettres().size();
-  comptes.prefixes = dico.prefixes_[LONGUEUR_MINIMALE].size();
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     comptes.classes[n] = static_cast<uint64_t>(recherche.nombreClasses(n));
     for (int k = 0; k < recherche.nombreClasses(n); ++k)
@@ -174,7 +167,6 @@ commun::ResultatDe<std::string> FichierDemarrage::composer(const TDico& dico, co
   ecrireChamp(octets, CONSTANTES_ARBRE, constantesArbre());
   ecrireChamp(octets, NOMBRE_NOEUDS, comptes.noeuds);
   ecrireChamp(octets, NOMBRE_PEU_PROFONDS, comptes.peuProfonds);
-  ecrireChamp(octets, NOMBRE_PREFIXES, comptes.prefixes);
   ecrireChamp(octets, TAILLE_TOTALE, d.fin);
   for (size_t k = 0; k < 8; ++k)
     ecrireChamp(octets, TABLE + k,
@@ -185,11 +177,6 @@ commun::ResultatDe<std::string> FichierDemarrage::composer(const TDico& dico, co
 
   ajouter(octets, d.lettres, dico.Lettres().data(), dico.Lettres().size());
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
-    const auto prefixes = dico.prefixes_[static_cast<size_t>(n)];
-    if (prefixes.size() != comptes.prefixes)
-      return commun::Resultat::Echec("La table des préfixes est incohérente.");
-    ajouter(octets, d.prefixes + static_cast<uint64_t>(n - LONGUEUR_MINIMALE) * comptes.prefixes * 4,
-            prefixes.data(), prefixes.size());
     const int classes = recherche.nombreClasses(n);
     std::vector<int32_t> debuts{0};
     std::vector<int32_t> mots;
@@ -251,17 +238,17 @@ commun::Resultat FichierDemarrage::lier(const Edition& edition, const TableLettr
   Comptes comptes;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n)
     comptes.lettres += static_cast<uint64_t>(table[n]);
-  comptes.prefixes = champ(NOMBRE_PREFIXES);
   comptes.noeuds = champ(NOMBRE_NOEUDS);
   comptes.peuProfonds = champ(NOMBRE_PEU_PROFONDS);
-  const uint64_t rangs = static_cast<uint64_t>(nombreRangs(edition));
-  bool comptesSains = comptes.prefixes == rangs * rangs * rangs + 1 && comptes.noeuds >= 1 &&
+  bool comptesSains = comptes.noeuds >= 1 && comptes.noeuds <= comptes.lettres + 1 &&
                       comptes.noeuds <= TAILLE_MAXIMALE && comptes.peuProfonds <= comptes.noeuds;
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     const uint64_t valeur = champ(CLASSES + static_cast<size_t>(n));
     comptes.classes[n] = valeur & 0xFFFFFFFFu;
     comptes.mots[n] = valeur >> 32;
-    comptesSains &= comptes.classes[n] <= TAILLE_MAXIMALE && comptes.mots[n] <= TAILLE_MAXIMALE;
+    // The index names each word of the list once at most, and the tree has at most a node per letter.
+    comptesSains &= comptes.classes[n] <= TAILLE_MAXIMALE &&
+                    comptes.mots[n] <= static_cast<uint64_t>(table[static_cast<size_t>(n)] / n);
   }
   for (size_t c = 0; c < LONGUEUR_MINIMALE; ++c) comptesSains &= champ(CLASSES + c) == 0;
   if (!comptesSains) return refus("son en-tête est incohérent");
@@ -286,9 +273,6 @@ commun::Resultat FichierDemarrage::lier(const Edition& edition, const TableLettr
 
   lettres_ = octets.substr(d.lettres, comptes.lettres);
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
-    prefixes_[n] =
-        vue<int32_t>(octets, d.prefixes + static_cast<uint64_t>(n - LONGUEUR_MINIMALE) * comptes.prefixes * 4,
-                     comptes.prefixes);
     classes_[n].cles = octets.substr(d.cles[n], comptes.classes[n] * static_cast<uint64_t>(n));
     classes_[n].debuts = vue<int32_t>(octets, d.debuts[n], comptes.classes[n] + 1);
     classes_[n].mots = vue<int32_t>(octets, d.mots[n], comptes.mots[n]);
@@ -310,11 +294,6 @@ commun::Resultat FichierDemarrage::verifierBornes(const Edition& edition, const 
     return refus("sa liste contient un octet qui n'est pas une lettre du jeu");
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
     const auto nombreMots = table[static_cast<size_t>(n)] / n;
-    const auto prefixes = prefixes_[n];
-    bool croissants = prefixes.front() >= 0 && prefixes.back() == nombreMots;
-    for (size_t k = 1; k < prefixes.size(); ++k) croissants &= prefixes[k - 1] <= prefixes[k];
-    if (!croissants)
-      return refus(commun::formater("la table des préfixes des mots de %d lettres est incohérente", {n}));
     const Classes& c = classes_[n];
     bool bornes = c.debuts.front() == 0 && c.debuts.back() == static_cast<int32_t>(c.mots.size());
     for (size_t k = 1; k < c.debuts.size(); ++k) bornes &= c.debuts[k - 1] <= c.debuts[k];
@@ -324,18 +303,24 @@ commun::Resultat FichierDemarrage::verifierBornes(const Edition& edition, const 
   }
   const uint32_t lettresEdition = (1u << (edition.nombreLettres - 1)) - 1u;
   const auto nombreNoeuds = static_cast<uint32_t>(noeuds_.size() / 2);
-  bool arbreSain = true;
+  // Each node but the root is the child of one node only: nodes sharing children would spell far more
+  // words than the list holds, and a search over them could run for ages.
+  std::vector<uint64_t> enfants((nombreNoeuds + 63) / 64, 0);
+  const std::string horsArbre = "un nœud de son arbre sort de l'arbre ou de l'alphabet";
   for (uint32_t i = 0; i < nombreNoeuds; ++i) {
     const uint32_t lettres = noeuds_[2 * i] & TArbreMots::TOUTES_LETTRES;
     const uint32_t premier = noeuds_[2 * i + 1];
-    arbreSain &= (lettres & ~lettresEdition) == 0;
-    // The exact count of children only matters near the end of the table.
-    arbreSain &=
-        lettres == 0 ||
-        (premier > i && (uint64_t{premier} + 32 <= nombreNoeuds ||
-                         uint64_t{premier} + static_cast<uint64_t>(std::popcount(lettres)) <= nombreNoeuds));
+    if ((lettres & ~lettresEdition) != 0) return refus(horsArbre);
+    if (lettres == 0) continue;
+    const auto nombre = static_cast<uint32_t>(std::popcount(lettres));
+    if (premier <= i || uint64_t{premier} + nombre > nombreNoeuds) return refus(horsArbre);
+    for (uint32_t e = premier; e < premier + nombre; ++e) {
+      uint64_t& mot = enfants[e >> 6];
+      const uint64_t bit = uint64_t{1} << (e & 63);
+      if (mot & bit) return refus("deux nœuds de son arbre partagent un enfant");
+      mot |= bit;
+    }
   }
-  if (!arbreSain) return refus("un nœud de son arbre sort de l'arbre ou de l'alphabet");
   return {};
 }
 

@@ -1,5 +1,5 @@
-// The start-up file the build writes beside the word list: the unpacked list, its lookup prefixes, the
-// anagram index and the search tree, laid out as the program uses them. At start it is mapped and used as
+// The start-up file the build writes beside the word list: the unpacked list, the anagram index and the
+// search tree, laid out as the program uses them. At start it is mapped and used as
 // it lies instead of unpacking the list, reading the index and building the tree.
 //
 // It records the size and fingerprint of the list and index files it was made from: when both files
@@ -44,8 +44,6 @@ class FichierDemarrage {
 
   // The words of each length back to back, lengths 2 to 15 in turn.
   std::string_view lettres() const { return lettres_; }
-  // The lookup's prefix table of a length (2..15), as `TDico` builds it.
-  std::span<const int32_t> prefixes(int longueur) const { return prefixes_[static_cast<size_t>(longueur)]; }
   // The anagram classes of a length: keys back to back, each class's range of `mots`, the word numbers.
   struct Classes {
     std::string_view cles;
@@ -71,7 +69,6 @@ class FichierDemarrage {
     CONSTANTES_ARBRE,
     NOMBRE_NOEUDS,
     NOMBRE_PEU_PROFONDS,
-    NOMBRE_PREFIXES,
     TAILLE_TOTALE,
     EMPREINTE_CONTENU,
     TABLE,                      // 8 fields: the 16 lengths' letter counts, two to a field
@@ -90,7 +87,6 @@ class FichierDemarrage {
 
   std::shared_ptr<const ProjectionFichier> projection_;
   std::string_view lettres_;
-  std::array<std::span<const int32_t>, LONGUEUR_MAXIMALE + 1> prefixes_{};
   std::array<Classes, LONGUEUR_MAXIMALE + 1> classes_{};
   std::span<const uint32_t> noeuds_;
   uint32_t nombrePeuProfonds_ = 0;

@@ -19,7 +19,7 @@ uint64_t arrondir(uint64_t n) { return (n + 63) / 64 * 64; }
 
 // Where the sections a forger would aim at begin, from the header's counts.
 struct Sections {
-  uint64_t lettres, prefixes, motsDeDeux, noeuds;
+  uint64_t lettres, motsDeDeux, noeuds;
 };
 Sections sections(const std::string& octets) {
   using F = FichierDemarrage;
@@ -27,9 +27,8 @@ Sections sections(const std::string& octets) {
   uint64_t total = 0;
   for (int32_t n : essai::LETTRES_PAR_LONGUEUR) total += static_cast<uint64_t>(n);
   s.lettres = F::TAILLE_ENTETE;
-  s.prefixes = s.lettres + arrondir(total);
   const uint64_t classesDeDeux = champ(octets, F::CLASSES + 2) & 0xFFFFFFFFu;
-  const uint64_t clesDeDeux = s.prefixes + arrondir(champ(octets, F::NOMBRE_PREFIXES) * 4 * 14);
+  const uint64_t clesDeDeux = s.lettres + arrondir(total);
   s.motsDeDeux = clesDeDeux + arrondir(classesDeDeux * 2) + arrondir((classesDeDeux + 1) * 4);
   s.noeuds = octets.size() -
              arrondir(champ(octets, F::NOMBRE_PEU_PROFONDS) * TArbreMots::PROFONDEUR_LETTRES_SOUS * 4) -
@@ -102,9 +101,6 @@ TEST(FichierDemarrage, FichiersRefuses) {
        [](std::string& o) { o[static_cast<size_t>(sections(o).noeuds) + 3] ^= 0x10; }, "contenu est altéré"},
       {"lettre hors du jeu", forge([](std::string& o, const Sections& s) { o[s.lettres] = 'a'; }),
        "pas une lettre du jeu"},
-      {"préfixe négatif",
-       forge([](std::string& o, const Sections& s) { ecrire32(o, s.prefixes, 0xFFFFFFFFu); }),
-       "préfixes des mots de 2 lettres"},
       {"classe hors de la liste",
        forge([](std::string& o, const Sections& s) { ecrire32(o, s.motsDeDeux, 1000000); }),
        "index des mots de 2 lettres"},
@@ -114,6 +110,10 @@ TEST(FichierDemarrage, FichiersRefuses) {
          ecrire32(o, s.noeuds + 4, static_cast<uint32_t>(champ(o, F::NOMBRE_NOEUDS) - 1));
        }),
        "nœud"},
+      {"enfants partagés", forge([](std::string& o, const Sections& s) {
+         std::memcpy(o.data() + s.noeuds + 16, o.data() + s.noeuds + 8, 8);  // node 2 takes node 1's children
+       }),
+       "partagent un enfant"},
       {"lettre hors de l'alphabet dans l'arbre", forge([](std::string& o, const Sections& s) {
          ecrire32(o, s.noeuds, lire32(o, s.noeuds) | 1u << 27);
        }),
