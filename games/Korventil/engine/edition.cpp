@@ -35,6 +35,7 @@ Edition construireFrancaise() {
   e.fichierJournal = "korventil.log";
   e.fichierListe = "L23456789ABCDEF";
   e.fichierIndex = "R23456789ABCDEF";
+  e.fichierDemarrage = "A23456789ABCDEF";
   e.texteChargementListe = "Chargement du dictionnaire de mots en cours. Veuillez patienter SVP...";
   e.texteChargementIndex = "Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...";
   e.nombreLettres = 27;

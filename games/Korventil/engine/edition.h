@@ -32,6 +32,9 @@ struct Edition {
   // Word list and anagram index in the program folder, and the texts shown while each loads.
   std::string_view fichierListe;
   std::string_view fichierIndex;
+  // Made by the build from those two and shipped beside them: what start maps instead of rebuilding
+  // (engine/dico/fichier_demarrage.h).
+  std::string_view fichierDemarrage;
   std::string_view texteChargementListe;
   std::string_view texteChargementIndex;
 

@@ -15,6 +15,7 @@ Edition construireCreole() {
   e.motEssaiDefinition = "ayisyen";
   e.fichierListe = "L23456789ABCDEF";
   e.fichierIndex = "R23456789ABCDEF";
+  e.fichierDemarrage = "A23456789ABCDEF";
   e.texteChargementListe = "Chargement de Selvarin en cours. Veuillez patienter SVP...";
   e.texteChargementIndex = "Chargement du dictionnaire de recherche en cours. Veuillez patienter SVP...";
   e.nombreLettres = NOMBRE_LETTRES_CREOLES;

@@ -7,10 +7,71 @@
 #include <string_view>
 
 #include "engine/dico/dico.h"
+#include "engine/dico/fichier_demarrage.h"
 
 namespace korventil {
 
-TArbreMots::TArbreMots(const TDico& dico) {
+TArbreMots::TArbreMots(const TDico& dico) : demarrage_(dico.demarrage()) {
+  if (demarrage_) {
+    nombrePeuProfonds_ = demarrage_->nombrePeuProfonds();
+  } else {
+    construire(dico);
+  }
+  lierTables();
+}
+
+TArbreMots::TArbreMots(const TArbreMots& autre)
+    : nombrePeuProfonds_(autre.nombrePeuProfonds_),
+      tableNoeuds_(autre.tableNoeuds_),
+      tableLettresSous_(autre.tableLettresSous_),
+      demarrage_(autre.demarrage_) {
+  lierTables();
+}
+
+TArbreMots& TArbreMots::operator=(const TArbreMots& autre) {
+  if (this != &autre) *this = TArbreMots(autre);
+  return *this;
+}
+
+TArbreMots::TArbreMots(TArbreMots&& autre) noexcept
+    : nombrePeuProfonds_(autre.nombrePeuProfonds_),
+      tableNoeuds_(std::move(autre.tableNoeuds_)),
+      tableLettresSous_(std::move(autre.tableLettresSous_)),
+      demarrage_(std::move(autre.demarrage_)) {
+  lierTables();
+  autre.tableNoeuds_.clear();
+  autre.tableLettresSous_.clear();
+  autre.nombrePeuProfonds_ = 0;
+  autre.lierTables();
+}
+
+TArbreMots& TArbreMots::operator=(TArbreMots&& autre) noexcept {
+  nombrePeuProfonds_ = autre.nombrePeuProfonds_;
+  tableNoeuds_ = std::move(autre.tableNoeuds_);
+  tableLettresSous_ = std::move(autre.tableLettresSous_);
+  demarrage_ = std::move(autre.demarrage_);
+  lierTables();
+  autre.tableNoeuds_.clear();
+  autre.tableLettresSous_.clear();
+  autre.demarrage_.reset();
+  autre.nombrePeuProfonds_ = 0;
+  autre.lierTables();
+  return *this;
+}
+
+void TArbreMots::lierTables() {
+  if (demarrage_) {
+    noeuds_ = reinterpret_cast<const Noeud*>(demarrage_->noeuds().data());
+    nombreNoeuds_ = demarrage_->noeuds().size() / 2;
+    lettresSous_ = demarrage_->lettresSous().data();
+  } else {
+    noeuds_ = tableNoeuds_.data();
+    nombreNoeuds_ = tableNoeuds_.size();
+    lettresSous_ = tableLettresSous_.data();
+  }
+}
+
+void TArbreMots::construire(const TDico& dico) {
   // A node's letters are the edition's letter indexes (code less the joker's and one), whatever the
   // byte order of their characters.
   const Edition& edition = dico.edition();
@@ -45,8 +106,8 @@ TArbreMots::TArbreMots(const TDico& dico) {
   }
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
 
-  noeuds_.reserve(mots.size() * 2);
-  noeuds_.emplace_back();
+  tableNoeuds_.reserve(mots.size() * 2);
+  tableNoeuds_.emplace_back();
   // Fills a node from the run of its words: its letters, and its children numbered together in letter
   // order, each with its own run (the words below a node are one run of the order, split by their next
   // letter).
@@ -77,9 +138,9 @@ TArbreMots::TArbreMots(const TDico& dico) {
       for (; k > 0 && groupes[k - 1].lettre > lettre; --k) groupes[k] = groupes[k - 1];
       groupes[k] = Groupe{lettre, debut, i};
     }
-    const auto premier = static_cast<uint32_t>(noeuds_.size());
-    noeuds_[noeud] = Noeud{masque, premier};
-    noeuds_.resize(noeuds_.size() + static_cast<size_t>(nombre));
+    const auto premier = static_cast<uint32_t>(tableNoeuds_.size());
+    tableNoeuds_[noeud] = Noeud{masque, premier};
+    tableNoeuds_.resize(tableNoeuds_.size() + static_cast<size_t>(nombre));
     for (int k = 0; k < nombre; ++k)
       pourEnfant(premier + static_cast<uint32_t>(k),
                  Run{groupes[k].debut, groupes[k].fin, run.profondeur + 1});
@@ -102,16 +163,16 @@ TArbreMots::TArbreMots(const TDico& dico) {
 }
 
 void TArbreMots::noterLettresSous() {
-  lettresSous_.assign(static_cast<size_t>(nombrePeuProfonds_) * PROFONDEUR_LETTRES_SOUS, 0);
+  tableLettresSous_.assign(static_cast<size_t>(nombrePeuProfonds_) * PROFONDEUR_LETTRES_SOUS, 0);
   using Niveaux = std::array<uint32_t, PROFONDEUR_LETTRES_SOUS>;
   // Below the deepest level kept plus the depths kept, nothing is needed.
   constexpr uint32_t LIMITE = LONGUEUR_PEU_PROFONDE + PROFONDEUR_LETTRES_SOUS;
   auto calculer = [&](auto&& soi, uint32_t noeud, uint32_t profondeur) -> Niveaux {
     Niveaux niveaux{};
-    const uint32_t lettres = noeuds_[noeud].masque & TOUTES_LETTRES;
+    const uint32_t lettres = tableNoeuds_[noeud].masque & TOUTES_LETTRES;
     niveaux[0] = lettres;
     if (profondeur + 1 < LIMITE) {
-      uint32_t enfant = noeuds_[noeud].premier;
+      uint32_t enfant = tableNoeuds_[noeud].premier;
       for (uint32_t reste = lettres; reste; reste &= reste - 1, ++enfant) {
         const Niveaux dessous = soi(soi, enfant, profondeur + 1);
         for (int j = 1; j < PROFONDEUR_LETTRES_SOUS; ++j)
@@ -120,10 +181,10 @@ void TArbreMots::noterLettresSous() {
     }
     if (noeud < nombrePeuProfonds_)
       std::copy(niveaux.begin(), niveaux.end(),
-                lettresSous_.begin() + static_cast<std::ptrdiff_t>(noeud * PROFONDEUR_LETTRES_SOUS));
+                tableLettresSous_.begin() + static_cast<std::ptrdiff_t>(noeud * PROFONDEUR_LETTRES_SOUS));
     return niveaux;
   };
-  if (!noeuds_.empty()) calculer(calculer, RACINE, 0);
+  if (!tableNoeuds_.empty()) calculer(calculer, RACINE, 0);
 }
 
 }  // namespace korventil

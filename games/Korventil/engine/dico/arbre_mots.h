@@ -9,11 +9,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace korventil {
 
 class TDico;
+class FichierDemarrage;
 
 class TArbreMots {
  public:
@@ -23,8 +25,14 @@ class TArbreMots {
   static constexpr uint32_t TOUTES_LETTRES = FIN_DE_MOT - 1;
 
   TArbreMots() = default;
-  // Every word of the loaded list; an unloaded list gives a tree without words.
+  // Every word of the loaded list; an unloaded list gives a tree without words. A list mapped from its
+  // start-up file gives that file's tree, already built.
   explicit TArbreMots(const TDico& dico);
+  // The reads point into the tables held here or into the mapped file: a copy points into its own.
+  TArbreMots(const TArbreMots& autre);
+  TArbreMots& operator=(const TArbreMots& autre);
+  TArbreMots(TArbreMots&& autre) noexcept;
+  TArbreMots& operator=(TArbreMots&& autre) noexcept;
 
   // Letters (one bit per letter index) that follow the node's prefix in some word, and FIN_DE_MOT when the
   // prefix is a word.
@@ -43,10 +51,13 @@ class TArbreMots {
     return parent.premier + compterBits(parent.masque & ((1u << lettre) - 1u));
   }
 
-  size_t nombreNoeuds() const { return noeuds_.size(); }
+  size_t nombreNoeuds() const { return nombreNoeuds_; }
+  // Bytes of the program's own memory (a mapped tree's pages are the file's).
   size_t octets() const {
-    return noeuds_.capacity() * sizeof(Noeud) + lettresSous_.capacity() * sizeof(uint32_t);
+    return tableNoeuds_.capacity() * sizeof(Noeud) + tableLettresSous_.capacity() * sizeof(uint32_t);
   }
+  // The tree is the start-up file's, not built here.
+  bool projete() const { return demarrage_ != nullptr; }
 
   // Nodes of prefixes up to this length keep their letters below, to that many levels: a walk from a
   // square six free squares before the board asks at most that far.
@@ -62,16 +73,28 @@ class TArbreMots {
     return (x * 0x01010101u) >> 24;
   }
 
+  void construire(const TDico& dico);
   void noterLettresSous();
+  // Points the reads at the mapped file's tables when there is one, else at the ones built here.
+  void lierTables();
 
-  // A node's letters and its first child side by side: the walk reads both, so one cache line.
+  friend class FichierDemarrage;
+
+  // A node's letters and its first child side by side: the walk reads both, so one cache line. The
+  // start-up file holds the same pairs.
   struct Noeud {
     uint32_t masque = 0;
     uint32_t premier = 0;
   };
-  std::vector<Noeud> noeuds_;
+  static_assert(sizeof(Noeud) == 8);
+  // What the reads go through.
+  const Noeud* noeuds_ = nullptr;
+  const uint32_t* lettresSous_ = nullptr;
+  size_t nombreNoeuds_ = 0;
   uint32_t nombrePeuProfonds_ = 0;
-  std::vector<uint32_t> lettresSous_;
+  std::vector<Noeud> tableNoeuds_;
+  std::vector<uint32_t> tableLettresSous_;
+  std::shared_ptr<const FichierDemarrage> demarrage_;
 };
 
 }  // namespace korventil

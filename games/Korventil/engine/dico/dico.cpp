@@ -1,12 +1,15 @@
 // Unpacking, lookup and pattern scan of the word list.
 #include "engine/dico/dico.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
 #include <system_error>
 
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
+#include "engine/dico/fichier_demarrage.h"
 #include "engine/dico/fichier_index.h"
 
 namespace korventil {
@@ -45,6 +48,20 @@ commun::Resultat tableCoherente(const TableLettres& table) {
 // Gauge steps: a hundredth of the groups, so a load repaints about a hundred times.
 int pasJauge(int dernier) { return std::max(1, dernier / 100); }
 
+// The search allocates and frees blocks of some hundred kilobytes at every turn. By default the C
+// library maps fresh pages for such blocks and unmaps them when freed, so every search pays their page
+// faults again (a third of a first-turn search). Reading the list into buffers of several megabytes used
+// to lift that limit as a side effect of freeing them; the mapped start-up frees none, so the limit is set
+// here, once per process, to about what that reading left.
+void garderLesBlocsDeLaRecherche() {
+  static const bool regle = [] {
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    return true;
+  }();
+  (void)regle;
+}
+
 }  // namespace
 
 TDico::TDico() = default;
@@ -56,6 +73,7 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
              commun::Progression* progression) {
   // One progress for the list and its index; it ends on every way out, failures included.
   const commun::FinDeProgression fin(progression);
+  garderLesBlocsDeLaRecherche();
   edition_ = &edition;
   classerLettres();
   chargement_ = tableCoherente(lettres);
@@ -68,11 +86,18 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
     chargement_ = commun::Resultat::Echec(messageIntrouvable(fichierListe));
     return;
   }
+  if (auto demarrage = FichierDemarrage::ouvrir(edition, table_, dossier)) {
+    adopter(std::move(*demarrage));
+    return;
+  } else {
+    refusDemarrage_ = demarrage.erreur();
+  }
   const bool liste = edition.formeListe == FormeListe::Plate
                          ? chargerListePlate(fichierListe, edition.texteChargementListe, progression)
                          : chargerListe(fichierListe, edition.texteChargementListe, progression);
+  lierLettres();
   if (!liste || !verifierOrdre(fichierListe)) {
-    lettres_.clear();
+    viderLettres();
     return;
   }
   auto recherche = std::make_unique<TRecherche>(dossier / edition.fichierIndex, *this,
@@ -80,11 +105,21 @@ TDico::TDico(const Edition& edition, const TableLettres& lettres, const std::fil
   if (!recherche->Charge()) {
     // A list without its index is no list: the object stays wholly unloaded.
     chargement_ = recherche->chargement();
-    lettres_.clear();
+    viderLettres();
     return;
   }
   recherche_ = std::move(recherche);
   indexerPrefixes();
+  chargement_ = {};
+  charge_ = true;
+}
+
+void TDico::adopter(std::shared_ptr<const FichierDemarrage> demarrage) {
+  lettres_ = demarrage->lettres();
+  // A few hundred thousand reads of three letters: cheaper than a megabyte more to map and check.
+  indexerPrefixes();
+  recherche_ = std::make_unique<TRecherche>(TRecherche::depuisDemarrage(demarrage));
+  demarrage_ = std::move(demarrage);
   chargement_ = {};
   charge_ = true;
 }
@@ -158,7 +193,7 @@ bool TDico::chargerListePlate(const std::filesystem::path& fichier, std::string_
     }
     if (progression && i % 100 == 0) progression->avancer(static_cast<int>(i / 100));
   }
-  lettres_ = std::move(*octets);
+  stockLettres_.assign(octets->begin(), octets->end());
   return true;
 }
 
@@ -210,9 +245,9 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
   const int dernier = std::max<int>(0, static_cast<int>(groupes) - 1);
   const int pas = pasJauge(dernier);
   if (progression) progression->etape(std::string(texte), 0, dernier);
-  lettres_.assign(static_cast<size_t>(total), 'A');
+  stockLettres_.assign(static_cast<size_t>(total), 'A');
   const auto* b = reinterpret_cast<const unsigned char*>(octets->data());
-  char* sortie = lettres_.data();
+  char* sortie = stockLettres_.data();
   for (int g = 0; g < groupes; ++g, b += 3) {
     uint32_t v = b[0] | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16);
     if (v >= PUISSANCE_26_5) {
@@ -229,7 +264,7 @@ bool TDico::chargerListe(const std::filesystem::path& fichier, std::string_view 
     }
     if (progression && (g % pas == 0 || g == dernier)) progression->avancer(g);
   }
-  if (groupes < groupesComplets) lettres_.back() = 'E';
+  if (groupes < groupesComplets) stockLettres_.back() = 'E';
   return true;
 }
 
@@ -254,8 +289,9 @@ TDico TDico::depuisMots(const std::vector<std::string>& mots, const Edition& edi
     liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
     dico.table_[n] = static_cast<int32_t>(liste.size()) * n;
     dico.debuts_[n + 1] = dico.debuts_[n] + dico.table_[n];
-    for (auto mot : liste) dico.lettres_.append(mot);
+    for (auto mot : liste) dico.stockLettres_.insert(dico.stockLettres_.end(), mot.begin(), mot.end());
   }
+  dico.lierLettres();
   dico.recherche_ = std::make_unique<TRecherche>(TRecherche::indexer(dico));
   dico.indexerPrefixes();
   dico.chargement_ = {};
@@ -281,9 +317,8 @@ int32_t TDico::Debuts(int longueur) const {
 
 std::string_view TDico::motVue(int longueur, int i) const {
   if (i < 0 || i >= NombreMots(longueur) || lettres_.empty()) return {};
-  return std::string_view(lettres_).substr(
-      static_cast<size_t>(debuts_[longueur]) + static_cast<size_t>(longueur) * i,
-      static_cast<size_t>(longueur));
+  return lettres_.substr(static_cast<size_t>(debuts_[longueur]) + static_cast<size_t>(longueur) * i,
+                         static_cast<size_t>(longueur));
 }
 
 bool TDico::EstValide(std::string_view mot) const {

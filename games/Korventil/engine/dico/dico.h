@@ -15,7 +15,8 @@
 
 namespace korventil {
 
-class TRecherche;  // the anagram index, engine/dico/fichier_index.h
+class TRecherche;        // the anagram index, engine/dico/fichier_index.h
+class FichierDemarrage;  // engine/dico/fichier_demarrage.h
 
 // Letters of the list per word length, indexed by the length (2..15; entries 0 and 1 are 0). Each entry
 // is the word count of that length times the length. The program passes the table generated with its
@@ -37,6 +38,8 @@ class TDico {
   // of its own; any other size, or a group worth 26^5 or more, is refused. A plain list (an edition with
   // two-letter tiles) holds one code byte per tile, exactly the table's count, each a letter of the
   // edition. Either way each length must be in ascending byte order, the order of the lookup.
+  // When the start-up file beside them was made from these very files, it is mapped instead and none of
+  // this runs again (engine/dico/fichier_demarrage.h).
   // Never throws for a bad file: check `Charge()`, and show `chargement().erreur()` (a French sentence
   // naming the file) with the caption `TITRE_ERREUR_DICO` when false.
   TDico(const Edition& edition, const TableLettres& lettres, const std::filesystem::path& dossier,
@@ -70,12 +73,16 @@ class TDico {
   int nombreMotsTotal() const;
   // Start of the words of length `longueur` in the letter stream.
   int32_t Debuts(int longueur) const;
-  const std::string& Lettres() const { return lettres_; }
+  std::string_view Lettres() const { return lettres_; }
   const TableLettres& table() const { return table_; }
   // The edition whose letters the list holds.
   const Edition& edition() const { return *edition_; }
   // The anagram index (include "engine/dico/fichier_index.h" to use it), or null when it could not be loaded.
   const TRecherche* Recherche() const { return recherche_.get(); }
+  // The start-up file the list, its index and its tree were mapped from, or null when they were read.
+  const std::shared_ptr<const FichierDemarrage>& demarrage() const { return demarrage_; }
+  // Why the start-up file was not used (empty when it was, or for a list built in memory).
+  const std::string& refusDemarrage() const { return refusDemarrage_; }
 
  private:
   bool chargerListe(const std::filesystem::path& fichier, std::string_view texte,
@@ -86,6 +93,12 @@ class TDico {
   void classerLettres();
   int numeroPrefixe(const char* mot, int n) const;
   void indexerPrefixes();
+  void adopter(std::shared_ptr<const FichierDemarrage> demarrage);
+  void lierLettres() { lettres_ = std::string_view(stockLettres_.data(), stockLettres_.size()); }
+  void viderLettres() {
+    stockLettres_.clear();
+    lierLettres();
+  }
 
   const Edition* edition_ = &Edition::francaise();
   // Rank 1..nombreRangs_ of each letter byte in byte order (0 for any other byte): the prefixes of the
@@ -95,11 +108,15 @@ class TDico {
 
   TableLettres table_{};
   std::array<int32_t, 17> debuts_{};
-  std::string lettres_;
+  // The letters as read (empty when mapped), and the view the reads go through.
+  std::vector<char> stockLettres_;
+  std::string_view lettres_;
   // Per length, the first word whose first three letters (two for length 2) are at least each prefix
   // (AAA..ZZZ for A..Z), then the word count: a lookup searches only among the words sharing its prefix.
   std::array<std::vector<int32_t>, 16> prefixes_;
   std::unique_ptr<TRecherche> recherche_;
+  std::shared_ptr<const FichierDemarrage> demarrage_;
+  std::string refusDemarrage_;
   bool charge_ = false;
   commun::Resultat chargement_ = commun::Resultat::Echec("Aucune liste de mots n'est chargée.");
 };

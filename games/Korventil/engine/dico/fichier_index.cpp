@@ -9,6 +9,7 @@
 #include "core/ecriture_atomique.h"
 #include "core/format.h"
 #include "core/texte.h"
+#include "engine/dico/fichier_demarrage.h"
 
 namespace korventil {
 
@@ -51,7 +52,26 @@ TRecherche::TRecherche(const std::filesystem::path& fichier, const TDico& dico, 
     return;
   }
   if (!lire(*octets, fichier, dico, texte, progression)) listes_ = {};
+  lierVues();
   charge_ = chargement_.ok();
+}
+
+TRecherche TRecherche::depuisDemarrage(std::shared_ptr<const FichierDemarrage> demarrage) {
+  TRecherche recherche;
+  for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
+    const FichierDemarrage::Classes& classes = demarrage->classes(n);
+    recherche.vues_[n] = Vue{classes.cles, classes.debuts, classes.mots};
+  }
+  recherche.demarrage_ = std::move(demarrage);
+  recherche.chargement_ = {};
+  recherche.charge_ = true;
+  return recherche;
+}
+
+void TRecherche::lierVues() {
+  for (size_t n = 0; n < listes_.size(); ++n)
+    vues_[n] = Vue{std::string_view(listes_[n].cles.data(), listes_[n].cles.size()), listes_[n].debuts,
+                   listes_[n].mots};
 }
 
 bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico,
@@ -99,10 +119,11 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
         }
         liste.mots.push_back(numero);
       }
-      liste.cles.append(cle, static_cast<size_t>(longueur));
+      liste.cles.insert(liste.cles.end(), cle, cle + longueur);
       liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
     }
     trier(liste, longueur);
+    const std::string_view clesListe(liste.cles.data(), liste.cles.size());
     // A class naming a word of other letters would make the search offer a word the rack cannot spell.
     // Letters are counted, not sorted: this runs for every word of the list at each start.
     int comptes[256] = {};
@@ -116,7 +137,7 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
       return memes;
     };
     for (size_t c = 0; c + 1 < liste.debuts.size(); ++c) {
-      const std::string_view cle = std::string_view(liste.cles).substr(c * longueur, longueur);
+      const std::string_view cle = clesListe.substr(c * longueur, longueur);
       for (int32_t k = liste.debuts[c]; k < liste.debuts[c + 1]; ++k) {
         if (!memesLettres(cle, dico.motVue(longueur, liste.mots[static_cast<size_t>(k)]))) {
           chargement_ = commun::Resultat::Echec(messageEndommage(
@@ -142,7 +163,8 @@ bool TRecherche::lire(std::string_view octets, const std::filesystem::path& fich
 void TRecherche::trier(Liste& liste, int longueur) {
   const size_t n = liste.debuts.size() - 1;
   const auto L = static_cast<size_t>(longueur);
-  auto cle = [&](size_t i) { return std::string_view(liste.cles).substr(i * L, L); };
+  const std::string_view cles(liste.cles.data(), liste.cles.size());
+  auto cle = [&](size_t i) { return cles.substr(i * L, L); };
   bool strict = true;
   for (size_t i = 1; i < n && strict; ++i) strict = cle(i - 1) < cle(i);
   if (strict) return;
@@ -153,7 +175,8 @@ void TRecherche::trier(Liste& liste, int longueur) {
   for (size_t k = 0; k < n; ++k) {
     const size_t i = ordre[k];
     if (k > 0 && cle(ordre[k - 1]) == cle(i)) continue;
-    triee.cles.append(cle(i));
+    const std::string_view c = cle(i);
+    triee.cles.insert(triee.cles.end(), c.begin(), c.end());
     triee.mots.insert(triee.mots.end(), liste.mots.begin() + liste.debuts[i],
                       liste.mots.begin() + liste.debuts[i + 1]);
     triee.debuts.push_back(static_cast<int32_t>(triee.mots.size()));
@@ -177,11 +200,13 @@ TRecherche TRecherche::indexer(const TDico& dico) {
     for (size_t k = 0; k < paires.size(); ++k) {
       if (k > 0 && paires[k].first != paires[k - 1].first)
         liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
-      if (k == 0 || paires[k].first != paires[k - 1].first) liste.cles.append(paires[k].first);
+      if (k == 0 || paires[k].first != paires[k - 1].first)
+        liste.cles.insert(liste.cles.end(), paires[k].first.begin(), paires[k].first.end());
       liste.mots.push_back(paires[k].second);
     }
     if (!paires.empty()) liste.debuts.push_back(static_cast<int32_t>(liste.mots.size()));
   }
+  recherche.lierVues();
   recherche.chargement_ = {};
   recherche.charge_ = true;
   return recherche;
@@ -189,21 +214,21 @@ TRecherche TRecherche::indexer(const TDico& dico) {
 
 int TRecherche::nombreClasses(int longueur) const {
   if (longueur < LONGUEUR_MINIMALE || longueur > LONGUEUR_MAXIMALE) return 0;
-  return static_cast<int>(listes_[longueur].debuts.size()) - 1;
+  return vues_[longueur].debuts.empty() ? 0 : static_cast<int>(vues_[longueur].debuts.size()) - 1;
 }
 
 std::string_view TRecherche::cle(int longueur, int index) const {
   if (index < 0 || index >= nombreClasses(longueur)) return {};
   const auto L = static_cast<size_t>(longueur);
-  return std::string_view(listes_[longueur].cles).substr(static_cast<size_t>(index) * L, L);
+  return vues_[longueur].cles.substr(static_cast<size_t>(index) * L, L);
 }
 
 TAnagrammes TRecherche::anagrammes(int longueur, int index) const {
   if (index < 0 || index >= nombreClasses(longueur)) return {};
-  const Liste& liste = listes_[longueur];
-  const auto debut = static_cast<size_t>(liste.debuts[index]);
-  const auto fin = static_cast<size_t>(liste.debuts[index + 1]);
-  return TAnagrammes(std::span<const int32_t>(liste.mots).subspan(debut, fin - debut));
+  const Vue& vue = vues_[longueur];
+  const auto debut = static_cast<size_t>(vue.debuts[index]);
+  const auto fin = static_cast<size_t>(vue.debuts[index + 1]);
+  return TAnagrammes(vue.mots.subspan(debut, fin - debut));
 }
 
 int TRecherche::indiceDe(std::string_view cle) const {
@@ -213,7 +238,7 @@ int TRecherche::indiceDe(std::string_view cle) const {
   char majuscules[LONGUEUR_MAXIMALE];
   for (int k = 0; k < longueur; ++k)
     majuscules[k] = static_cast<char>(commun::majusculeCp1252(static_cast<unsigned char>(cle[k])));
-  const char* cles = listes_[longueur].cles.data();
+  const char* cles = vues_[longueur].cles.data();
   int lo = 0;
   int hi = classes;
   while (lo < hi) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,10 +31,18 @@ class TAnagrammes {
   std::span<const int32_t> mots_;
 };
 
+class FichierDemarrage;
+
 class TRecherche {
  public:
   // An unloaded index: every lookup answers -1.
   TRecherche() = default;
+  // The lookups read views, into the tables held here or into a mapped file: never copied, and a move
+  // keeps the tables where they are.
+  TRecherche(const TRecherche&) = delete;
+  TRecherche& operator=(const TRecherche&) = delete;
+  TRecherche(TRecherche&&) noexcept = default;
+  TRecherche& operator=(TRecherche&&) noexcept = default;
   // Reads the index file, checking every key and word number against `dico` (already unpacked). Reports
   // one gauge step per length to `progression`, under `texte`. Never throws: check `Charge()` and
   // `chargement()`.
@@ -41,6 +50,8 @@ class TRecherche {
              commun::Progression* progression = nullptr);
   // The index of every word of `dico`, built in memory.
   static TRecherche indexer(const TDico& dico);
+  // The index held by a mapped start-up file, whose bounds it checked.
+  static TRecherche depuisDemarrage(std::shared_ptr<const FichierDemarrage> demarrage);
 
   bool Charge() const { return charge_; }
   const commun::Resultat& chargement() const { return chargement_; }
@@ -57,15 +68,24 @@ class TRecherche {
   // One length's list: keys back to back in ascending byte order, and for each the range of its word
   // numbers in `mots`.
   struct Liste {
-    std::string cles;
+    std::vector<char> cles;
     std::vector<int32_t> debuts{0};
     std::vector<int32_t> mots;
   };
+  // What the lookups read: a `Liste` of this index or a length of the mapped file.
+  struct Vue {
+    std::string_view cles;
+    std::span<const int32_t> debuts;
+    std::span<const int32_t> mots;
+  };
+  void lierVues();
   bool lire(std::string_view octets, const std::filesystem::path& fichier, const TDico& dico,
             std::string_view texte, commun::Progression* progression);
   static void trier(Liste& liste, int longueur);
 
   std::array<Liste, 16> listes_;
+  std::array<Vue, 16> vues_{};
+  std::shared_ptr<const FichierDemarrage> demarrage_;
   bool charge_ = false;
   commun::Resultat chargement_ = commun::Resultat::Echec("Aucun index d'anagrammes n'est chargé.");
 };

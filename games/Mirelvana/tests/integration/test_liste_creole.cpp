@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ecriture_atomique.h"
+#include "demarrage_livre.h"
 #include "engine/dico/dico.h"
 #include "engine/dico/fichier_index.h"
 #include "engine/edition.h"
@@ -82,4 +83,9 @@ TEST(ListeCreoleComplete, PageDesMotsDeQuinzeJetons) {
     ++mots;
   }
   EXPECT_EQ(mots, dico.NombreMots(15));
+}
+
+TEST(ListeCreoleComplete, FichierDeDemarrageCarteEtFideleALaListe) {
+  essai_demarrage::verifierDemarrageLivre(Edition::creole(), mirelvana::donnees::LETTRES_PAR_LONGUEUR,
+                                          DOSSIER);
 }
