@@ -37,6 +37,8 @@ class Partie {
   bool enCours() const { return nav_.partieEnCours; }
   const std::string& nomJoueur() const { return nomJoueur_; }
   void definirNomJoueur(std::string nom) { nomJoueur_ = std::move(nom); }
+  // A level won in play is recorded under the player's name: asked once, when none is known yet.
+  bool nomADemander(bool barreAtteinte) const { return barreAtteinte && nomJoueur_.empty(); }
   int32_t numero() const { return numero_; }
 
   // Level 000 of the current series (or the default one); forgets the player and the game number.

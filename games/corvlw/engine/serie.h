@@ -69,6 +69,8 @@ class Navigation {
   void definirCheminNiveau(std::filesystem::path c) { chemin_ = std::move(c); }
   const std::string& serie() const { return serie_; }
   void definirSerie(std::string s) { serie_ = std::move(s); }
+  // The player cancelled the choice of a level: the board stays, but it no longer belongs to a series.
+  void choixAbandonne() { serie_.clear(); }
   // The level's comment from its series comment file, or empty.
   const std::string& CommentaireNiveau() const { return commentaire_; }
   bool partieEnCours = false;

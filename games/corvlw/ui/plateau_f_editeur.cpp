@@ -78,8 +78,7 @@ void TfrmPlateau::RubriqueOuvrirNiveauClick() {
     ouvrirFichier(std::filesystem::path(choisi.toStdString()));
     return;
   }
-  // A cancelled choice keeps the board but forgets the series.
-  nav_.definirSerie({});
+  nav_.choixAbandonne();
   AfficherScores(SC_SERIE);
 }
 

@@ -78,7 +78,7 @@ bool TfrmPlateau::ouvrirPremierNiveau() {
   if (r.refus == RefusPremierNiveau::Introuvable) {
     // No first level where it was looked for: ask for one.
     if (!ChoisirPremierNiveau()) {
-      nav_.definirSerie({});
+      nav_.choixAbandonne();
       niveauRemplace();
       return false;
     }
@@ -214,7 +214,7 @@ void TfrmPlateau::finNiveau(FinNiveau raison) {
     signalerChargement(fin.resultat);
     return;
   }
-  if (barre && partie_.nomJoueur().empty()) {
+  if (partie_.nomADemander(barre)) {
     executer(*nomJoueur_);
     partie_.definirNomJoueur(nomJoueur_->nom().toStdString());
   }

@@ -79,6 +79,21 @@ TEST_F(PartieTest, BarreNonAtteinteFinDePartie) {
   EXPECT_EQ(partie.numero(), 0);
 }
 
+// The name is asked once per game, when a level is won and no name is known; a cancelled choice of
+// level keeps the board out of any series.
+TEST_F(PartieTest, NomDemandeUneFoisEtChoixAbandonne) {
+  ASSERT_TRUE(partie.commencer());
+  EXPECT_FALSE(partie.nomADemander(false));
+  EXPECT_TRUE(partie.nomADemander(true));
+  ASSERT_EQ(gagner(), Suite::NiveauSuivant);
+  EXPECT_FALSE(partie.nomADemander(true));
+  ASSERT_FALSE(nav.serie().empty());
+  const int numero = nav.courant().numero;
+  nav.choixAbandonne();
+  EXPECT_TRUE(nav.serie().empty());
+  EXPECT_EQ(nav.courant().numero, numero);
+}
+
 TEST_F(PartieTest, ReprendreUnePartieSauvegardee) {
   ASSERT_TRUE(partie.commencer());
   ASSERT_EQ(gagner(), Suite::NiveauSuivant);
