@@ -446,5 +446,25 @@ TEST(PartieLongue, SoldesCoherentsSurDesCentainesDeTours) {
   }
 }
 
+// A seeded game played by the engine alone ends the same way twice, and another seed plays otherwise.
+TEST(PartieLongue, MemeGraineMemeFin) {
+  const auto jouer = [](uint32_t graine) {
+    const Partie* vue = nullptr;
+    JoueurAuHasard joueurs(vue, graine * 7 + 3);
+    commun::AleatoireDefaut alea(graine);
+    Partie partie(alea, joueurs);
+    vue = &partie;
+    EXPECT_TRUE(partie.nouvellePartie(definition({0, 2, 3, 5}, 100)));
+    int lancers = 0;
+    while (lancers < 2000 && partie.lancer()) ++lancers;
+    std::string fin = std::to_string(lancers) + " " + partie.texte();
+    for (int i = 0; i < NB_JOUEURS; ++i)
+      for (const score& cumul : partie.joueur(i).cellulesCumul) fin += " " + texteMontant(cumul);
+    return fin;
+  };
+  for (uint32_t graine : {5u, 4000000000u}) EXPECT_EQ(jouer(graine), jouer(graine)) << "graine " << graine;
+  EXPECT_NE(jouer(5), jouer(4000000000u));
+}
+
 }  // namespace
 }  // namespace vmrel
