@@ -90,6 +90,8 @@ struct Balayage {
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
   void rejouerMiroir(int rang);
+  struct PoseMiroir;
+  void reprendreTrouvee(const PoseMiroir& miroirHorizontal);
 
   // ---- Words and assignments (balayage_affectation.cpp)
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
@@ -118,6 +120,8 @@ struct Balayage {
   PoseTrouvee& ajouterTrouvee(const ScoreAffectation& resultat);
   // Rank, top score and the retained list of the turn.
   void noterStatistiques(int score, const PaireJokers& lettresJokers);
+  // Puts the placements waiting at the top score into the retained list, in the order found.
+  void verserRetenues();
   // The key of this assignment is one of the word's already stored (tree walk only).
   bool repeteMotEnCours(const ScoreAffectation& resultat);
   // The letters of the word under test make valid cross words on every free square.
@@ -155,6 +159,7 @@ struct Balayage {
   uint8_t tuile[TaillePlateau][TaillePlateau] = {};
   char car[TaillePlateau][TaillePlateau] = {};
   uint8_t valeur[TaillePlateau][TaillePlateau] = {};
+  bool plateauVide = true;
 
   // Cross words of an empty square for a main direction (the cross runs the other way).
   struct Croix {
@@ -257,6 +262,7 @@ struct Balayage {
     int repetitions = 0, repetitionsAuDessus = 0;
     ScoreAffectation resultat;
     bool stockee = false;
+    size_t trouvee = 0;  // index in `trouvees` of the stored placement
     uint8_t nbJetons = 0, longueurMot = 0;
     char mot[TaillePlateau];
     char candidat[TaillePlateau];
@@ -291,6 +297,20 @@ struct Balayage {
   int nbProfilsVus = 0;
   ProfilVu* profilEnCours = nullptr;  // where the assignments being enumerated are counted
   uint32_t masqueJokersEnCours = 0;
+
+  // Placements at the top score not yet in the retained list: the list's texts are built only for the
+  // placements still at the top when the list is next read, so that a top beaten later costs nothing.
+  struct RetenueEnAttente {
+    uint8_t colonne = 0, ligne = 0, direction = 0, nbJetons = 0, longueurMot = 0;
+    char candidat[TaillePlateau];
+    char mot[TaillePlateau];
+    SelectionJetons selection{};
+    PaireJokers lettresJokers{};
+  };
+  std::vector<RetenueEnAttente> retenuesEnAttente;
+  std::string textesAttente;           // their texts, one after the other
+  std::vector<uint32_t> finsAttente;   // end of each text
+  std::vector<uint32_t> ordreAttente;  // their order by text
 };
 
 }  // namespace korventil

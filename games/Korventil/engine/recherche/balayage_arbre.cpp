@@ -118,7 +118,9 @@ void Balayage::balayerCaseArbre(int c, int l) {
     direction = d;
     dx = pasColonne(d);
     dy = pasLigne(d);
-    const bool ouvert = (partie.Tour == 1 && TesterEmplacementPremierTour()) || TesterEmplacement();
+    // On an empty board only the first turn's slots through the centre are open.
+    const bool ouvert =
+        (partie.Tour == 1 && TesterEmplacementPremierTour()) || (!plateauVide && TesterEmplacement());
     if (!ouvert) continue;
     if (miroir && d == DIRECTION_VERTICALE && colonne == CASE_CENTRALE) {
       rejouerMiroir(ligne);

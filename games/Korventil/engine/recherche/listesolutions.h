@@ -14,17 +14,25 @@ namespace korventil {
 
 class TListeSolutions {
  public:
-  struct Entree {
+  // Text and solution of an entry added on its own: one allocation each, kept while an entry or a shared
+  // solution refers to them.
+  struct Propre {
     std::string texte;
-    // Shared between the list of all solutions and the retained list, released with the last of them.
-    std::shared_ptr<const TSolution> Solution;
+    std::shared_ptr<const TSolution> solution;
+  };
+  struct Entree {
+    std::string_view texte;                // in `propre` or in the list's block
+    const TSolution* Solution{};           // likewise
+    std::shared_ptr<const Propre> propre;  // null for an entry of the block
   };
 
   int nombre() const { return static_cast<int>(entrees_.size()); }
   bool vide() const { return entrees_.empty(); }
   const Entree& operator[](int i) const { return entrees_[static_cast<size_t>(i)]; }
-  const std::string& texte(int i) const { return entrees_[static_cast<size_t>(i)].texte; }
+  std::string_view texte(int i) const { return entrees_[static_cast<size_t>(i)].texte; }
   const TSolution& Solution(int i) const { return *entrees_[static_cast<size_t>(i)].Solution; }
+  // The solution of entry `i`, shared: it lives as long as the returned pointer.
+  std::shared_ptr<const TSolution> partagee(int i) const;
   auto begin() const { return entrees_.begin(); }
   auto end() const { return entrees_.end(); }
 
@@ -34,14 +42,30 @@ class TListeSolutions {
   bool ajouter(std::string texte, std::shared_ptr<const TSolution> solution);
   void supprimer(int i);
   void vider() { entrees_.clear(); }
-  // Takes entries already in order, without two equal texts.
-  void definirTriee(std::vector<Entree> entrees) { entrees_ = std::move(entrees); }
+
+  // Filling with entries already in order, without two equal texts, all kept in one block: the list is
+  // emptied, `nombre` entries whose texts make `octets` bytes in all are to come through `ajouterTriee`,
+  // then `terminerTriee`. The block of the last filling is used again when nothing else shares it.
+  void commencerTriee(size_t nombre, size_t octets);
+  // The solution of the entry appended under `texte`, to be filled in by the caller.
+  TSolution& ajouterTriee(std::string_view texte);
+  void terminerTriee();
 
  private:
+  struct Bloc {
+    std::vector<TSolution> solutions;
+    std::string textes;
+    std::vector<uint32_t> fins;  // end of each text in `textes`
+  };
   // First index whose text is not below `texte`.
   size_t borneInferieure(std::string_view texte) const;
   std::vector<Entree> entrees_;
+  std::shared_ptr<Bloc> bloc_;
+  size_t remplies_ = 0;  // entries of the block filled so far
 };
+
+// The lists' order: `comparerSansCasse`, without a call per character.
+int comparerTextesSolutions(std::string_view gauche, std::string_view droite);
 
 // Text of a retained solution: "%s : %s en %s" (word, direction text, position text).
 std::string texteRetenu(std::string_view candidat, uint8_t direction, int colonne, int ligne);
