@@ -160,6 +160,7 @@ struct Balayage {
   char car[TaillePlateau][TaillePlateau] = {};
   uint8_t valeur[TaillePlateau][TaillePlateau] = {};
   bool plateauVide = true;
+  bool lateral[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau] = {};  // voisinLateral of each square
 
   // Cross words of an empty square for a main direction (the cross runs the other way).
   struct Croix {
@@ -175,6 +176,7 @@ struct Balayage {
     return croix.calcule ? croix : calculerCroix(colonne, ligne);
   }
   const Croix& calculerCroix(int colonne, int ligne);
+  uint32_t lettresCroisables(const char* texte, int position, int longueur) const;
 
   // Current square and slot.
   int colonne = 0, ligne = 0;

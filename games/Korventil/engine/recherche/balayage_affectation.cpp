@@ -1,6 +1,7 @@
 // The search's word step: anagram class, board fit, tile assignments by backtracking, and the recording
 // of each assignment (word checks, score, one-tile rule, counters, retained list).
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -210,11 +211,44 @@ const Balayage::Croix& Balayage::calculerCroix(int c, int l) {
     croix.base += valeur[c + o * cx][l + o * cy];
   }
   if (longueur > TaillePlateau) return croix;
+  const uint32_t candidates = lettresCroisables(texte, debut, longueur);
   for (int lettre = 0; lettre < lettres.nombre; ++lettre) {
+    if (!(candidates >> lettre & 1u)) continue;
     texte[debut] = lettres.caractere[lettre];
     if (dico.EstValide(std::string_view(texte, static_cast<size_t>(longueur)))) croix.masque |= 1u << lettre;
   }
   return croix;
+}
+
+// The letters that the tree spells into a word at `position` of `texte`; every letter when the tree is not
+// used or a character is no letter. The word list stays the judge of the others: the tree only spares it
+// the letters that no word of it can take there.
+uint32_t Balayage::lettresCroisables(const char* texte, int position, int longueur) const {
+  constexpr uint32_t TOUTES = ~uint32_t{0};
+  if (!arbre) return TOUTES;
+  uint32_t noeud = TArbreMots::RACINE;
+  for (int i = 0; i < position; ++i) {
+    const int lettre = lettreDeCaractere(texte[i]);
+    if (lettre < 0) return TOUTES;
+    if (!(arbre->suites(noeud) >> lettre & 1u)) return 0;
+    noeud = arbre->enfant(noeud, lettre);
+  }
+  uint32_t resultat = 0;
+  for (uint32_t suites = arbre->suites(noeud) & TArbreMots::TOUTES_LETTRES; suites; suites &= suites - 1) {
+    const int lettre = std::countr_zero(suites);
+    uint32_t suivant = arbre->enfant(noeud, lettre);
+    bool mot = true;
+    for (int i = position + 1; i < longueur && mot; ++i) {
+      const int apres = lettreDeCaractere(texte[i]);
+      if (apres < 0) return TOUTES;
+      if (arbre->suites(suivant) >> apres & 1u)
+        suivant = arbre->enfant(suivant, apres);
+      else
+        mot = false;
+    }
+    if (mot && arbre->estMot(suivant)) resultat |= 1u << lettre;
+  }
+  return resultat;
 }
 
 int Balayage::ecrirePosition(char* sortie) const {
@@ -302,10 +336,16 @@ inline void Balayage::journaliserPoseValide(int score) {
 
 namespace {
 
-unsigned char majusculeCle(unsigned char c) {
+constexpr unsigned char majusculeCle(unsigned char c) {
   const bool basse = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
   return basse ? static_cast<unsigned char>(c - 32) : c;
 }
+
+constexpr std::array<unsigned char, 256> MAJUSCULES_CLE = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = majusculeCle(static_cast<unsigned char>(c));
+  return table;
+}();
 
 // Eight bytes read as an integer whose high byte is the first: integers that compare as the bytes.
 uint64_t entierGrandBout(const unsigned char* octets) {
@@ -315,14 +355,20 @@ uint64_t entierGrandBout(const unsigned char* octets) {
   return v;
 }
 
-// The sort reads the key's first 24 characters, its letters in capitals, as three integers. The fields
-// before the word have no lower case; the word's letters are the edition's, whose lower-case forms all
-// lie in a..z and 0xE0..0xFE (less 0xF7), where the Latin-1 table subtracts 32.
+// The sort reads the key's first 24 characters, its letters in capitals and 0 past its end, as three
+// integers. The word's letters are the edition's, whose lower-case forms all lie in a..z and 0xE0..0xFE
+// (less 0xF7), where the Latin-1 table subtracts 32; the fields before it, 14 characters at least, have no
+// lower case.
 void calculerTri(PoseTrouvee& pose) {
-  unsigned char debut[24] = {};
-  std::memcpy(debut, pose.cle, std::min<size_t>(pose.longueurCle, sizeof debut));
-  for (size_t i = 14; i < sizeof debut; ++i) debut[i] = majusculeCle(debut[i]);
-  for (size_t k = 0; k < pose.tri.size(); ++k) pose.tri[k] = entierGrandBout(debut + 8 * k);
+  static_assert(sizeof pose.cle >= 24);
+  unsigned char debut[24];
+  std::memcpy(debut, pose.cle, sizeof debut);
+  for (size_t i = 14; i < sizeof debut; ++i) debut[i] = MAJUSCULES_CLE[debut[i]];
+  for (size_t k = 0; k < pose.tri.size(); ++k) {
+    const int gardes = std::clamp(static_cast<int>(pose.longueurCle) - 8 * static_cast<int>(k), 0, 8);
+    const uint64_t masque = gardes == 0 ? 0 : ~uint64_t{0} << (64 - 8 * gardes);
+    pose.tri[k] = entierGrandBout(debut + 8 * k) & masque;
+  }
 }
 
 // Writes the sort key of a placement into `sortie` as `ecrireCleSolution` does; the fields of a usual

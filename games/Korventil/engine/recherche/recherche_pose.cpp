@@ -159,6 +159,13 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const Lettr
       valeur[c][l] = tuile[c][l] ? static_cast<uint8_t>(partie.valeurJeton(tuile[c][l])) : 0;
       if (tuile[c][l]) plateauVide = false;
     }
+  // Side neighbours of each square: above and below for a horizontal slot, right and left for a vertical one.
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d)
+    for (int c = 0; c < TaillePlateau; ++c)
+      for (int l = 0; l < TaillePlateau; ++l) {
+        const int c1 = c + pasLigne(d), l1 = l + pasColonne(d), c2 = c - pasLigne(d), l2 = l - pasColonne(d);
+        lateral[d][c][l] = (DansPlateau(c1, l1) && tuile[c1][l1]) || (DansPlateau(c2, l2) && tuile[c2][l2]);
+      }
 }
 
 void Balayage::preparerChevalet() {
@@ -245,6 +252,7 @@ bool Balayage::occupee(int decalage) const {
 
 bool Balayage::voisinLateral(int decalage) const {
   const int c = colonne + decalage * dx, l = ligne + decalage * dy;
+  if (DansPlateau(c, l)) return lateral[direction][c][l];
   // Side neighbours: above and below for a horizontal slot, right and left for a vertical one.
   const int c1 = c + dy, l1 = l + dx, c2 = c - dy, l2 = l - dx;
   return (DansPlateau(c1, l1) && tuile[c1][l1]) || (DansPlateau(c2, l2) && tuile[c2][l2]);
