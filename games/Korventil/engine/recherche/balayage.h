@@ -153,6 +153,7 @@ struct Balayage {
   uint8_t jetonSlot[TAILLE_SLOTS] = {};
   bool jokerSlot[TAILLE_SLOTS] = {};
   char lettreSlot[TAILLE_SLOTS] = {};
+  uint8_t slotsDeLettre[256] = {};  // the slots holding a tile of each character, bit s for slot s
   uint8_t valeurDeJeton[256] = {};  // value of each rack tile, by tile number
 
   // Board as the search reads it.

@@ -337,8 +337,10 @@ void Balayage::affecterDepuis(int position, int rang) {
   }
   const char lettre = mot[position];
   int premier = 0;
-  for (int s = 1; s <= TAILLE_CHEVALET && !affectationFinie; ++s) {
-    if (utilise[s] || jetonSlot[s] == 0 || lettreSlot[s] != lettre) continue;
+  for (uint32_t slots = slotsDeLettre[static_cast<unsigned char>(lettre)]; slots && !affectationFinie;
+       slots &= slots - 1) {
+    const int s = std::countr_zero(slots);
+    if (utilise[s]) continue;
     if (premier && jokerSlot[premier] == jokerSlot[s]) continue;
     utilise[s] = true;
     const uint32_t bit = jokerSlot[s] ? 1u << position : 0u;

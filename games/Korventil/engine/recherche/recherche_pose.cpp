@@ -188,6 +188,8 @@ void Balayage::preparerChevalet() {
     jokerSlot[s] = partie.estJoker(jetonSlot[s]);
     lettreSlot[s] = jetonSlot[s] ? partie.caractereJeton(jetonSlot[s]) : 0;
     if (jetonSlot[s]) valeurDeJeton[jetonSlot[s]] = static_cast<uint8_t>(partie.valeurJeton(jetonSlot[s]));
+    if (jetonSlot[s])
+      slotsDeLettre[static_cast<unsigned char>(lettreSlot[s])] |= static_cast<uint8_t>(1u << s);
   }
   if (journal) {
     journal->Journaliser(true, std::string(80, '-'));
@@ -356,7 +358,12 @@ void Balayage::definirJoker(uint8_t jeton, uint8_t code) {
   partie.LettresJokers[jeton] = code;
   const char lettre = code > CODE_JOKER ? partie.edition().caractere[code] : partie.caractereJeton(jeton);
   for (int s = 1; s <= TAILLE_CHEVALET; ++s)
-    if (jetonSlot[s] == jeton) lettreSlot[s] = lettre;
+    if (jetonSlot[s] == jeton) {
+      const auto bit = static_cast<uint8_t>(1u << s);
+      slotsDeLettre[static_cast<unsigned char>(lettreSlot[s])] &= static_cast<uint8_t>(~bit);
+      lettreSlot[s] = lettre;
+      slotsDeLettre[static_cast<unsigned char>(lettre)] |= bit;
+    }
 }
 
 std::string Balayage::lisible(std::string_view codes) const { return partie.edition().lisible(codes); }
