@@ -311,9 +311,13 @@ struct Balayage {
     PaireJokers lettresJokers{};
   };
   std::vector<RetenueEnAttente> retenuesEnAttente;
-  std::string textesAttente;           // their texts, one after the other
-  std::vector<uint32_t> finsAttente;   // end of each text
-  std::vector<uint32_t> ordreAttente;  // their order by text
+  std::string textesAttente;          // their texts, one after the other
+  std::vector<uint32_t> finsAttente;  // end of each text
+  struct TriAttente {
+    uint64_t debut = 0, suite = 0;  // the text's characters 0..7 and 8..15 in capitals
+    uint32_t indice = 0;            // in retenuesEnAttente
+  };
+  std::vector<TriAttente> triAttente;  // their order by text
 };
 
 }  // namespace korventil

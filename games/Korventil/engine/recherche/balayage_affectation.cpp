@@ -479,7 +479,6 @@ void Balayage::verserRetenues() {
   // Into an empty list, all at once: sorted by text, the first found of equal texts kept.
   textesAttente.clear();
   finsAttente.clear();
-  ordreAttente.clear();
   for (uint32_t k = 0; k < retenuesEnAttente.size(); ++k) {
     // The text of `texteRetenu`, written in place.
     const RetenueEnAttente& attente = retenuesEnAttente[k];
@@ -489,26 +488,38 @@ void Balayage::verserRetenues() {
     textesAttente += " en ";
     textesAttente += TPartie::TextePosition(attente.colonne, attente.ligne, attente.direction);
     finsAttente.push_back(static_cast<uint32_t>(textesAttente.size()));
-    ordreAttente.push_back(k);
   }
   auto vue = [&](uint32_t k) {
     const uint32_t debut = k == 0 ? 0 : finsAttente[k - 1];
     return std::string_view(textesAttente).substr(debut, finsAttente[k] - debut);
   };
-  std::sort(ordreAttente.begin(), ordreAttente.end(), [&](uint32_t gauche, uint32_t droite) {
-    const int ordre = comparerTextesSolutions(vue(gauche), vue(droite));
-    return ordre != 0 ? ordre < 0 : gauche < droite;
+  // Sorted on the texts' first sixteen characters packed in two integers, the rest only on ties.
+  triAttente.clear();
+  for (uint32_t k = 0; k < retenuesEnAttente.size(); ++k)
+    triAttente.push_back({prefixeTexteSolution(vue(k), 0), prefixeTexteSolution(vue(k), 8), k});
+  auto suite = [&](uint32_t k) {
+    const std::string_view texte = vue(k);
+    return texte.substr(std::min<size_t>(16, texte.size()));
+  };
+  auto comparer = [&](const TriAttente& gauche, const TriAttente& droite) {
+    if (gauche.debut != droite.debut) return gauche.debut < droite.debut ? -1 : 1;
+    if (gauche.suite != droite.suite) return gauche.suite < droite.suite ? -1 : 1;
+    return comparerTextesSolutions(suite(gauche.indice), suite(droite.indice));
+  };
+  std::sort(triAttente.begin(), triAttente.end(), [&](const TriAttente& gauche, const TriAttente& droite) {
+    const int ordre = comparer(gauche, droite);
+    return ordre != 0 ? ordre < 0 : gauche.indice < droite.indice;
   });
   size_t nombre = 0, octets = 0;
-  for (size_t i = 0; i < ordreAttente.size(); ++i) {
-    if (i > 0 && comparerTextesSolutions(vue(ordreAttente[i]), vue(ordreAttente[i - 1])) == 0) continue;
+  for (size_t i = 0; i < triAttente.size(); ++i) {
+    if (i > 0 && comparer(triAttente[i], triAttente[i - 1]) == 0) continue;
     ++nombre;
-    octets += vue(ordreAttente[i]).size();
+    octets += vue(triAttente[i].indice).size();
   }
   retenues.commencerTriee(nombre, octets);
-  for (size_t i = 0; i < ordreAttente.size(); ++i) {
-    if (i > 0 && comparerTextesSolutions(vue(ordreAttente[i]), vue(ordreAttente[i - 1])) == 0) continue;
-    remplir(retenues.ajouterTriee(vue(ordreAttente[i])), retenuesEnAttente[ordreAttente[i]]);
+  for (size_t i = 0; i < triAttente.size(); ++i) {
+    if (i > 0 && comparer(triAttente[i], triAttente[i - 1]) == 0) continue;
+    remplir(retenues.ajouterTriee(vue(triAttente[i].indice)), retenuesEnAttente[triAttente[i].indice]);
   }
   retenues.terminerTriee();
   retenuesEnAttente.clear();

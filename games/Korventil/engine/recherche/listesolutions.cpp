@@ -21,8 +21,21 @@ struct TableMajuscules {
 
 }  // namespace
 
+const TableMajuscules& tableMajuscules() {
+  static const TableMajuscules table;
+  return table;
+}
+
+uint64_t prefixeTexteSolution(std::string_view texte, size_t debut) {
+  const TableMajuscules& table = tableMajuscules();
+  uint64_t prefixe = 0;
+  for (size_t i = debut; i < debut + 8; ++i)
+    prefixe = prefixe << 8 | (i < texte.size() ? table.majuscule[static_cast<unsigned char>(texte[i])] : 0u);
+  return prefixe;
+}
+
 int comparerTextesSolutions(std::string_view gauche, std::string_view droite) {
-  static const TableMajuscules TABLE_MAJUSCULES;
+  const TableMajuscules& TABLE_MAJUSCULES = tableMajuscules();
   const size_t n = std::min(gauche.size(), droite.size());
   for (size_t i = 0; i < n; ++i) {
     const int x = TABLE_MAJUSCULES.majuscule[static_cast<unsigned char>(gauche[i])];

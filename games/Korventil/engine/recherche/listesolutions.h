@@ -3,6 +3,7 @@
 // an equal text is never added twice.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ class TListeSolutions {
 
 // The lists' order: `comparerSansCasse`, without a call per character.
 int comparerTextesSolutions(std::string_view gauche, std::string_view droite);
+// Eight characters of `texte` from `debut` in the capitals of that order, 0 past its end, the first in the
+// high byte: integers that compare as the texts do.
+uint64_t prefixeTexteSolution(std::string_view texte, size_t debut);
 
 // Text of a retained solution: "%s : %s en %s" (word, direction text, position text).
 std::string texteRetenu(std::string_view candidat, uint8_t direction, int colonne, int ligne);
