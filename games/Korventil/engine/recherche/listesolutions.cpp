@@ -85,25 +85,25 @@ void TListeSolutions::commencerTriee(size_t nombre, size_t octets) {
   entrees_.reserve(nombre);
   if (!bloc_ || bloc_.use_count() != 1) bloc_ = std::make_shared<Bloc>();
   if (bloc_->solutions.size() < nombre) bloc_->solutions.resize(nombre);
-  bloc_->textes.clear();
-  bloc_->textes.reserve(octets);
-  bloc_->fins.clear();
-  bloc_->fins.reserve(nombre);
+  bloc_->textes.resize(octets);
+  bloc_->fins.resize(nombre);
   remplies_ = 0;
+  octetsRemplis_ = 0;
 }
 
-TSolution& TListeSolutions::ajouterTriee(std::string_view texte) {
+TSolution& TListeSolutions::ajouterTrieeAgrandie(std::string_view texte) {
   Bloc& bloc = *bloc_;
-  if (remplies_ == bloc.solutions.size()) bloc.solutions.emplace_back();
-  bloc.textes.append(texte);
-  bloc.fins.push_back(static_cast<uint32_t>(bloc.textes.size()));
-  return bloc.solutions[remplies_++];
+  if (remplies_ >= bloc.solutions.size()) bloc.solutions.resize(remplies_ + 1);
+  if (remplies_ >= bloc.fins.size()) bloc.fins.resize(remplies_ + 1);
+  if (octetsRemplis_ + texte.size() > bloc.textes.size()) bloc.textes.resize(octetsRemplis_ + texte.size());
+  return ajouterTriee(texte);
 }
 
 void TListeSolutions::terminerTriee() {
   // Views are taken once every text is in place: the storage no longer moves.
   const Bloc& bloc = *bloc_;
   uint32_t debut = 0;
+  entrees_.reserve(remplies_);
   for (size_t k = 0; k < remplies_; ++k) {
     const uint32_t fin = bloc.fins[k];
     entrees_.push_back(

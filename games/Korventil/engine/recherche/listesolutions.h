@@ -3,6 +3,7 @@
 // an equal text is never added twice.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,7 +50,16 @@ class TListeSolutions {
   // then `terminerTriee`. The block of the last filling is used again when nothing else shares it.
   void commencerTriee(size_t nombre, size_t octets);
   // The solution of the entry appended under `texte`, to be filled in by the caller.
-  TSolution& ajouterTriee(std::string_view texte);
+  TSolution& ajouterTriee(std::string_view texte) {
+    Bloc& bloc = *bloc_;
+    if (remplies_ >= bloc.solutions.size() || remplies_ >= bloc.fins.size() ||
+        octetsRemplis_ + texte.size() > bloc.textes.size())
+      return ajouterTrieeAgrandie(texte);
+    std::copy(texte.begin(), texte.end(), bloc.textes.begin() + static_cast<std::ptrdiff_t>(octetsRemplis_));
+    octetsRemplis_ += texte.size();
+    bloc.fins[remplies_] = static_cast<uint32_t>(octetsRemplis_);
+    return bloc.solutions[remplies_++];
+  }
   void terminerTriee();
 
  private:
@@ -62,7 +72,10 @@ class TListeSolutions {
   size_t borneInferieure(std::string_view texte) const;
   std::vector<Entree> entrees_;
   std::shared_ptr<Bloc> bloc_;
-  size_t remplies_ = 0;  // entries of the block filled so far
+  // More entries or bytes than announced to `commencerTriee`: the block grows.
+  TSolution& ajouterTrieeAgrandie(std::string_view texte);
+  size_t remplies_ = 0;       // entries of the block filled so far
+  size_t octetsRemplis_ = 0;  // bytes of their texts
 };
 
 // The lists' order: `comparerSansCasse`, without a call per character.

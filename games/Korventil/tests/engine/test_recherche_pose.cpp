@@ -107,6 +107,27 @@ TEST(RecherchePose, UneRechercheNeLaissePasDeTraceDansLaSuivante) {
   EXPECT_EQ(gardee->LettresJokersSolution, avant.LettresJokersSolution);
 }
 
+// A list filled in one block past what was announced still holds every text and solution, whole and in
+// place, and a text added on its own afterwards finds its sorted place among them.
+TEST(ListeSolutions, RemplissageEnBlocAuDelaDeLAnnonce) {
+  TListeSolutions liste;
+  for (int tour = 0; tour < 2; ++tour) {
+    liste.commencerTriee(1, 3);
+    const std::vector<std::string> textes{"AB : 1", "CD : 22", "EF : 333", "GH : 4444"};
+    for (const std::string& texte : textes) liste.ajouterTriee(texte).Mot = texte.substr(0, 2);
+    liste.terminerTriee();
+    ASSERT_EQ(liste.nombre(), 4);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(liste.texte(i), textes[static_cast<size_t>(i)]);
+      EXPECT_EQ(liste.Solution(i).Mot, textes[static_cast<size_t>(i)].substr(0, 2));
+    }
+  }
+  EXPECT_TRUE(liste.ajouter("cc", std::make_shared<TSolution>()));
+  EXPECT_FALSE(liste.ajouter("CC", std::make_shared<TSolution>()));
+  EXPECT_EQ(liste.indiceDe("CC"), 1);
+  EXPECT_EQ(liste.texte(2), "CD : 22");
+}
+
 // A turn whose top is 0, with no solution or with only words of jokers: the retained score is 0 whatever
 // the last turn's, and the running difficulty carries over the turn.
 TEST(RecherchePose, UnTopNulLaisseLesCompteursAZero) {
