@@ -64,6 +64,8 @@ struct Balayage {
   void balayerCase(int colonne, int ligne);
   bool TesterEmplacementPremierTour();
   bool TesterEmplacement();
+  // The side neighbours and first contacts of every square, which the slot test reads.
+  void preparerContacts();
   void preparerPose(int nombre);
   void combiner(int niveau, int debut);
   void DevelopperJokers();
@@ -162,6 +164,8 @@ struct Balayage {
   uint8_t valeur[TaillePlateau][TaillePlateau] = {};
   bool plateauVide = true;
   bool lateral[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau] = {};  // voisinLateral of each square
+  // The first offset where the slot test's search for a contact stops, from each square.
+  uint8_t premierContact[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau] = {};
 
   // Cross words of an empty square for a main direction (the cross runs the other way).
   struct Croix {

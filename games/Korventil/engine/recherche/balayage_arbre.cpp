@@ -152,10 +152,14 @@ void Balayage::parcourirLigne() {
   }
   if (maximum < 1) return;
   longueurLigne = 0;
+  // The line stops before the free square that a tile past `maximum` would take: the walk never goes there,
+  // and a word that reaches it ends there as it would at the edge.
+  int libres = 0;
   for (int c = colonne, l = ligne; DansPlateau(c, l); c += dx, l += dy, ++longueurLigne) {
     // A board tile without a letter still ends the walk there, as it spells no word.
     lettreLigne[longueurLigne] = tuile[c][l] ? (car[c][l] ? car[c][l] : '?') : 0;
     if (tuile[c][l]) continue;
+    if (++libres > maximum) break;
     const Croix& croix = croixDe(c, l);
     masqueLigne[longueurLigne] = croix.existe ? croix.masque : TArbreMots::TOUTES_LETTRES;
   }

@@ -159,12 +159,27 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const Lettr
       valeur[c][l] = tuile[c][l] ? static_cast<uint8_t>(partie.valeurJeton(tuile[c][l])) : 0;
       if (tuile[c][l]) plateauVide = false;
     }
+  // The tree walk tests no slot on an empty board: only the first turn's through the centre are open.
+  if (!plateauVide || !arbre) preparerContacts();
+}
+
+void Balayage::preparerContacts() {
   // Side neighbours of each square: above and below for a horizontal slot, right and left for a vertical one.
   for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d)
     for (int c = 0; c < TaillePlateau; ++c)
       for (int l = 0; l < TaillePlateau; ++l) {
         const int c1 = c + pasLigne(d), l1 = l + pasColonne(d), c2 = c - pasLigne(d), l2 = l - pasColonne(d);
         lateral[d][c][l] = (DansPlateau(c1, l1) && tuile[c1][l1]) || (DansPlateau(c2, l2) && tuile[c2][l2]);
+      }
+  // From each square, the first offset past the edge, on a tile, or after a square with a side neighbour:
+  // one more than the next square's unless the square itself ends the run.
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d)
+    for (int k = TaillePlateau - 1; k >= 0; --k)
+      for (int autre = 0; autre < TaillePlateau; ++autre) {
+        const int c = d == DIRECTION_HORIZONTALE ? k : autre, l = d == DIRECTION_HORIZONTALE ? autre : k;
+        const int cs = c + pasColonne(d), ls = l + pasLigne(d);
+        const bool fin = !DansPlateau(cs, ls) || tuile[cs][ls] || lateral[d][c][l];
+        premierContact[d][c][l] = static_cast<uint8_t>(fin ? 1 : 1 + premierContact[d][cs][ls]);
       }
 }
 
@@ -275,7 +290,7 @@ bool Balayage::TesterEmplacement() {
   minimum = 1;
   if (!occupee(-1)) {
     auto surPlateauDecale = [&](int d) { return DansPlateau(colonne + d * dx, ligne + d * dy); };
-    while (surPlateauDecale(minimum) && !occupee(minimum) && !voisinLateral(minimum - 1)) ++minimum;
+    minimum = premierContact[direction][colonne][ligne];
     if ((!surPlateauDecale(minimum) && !voisinLateral(minimum - 1)) || minimum > nbJetonsChevalet)
       return false;
   }
