@@ -20,7 +20,7 @@ namespace {
 int compterDistinctes(const TPartie& partie, const TListeSolutions& liste) {
   std::set<std::string> vues;
   for (int i = 0; i < liste.nombre(); ++i) {
-    const std::string& cle = liste.texte(i);
+    const std::string cle(liste.texte(i));
     const size_t finNombres = cle.find(';');
     const TSolution& solution = liste.Solution(i);
     if (solution.DernierChoisi != 1) {

@@ -85,7 +85,7 @@ ChoixSolution TFormMain::choisirSolution(const TListeSolutions& retenues, const 
               commun::formater(
                   "Il n'y a qu'une seule solution rapportant le score de %d points (%d%% %s) avec le mot ",
                   {partie_.TopTour, pourcentage, typeQualite.toStdString()}) +
-              retenues.texte(0) + ".\r\r" + statut)
+              std::string(retenues.texte(0)) + ".\r\r" + statut)
               // The rate's unit is not cut at its slash.
               .replace(QStringLiteral("sol/s"), QStringLiteral("sol\u2060/\u2060s")),
           QStringLiteral("Solution unique"), commun::TypeMessage::Information);

@@ -14,10 +14,11 @@ namespace korventil {
 namespace {
 
 // A solution's text as the search gave it: UTF-8, or a word of one-byte tile codes, shown as such.
-QString texteSolution(const std::string& octets) {
+QString texteSolution(std::string_view octets) {
   QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString texte = utf8(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
-  return utf8.hasError() ? QString::fromLatin1(octets) : texte;
+  const QByteArrayView vue(octets.data(), static_cast<qsizetype>(octets.size()));
+  const QString texte = utf8(vue);
+  return utf8.hasError() ? QString::fromLatin1(vue) : texte;
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ struct Balayage {
   void balayerCase(int colonne, int ligne);
   bool TesterEmplacementPremierTour();
   bool TesterEmplacement();
+  // The side neighbours and first contacts of every square, which the slot test reads.
+  void preparerContacts();
   void preparerPose(int nombre);
   void combiner(int niveau, int debut);
   void DevelopperJokers();
@@ -90,6 +92,8 @@ struct Balayage {
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
   void rejouerMiroir(int rang);
+  struct PoseMiroir;
+  void reprendreTrouvee(const PoseMiroir& miroirHorizontal);
 
   // ---- Words and assignments (balayage_affectation.cpp)
   void TesterAnagrammes(const TIndexAnagrammes::Classe& classe);
@@ -118,6 +122,8 @@ struct Balayage {
   PoseTrouvee& ajouterTrouvee(const ScoreAffectation& resultat);
   // Rank, top score and the retained list of the turn.
   void noterStatistiques(int score, const PaireJokers& lettresJokers);
+  // Puts the placements waiting at the top score into the retained list, in the order found.
+  void verserRetenues();
   // The key of this assignment is one of the word's already stored (tree walk only).
   bool repeteMotEnCours(const ScoreAffectation& resultat);
   // The letters of the word under test make valid cross words on every free square.
@@ -149,12 +155,17 @@ struct Balayage {
   uint8_t jetonSlot[TAILLE_SLOTS] = {};
   bool jokerSlot[TAILLE_SLOTS] = {};
   char lettreSlot[TAILLE_SLOTS] = {};
+  uint8_t slotsDeLettre[256] = {};  // the slots holding a tile of each character, bit s for slot s
   uint8_t valeurDeJeton[256] = {};  // value of each rack tile, by tile number
 
   // Board as the search reads it.
   uint8_t tuile[TaillePlateau][TaillePlateau] = {};
   char car[TaillePlateau][TaillePlateau] = {};
   uint8_t valeur[TaillePlateau][TaillePlateau] = {};
+  bool plateauVide = true;
+  bool lateral[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau] = {};  // voisinLateral of each square
+  // The first offset where the slot test's search for a contact stops, from each square.
+  uint8_t premierContact[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau] = {};
 
   // Cross words of an empty square for a main direction (the cross runs the other way).
   struct Croix {
@@ -170,6 +181,7 @@ struct Balayage {
     return croix.calcule ? croix : calculerCroix(colonne, ligne);
   }
   const Croix& calculerCroix(int colonne, int ligne);
+  uint32_t lettresCroisables(const char* texte, int position, int longueur) const;
 
   // Current square and slot.
   int colonne = 0, ligne = 0;
@@ -257,6 +269,7 @@ struct Balayage {
     int repetitions = 0, repetitionsAuDessus = 0;
     ScoreAffectation resultat;
     bool stockee = false;
+    size_t trouvee = 0;  // index in `trouvees` of the stored placement
     uint8_t nbJetons = 0, longueurMot = 0;
     char mot[TaillePlateau];
     char candidat[TaillePlateau];
@@ -291,6 +304,24 @@ struct Balayage {
   int nbProfilsVus = 0;
   ProfilVu* profilEnCours = nullptr;  // where the assignments being enumerated are counted
   uint32_t masqueJokersEnCours = 0;
+
+  // Placements at the top score not yet in the retained list: the list's texts are built only for the
+  // placements still at the top when the list is next read, so that a top beaten later costs nothing.
+  struct RetenueEnAttente {
+    uint8_t colonne = 0, ligne = 0, direction = 0, nbJetons = 0, longueurMot = 0;
+    char candidat[TaillePlateau];
+    char mot[TaillePlateau];
+    SelectionJetons selection{};
+    PaireJokers lettresJokers{};
+  };
+  std::vector<RetenueEnAttente> retenuesEnAttente;
+  std::string textesAttente;          // their texts, one after the other
+  std::vector<uint32_t> finsAttente;  // end of each text
+  struct TriAttente {
+    uint64_t debut = 0, suite = 0;  // the text's characters 0..7 and 8..15 in capitals
+    uint32_t indice = 0;            // in retenuesEnAttente
+  };
+  std::vector<TriAttente> triAttente;  // their order by text
 };
 
 }  // namespace korventil

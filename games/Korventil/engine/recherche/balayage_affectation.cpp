@@ -1,6 +1,8 @@
 // The search's word step: anagram class, board fit, tile assignments by backtracking, and the recording
 // of each assignment (word checks, score, one-tile rule, counters, retained list).
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -209,11 +211,44 @@ const Balayage::Croix& Balayage::calculerCroix(int c, int l) {
     croix.base += valeur[c + o * cx][l + o * cy];
   }
   if (longueur > TaillePlateau) return croix;
+  const uint32_t candidates = lettresCroisables(texte, debut, longueur);
   for (int lettre = 0; lettre < lettres.nombre; ++lettre) {
+    if (!(candidates >> lettre & 1u)) continue;
     texte[debut] = lettres.caractere[lettre];
     if (dico.EstValide(std::string_view(texte, static_cast<size_t>(longueur)))) croix.masque |= 1u << lettre;
   }
   return croix;
+}
+
+// The letters that the tree spells into a word at `position` of `texte`; every letter when the tree is not
+// used or a character is no letter. The word list stays the judge of the others: the tree only spares it
+// the letters that no word of it can take there.
+uint32_t Balayage::lettresCroisables(const char* texte, int position, int longueur) const {
+  constexpr uint32_t TOUTES = ~uint32_t{0};
+  if (!arbre) return TOUTES;
+  uint32_t noeud = TArbreMots::RACINE;
+  for (int i = 0; i < position; ++i) {
+    const int lettre = lettreDeCaractere(texte[i]);
+    if (lettre < 0) return TOUTES;
+    if (!(arbre->suites(noeud) >> lettre & 1u)) return 0;
+    noeud = arbre->enfant(noeud, lettre);
+  }
+  uint32_t resultat = 0;
+  for (uint32_t suites = arbre->suites(noeud) & TArbreMots::TOUTES_LETTRES; suites; suites &= suites - 1) {
+    const int lettre = std::countr_zero(suites);
+    uint32_t suivant = arbre->enfant(noeud, lettre);
+    bool mot = true;
+    for (int i = position + 1; i < longueur && mot; ++i) {
+      const int apres = lettreDeCaractere(texte[i]);
+      if (apres < 0) return TOUTES;
+      if (arbre->suites(suivant) >> apres & 1u)
+        suivant = arbre->enfant(suivant, apres);
+      else
+        mot = false;
+    }
+    if (mot && arbre->estMot(suivant)) resultat |= 1u << lettre;
+  }
+  return resultat;
 }
 
 int Balayage::ecrirePosition(char* sortie) const {
@@ -274,6 +309,7 @@ inline bool Balayage::retenirUnJeton(int score) {
       journal->Journaliser(false,
                            " => POSE VALIDE mais solution horizontale déjà prise en compte (on prend "
                            "finalement CETTE solution).");
+    verserRetenues();
     const int ancien =
         retenues.indiceDe(texteRetenu(lisible(horizontal), DIRECTION_HORIZONTALE, colonne, ligne));
     if (ancien >= 0) {
@@ -298,22 +334,79 @@ inline void Balayage::journaliserPoseValide(int score) {
   journal->Journaliser(true, texte);
 }
 
+namespace {
+
+constexpr unsigned char majusculeCle(unsigned char c) {
+  const bool basse = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+  return basse ? static_cast<unsigned char>(c - 32) : c;
+}
+
+constexpr std::array<unsigned char, 256> MAJUSCULES_CLE = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = majusculeCle(static_cast<unsigned char>(c));
+  return table;
+}();
+
+// Eight bytes read as an integer whose high byte is the first: integers that compare as the bytes.
+uint64_t entierGrandBout(const unsigned char* octets) {
+  uint64_t v;
+  std::memcpy(&v, octets, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
+
+// The sort reads the key's first 24 characters, its letters in capitals and 0 past its end, as three
+// integers. The word's letters are the edition's, whose lower-case forms all lie in a..z and 0xE0..0xFE
+// (less 0xF7), where the Latin-1 table subtracts 32; the fields before it, 14 characters at least, have no
+// lower case.
+void calculerTri(PoseTrouvee& pose) {
+  static_assert(sizeof pose.cle >= 24);
+  unsigned char debut[24];
+  std::memcpy(debut, pose.cle, sizeof debut);
+  for (size_t i = 14; i < sizeof debut; ++i) debut[i] = MAJUSCULES_CLE[debut[i]];
+  for (size_t k = 0; k < pose.tri.size(); ++k) {
+    const int gardes = std::clamp(static_cast<int>(pose.longueurCle) - 8 * static_cast<int>(k), 0, 8);
+    const uint64_t masque = gardes == 0 ? 0 : ~uint64_t{0} << (64 - 8 * gardes);
+    pose.tri[k] = entierGrandBout(debut + 8 * k) & masque;
+  }
+}
+
+// Writes the sort key of a placement into `sortie` as `ecrireCleSolution` does; the fields of a usual
+// placement (score 0..9999, up to nine tiles worth up to 99) are written at their fixed places.
+int ecrireCle(char* sortie, int score, int nombreJetons, int valeurJetons, std::string_view position,
+              std::string_view mot) {
+  if (score < 0 || score > 9999 || nombreJetons < 0 || nombreJetons > 9 || valeurJetons < 0 ||
+      valeurJetons > 99 || position.size() > 3 || mot.size() > 15)
+    return ecrireCleSolution(sortie, score, nombreJetons, valeurJetons, position, mot);
+  const int complement = 9999 - score;
+  sortie[0] = complement >= 1000 ? static_cast<char>('0' + complement / 1000) : ' ';
+  sortie[1] = complement >= 100 ? static_cast<char>('0' + complement / 100 % 10) : ' ';
+  sortie[2] = complement >= 10 ? static_cast<char>('0' + complement / 10 % 10) : ' ';
+  sortie[3] = static_cast<char>('0' + complement % 10);
+  sortie[4] = '-';
+  sortie[5] = static_cast<char>('0' + nombreJetons);
+  sortie[6] = '-';
+  sortie[7] = valeurJetons >= 10 ? static_cast<char>('0' + valeurJetons / 10) : ' ';
+  sortie[8] = static_cast<char>('0' + valeurJetons % 10);
+  sortie[9] = ';';
+  sortie[10] = sortie[11] = ' ';
+  std::memcpy(sortie + 13 - position.size(), position.data(), position.size());
+  sortie[13] = ';';
+  std::memcpy(sortie + 14, mot.data(), mot.size());
+  return 14 + static_cast<int>(mot.size());
+}
+
+}  // namespace
+
 inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   PoseTrouvee& pose = trouvees.emplace_back();
   char position[8];
   const int longueurPosition = ecrirePosition(position);
-  pose.longueurCle = static_cast<uint8_t>(
-      ecrireCleSolution(pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
-                        std::string_view(position, static_cast<size_t>(longueurPosition)),
-                        std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
-  // Capitals by the Latin-1 table. A key's letters are the edition's, whose lower-case forms all lie in
-  // a..z and 0xE0..0xFE (less 0xF7), where the table subtracts 32: kept as arithmetic, which compiles to
-  // vector code, as this runs for every stored placement.
-  for (int i = 0; i < pose.longueurCle; ++i) {
-    const auto c = static_cast<unsigned char>(pose.cle[i]);
-    const bool basse = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
-    pose.cleMajuscules[i] = static_cast<char>(basse ? c - 32 : c);
-  }
+  pose.longueurCle =
+      static_cast<uint8_t>(ecrireCle(pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
+                                     std::string_view(position, static_cast<size_t>(longueurPosition)),
+                                     std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
+  calculerTri(pose);
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;
@@ -332,20 +425,104 @@ inline void Balayage::noterStatistiques(int score, const PaireJokers& lettresJok
     if (typeQualite == QualiteTop) {
       partie.TopTour = score;
       retenues.vider();
+      retenuesEnAttente.clear();
     }
     partie.ScoreTop[tour] = score;
     partie.TopMax = std::max(partie.TopMax, partie.ScoreTop[tour]);
   }
   if (typeQualite != QualiteTop) return;
-  std::string texte = texteRetenu(lisible(std::string_view(candidat + 1, static_cast<size_t>(longueurMot))),
-                                  direction, colonne, ligne);
-  if (retenues.indiceDe(texte) >= 0) return;
-  PaireJokers jokersRack{0, jokers[0], jokers[1]};
-  auto solution = std::make_shared<TSolution>(std::string(mot + 1, static_cast<size_t>(longueurMot)),
-                                              static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne),
-                                              direction, selection, uint8_t{1},
-                                              static_cast<uint8_t>(nbJetons), jokersRack, lettresJokers);
-  retenues.ajouter(std::move(texte), std::move(solution));
+  RetenueEnAttente& attente = retenuesEnAttente.emplace_back();
+  attente.colonne = static_cast<uint8_t>(colonne);
+  attente.ligne = static_cast<uint8_t>(ligne);
+  attente.direction = direction;
+  attente.nbJetons = static_cast<uint8_t>(nbJetons);
+  attente.longueurMot = static_cast<uint8_t>(longueurMot);
+  std::memcpy(attente.candidat, candidat + 1, static_cast<size_t>(longueurMot));
+  std::memcpy(attente.mot, mot + 1, static_cast<size_t>(longueurMot));
+  attente.selection = selection;
+  attente.lettresJokers = lettresJokers;
+}
+
+void Balayage::verserRetenues() {
+  if (retenuesEnAttente.empty()) return;
+  const PaireJokers jokersRack{0, jokers[0], jokers[1]};
+  auto remplir = [&](TSolution& solution, const RetenueEnAttente& attente) {
+    solution.Mot.assign(attente.mot, attente.longueurMot);
+    solution.Colonne = attente.colonne;
+    solution.Ligne = attente.ligne;
+    solution.Direction = attente.direction;
+    solution.Selection = attente.selection;
+    solution.PremierChoisi = 1;
+    solution.DernierChoisi = attente.nbJetons;
+    solution.LettresJokersSolution = PaireJokers{0, 1, 1};
+    for (int k = 1; k <= 2; ++k) {
+      const uint8_t joker = jokersRack[static_cast<size_t>(k)];
+      if (joker == 1 || joker == 2) solution.LettresJokersSolution[joker] = attente.lettresJokers[joker];
+    }
+  };
+  auto texte = [&](const RetenueEnAttente& attente) {
+    return texteRetenu(lisible(std::string_view(attente.candidat, attente.longueurMot)), attente.direction,
+                       attente.colonne, attente.ligne);
+  };
+  if (!retenues.vide()) {
+    // Added one by one, each after those already there.
+    for (const RetenueEnAttente& attente : retenuesEnAttente) {
+      std::string t = texte(attente);
+      if (retenues.indiceDe(t) >= 0) continue;
+      auto solution = std::make_shared<TSolution>();
+      remplir(*solution, attente);
+      retenues.ajouter(std::move(t), std::move(solution));
+    }
+    retenuesEnAttente.clear();
+    return;
+  }
+  // Into an empty list, all at once: sorted by text, the first found of equal texts kept.
+  textesAttente.clear();
+  finsAttente.clear();
+  for (uint32_t k = 0; k < retenuesEnAttente.size(); ++k) {
+    // The text of `texteRetenu`, written in place.
+    const RetenueEnAttente& attente = retenuesEnAttente[k];
+    textesAttente += lisible(std::string_view(attente.candidat, attente.longueurMot));
+    textesAttente += " : ";
+    textesAttente += texteDirection(attente.direction);
+    textesAttente += " en ";
+    textesAttente += TPartie::TextePosition(attente.colonne, attente.ligne, attente.direction);
+    finsAttente.push_back(static_cast<uint32_t>(textesAttente.size()));
+  }
+  auto vue = [&](uint32_t k) {
+    const uint32_t debut = k == 0 ? 0 : finsAttente[k - 1];
+    return std::string_view(textesAttente).substr(debut, finsAttente[k] - debut);
+  };
+  // Sorted on the texts' first sixteen characters packed in two integers, the rest only on ties.
+  triAttente.clear();
+  for (uint32_t k = 0; k < retenuesEnAttente.size(); ++k)
+    triAttente.push_back({prefixeTexteSolution(vue(k), 0), prefixeTexteSolution(vue(k), 8), k});
+  auto suite = [&](uint32_t k) {
+    const std::string_view texte = vue(k);
+    return texte.substr(std::min<size_t>(16, texte.size()));
+  };
+  auto comparer = [&](const TriAttente& gauche, const TriAttente& droite) {
+    if (gauche.debut != droite.debut) return gauche.debut < droite.debut ? -1 : 1;
+    if (gauche.suite != droite.suite) return gauche.suite < droite.suite ? -1 : 1;
+    return comparerTextesSolutions(suite(gauche.indice), suite(droite.indice));
+  };
+  std::sort(triAttente.begin(), triAttente.end(), [&](const TriAttente& gauche, const TriAttente& droite) {
+    const int ordre = comparer(gauche, droite);
+    return ordre != 0 ? ordre < 0 : gauche.indice < droite.indice;
+  });
+  size_t nombre = 0, octets = 0;
+  for (size_t i = 0; i < triAttente.size(); ++i) {
+    if (i > 0 && comparer(triAttente[i], triAttente[i - 1]) == 0) continue;
+    ++nombre;
+    octets += vue(triAttente[i].indice).size();
+  }
+  retenues.commencerTriee(nombre, octets);
+  for (size_t i = 0; i < triAttente.size(); ++i) {
+    if (i > 0 && comparer(triAttente[i], triAttente[i - 1]) == 0) continue;
+    remplir(retenues.ajouterTriee(vue(triAttente[i].indice)), retenuesEnAttente[triAttente[i].indice]);
+  }
+  retenues.terminerTriee();
+  retenuesEnAttente.clear();
 }
 
 // The steps above are inlined here: this runs for every assignment of the search. The score of the
@@ -373,6 +550,7 @@ int Balayage::enregistrerAffectation() {
     PoseMiroir& pose = miroirEnCours->emplace_back();
     pose.resultat = resultat;
     pose.stockee = !repetee;
+    pose.trouvee = trouvees.size() - 1;
     pose.nbJetons = static_cast<uint8_t>(nbJetons);
     pose.longueurMot = static_cast<uint8_t>(longueurMot);
     std::memcpy(pose.mot, mot + 1, static_cast<size_t>(longueurMot));
@@ -407,6 +585,28 @@ inline bool Balayage::repeteMotEnCours(const ScoreAffectation& resultat) {
   return false;
 }
 
+// The found placement of the horizontal slot, given again for this vertical one: only the square, the
+// direction and the position in the key change.
+void Balayage::reprendreTrouvee(const PoseMiroir& miroirHorizontal) {
+  char position[8];
+  const int longueurPosition = ecrirePosition(position);
+  const PoseTrouvee horizontale = trouvees[miroirHorizontal.trouvee];
+  // The position field stands at characters 10..12 only when every field has its usual width.
+  if (horizontale.longueurCle < 14 || horizontale.cle[9] != ';' || horizontale.cle[13] != ';' ||
+      longueurPosition > 3) {
+    ajouterTrouvee(miroirHorizontal.resultat);
+    return;
+  }
+  PoseTrouvee& pose = trouvees.emplace_back(horizontale);
+  std::memset(pose.cle + 10, ' ', 3);
+  std::memcpy(pose.cle + 13 - longueurPosition, position, static_cast<size_t>(longueurPosition));
+  calculerTri(pose);
+  pose.colonne = static_cast<uint8_t>(colonne);
+  pose.ligne = static_cast<uint8_t>(ligne);
+  pose.direction = direction;
+  pose.retiree = false;
+}
+
 // Turn 1: the placements of the horizontal slot of the same rank, given again for the vertical one.
 void Balayage::rejouerMiroir(int rang) {
   const uint8_t lettresAvant[2] = {partie.LettresJokers[1], partie.LettresJokers[2]};
@@ -426,7 +626,7 @@ void Balayage::rejouerMiroir(int rang) {
     partie.LettresJokers[1] = pose.lettresJokers[0];
     partie.LettresJokers[2] = pose.lettresJokers[1];
     ++partie.NbSolutions[tour];
-    if (pose.stockee) ajouterTrouvee(pose.resultat);
+    if (pose.stockee) reprendreTrouvee(pose);
     noterStatistiques(pose.resultat.score, PaireJokers{0, pose.lettresJokers[0], pose.lettresJokers[1]});
   }
   partie.LettresJokers[1] = lettresAvant[0];

@@ -118,7 +118,9 @@ void Balayage::balayerCaseArbre(int c, int l) {
     direction = d;
     dx = pasColonne(d);
     dy = pasLigne(d);
-    const bool ouvert = (partie.Tour == 1 && TesterEmplacementPremierTour()) || TesterEmplacement();
+    // On an empty board only the first turn's slots through the centre are open.
+    const bool ouvert =
+        (partie.Tour == 1 && TesterEmplacementPremierTour()) || (!plateauVide && TesterEmplacement());
     if (!ouvert) continue;
     if (miroir && d == DIRECTION_VERTICALE && colonne == CASE_CENTRALE) {
       rejouerMiroir(ligne);
@@ -150,10 +152,14 @@ void Balayage::parcourirLigne() {
   }
   if (maximum < 1) return;
   longueurLigne = 0;
+  // The line stops before the free square that a tile past `maximum` would take: the walk never goes there,
+  // and a word that reaches it ends there as it would at the edge.
+  int libres = 0;
   for (int c = colonne, l = ligne; DansPlateau(c, l); c += dx, l += dy, ++longueurLigne) {
     // A board tile without a letter still ends the walk there, as it spells no word.
     lettreLigne[longueurLigne] = tuile[c][l] ? (car[c][l] ? car[c][l] : '?') : 0;
     if (tuile[c][l]) continue;
+    if (++libres > maximum) break;
     const Croix& croix = croixDe(c, l);
     masqueLigne[longueurLigne] = croix.existe ? croix.masque : TArbreMots::TOUTES_LETTRES;
   }
@@ -335,8 +341,10 @@ void Balayage::affecterDepuis(int position, int rang) {
   }
   const char lettre = mot[position];
   int premier = 0;
-  for (int s = 1; s <= TAILLE_CHEVALET && !affectationFinie; ++s) {
-    if (utilise[s] || jetonSlot[s] == 0 || lettreSlot[s] != lettre) continue;
+  for (uint32_t slots = slotsDeLettre[static_cast<unsigned char>(lettre)]; slots && !affectationFinie;
+       slots &= slots - 1) {
+    const int s = std::countr_zero(slots);
+    if (utilise[s]) continue;
     if (premier && jokerSlot[premier] == jokerSlot[s]) continue;
     utilise[s] = true;
     const uint32_t bit = jokerSlot[s] ? 1u << position : 0u;

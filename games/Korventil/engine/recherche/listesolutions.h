@@ -3,6 +3,8 @@
 // an equal text is never added twice.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,17 +16,25 @@ namespace korventil {
 
 class TListeSolutions {
  public:
-  struct Entree {
+  // Text and solution of an entry added on its own: one allocation each, kept while an entry or a shared
+  // solution refers to them.
+  struct Propre {
     std::string texte;
-    // Shared between the list of all solutions and the retained list, released with the last of them.
-    std::shared_ptr<const TSolution> Solution;
+    std::shared_ptr<const TSolution> solution;
+  };
+  struct Entree {
+    std::string_view texte;                // in `propre` or in the list's block
+    const TSolution* Solution{};           // likewise
+    std::shared_ptr<const Propre> propre;  // null for an entry of the block
   };
 
   int nombre() const { return static_cast<int>(entrees_.size()); }
   bool vide() const { return entrees_.empty(); }
   const Entree& operator[](int i) const { return entrees_[static_cast<size_t>(i)]; }
-  const std::string& texte(int i) const { return entrees_[static_cast<size_t>(i)].texte; }
+  std::string_view texte(int i) const { return entrees_[static_cast<size_t>(i)].texte; }
   const TSolution& Solution(int i) const { return *entrees_[static_cast<size_t>(i)].Solution; }
+  // The solution of entry `i`, shared: it lives as long as the returned pointer.
+  std::shared_ptr<const TSolution> partagee(int i) const;
   auto begin() const { return entrees_.begin(); }
   auto end() const { return entrees_.end(); }
 
@@ -34,14 +44,45 @@ class TListeSolutions {
   bool ajouter(std::string texte, std::shared_ptr<const TSolution> solution);
   void supprimer(int i);
   void vider() { entrees_.clear(); }
-  // Takes entries already in order, without two equal texts.
-  void definirTriee(std::vector<Entree> entrees) { entrees_ = std::move(entrees); }
+
+  // Filling with entries already in order, without two equal texts, all kept in one block: the list is
+  // emptied, `nombre` entries whose texts make `octets` bytes in all are to come through `ajouterTriee`,
+  // then `terminerTriee`. The block of the last filling is used again when nothing else shares it.
+  void commencerTriee(size_t nombre, size_t octets);
+  // The solution of the entry appended under `texte`, to be filled in by the caller.
+  TSolution& ajouterTriee(std::string_view texte) {
+    Bloc& bloc = *bloc_;
+    if (remplies_ >= bloc.solutions.size() || remplies_ >= bloc.fins.size() ||
+        octetsRemplis_ + texte.size() > bloc.textes.size())
+      return ajouterTrieeAgrandie(texte);
+    std::copy(texte.begin(), texte.end(), bloc.textes.begin() + static_cast<std::ptrdiff_t>(octetsRemplis_));
+    octetsRemplis_ += texte.size();
+    bloc.fins[remplies_] = static_cast<uint32_t>(octetsRemplis_);
+    return bloc.solutions[remplies_++];
+  }
+  void terminerTriee();
 
  private:
+  struct Bloc {
+    std::vector<TSolution> solutions;
+    std::string textes;
+    std::vector<uint32_t> fins;  // end of each text in `textes`
+  };
   // First index whose text is not below `texte`.
   size_t borneInferieure(std::string_view texte) const;
   std::vector<Entree> entrees_;
+  std::shared_ptr<Bloc> bloc_;
+  // More entries or bytes than announced to `commencerTriee`: the block grows.
+  TSolution& ajouterTrieeAgrandie(std::string_view texte);
+  size_t remplies_ = 0;       // entries of the block filled so far
+  size_t octetsRemplis_ = 0;  // bytes of their texts
 };
+
+// The lists' order: `comparerSansCasse`, without a call per character.
+int comparerTextesSolutions(std::string_view gauche, std::string_view droite);
+// Eight characters of `texte` from `debut` in the capitals of that order, 0 past its end, the first in the
+// high byte: integers that compare as the texts do.
+uint64_t prefixeTexteSolution(std::string_view texte, size_t debut);
 
 // Text of a retained solution: "%s : %s en %s" (word, direction text, position text).
 std::string texteRetenu(std::string_view candidat, uint8_t direction, int colonne, int ligne);

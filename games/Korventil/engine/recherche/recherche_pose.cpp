@@ -51,45 +51,75 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
   terminerRecherche(partie, liste, retenues, contexte.qualite, contexte.records, secondes);
 }
 
+namespace {
+
+// The order of the keys' characters past the 24th, in capitals by the same table as the sort's.
+int comparerSuites(std::string_view gauche, std::string_view droite) {
+  auto majuscule = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7) ? u - 32 : u;
+  };
+  const size_t n = std::min(gauche.size(), droite.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int x = majuscule(gauche[i]), y = majuscule(droite[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return gauche.size() == droite.size() ? 0 : gauche.size() < droite.size() ? -1 : 1;
+}
+
+}  // namespace
+
 // Every placement goes into the sorted list under its key; of equal keys the first found stays. The
-// sort runs on the keys' first sixteen characters packed into two integers, the rest only on ties.
+// sort runs on the keys' first twenty-four characters packed into three integers, the rest only on ties,
+// and on the order found last, so that equal keys stay in that order.
 void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
-  struct Tri {
-    uint64_t debut = 0, suite = 0;  // the key's characters 0..7 and 8..15
-    uint32_t indice = 0;            // in trouvees_
-  };
-  std::vector<Tri> tri(trouvees_.size());
-  for (uint32_t i = 0; i < tri.size(); ++i) {
+  tri_.resize(trouvees_.size());
+  for (uint32_t i = 0; i < tri_.size(); ++i) tri_[i] = {trouvees_[i].tri, i};
+  auto suite = [this](uint32_t i) {
     const PoseTrouvee& pose = trouvees_[i];
-    uint64_t mots[2] = {0, 0};
-    for (int c = 0; c < 16; ++c)
-      mots[c / 8] =
-          mots[c / 8] << 8 | (c < pose.longueurCle ? static_cast<unsigned char>(pose.cleMajuscules[c]) : 0u);
-    tri[i] = {mots[0], mots[1], i};
-  }
-  auto majuscules = [this](uint32_t i) {
-    return std::string_view(trouvees_[i].cleMajuscules, trouvees_[i].longueurCle);
+    return std::string_view(pose.cle, pose.longueurCle).substr(std::min<size_t>(24, pose.longueurCle));
   };
-  std::stable_sort(tri.begin(), tri.end(), [&](const Tri& gauche, const Tri& droite) {
-    if (gauche.debut != droite.debut) return gauche.debut < droite.debut;
-    if (gauche.suite != droite.suite) return gauche.suite < droite.suite;
-    return majuscules(gauche.indice) < majuscules(droite.indice);
+  std::sort(tri_.begin(), tri_.end(), [&](const Tri& gauche, const Tri& droite) {
+    for (size_t k = 0; k < gauche.debut.size(); ++k)
+      if (gauche.debut[k] != droite.debut[k]) return gauche.debut[k] < droite.debut[k];
+    // Keys of 24 characters or fewer are whole in `debut`.
+    const int ordre = comparerSuites(suite(gauche.indice), suite(droite.indice));
+    if (ordre != 0) return ordre < 0;
+    return gauche.indice < droite.indice;
   });
-  ordre_.resize(tri.size());
-  for (size_t k = 0; k < tri.size(); ++k) ordre_[k] = tri[k].indice;
-  std::vector<TListeSolutions::Entree> entrees;
-  entrees.reserve(ordre_.size());
-  for (size_t k = 0; k < ordre_.size(); ++k) {
-    if (k > 0 && majuscules(ordre_[k]) == majuscules(ordre_[k - 1])) continue;
-    const PoseTrouvee& pose = trouvees_[ordre_[k]];
+  size_t nombre = 0, octets = 0;
+  for (size_t k = 0; k < tri_.size(); ++k) {
+    const PoseTrouvee& pose = trouvees_[tri_[k].indice];
     // A withdrawn placement still hides the later ones of its key, as the key has left the list.
-    if (pose.retiree) continue;
-    auto solution = std::make_shared<TSolution>(std::string(pose.mot, pose.longueurMot), pose.colonne,
-                                                pose.ligne, pose.direction, pose.selection, uint8_t{1},
-                                                pose.jetons, jokersRack, pose.lettresJokers);
-    entrees.push_back({std::string(pose.cle, pose.longueurCle), std::move(solution)});
+    const bool gardee =
+        (k == 0 || tri_[k].debut[0] != tri_[k - 1].debut[0] || tri_[k].debut[1] != tri_[k - 1].debut[1] ||
+         tri_[k].debut[2] != tri_[k - 1].debut[2] ||
+         comparerSuites(suite(tri_[k].indice), suite(tri_[k - 1].indice)) != 0) &&
+        !pose.retiree;
+    tri_[k].gardee = gardee;
+    if (!gardee) continue;
+    ++nombre;
+    octets += pose.longueurCle;
   }
-  liste.definirTriee(std::move(entrees));
+  liste.commencerTriee(nombre, octets);
+  for (const Tri& t : tri_) {
+    if (!t.gardee) continue;
+    const PoseTrouvee& pose = trouvees_[t.indice];
+    TSolution& solution = liste.ajouterTriee(std::string_view(pose.cle, pose.longueurCle));
+    solution.Mot.assign(pose.mot, pose.longueurMot);
+    solution.Colonne = pose.colonne;
+    solution.Ligne = pose.ligne;
+    solution.Direction = pose.direction;
+    solution.Selection = pose.selection;
+    solution.PremierChoisi = 1;
+    solution.DernierChoisi = pose.jetons;
+    solution.LettresJokersSolution = PaireJokers{0, 1, 1};
+    for (int k = 1; k <= 2; ++k) {
+      const uint8_t joker = jokersRack[static_cast<size_t>(k)];
+      if (joker == 1 || joker == 2) solution.LettresJokersSolution[joker] = pose.lettresJokers[joker];
+    }
+  }
+  liste.terminerTriee();
 }
 
 LettresRecherche::LettresRecherche(const Edition& edition) {
@@ -127,7 +157,30 @@ Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const Lettr
       tuile[c][l] = partie.Plateau[c][l];
       car[c][l] = tuile[c][l] ? partie.caractereJeton(tuile[c][l]) : 0;
       valeur[c][l] = tuile[c][l] ? static_cast<uint8_t>(partie.valeurJeton(tuile[c][l])) : 0;
+      if (tuile[c][l]) plateauVide = false;
     }
+  // The tree walk tests no slot on an empty board: only the first turn's through the centre are open.
+  if (!plateauVide || !arbre) preparerContacts();
+}
+
+void Balayage::preparerContacts() {
+  // Side neighbours of each square: above and below for a horizontal slot, right and left for a vertical one.
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d)
+    for (int c = 0; c < TaillePlateau; ++c)
+      for (int l = 0; l < TaillePlateau; ++l) {
+        const int c1 = c + pasLigne(d), l1 = l + pasColonne(d), c2 = c - pasLigne(d), l2 = l - pasColonne(d);
+        lateral[d][c][l] = (DansPlateau(c1, l1) && tuile[c1][l1]) || (DansPlateau(c2, l2) && tuile[c2][l2]);
+      }
+  // From each square, the first offset past the edge, on a tile, or after a square with a side neighbour:
+  // one more than the next square's unless the square itself ends the run.
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d)
+    for (int k = TaillePlateau - 1; k >= 0; --k)
+      for (int autre = 0; autre < TaillePlateau; ++autre) {
+        const int c = d == DIRECTION_HORIZONTALE ? k : autre, l = d == DIRECTION_HORIZONTALE ? autre : k;
+        const int cs = c + pasColonne(d), ls = l + pasLigne(d);
+        const bool fin = !DansPlateau(cs, ls) || tuile[cs][ls] || lateral[d][c][l];
+        premierContact[d][c][l] = static_cast<uint8_t>(fin ? 1 : 1 + premierContact[d][cs][ls]);
+      }
 }
 
 void Balayage::preparerChevalet() {
@@ -150,6 +203,8 @@ void Balayage::preparerChevalet() {
     jokerSlot[s] = partie.estJoker(jetonSlot[s]);
     lettreSlot[s] = jetonSlot[s] ? partie.caractereJeton(jetonSlot[s]) : 0;
     if (jetonSlot[s]) valeurDeJeton[jetonSlot[s]] = static_cast<uint8_t>(partie.valeurJeton(jetonSlot[s]));
+    if (jetonSlot[s])
+      slotsDeLettre[static_cast<unsigned char>(lettreSlot[s])] |= static_cast<uint8_t>(1u << s);
   }
   if (journal) {
     journal->Journaliser(true, std::string(80, '-'));
@@ -177,6 +232,7 @@ void Balayage::executer(commun::Progression* progression) {
         balayerCase(c, l);
       if (progression) progression->avancer(++pas);
     }
+  verserRetenues();
 }
 
 void Balayage::balayerCase(int c, int l) {
@@ -213,6 +269,7 @@ bool Balayage::occupee(int decalage) const {
 
 bool Balayage::voisinLateral(int decalage) const {
   const int c = colonne + decalage * dx, l = ligne + decalage * dy;
+  if (DansPlateau(c, l)) return lateral[direction][c][l];
   // Side neighbours: above and below for a horizontal slot, right and left for a vertical one.
   const int c1 = c + dy, l1 = l + dx, c2 = c - dy, l2 = l - dx;
   return (DansPlateau(c1, l1) && tuile[c1][l1]) || (DansPlateau(c2, l2) && tuile[c2][l2]);
@@ -233,7 +290,7 @@ bool Balayage::TesterEmplacement() {
   minimum = 1;
   if (!occupee(-1)) {
     auto surPlateauDecale = [&](int d) { return DansPlateau(colonne + d * dx, ligne + d * dy); };
-    while (surPlateauDecale(minimum) && !occupee(minimum) && !voisinLateral(minimum - 1)) ++minimum;
+    minimum = premierContact[direction][colonne][ligne];
     if ((!surPlateauDecale(minimum) && !voisinLateral(minimum - 1)) || minimum > nbJetonsChevalet)
       return false;
   }
@@ -316,7 +373,12 @@ void Balayage::definirJoker(uint8_t jeton, uint8_t code) {
   partie.LettresJokers[jeton] = code;
   const char lettre = code > CODE_JOKER ? partie.edition().caractere[code] : partie.caractereJeton(jeton);
   for (int s = 1; s <= TAILLE_CHEVALET; ++s)
-    if (jetonSlot[s] == jeton) lettreSlot[s] = lettre;
+    if (jetonSlot[s] == jeton) {
+      const auto bit = static_cast<uint8_t>(1u << s);
+      slotsDeLettre[static_cast<unsigned char>(lettreSlot[s])] &= static_cast<uint8_t>(~bit);
+      lettreSlot[s] = lettre;
+      slotsDeLettre[static_cast<unsigned char>(lettre)] |= bit;
+    }
 }
 
 std::string Balayage::lisible(std::string_view codes) const { return partie.edition().lisible(codes); }

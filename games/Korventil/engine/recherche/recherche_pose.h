@@ -2,6 +2,7 @@
 // of the turn's solutions, with the retained list, the turn's statistics, its rating and the records.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ struct ContexteRecherche {
 // One placement found by the scan, before it goes into the sorted list.
 struct PoseTrouvee {
   char cle[40];
-  char cleMajuscules[40];  // the key with its letters in capitals: the list's order
+  // The key's first 24 characters in capitals (0 past its end), eight to an integer, the first in the high
+  // byte: the list's order, but on ties.
+  std::array<uint64_t, 3> tri;
   uint8_t longueurCle = 0;
   uint8_t colonne = 0, ligne = 0, direction = 0, jetons = 0;
   uint8_t longueurMot = 0;
@@ -71,7 +74,13 @@ class TRecherchePose {
   mutable std::unique_ptr<TIndexAnagrammes> index_;
   TArbreMots arbre_;
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
-  std::vector<uint32_t> ordre_;
+  // Sort of the found placements by key.
+  struct Tri {
+    std::array<uint64_t, 3> debut{};  // PoseTrouvee::tri
+    uint32_t indice = 0;              // in trouvees_
+    bool gardee = false;              // enters the list
+  };
+  std::vector<Tri> tri_;
 };
 
 }  // namespace korventil

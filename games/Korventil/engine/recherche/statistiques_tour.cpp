@@ -17,7 +17,7 @@ void AjouterSolutionRetenue(const TListeSolutions& liste, int i, TListeSolutions
   const TSolution& s = liste.Solution(i);
   // The whole word part of the key, read as the player reads it.
   retenues.ajouter(texteRetenu(edition.lisible(motDeCle(liste.texte(i))), s.Direction, s.Colonne, s.Ligne),
-                   liste[i].Solution);
+                   liste.partagee(i));
 }
 
 void choisirParQualite(TPartie& partie, const TListeSolutions& liste, TListeSolutions& retenues,

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "core/texte.h"
 #include "dico_essai.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::vector<std::string> cles(const TListeSolutions& liste) {
   std::vector<std::string> r;
-  for (const auto& e : liste) r.push_back(e.texte);
+  for (const auto& e : liste) r.emplace_back(e.texte);
   return r;
 }
 
@@ -61,6 +62,70 @@ TEST(RecherchePose, PremierTourDeuxMotsListesAlaMain) {
   EXPECT_EQ(p.partie.SolutionsMax, 8);
   EXPECT_DOUBLE_EQ(p.partie.CumulDifficulte[1], 4.0);
   EXPECT_EQ(p.partie.LettresJokers[1], 1);
+}
+
+// Every field a listed placement carries, to compare two lists.
+void comparerListes(const TListeSolutions& obtenue, const TListeSolutions& attendue) {
+  ASSERT_EQ(obtenue.nombre(), attendue.nombre());
+  for (int i = 0; i < obtenue.nombre(); ++i) {
+    SCOPED_TRACE(std::string(attendue.texte(i)));
+    EXPECT_EQ(obtenue.texte(i), attendue.texte(i));
+    const TSolution& a = obtenue.Solution(i);
+    const TSolution& b = attendue.Solution(i);
+    EXPECT_EQ(a.Mot, b.Mot);
+    EXPECT_EQ(std::tie(a.Colonne, a.Ligne, a.Direction, a.PremierChoisi, a.DernierChoisi),
+              std::tie(b.Colonne, b.Ligne, b.Direction, b.PremierChoisi, b.DernierChoisi));
+    EXPECT_EQ(a.Selection, b.Selection);
+    EXPECT_EQ(a.LettresJokersSolution, b.LettresJokersSolution);
+  }
+}
+
+// The lists of a search are filled again in place by the next one: nothing of the earlier placements (a
+// joker's letter, a longer word) shows through, and what a caller still holds of them (a copy of the
+// list, a shared solution) is left as it was.
+TEST(RecherchePose, UneRechercheNeLaissePasDeTraceDansLaSuivante) {
+  const std::vector<std::string> mots{"AS", "SA", "CAS", "SAC", "ACES", "CASE"};
+  Position p(mots), q(mots);
+  for (Position* position : {&p, &q}) position->chevalet("ACES?");
+  p.rechercher(1, 100);
+  ASSERT_GT(p.liste.nombre(), 0);
+  for (Position* position : {&p, &q}) {
+    position->chevalet("SAC");
+    position->rechercher(1, 100);
+  }
+  comparerListes(p.liste, q.liste);
+  comparerListes(p.retenues, q.retenues);
+
+  const TListeSolutions copie = p.liste;
+  const std::shared_ptr<const TSolution> gardee = p.retenues.partagee(0);
+  const TSolution avant = *gardee;
+  p.chevalet("CASE?");
+  p.rechercher(1, 100);
+  comparerListes(copie, q.liste);
+  EXPECT_EQ(gardee->Mot, avant.Mot);
+  EXPECT_EQ(gardee->Selection, avant.Selection);
+  EXPECT_EQ(gardee->LettresJokersSolution, avant.LettresJokersSolution);
+}
+
+// A list filled in one block past what was announced still holds every text and solution, whole and in
+// place, and a text added on its own afterwards finds its sorted place among them.
+TEST(ListeSolutions, RemplissageEnBlocAuDelaDeLAnnonce) {
+  TListeSolutions liste;
+  for (int tour = 0; tour < 2; ++tour) {
+    liste.commencerTriee(1, 3);
+    const std::vector<std::string> textes{"AB : 1", "CD : 22", "EF : 333", "GH : 4444"};
+    for (const std::string& texte : textes) liste.ajouterTriee(texte).Mot = texte.substr(0, 2);
+    liste.terminerTriee();
+    ASSERT_EQ(liste.nombre(), 4);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(liste.texte(i), textes[static_cast<size_t>(i)]);
+      EXPECT_EQ(liste.Solution(i).Mot, textes[static_cast<size_t>(i)].substr(0, 2));
+    }
+  }
+  EXPECT_TRUE(liste.ajouter("cc", std::make_shared<TSolution>()));
+  EXPECT_FALSE(liste.ajouter("CC", std::make_shared<TSolution>()));
+  EXPECT_EQ(liste.indiceDe("CC"), 1);
+  EXPECT_EQ(liste.texte(2), "CD : 22");
 }
 
 // A turn whose top is 0, with no solution or with only words of jokers: the retained score is 0 whatever

@@ -294,7 +294,7 @@ TEST(ChoixParQualite, SeuilsEtRangs) {
   // The retained entry shares the solution of the sorted list.
   retenues.vider();
   choisirParQualite(partie, trente7, retenues, q);
-  EXPECT_EQ(retenues[0].Solution.get(), trente7[0].Solution.get());
+  EXPECT_EQ(&retenues.Solution(0), &trente7.Solution(0));
   EXPECT_EQ(retenues.texte(0), "M1000 : Horizontalement en A1");
 }
 

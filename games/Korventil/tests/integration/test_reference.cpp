@@ -78,7 +78,15 @@ void comparer(const Cas& cas) {
   ASSERT_EQ(retenues.nombre(), attendu.retenues.nombre());
   for (int i = 0; i < retenues.nombre(); ++i) {
     EXPECT_EQ(retenues.texte(i), attendu.retenues.texte(i));
-    EXPECT_EQ(retenues.Solution(i).Selection, attendu.retenues.Solution(i).Selection);
+    const TSolution& a = retenues.Solution(i);
+    const TSolution& b = attendu.retenues.Solution(i);
+    EXPECT_EQ(a.Mot, b.Mot);
+    EXPECT_EQ(a.Colonne, b.Colonne);
+    EXPECT_EQ(a.Ligne, b.Ligne);
+    EXPECT_EQ(a.Direction, b.Direction);
+    EXPECT_EQ(a.Selection, b.Selection);
+    EXPECT_EQ(a.DernierChoisi, b.DernierChoisi);
+    EXPECT_EQ(a.LettresJokersSolution, b.LettresJokersSolution);
   }
 }
 
@@ -113,5 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"MilieuQuatreJoker", {}, positions::MILIEU_4, "ELO?RSV", 15},
                       Cas{"MilieuQuatreDeuxJokers", {}, positions::MILIEU_4, "??ELORS"},
                       Cas{"MilieuCinqJoker", {}, positions::MILIEU_5, "EI?TUWZ"},
-                      Cas{"MilieuCinqDeuxJokers", {}, positions::MILIEU_5, "??EIRTU", 35}),
+                      Cas{"MilieuCinqDeuxJokers", {}, positions::MILIEU_5, "??EIRTU", 35},
+                      // The benchmark's racks not met above.
+                      Cas{"MilieuUnBanc", {}, positions::MILIEU_1, "BUSEBDU", 12},
+                      Cas{"MilieuDeuxBanc", {}, positions::MILIEU_2, "NALGSAR"},
+                      Cas{"MilieuUnDeuxJokersBanc", {}, positions::MILIEU_1, "??ELMTU", 40}),
     [](const auto& info) { return std::string(info.param.nom); });

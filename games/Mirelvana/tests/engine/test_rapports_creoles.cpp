@@ -100,10 +100,8 @@ struct SolutionsCreoles : ::testing::Test {
     partie.Chevalet[3] = 2;
     partie.Chevalet[4] = A;
     partie.TexteTirage[1] = CODE_CH + CODE_NG + " A";
-    std::vector<TListeSolutions::Entree> entrees;
     for (const std::string& mot : {CODE_CH + "A", CODE_CH + "e"})
-      entrees.push_back({CleSolution(20, 2, 5, "H8", mot), nullptr});
-    liste.definirTriee(std::move(entrees));
+      liste.ajouter(CleSolution(20, 2, 5, "H8", mot), std::make_shared<TSolution>());
   }
   commun::AleatoireScripte alea;
   TPartie partie;

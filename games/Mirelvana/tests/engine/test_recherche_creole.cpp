@@ -173,7 +173,7 @@ TEST(RechercheCreole, JokerDeuxLettresDansCandidatTexteEtJournal) {
     p.rechercher();
     journal.arreter();
     ASSERT_GT(p.liste.nombre(), 0);
-    const std::string cle = p.liste.texte(0);
+    const std::string cle(p.liste.texte(0));
     EXPECT_EQ(cle.substr(cle.rfind(';') + 1), "A\xF1");
     EXPECT_EQ(p.liste.Solution(0).Mot, codes("ANg"));
     // Right of the A and below it.
@@ -197,7 +197,7 @@ TEST(RechercheCreole, SolutionRetenueParQualiteEnToutesLettres) {
     PositionCreole p({"AnB", "ChOu"}, plateau({}), "AnBChOu", 1);
     p.rechercher(type, 100);
     ASSERT_GT(p.retenues.nombre(), 0);
-    const std::string texte = p.retenues.texte(0);
+    const std::string texte(p.retenues.texte(0));
     EXPECT_TRUE(texte.rfind("AnB : ", 0) == 0 || texte.rfind("ChOu : ", 0) == 0) << texte;
   }
 }
