@@ -43,6 +43,28 @@
 
 namespace htwoc::essai {
 
+// Counts each showing of a window of the given object name, from the show event itself: a dialog that
+// closes by itself (a computer's dice) is counted even when it is gone before a responder's timer fires.
+class Apparitions : public QObject {
+ public:
+  Apparitions(QString nom, std::function<void()> vue) : nom_(std::move(nom)), vue_(std::move(vue)) {
+    qApp->installEventFilter(this);
+  }
+  ~Apparitions() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Show && objet->isWidgetType() && objet->objectName() == nom_ &&
+        static_cast<QWidget*>(objet)->isWindow())
+      vue_();
+    return false;
+  }
+
+ private:
+  QString nom_;
+  std::function<void()> vue_;
+};
+
 // Answers each modal dialog as it opens, through `reponse` (called with the dialog on top).
 class Repondeur {
  public:

@@ -324,14 +324,21 @@ class TestFenetres : public QObject {
     f.partie().definirFichierPartie(dossierPartie.toStdString());
     commun::test::MessagesInterceptes boites;
     int des = 0;
-    Repondeur r([&](QWidget* w) {
-      if (w->objectName() == QLatin1String("Des") && ++des == 4) f.partie().interrompre();
-      reponseParDefaut(w);
+    Apparitions lancers(QStringLiteral("Des"), [&] {
+      if (++des == 4) f.partie().interrompre();
     });
+    const auto joueurs = [](QWidget* w) { return qobject_cast<TFormJoueurs*>(w) != nullptr; };
+    Repondeur r([](QWidget* w) { reponseParDefaut(w); }, [&](QWidget* w) { return !joueurs(w); });
     QSignalSpy arret(&f, &TFormPlateau::boucleArretee);
-    // Under a loaded machine a computer's dice may close before they are seen: the loop is taken up
-    // again until the fourth throw is counted.
-    for (int reprise = 0; reprise < 5 && des < 4 && !f.partie().partieTerminee(); ++reprise) {
+    // The loop is taken up again should it stop before the fourth throw is shown; a quick game may
+    // also end on its first throws (who goes bankrupt depends on how the dice were stopped), and then
+    // another one goes on in the same window.
+    for (int reprise = 0; reprise < 10 && des < 4; ++reprise) {
+      if (f.partie().partieTerminee()) {
+        Repondeur nouveaux([](QWidget* w) { remplirJoueurs(w, 2, true); }, joueurs);
+        f.nouvellePartie(true);
+        f.partie().definirFichierPartie(dossierPartie.toStdString());
+      }
       f.continuer();
       QVERIFY(arret.wait(60000));
     }
