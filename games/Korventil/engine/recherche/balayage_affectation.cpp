@@ -363,7 +363,13 @@ void calculerTri(PoseTrouvee& pose) {
   static_assert(sizeof pose.cle >= 24);
   unsigned char debut[24];
   std::memcpy(debut, pose.cle, sizeof debut);
-  for (size_t i = 14; i < sizeof debut; ++i) debut[i] = MAJUSCULES_CLE[debut[i]];
+  // Lower-case forms are the only bytes with both 0x40 and 0x20 set among letters: a word without any (no
+  // joker) is read as it stands.
+  uint64_t mot, fin;
+  std::memcpy(&mot, debut + 14, sizeof mot);
+  std::memcpy(&fin, debut + 16, sizeof fin);
+  if (((mot & (mot << 1)) | (fin & (fin << 1))) & 0x4040404040404040ULL)
+    for (size_t i = 14; i < sizeof debut; ++i) debut[i] = MAJUSCULES_CLE[debut[i]];
   for (size_t k = 0; k < pose.tri.size(); ++k) {
     const int gardes = std::clamp(static_cast<int>(pose.longueurCle) - 8 * static_cast<int>(k), 0, 8);
     const uint64_t masque = gardes == 0 ? 0 : ~uint64_t{0} << (64 - 8 * gardes);
@@ -600,7 +606,10 @@ void Balayage::reprendreTrouvee(const PoseMiroir& miroirHorizontal) {
   PoseTrouvee& pose = trouvees.emplace_back(horizontale);
   std::memset(pose.cle + 10, ' ', 3);
   std::memcpy(pose.cle + 13 - longueurPosition, position, static_cast<size_t>(longueurPosition));
-  calculerTri(pose);
+  // Only characters 10..12 differ, bytes 2..4 of the second sort integer (the key runs past them).
+  uint64_t champ = 0;
+  for (int i = 10; i <= 12; ++i) champ = champ << 8 | static_cast<unsigned char>(pose.cle[i]);
+  pose.tri[1] = (pose.tri[1] & ~0x0000FFFFFF000000ULL) | champ << 24;
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;
