@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/partie.h"
+#include "fuzz/chaque_case.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view octets(reinterpret_cast<const char*>(data), size);
@@ -18,13 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (partie.octets() != octets.substr(0, elmir::TAILLE_FICHIER)) std::abort();
   // The loaded game must stand the rules on every cell.
-  for (int c = 0; c < elmir::NB_COLONNES; ++c)
-    for (int r = 0; r < elmir::NB_LIGNES; ++r) {
-      elmir::Partie essai = partie;
-      (void)essai.jouer(c, r);
-      (void)essai.passerAction();
-      (void)essai.tic();
-      (void)essai.passerTour();
-    }
+  elmir::fuzz::jouerChaqueCase(partie, [](const elmir::Partie&) {});
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/partie.h"
+#include "fuzz/chaque_case.h"
 #include "fuzz/fuzz_outils.h"
 
 using commun::fuzz::verifier;
@@ -27,16 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   elmir::Partie relue;
   verifier(relue.charger(partie.octets()).ok() && relue.texte() == ligne,
            "la position s'enregistre dans une partie qui se rouvre");
-  for (int c = 0; c < elmir::NB_COLONNES; ++c)
-    for (int r = 0; r < elmir::NB_LIGNES; ++r) {
-      elmir::Partie essai = partie;
-      (void)essai.jouer(c, r);
-      (void)essai.passerAction();
-      (void)essai.tic();
-      (void)essai.passerTour();
-      elmir::Partie suite;
-      verifier(suite.chargerTexte(essai.texte()).ok(),
-               "chaque état atteint s'écrit en un texte qui se relit");
-    }
+  elmir::fuzz::jouerChaqueCase(partie, [](const elmir::Partie& essai) {
+    elmir::Partie suite;
+    verifier(suite.chargerTexte(essai.texte()).ok(), "chaque état atteint s'écrit en un texte qui se relit");
+  });
   return 0;
 }
