@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "core/progression.h"
 #include "engine/dico/dico.h"
@@ -53,49 +54,83 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
 
 namespace {
 
-// The order of the keys' characters past the 24th, in capitals by the same table as the sort's.
-int comparerSuites(std::string_view gauche, std::string_view droite) {
-  auto majuscule = [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7) ? u - 32 : u;
-  };
+// The keys' order on whole texts, in capitals: for a search whose keys are not all packed.
+int comparerCles(std::string_view gauche, std::string_view droite) {
   const size_t n = std::min(gauche.size(), droite.size());
   for (size_t i = 0; i < n; ++i) {
-    const int x = majuscule(gauche[i]), y = majuscule(droite[i]);
+    const int x = majusculeCle(static_cast<unsigned char>(gauche[i]));
+    const int y = majusculeCle(static_cast<unsigned char>(droite[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   return gauche.size() == droite.size() ? 0 : gauche.size() < droite.size() ? -1 : 1;
 }
 
+// Least significant byte first, each pass stable: equal keys keep the order of `tri`. A byte that every
+// key shares is skipped (most of the word's when words are short).
+template <typename Element>
+void trierParOctets(std::vector<Element>& tri, std::vector<Element>& tampon) {
+  const size_t n = tri.size();
+  if (n < 2) return;
+  auto octet = [](const Element& e, int rang) -> unsigned {
+    return static_cast<unsigned>((rang < 8 ? e.bas >> (8 * rang) : e.haut >> (8 * (rang - 8))) & 0xFF);
+  };
+  static thread_local uint32_t comptes[16][256];
+  std::memset(comptes, 0, sizeof comptes);
+  for (const Element& e : tri) {
+    for (int rang = 0; rang < 8; ++rang) ++comptes[rang][e.bas >> (8 * rang) & 0xFF];
+    for (int rang = 0; rang < 8; ++rang) ++comptes[8 + rang][e.haut >> (8 * rang) & 0xFF];
+  }
+  tampon.resize(n);
+  Element* source = tri.data();
+  Element* cible = tampon.data();
+  for (int rang = 0; rang < 16; ++rang) {
+    uint32_t* compte = comptes[rang];
+    if (compte[octet(source[0], rang)] == n) continue;
+    uint32_t somme = 0;
+    for (int v = 0; v < 256; ++v) {
+      const uint32_t k = compte[v];
+      compte[v] = somme;
+      somme += k;
+    }
+    for (size_t i = 0; i < n; ++i) cible[compte[octet(source[i], rang)]++] = source[i];
+    std::swap(source, cible);
+  }
+  if (source != tri.data()) std::copy(source, source + n, tri.data());
+}
+
 }  // namespace
 
-// Every placement goes into the sorted list under its key; of equal keys the first found stays. The
-// sort runs on the keys' first twenty-four characters packed into three integers, the rest only on ties,
-// and on the order found last, so that equal keys stay in that order.
+// Every placement goes into the sorted list under its key; of equal keys the first found stays, and
+// equal keys but for case stay in the order found. The packed keys are sorted byte by byte; a search
+// with an unusual key sorts the texts.
 void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
   tri_.resize(trouvees_.size());
-  for (uint32_t i = 0; i < tri_.size(); ++i) tri_[i] = {trouvees_[i].tri, i};
-  auto suite = [this](uint32_t i) {
+  bool compactes = true;
+  for (uint32_t i = 0; i < tri_.size(); ++i) {
     const PoseTrouvee& pose = trouvees_[i];
-    return std::string_view(pose.cle, pose.longueurCle).substr(std::min<size_t>(24, pose.longueurCle));
+    tri_[i] = {pose.triHaut, pose.triBas, i};
+    compactes = compactes && pose.compacte;
+  }
+  auto cle = [this](uint32_t i) {
+    const PoseTrouvee& pose = trouvees_[i];
+    return std::string_view(pose.cle, pose.longueurCle);
   };
-  std::sort(tri_.begin(), tri_.end(), [&](const Tri& gauche, const Tri& droite) {
-    for (size_t k = 0; k < gauche.debut.size(); ++k)
-      if (gauche.debut[k] != droite.debut[k]) return gauche.debut[k] < droite.debut[k];
-    // Keys of 24 characters or fewer are whole in `debut`.
-    const int ordre = comparerSuites(suite(gauche.indice), suite(droite.indice));
-    if (ordre != 0) return ordre < 0;
-    return gauche.indice < droite.indice;
-  });
+  if (compactes) {
+    trierParOctets(tri_, tampon_);
+  } else {
+    std::sort(tri_.begin(), tri_.end(), [&](const Tri& gauche, const Tri& droite) {
+      const int ordre = comparerCles(cle(gauche.indice), cle(droite.indice));
+      return ordre != 0 ? ordre < 0 : gauche.indice < droite.indice;
+    });
+  }
   size_t nombre = 0, octets = 0;
   for (size_t k = 0; k < tri_.size(); ++k) {
     const PoseTrouvee& pose = trouvees_[tri_[k].indice];
     // A withdrawn placement still hides the later ones of its key, as the key has left the list.
-    const bool gardee =
-        (k == 0 || tri_[k].debut[0] != tri_[k - 1].debut[0] || tri_[k].debut[1] != tri_[k - 1].debut[1] ||
-         tri_[k].debut[2] != tri_[k - 1].debut[2] ||
-         comparerSuites(suite(tri_[k].indice), suite(tri_[k - 1].indice)) != 0) &&
-        !pose.retiree;
+    const bool nouvelle =
+        k == 0 || (compactes ? tri_[k].haut != tri_[k - 1].haut || tri_[k].bas != tri_[k - 1].bas
+                             : comparerCles(cle(tri_[k].indice), cle(tri_[k - 1].indice)) != 0);
+    const bool gardee = nouvelle && !pose.retiree;
     tri_[k].gardee = gardee;
     if (!gardee) continue;
     ++nombre;
@@ -136,6 +171,16 @@ LettresRecherche::LettresRecherche(const Edition& edition) {
       caracteresJoues =
           std::max(caracteresJoues, std::min(octet - PREMIER_CARACTERE_JOUE + 1, NB_CARACTERES_JOUES));
   }
+  // Ranks of the distinct capitals of the letters (at most MAX_LETTRES_RECHERCHE in either case).
+  bool capitale[256] = {};
+  for (int octet = 0; octet < 256; ++octet)
+    if (indice[octet] >= 0) capitale[majusculeCle(static_cast<unsigned char>(octet))] = true;
+  uint8_t rangCapitale[256] = {};
+  uint8_t rang = 0;
+  for (int octet = 0; octet < 256; ++octet)
+    if (capitale[octet]) rangCapitale[octet] = ++rang;
+  for (int octet = 0; octet < 256; ++octet)
+    if (indice[octet] >= 0) rangCle[octet] = rangCapitale[majusculeCle(static_cast<unsigned char>(octet))];
 }
 
 Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const LettresRecherche& lettresEdition,

@@ -38,9 +38,12 @@ struct ContexteRecherche {
 // One placement found by the scan, before it goes into the sorted list.
 struct PoseTrouvee {
   char cle[40];
-  // The key's first 24 characters in capitals (0 past its end), eight to an integer, the first in the high
-  // byte: the list's order, but on ties.
-  std::array<uint64_t, 3> tri;
+  // The key's order packed into two integers when its fields have their usual widths (`compacte`): from
+  // the high bits, 9999 less the score (14 bits), the tile count (4), the placed value (7), the rank of the
+  // position text (9), then the word's letters by `LettresRecherche::rangCle`, six bits each, 0 past its
+  // end. Equal integers, equal keys but for case.
+  uint64_t triHaut = 0, triBas = 0;
+  bool compacte = false;
   uint8_t longueurCle = 0;
   uint8_t colonne = 0, ligne = 0, direction = 0, jetons = 0;
   uint8_t longueurMot = 0;
@@ -76,11 +79,11 @@ class TRecherchePose {
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
   // Sort of the found placements by key.
   struct Tri {
-    std::array<uint64_t, 3> debut{};  // PoseTrouvee::tri
-    uint32_t indice = 0;              // in trouvees_
-    bool gardee = false;              // enters the list
+    uint64_t haut = 0, bas = 0;  // PoseTrouvee::triHaut, triBas
+    uint32_t indice = 0;         // in trouvees_
+    bool gardee = false;         // enters the list
   };
-  std::vector<Tri> tri_;
+  std::vector<Tri> tri_, tampon_;
 };
 
 }  // namespace korventil
