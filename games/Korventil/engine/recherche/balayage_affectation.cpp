@@ -251,17 +251,6 @@ uint32_t Balayage::lettresCroisables(const char* texte, int position, int longue
   return resultat;
 }
 
-int Balayage::ecrirePosition(char* sortie) const {
-  const int c = colonne - avant * dx, l = ligne - avant * dy;
-  char* curseur = sortie;
-  const char lettre = static_cast<char>('A' + l);
-  if (direction != DIRECTION_VERTICALE) *curseur++ = lettre;
-  if (c + 1 >= 10) *curseur++ = '1';
-  *curseur++ = static_cast<char>('0' + (c + 1) % 10);
-  if (direction == DIRECTION_VERTICALE) *curseur++ = lettre;
-  return static_cast<int>(curseur - sortie);
-}
-
 inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
   int somme = sommePlateau, multiplicateur = 1, croises = 0, valeurPosee = 0;
   int rang = 0;
@@ -403,13 +392,31 @@ bool calculerTri(PoseTrouvee& pose, const LettresRecherche& lettres, int score, 
   return absente == 1;
 }
 
-// Writes the sort key of a placement into `sortie` as `ecrireCleSolution` does; the fields of a usual
-// placement (score 0..9999, up to nine tiles worth up to 99) are written at their fixed places.
-int ecrireCle(char* sortie, int score, int nombreJetons, int valeurJetons, std::string_view position,
-              std::string_view mot) {
-  if (score < 0 || score > 9999 || nombreJetons < 0 || nombreJetons > 9 || valeurJetons < 0 ||
-      valeurJetons > 99 || position.size() > 3 || mot.size() > 15)
-    return ecrireCleSolution(sortie, score, nombreJetons, valeurJetons, position, mot);
+// The position text of a word starting at (colonne, ligne): the row letter first for a horizontal one.
+int ecrirePositionCle(char* sortie, uint8_t direction, int colonne, int ligne) {
+  char* curseur = sortie;
+  const char lettre = static_cast<char>('A' + ligne);
+  if (direction != DIRECTION_VERTICALE) *curseur++ = lettre;
+  if (colonne + 1 >= 10) *curseur++ = '1';
+  *curseur++ = static_cast<char>('0' + (colonne + 1) % 10);
+  if (direction == DIRECTION_VERTICALE) *curseur++ = lettre;
+  return static_cast<int>(curseur - sortie);
+}
+
+}  // namespace
+
+// As `ecrireCleSolution`; the fields of a usual placement (score 0..9999, up to nine tiles worth up to
+// 99) are written at their fixed places.
+int ecrireClePose(char* sortie, const PoseTrouvee& pose) {
+  char position[8];
+  const int longueurPosition =
+      ecrirePositionCle(position, pose.direction, pose.debutColonne, pose.debutLigne);
+  const int score = pose.score, nombreJetons = pose.jetons, valeurJetons = pose.valeurPosee;
+  const std::string_view mot(pose.candidat, pose.longueurMot);
+  if (score < 0 || score > 9999 || nombreJetons > 9 || valeurJetons < 0 || valeurJetons > 99 ||
+      longueurPosition > 3)
+    return ecrireCleSolution(sortie, score, nombreJetons, valeurJetons,
+                             std::string_view(position, static_cast<size_t>(longueurPosition)), mot);
   const int complement = 9999 - score;
   sortie[0] = complement >= 1000 ? static_cast<char>('0' + complement / 1000) : ' ';
   sortie[1] = complement >= 100 ? static_cast<char>('0' + complement / 100 % 10) : ' ';
@@ -422,34 +429,31 @@ int ecrireCle(char* sortie, int score, int nombreJetons, int valeurJetons, std::
   sortie[8] = static_cast<char>('0' + valeurJetons % 10);
   sortie[9] = ';';
   sortie[10] = sortie[11] = ' ';
-  std::memcpy(sortie + 13 - position.size(), position.data(), position.size());
+  std::memcpy(sortie + 13 - longueurPosition, position, static_cast<size_t>(longueurPosition));
   sortie[13] = ';';
   std::memcpy(sortie + 14, mot.data(), mot.size());
   return 14 + static_cast<int>(mot.size());
 }
 
-}  // namespace
-
 inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   PoseTrouvee& pose = trouvees.emplace_back();
-  char position[8];
-  const int longueurPosition = ecrirePosition(position);
-  pose.longueurCle =
-      static_cast<uint8_t>(ecrireCle(pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
-                                     std::string_view(position, static_cast<size_t>(longueurPosition)),
-                                     std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
+  pose.score = resultat.score;
+  pose.valeurPosee = resultat.valeurPosee;
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;
-  // The usual widths: those `ecrireCle` writes at fixed places.
-  pose.compacte = resultat.score >= 0 && resultat.score <= 9999 && nbJetons >= 0 && nbJetons <= 9 &&
-                  resultat.valeurPosee >= 0 && resultat.valeurPosee <= 99 && longueurMot <= 15 &&
-                  calculerTri(pose, lettres, resultat.score, nbJetons, resultat.valeurPosee,
-                              colonne - avant * dx, ligne - avant * dy,
-                              std::string_view(candidat + 1, static_cast<size_t>(longueurMot)));
+  pose.debutColonne = static_cast<uint8_t>(colonne - avant * dx);
+  pose.debutLigne = static_cast<uint8_t>(ligne - avant * dy);
   pose.jetons = static_cast<uint8_t>(nbJetons);
   pose.longueurMot = static_cast<uint8_t>(longueurMot);
   std::memcpy(pose.mot, mot + 1, static_cast<size_t>(longueurMot));
+  std::memcpy(pose.candidat, candidat + 1, static_cast<size_t>(longueurMot));
+  // The usual widths: those `ecrireClePose` writes at fixed places.
+  pose.compacte =
+      resultat.score >= 0 && resultat.score <= 9999 && nbJetons <= 9 && resultat.valeurPosee >= 0 &&
+      resultat.valeurPosee <= 99 &&
+      calculerTri(pose, lettres, resultat.score, nbJetons, resultat.valeurPosee, pose.debutColonne,
+                  pose.debutLigne, std::string_view(pose.candidat, pose.longueurMot));
   pose.selection = selection;
   pose.lettresJokers = {0, partie.LettresJokers[1], partie.LettresJokers[2]};
   return pose;
@@ -625,26 +629,14 @@ inline bool Balayage::repeteMotEnCours(const ScoreAffectation& resultat) {
 // The found placement of the horizontal slot, given again for this vertical one: only the square, the
 // direction and the position in the key change.
 void Balayage::reprendreTrouvee(const PoseMiroir& miroirHorizontal) {
-  char position[8];
-  const int longueurPosition = ecrirePosition(position);
-  const PoseTrouvee horizontale = trouvees[miroirHorizontal.trouvee];
-  // The position field stands at characters 10..12 only when every field has its usual width.
-  if (horizontale.longueurCle < 14 || horizontale.cle[9] != ';' || horizontale.cle[13] != ';' ||
-      longueurPosition > 3) {
-    ajouterTrouvee(miroirHorizontal.resultat);
-    return;
-  }
-  PoseTrouvee& pose = trouvees.emplace_back(horizontale);
-  std::memset(pose.cle + 10, ' ', 3);
-  std::memcpy(pose.cle + 13 - longueurPosition, position, static_cast<size_t>(longueurPosition));
-  pose.colonne = static_cast<uint8_t>(colonne);
-  pose.ligne = static_cast<uint8_t>(ligne);
+  PoseTrouvee& pose = trouvees.emplace_back(trouvees[miroirHorizontal.trouvee]);
+  pose.colonne = pose.debutColonne = static_cast<uint8_t>(colonne);
+  pose.ligne = pose.debutLigne = static_cast<uint8_t>(ligne);
   pose.direction = direction;
+  pose.retiree = false;
   // Only the position's rank differs in the packed order.
   pose.triHaut = (pose.triHaut & ~MASQUE_POSITION) |
-                 static_cast<uint64_t>(RANGS_POSITIONS.rang[direction][colonne - avant * dx][ligne - avant * dy])
-                     << DECALAGE_POSITION;
-  pose.retiree = false;
+                 static_cast<uint64_t>(RANGS_POSITIONS.rang[direction][colonne][ligne]) << DECALAGE_POSITION;
 }
 
 // Turn 1: the placements of the horizontal slot of the same rank, given again for the vertical one.

@@ -65,25 +65,20 @@ int comparerCles(std::string_view gauche, std::string_view droite) {
   return gauche.size() == droite.size() ? 0 : gauche.size() < droite.size() ? -1 : 1;
 }
 
-// Least significant byte first, each pass stable: equal keys keep the order of `tri`. A byte that every
-// key shares is skipped (most of the word's when words are short).
-template <typename Element>
-void trierParOctets(std::vector<Element>& tri, std::vector<Element>& tampon) {
+// Stable sort of `tri` on `NOMBRE` bytes of its key, `octet(e, rang)` giving byte `rang`, the least
+// significant first. A byte that every key shares is skipped (most of the word's when words are short).
+template <int NOMBRE, typename Element, typename Octet>
+void trierParOctets(std::vector<Element>& tri, std::vector<Element>& tampon, Octet octet) {
   const size_t n = tri.size();
   if (n < 2) return;
-  auto octet = [](const Element& e, int rang) -> unsigned {
-    return static_cast<unsigned>((rang < 8 ? e.bas >> (8 * rang) : e.haut >> (8 * (rang - 8))) & 0xFF);
-  };
-  static thread_local uint32_t comptes[16][256];
+  static thread_local uint32_t comptes[NOMBRE][256];
   std::memset(comptes, 0, sizeof comptes);
-  for (const Element& e : tri) {
-    for (int rang = 0; rang < 8; ++rang) ++comptes[rang][e.bas >> (8 * rang) & 0xFF];
-    for (int rang = 0; rang < 8; ++rang) ++comptes[8 + rang][e.haut >> (8 * rang) & 0xFF];
-  }
+  for (const Element& e : tri)
+    for (int rang = 0; rang < NOMBRE; ++rang) ++comptes[rang][octet(e, rang)];
   tampon.resize(n);
   Element* source = tri.data();
   Element* cible = tampon.data();
-  for (int rang = 0; rang < 16; ++rang) {
+  for (int rang = 0; rang < NOMBRE; ++rang) {
     uint32_t* compte = comptes[rang];
     if (compte[octet(source[0], rang)] == n) continue;
     uint32_t somme = 0;
@@ -98,49 +93,72 @@ void trierParOctets(std::vector<Element>& tri, std::vector<Element>& tampon) {
   if (source != tri.data()) std::copy(source, source + n, tri.data());
 }
 
+// Packed keys in order. The tree walk finds the placements of one square, direction and tile count
+// together, their words in the order of the keys: sorting on the fields before the word (score, tiles,
+// value, position: the top 34 bits) is most often enough, which a pass over the result checks; else
+// the whole key is sorted, the order reached kept between equal keys.
+template <typename Element>
+void trierCles(std::vector<Element>& tri, std::vector<Element>& tampon) {
+  trierParOctets<5>(tri, tampon, [](const Element& e, int rang) {
+    return static_cast<unsigned>(e.haut >> (30 + 8 * rang) & 0xFF);
+  });
+  const bool enOrdre =
+      std::is_sorted(tri.begin(), tri.end(), [](const Element& gauche, const Element& droite) {
+        return gauche.haut != droite.haut ? gauche.haut < droite.haut : gauche.bas < droite.bas;
+      });
+  if (enOrdre) return;
+  trierParOctets<16>(tri, tampon, [](const Element& e, int rang) {
+    return static_cast<unsigned>((rang < 8 ? e.bas >> (8 * rang) : e.haut >> (8 * (rang - 8))) & 0xFF);
+  });
+}
+
 }  // namespace
 
 // Every placement goes into the sorted list under its key; of equal keys the first found stays, and
 // equal keys but for case stay in the order found. The packed keys are sorted byte by byte; a search
-// with an unusual key sorts the texts.
+// with an unusual key sorts the texts. Only the keys of the listed placements are written.
 void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
   tri_.resize(trouvees_.size());
   bool compactes = true;
   for (uint32_t i = 0; i < tri_.size(); ++i) {
     const PoseTrouvee& pose = trouvees_[i];
-    tri_[i] = {pose.triHaut, pose.triBas, i};
+    // A packed key has the usual widths: 14 characters before the word.
+    tri_[i] = {pose.triHaut, pose.triBas, i, static_cast<uint8_t>(14 + pose.longueurMot), pose.retiree};
     compactes = compactes && pose.compacte;
   }
-  auto cle = [this](uint32_t i) {
-    const PoseTrouvee& pose = trouvees_[i];
-    return std::string_view(pose.cle, pose.longueurCle);
-  };
+  std::vector<std::string> textes;  // the keys' texts, for unusual keys only
   if (compactes) {
-    trierParOctets(tri_, tampon_);
+    trierCles(tri_, tampon_);
   } else {
+    textes.reserve(trouvees_.size());
+    for (uint32_t i = 0; i < tri_.size(); ++i) {
+      char texte[64];
+      const int longueur = ecrireClePose(texte, trouvees_[i]);
+      textes.emplace_back(texte, static_cast<size_t>(longueur));
+      tri_[i].longueur = static_cast<uint8_t>(longueur);
+    }
     std::sort(tri_.begin(), tri_.end(), [&](const Tri& gauche, const Tri& droite) {
-      const int ordre = comparerCles(cle(gauche.indice), cle(droite.indice));
+      const int ordre = comparerCles(textes[gauche.indice], textes[droite.indice]);
       return ordre != 0 ? ordre < 0 : gauche.indice < droite.indice;
     });
   }
   size_t nombre = 0, octets = 0;
   for (size_t k = 0; k < tri_.size(); ++k) {
-    const PoseTrouvee& pose = trouvees_[tri_[k].indice];
     // A withdrawn placement still hides the later ones of its key, as the key has left the list.
     const bool nouvelle =
         k == 0 || (compactes ? tri_[k].haut != tri_[k - 1].haut || tri_[k].bas != tri_[k - 1].bas
-                             : comparerCles(cle(tri_[k].indice), cle(tri_[k - 1].indice)) != 0);
-    const bool gardee = nouvelle && !pose.retiree;
-    tri_[k].gardee = gardee;
-    if (!gardee) continue;
+                             : comparerCles(textes[tri_[k].indice], textes[tri_[k - 1].indice]) != 0);
+    tri_[k].gardee = nouvelle && !tri_[k].retiree;
+    if (!tri_[k].gardee) continue;
     ++nombre;
-    octets += pose.longueurCle;
+    octets += tri_[k].longueur;
   }
   liste.commencerTriee(nombre, octets);
   for (const Tri& t : tri_) {
     if (!t.gardee) continue;
     const PoseTrouvee& pose = trouvees_[t.indice];
-    TSolution& solution = liste.ajouterTriee(std::string_view(pose.cle, pose.longueurCle));
+    TSolution& solution =
+        liste.ajouterTrieeEcrite(t.longueur, [&pose](char* texte) { ecrireClePose(texte, pose); });
     solution.Mot.assign(pose.mot, pose.longueurMot);
     solution.Colonne = pose.colonne;
     solution.Ligne = pose.ligne;
