@@ -128,7 +128,6 @@ struct Balayage {
   bool repeteMotEnCours(const ScoreAffectation& resultat);
   // The letters of the word under test make valid cross words on every free square.
   bool croisementsValables();
-  int ecrirePosition(char* sortie) const;
 
   TPartie& partie;
   const TDico& dico;

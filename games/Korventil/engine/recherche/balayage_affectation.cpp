@@ -251,17 +251,6 @@ uint32_t Balayage::lettresCroisables(const char* texte, int position, int longue
   return resultat;
 }
 
-int Balayage::ecrirePosition(char* sortie) const {
-  const int c = colonne - avant * dx, l = ligne - avant * dy;
-  char* curseur = sortie;
-  const char lettre = static_cast<char>('A' + l);
-  if (direction != DIRECTION_VERTICALE) *curseur++ = lettre;
-  if (c + 1 >= 10) *curseur++ = '1';
-  *curseur++ = static_cast<char>('0' + (c + 1) % 10);
-  if (direction == DIRECTION_VERTICALE) *curseur++ = lettre;
-  return static_cast<int>(curseur - sortie);
-}
-
 inline bool Balayage::evaluerAffectation(ScoreAffectation& resultat) {
   int somme = sommePlateau, multiplicateur = 1, croises = 0, valeurPosee = 0;
   int rang = 0;
@@ -336,54 +325,98 @@ inline void Balayage::journaliserPoseValide(int score) {
 
 namespace {
 
-constexpr unsigned char majusculeCle(unsigned char c) {
-  const bool basse = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
-  return basse ? static_cast<unsigned char>(c - 32) : c;
+// Rank of each position text, as the key writes it (right-aligned on three characters), in the keys'
+// order, by direction, column and row of the word's first square.
+struct RangsPositions {
+  uint16_t rang[DIRECTION_VERTICALE + 1][TaillePlateau][TaillePlateau] = {};
+};
+
+constexpr uint32_t textePositionCle(uint8_t direction, int colonne, int ligne) {
+  char texte[3] = {' ', ' ', ' '};
+  char chiffres[2] = {};
+  int n = 0;
+  if (colonne + 1 >= 10) chiffres[n++] = '1';
+  chiffres[n++] = static_cast<char>('0' + (colonne + 1) % 10);
+  char ordre[3] = {};
+  int k = 0;
+  if (direction != DIRECTION_VERTICALE) ordre[k++] = static_cast<char>('A' + ligne);
+  for (int i = 0; i < n; ++i) ordre[k++] = chiffres[i];
+  if (direction == DIRECTION_VERTICALE) ordre[k++] = static_cast<char>('A' + ligne);
+  for (int i = 0; i < k; ++i) texte[3 - k + i] = ordre[i];
+  return static_cast<uint32_t>(static_cast<unsigned char>(texte[0])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(texte[1])) << 8 |
+         static_cast<unsigned char>(texte[2]);
 }
 
-constexpr std::array<unsigned char, 256> MAJUSCULES_CLE = [] {
-  std::array<unsigned char, 256> table{};
-  for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = majusculeCle(static_cast<unsigned char>(c));
-  return table;
+constexpr RangsPositions RANGS_POSITIONS = [] {
+  constexpr int NOMBRE = 2 * TaillePlateau * TaillePlateau;
+  std::array<uint32_t, NOMBRE> textes{};
+  int n = 0;
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d)
+    for (int c = 0; c < TaillePlateau; ++c)
+      for (int l = 0; l < TaillePlateau; ++l) textes[static_cast<size_t>(n++)] = textePositionCle(d, c, l);
+  std::sort(textes.begin(), textes.end());
+  RangsPositions rangs;
+  for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d)
+    for (int c = 0; c < TaillePlateau; ++c)
+      for (int l = 0; l < TaillePlateau; ++l)
+        rangs.rang[d][c][l] = static_cast<uint16_t>(
+            std::lower_bound(textes.begin(), textes.end(), textePositionCle(d, c, l)) - textes.begin());
+  return rangs;
 }();
+static_assert(2 * TaillePlateau * TaillePlateau <= 512, "nine bits of position rank");
 
-// Eight bytes read as an integer whose high byte is the first: integers that compare as the bytes.
-uint64_t entierGrandBout(const unsigned char* octets) {
-  uint64_t v;
-  std::memcpy(&v, octets, sizeof v);
-  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-  return v;
-}
+constexpr int DECALAGE_POSITION = 30;
+constexpr uint64_t MASQUE_POSITION = uint64_t{0x1FF} << DECALAGE_POSITION;
 
-// The sort reads the key's first 24 characters, its letters in capitals and 0 past its end, as three
-// integers. The word's letters are the edition's, whose lower-case forms all lie in a..z and 0xE0..0xFE
-// (less 0xF7), where the Latin-1 table subtracts 32; the fields before it, 14 characters at least, have no
-// lower case.
-void calculerTri(PoseTrouvee& pose) {
-  static_assert(sizeof pose.cle >= 24);
-  unsigned char debut[24];
-  std::memcpy(debut, pose.cle, sizeof debut);
-  // Lower-case forms are the only bytes with both 0x40 and 0x20 set among letters: a word without any (no
-  // joker) is read as it stands.
-  uint64_t mot, fin;
-  std::memcpy(&mot, debut + 14, sizeof mot);
-  std::memcpy(&fin, debut + 16, sizeof fin);
-  if (((mot & (mot << 1)) | (fin & (fin << 1))) & 0x4040404040404040ULL)
-    for (size_t i = 14; i < sizeof debut; ++i) debut[i] = MAJUSCULES_CLE[debut[i]];
-  for (size_t k = 0; k < pose.tri.size(); ++k) {
-    const int gardes = std::clamp(static_cast<int>(pose.longueurCle) - 8 * static_cast<int>(k), 0, 8);
-    const uint64_t masque = gardes == 0 ? 0 : ~uint64_t{0} << (64 - 8 * gardes);
-    pose.tri[k] = entierGrandBout(debut + 8 * k) & masque;
+// The packed order of `PoseTrouvee` for a key written with its usual widths; false for a word with a
+// byte that is no letter.
+bool calculerTri(PoseTrouvee& pose, const LettresRecherche& lettres, int score, int nombreJetons,
+                 int valeurJetons, int colonne, int ligne, std::string_view mot) {
+  uint64_t haut = static_cast<uint64_t>(9999 - score) << 50 | static_cast<uint64_t>(nombreJetons) << 46 |
+                  static_cast<uint64_t>(valeurJetons) << 39 |
+                  static_cast<uint64_t>(RANGS_POSITIONS.rang[pose.direction][colonne][ligne])
+                      << DECALAGE_POSITION;
+  uint64_t bas = 0;
+  uint8_t absente = 1;
+  for (size_t i = 0; i < mot.size(); ++i) {
+    const uint8_t rang = lettres.rangCle[static_cast<unsigned char>(mot[i])];
+    absente &= rang != 0 ? 1 : 0;
+    if (i < 5)
+      haut |= static_cast<uint64_t>(rang) << (24 - 6 * i);
+    else
+      bas |= static_cast<uint64_t>(rang) << (58 - 6 * (i - 5));
   }
+  pose.triHaut = haut;
+  pose.triBas = bas;
+  return absente == 1;
 }
 
-// Writes the sort key of a placement into `sortie` as `ecrireCleSolution` does; the fields of a usual
-// placement (score 0..9999, up to nine tiles worth up to 99) are written at their fixed places.
-int ecrireCle(char* sortie, int score, int nombreJetons, int valeurJetons, std::string_view position,
-              std::string_view mot) {
-  if (score < 0 || score > 9999 || nombreJetons < 0 || nombreJetons > 9 || valeurJetons < 0 ||
-      valeurJetons > 99 || position.size() > 3 || mot.size() > 15)
-    return ecrireCleSolution(sortie, score, nombreJetons, valeurJetons, position, mot);
+// The position text of a word starting at (colonne, ligne): the row letter first for a horizontal one.
+int ecrirePositionCle(char* sortie, uint8_t direction, int colonne, int ligne) {
+  char* curseur = sortie;
+  const char lettre = static_cast<char>('A' + ligne);
+  if (direction != DIRECTION_VERTICALE) *curseur++ = lettre;
+  if (colonne + 1 >= 10) *curseur++ = '1';
+  *curseur++ = static_cast<char>('0' + (colonne + 1) % 10);
+  if (direction == DIRECTION_VERTICALE) *curseur++ = lettre;
+  return static_cast<int>(curseur - sortie);
+}
+
+}  // namespace
+
+// As `ecrireCleSolution`; the fields of a usual placement (score 0..9999, up to nine tiles worth up to
+// 99) are written at their fixed places.
+int ecrireClePose(char* sortie, const PoseTrouvee& pose) {
+  char position[8];
+  const int longueurPosition =
+      ecrirePositionCle(position, pose.direction, pose.debutColonne, pose.debutLigne);
+  const int score = pose.score, nombreJetons = pose.jetons, valeurJetons = pose.valeurPosee;
+  const std::string_view mot(pose.candidat, pose.longueurMot);
+  if (score < 0 || score > 9999 || nombreJetons > 9 || valeurJetons < 0 || valeurJetons > 99 ||
+      longueurPosition > 3)
+    return ecrireCleSolution(sortie, score, nombreJetons, valeurJetons,
+                             std::string_view(position, static_cast<size_t>(longueurPosition)), mot);
   const int complement = 9999 - score;
   sortie[0] = complement >= 1000 ? static_cast<char>('0' + complement / 1000) : ' ';
   sortie[1] = complement >= 100 ? static_cast<char>('0' + complement / 100 % 10) : ' ';
@@ -396,29 +429,31 @@ int ecrireCle(char* sortie, int score, int nombreJetons, int valeurJetons, std::
   sortie[8] = static_cast<char>('0' + valeurJetons % 10);
   sortie[9] = ';';
   sortie[10] = sortie[11] = ' ';
-  std::memcpy(sortie + 13 - position.size(), position.data(), position.size());
+  std::memcpy(sortie + 13 - longueurPosition, position, static_cast<size_t>(longueurPosition));
   sortie[13] = ';';
   std::memcpy(sortie + 14, mot.data(), mot.size());
   return 14 + static_cast<int>(mot.size());
 }
 
-}  // namespace
-
 inline PoseTrouvee& Balayage::ajouterTrouvee(const ScoreAffectation& resultat) {
   PoseTrouvee& pose = trouvees.emplace_back();
-  char position[8];
-  const int longueurPosition = ecrirePosition(position);
-  pose.longueurCle =
-      static_cast<uint8_t>(ecrireCle(pose.cle, resultat.score, nbJetons, resultat.valeurPosee,
-                                     std::string_view(position, static_cast<size_t>(longueurPosition)),
-                                     std::string_view(candidat + 1, static_cast<size_t>(longueurMot))));
-  calculerTri(pose);
+  pose.score = resultat.score;
+  pose.valeurPosee = resultat.valeurPosee;
   pose.colonne = static_cast<uint8_t>(colonne);
   pose.ligne = static_cast<uint8_t>(ligne);
   pose.direction = direction;
+  pose.debutColonne = static_cast<uint8_t>(colonne - avant * dx);
+  pose.debutLigne = static_cast<uint8_t>(ligne - avant * dy);
   pose.jetons = static_cast<uint8_t>(nbJetons);
   pose.longueurMot = static_cast<uint8_t>(longueurMot);
   std::memcpy(pose.mot, mot + 1, static_cast<size_t>(longueurMot));
+  std::memcpy(pose.candidat, candidat + 1, static_cast<size_t>(longueurMot));
+  // The usual widths: those `ecrireClePose` writes at fixed places.
+  pose.compacte =
+      resultat.score >= 0 && resultat.score <= 9999 && nbJetons <= 9 && resultat.valeurPosee >= 0 &&
+      resultat.valeurPosee <= 99 &&
+      calculerTri(pose, lettres, resultat.score, nbJetons, resultat.valeurPosee, pose.debutColonne,
+                  pose.debutLigne, std::string_view(pose.candidat, pose.longueurMot));
   pose.selection = selection;
   pose.lettresJokers = {0, partie.LettresJokers[1], partie.LettresJokers[2]};
   return pose;
@@ -594,26 +629,14 @@ inline bool Balayage::repeteMotEnCours(const ScoreAffectation& resultat) {
 // The found placement of the horizontal slot, given again for this vertical one: only the square, the
 // direction and the position in the key change.
 void Balayage::reprendreTrouvee(const PoseMiroir& miroirHorizontal) {
-  char position[8];
-  const int longueurPosition = ecrirePosition(position);
-  const PoseTrouvee horizontale = trouvees[miroirHorizontal.trouvee];
-  // The position field stands at characters 10..12 only when every field has its usual width.
-  if (horizontale.longueurCle < 14 || horizontale.cle[9] != ';' || horizontale.cle[13] != ';' ||
-      longueurPosition > 3) {
-    ajouterTrouvee(miroirHorizontal.resultat);
-    return;
-  }
-  PoseTrouvee& pose = trouvees.emplace_back(horizontale);
-  std::memset(pose.cle + 10, ' ', 3);
-  std::memcpy(pose.cle + 13 - longueurPosition, position, static_cast<size_t>(longueurPosition));
-  // Only characters 10..12 differ, bytes 2..4 of the second sort integer (the key runs past them).
-  uint64_t champ = 0;
-  for (int i = 10; i <= 12; ++i) champ = champ << 8 | static_cast<unsigned char>(pose.cle[i]);
-  pose.tri[1] = (pose.tri[1] & ~0x0000FFFFFF000000ULL) | champ << 24;
-  pose.colonne = static_cast<uint8_t>(colonne);
-  pose.ligne = static_cast<uint8_t>(ligne);
+  PoseTrouvee& pose = trouvees.emplace_back(trouvees[miroirHorizontal.trouvee]);
+  pose.colonne = pose.debutColonne = static_cast<uint8_t>(colonne);
+  pose.ligne = pose.debutLigne = static_cast<uint8_t>(ligne);
   pose.direction = direction;
   pose.retiree = false;
+  // Only the position's rank differs in the packed order.
+  pose.triHaut = (pose.triHaut & ~MASQUE_POSITION) |
+                 static_cast<uint64_t>(RANGS_POSITIONS.rang[direction][colonne][ligne]) << DECALAGE_POSITION;
 }
 
 // Turn 1: the placements of the horizontal slot of the same rank, given again for the vertical one.

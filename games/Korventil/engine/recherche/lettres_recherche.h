@@ -11,6 +11,12 @@ namespace korventil {
 // Letter indexes of the largest edition (every letter code but the joker's).
 inline constexpr int MAX_LETTRES_RECHERCHE = MAX_LETTRES - 1;
 
+// The capital that the sorted list's keys compare (Latin-1: a..z and 0xE0..0xFE less 0xF7 lose 32).
+constexpr unsigned char majusculeCle(unsigned char c) {
+  const bool basse = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+  return basse ? static_cast<unsigned char>(c - 32) : c;
+}
+
 struct LettresRecherche {
   explicit LettresRecherche(const Edition& edition);
 
@@ -24,6 +30,9 @@ struct LettresRecherche {
   // Characters a tile of the edition can play, letters and their joker forms, lie within the first
   // `caracteresJoues` from 'A'.
   int caracteresJoues = 0;
+  // Rank from 1 of each letter byte, in either case, in the order of the keys' capitals; 0 for a byte
+  // that is no letter. Ranks fit six bits: a key's word then packs into its sort integers.
+  uint8_t rangCle[256] = {};
 };
 
 }  // namespace korventil

@@ -91,12 +91,11 @@ void TListeSolutions::commencerTriee(size_t nombre, size_t octets) {
   octetsRemplis_ = 0;
 }
 
-TSolution& TListeSolutions::ajouterTrieeAgrandie(std::string_view texte) {
+void TListeSolutions::agrandir(size_t longueur) {
   Bloc& bloc = *bloc_;
   if (remplies_ >= bloc.solutions.size()) bloc.solutions.resize(remplies_ + 1);
   if (remplies_ >= bloc.fins.size()) bloc.fins.resize(remplies_ + 1);
-  if (octetsRemplis_ + texte.size() > bloc.textes.size()) bloc.textes.resize(octetsRemplis_ + texte.size());
-  return ajouterTriee(texte);
+  if (octetsRemplis_ + longueur > bloc.textes.size()) bloc.textes.resize(octetsRemplis_ + longueur);
 }
 
 void TListeSolutions::terminerTriee() {

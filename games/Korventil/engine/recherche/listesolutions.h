@@ -51,12 +51,18 @@ class TListeSolutions {
   void commencerTriee(size_t nombre, size_t octets);
   // The solution of the entry appended under `texte`, to be filled in by the caller.
   TSolution& ajouterTriee(std::string_view texte) {
+    return ajouterTrieeEcrite(texte.size(),
+                              [texte](char* place) { std::copy(texte.begin(), texte.end(), place); });
+  }
+  // The same, the text of `longueur` characters written in place by `ecrire(char*)`.
+  template <typename Ecrire>
+  TSolution& ajouterTrieeEcrite(size_t longueur, Ecrire&& ecrire) {
     Bloc& bloc = *bloc_;
     if (remplies_ >= bloc.solutions.size() || remplies_ >= bloc.fins.size() ||
-        octetsRemplis_ + texte.size() > bloc.textes.size())
-      return ajouterTrieeAgrandie(texte);
-    std::copy(texte.begin(), texte.end(), bloc.textes.begin() + static_cast<std::ptrdiff_t>(octetsRemplis_));
-    octetsRemplis_ += texte.size();
+        octetsRemplis_ + longueur > bloc.textes.size())
+      agrandir(longueur);
+    ecrire(bloc.textes.data() + octetsRemplis_);
+    octetsRemplis_ += longueur;
     bloc.fins[remplies_] = static_cast<uint32_t>(octetsRemplis_);
     return bloc.solutions[remplies_++];
   }
@@ -72,8 +78,8 @@ class TListeSolutions {
   size_t borneInferieure(std::string_view texte) const;
   std::vector<Entree> entrees_;
   std::shared_ptr<Bloc> bloc_;
-  // More entries or bytes than announced to `commencerTriee`: the block grows.
-  TSolution& ajouterTrieeAgrandie(std::string_view texte);
+  // More entries or bytes than announced to `commencerTriee`: the block grows for one more entry.
+  void agrandir(size_t longueur);
   size_t remplies_ = 0;       // entries of the block filled so far
   size_t octetsRemplis_ = 0;  // bytes of their texts
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "core/progression.h"
 #include "engine/dico/dico.h"
@@ -53,59 +54,111 @@ void TRecherchePose::RechercherSolutions(TPartie& partie, TListeSolutions& liste
 
 namespace {
 
-// The order of the keys' characters past the 24th, in capitals by the same table as the sort's.
-int comparerSuites(std::string_view gauche, std::string_view droite) {
-  auto majuscule = [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7) ? u - 32 : u;
-  };
+// The keys' order on whole texts, in capitals: for a search whose keys are not all packed.
+int comparerCles(std::string_view gauche, std::string_view droite) {
   const size_t n = std::min(gauche.size(), droite.size());
   for (size_t i = 0; i < n; ++i) {
-    const int x = majuscule(gauche[i]), y = majuscule(droite[i]);
+    const int x = majusculeCle(static_cast<unsigned char>(gauche[i]));
+    const int y = majusculeCle(static_cast<unsigned char>(droite[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   return gauche.size() == droite.size() ? 0 : gauche.size() < droite.size() ? -1 : 1;
 }
 
+// Stable sort of `tri` on `NOMBRE` bytes of its key, `octet(e, rang)` giving byte `rang`, the least
+// significant first. A byte that every key shares is skipped (most of the word's when words are short).
+template <int NOMBRE, typename Element, typename Octet>
+void trierParOctets(std::vector<Element>& tri, std::vector<Element>& tampon, Octet octet) {
+  const size_t n = tri.size();
+  if (n < 2) return;
+  static thread_local uint32_t comptes[NOMBRE][256];
+  std::memset(comptes, 0, sizeof comptes);
+  for (const Element& e : tri)
+    for (int rang = 0; rang < NOMBRE; ++rang) ++comptes[rang][octet(e, rang)];
+  tampon.resize(n);
+  Element* source = tri.data();
+  Element* cible = tampon.data();
+  for (int rang = 0; rang < NOMBRE; ++rang) {
+    uint32_t* compte = comptes[rang];
+    if (compte[octet(source[0], rang)] == n) continue;
+    uint32_t somme = 0;
+    for (int v = 0; v < 256; ++v) {
+      const uint32_t k = compte[v];
+      compte[v] = somme;
+      somme += k;
+    }
+    for (size_t i = 0; i < n; ++i) cible[compte[octet(source[i], rang)]++] = source[i];
+    std::swap(source, cible);
+  }
+  if (source != tri.data()) std::copy(source, source + n, tri.data());
+}
+
+// Packed keys in order. The tree walk finds the placements of one square, direction and tile count
+// together, their words in the order of the keys: sorting on the fields before the word (score, tiles,
+// value, position: the top 34 bits) is most often enough, which a pass over the result checks; else
+// the whole key is sorted, the order reached kept between equal keys.
+template <typename Element>
+void trierCles(std::vector<Element>& tri, std::vector<Element>& tampon) {
+  trierParOctets<5>(tri, tampon, [](const Element& e, int rang) {
+    return static_cast<unsigned>(e.haut >> (30 + 8 * rang) & 0xFF);
+  });
+  const bool enOrdre =
+      std::is_sorted(tri.begin(), tri.end(), [](const Element& gauche, const Element& droite) {
+        return gauche.haut != droite.haut ? gauche.haut < droite.haut : gauche.bas < droite.bas;
+      });
+  if (enOrdre) return;
+  trierParOctets<16>(tri, tampon, [](const Element& e, int rang) {
+    return static_cast<unsigned>((rang < 8 ? e.bas >> (8 * rang) : e.haut >> (8 * (rang - 8))) & 0xFF);
+  });
+}
+
 }  // namespace
 
-// Every placement goes into the sorted list under its key; of equal keys the first found stays. The
-// sort runs on the keys' first twenty-four characters packed into three integers, the rest only on ties,
-// and on the order found last, so that equal keys stay in that order.
+// Every placement goes into the sorted list under its key; of equal keys the first found stays, and
+// equal keys but for case stay in the order found. The packed keys are sorted byte by byte; a search
+// with an unusual key sorts the texts. Only the keys of the listed placements are written.
 void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& jokersRack) {
   tri_.resize(trouvees_.size());
-  for (uint32_t i = 0; i < tri_.size(); ++i) tri_[i] = {trouvees_[i].tri, i};
-  auto suite = [this](uint32_t i) {
+  bool compactes = true;
+  for (uint32_t i = 0; i < tri_.size(); ++i) {
     const PoseTrouvee& pose = trouvees_[i];
-    return std::string_view(pose.cle, pose.longueurCle).substr(std::min<size_t>(24, pose.longueurCle));
-  };
-  std::sort(tri_.begin(), tri_.end(), [&](const Tri& gauche, const Tri& droite) {
-    for (size_t k = 0; k < gauche.debut.size(); ++k)
-      if (gauche.debut[k] != droite.debut[k]) return gauche.debut[k] < droite.debut[k];
-    // Keys of 24 characters or fewer are whole in `debut`.
-    const int ordre = comparerSuites(suite(gauche.indice), suite(droite.indice));
-    if (ordre != 0) return ordre < 0;
-    return gauche.indice < droite.indice;
-  });
+    // A packed key has the usual widths: 14 characters before the word.
+    tri_[i] = {pose.triHaut, pose.triBas, i, static_cast<uint8_t>(14 + pose.longueurMot), pose.retiree};
+    compactes = compactes && pose.compacte;
+  }
+  std::vector<std::string> textes;  // the keys' texts, for unusual keys only
+  if (compactes) {
+    trierCles(tri_, tampon_);
+  } else {
+    textes.reserve(trouvees_.size());
+    for (uint32_t i = 0; i < tri_.size(); ++i) {
+      char texte[64];
+      const int longueur = ecrireClePose(texte, trouvees_[i]);
+      textes.emplace_back(texte, static_cast<size_t>(longueur));
+      tri_[i].longueur = static_cast<uint8_t>(longueur);
+    }
+    std::sort(tri_.begin(), tri_.end(), [&](const Tri& gauche, const Tri& droite) {
+      const int ordre = comparerCles(textes[gauche.indice], textes[droite.indice]);
+      return ordre != 0 ? ordre < 0 : gauche.indice < droite.indice;
+    });
+  }
   size_t nombre = 0, octets = 0;
   for (size_t k = 0; k < tri_.size(); ++k) {
-    const PoseTrouvee& pose = trouvees_[tri_[k].indice];
     // A withdrawn placement still hides the later ones of its key, as the key has left the list.
-    const bool gardee =
-        (k == 0 || tri_[k].debut[0] != tri_[k - 1].debut[0] || tri_[k].debut[1] != tri_[k - 1].debut[1] ||
-         tri_[k].debut[2] != tri_[k - 1].debut[2] ||
-         comparerSuites(suite(tri_[k].indice), suite(tri_[k - 1].indice)) != 0) &&
-        !pose.retiree;
-    tri_[k].gardee = gardee;
-    if (!gardee) continue;
+    const bool nouvelle =
+        k == 0 || (compactes ? tri_[k].haut != tri_[k - 1].haut || tri_[k].bas != tri_[k - 1].bas
+                             : comparerCles(textes[tri_[k].indice], textes[tri_[k - 1].indice]) != 0);
+    tri_[k].gardee = nouvelle && !tri_[k].retiree;
+    if (!tri_[k].gardee) continue;
     ++nombre;
-    octets += pose.longueurCle;
+    octets += tri_[k].longueur;
   }
   liste.commencerTriee(nombre, octets);
   for (const Tri& t : tri_) {
     if (!t.gardee) continue;
     const PoseTrouvee& pose = trouvees_[t.indice];
-    TSolution& solution = liste.ajouterTriee(std::string_view(pose.cle, pose.longueurCle));
+    TSolution& solution =
+        liste.ajouterTrieeEcrite(t.longueur, [&pose](char* texte) { ecrireClePose(texte, pose); });
     solution.Mot.assign(pose.mot, pose.longueurMot);
     solution.Colonne = pose.colonne;
     solution.Ligne = pose.ligne;
@@ -136,6 +189,16 @@ LettresRecherche::LettresRecherche(const Edition& edition) {
       caracteresJoues =
           std::max(caracteresJoues, std::min(octet - PREMIER_CARACTERE_JOUE + 1, NB_CARACTERES_JOUES));
   }
+  // Ranks of the distinct capitals of the letters (at most MAX_LETTRES_RECHERCHE in either case).
+  bool capitale[256] = {};
+  for (int octet = 0; octet < 256; ++octet)
+    if (indice[octet] >= 0) capitale[majusculeCle(static_cast<unsigned char>(octet))] = true;
+  uint8_t rangCapitale[256] = {};
+  uint8_t rang = 0;
+  for (int octet = 0; octet < 256; ++octet)
+    if (capitale[octet]) rangCapitale[octet] = ++rang;
+  for (int octet = 0; octet < 256; ++octet)
+    if (indice[octet] >= 0) rangCle[octet] = rangCapitale[majusculeCle(static_cast<unsigned char>(octet))];
 }
 
 Balayage::Balayage(TPartie& partieJouee, const TDico& dicoRecherche, const LettresRecherche& lettresEdition,

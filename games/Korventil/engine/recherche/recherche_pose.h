@@ -11,6 +11,7 @@
 #include "core/progression.h"
 #include "engine/dico/arbre_mots.h"
 #include "engine/dico/index_anagrammes.h"
+#include "engine/partie/plateau.h"
 #include "engine/partie/qualite.h"
 #include "engine/partie/solution.h"
 #include "engine/recherche/lettres_recherche.h"
@@ -35,20 +36,30 @@ struct ContexteRecherche {
   TRecords* records = nullptr;                 // per-turn records checked at the end
 };
 
-// One placement found by the scan, before it goes into the sorted list.
+// One placement found by the scan, before it goes into the sorted list. Its key's text is written only
+// for the placements that enter the list.
 struct PoseTrouvee {
-  char cle[40];
-  // The key's first 24 characters in capitals (0 past its end), eight to an integer, the first in the high
-  // byte: the list's order, but on ties.
-  std::array<uint64_t, 3> tri;
-  uint8_t longueurCle = 0;
+  // The key's order packed into two integers when its fields have their usual widths (`compacte`): from
+  // the high bits, 9999 less the score (14 bits), the tile count (4), the placed value (7), the rank of the
+  // position text (9), then the word's letters by `LettresRecherche::rangCle`, six bits each, 0 past its
+  // end. Equal integers, equal keys but for case.
+  uint64_t triHaut = 0, triBas = 0;
+  int32_t score = 0;
+  int32_t valeurPosee = 0;
   uint8_t colonne = 0, ligne = 0, direction = 0, jetons = 0;
+  uint8_t debutColonne = 0, debutLigne = 0;  // the word's first square, which the key names
   uint8_t longueurMot = 0;
-  char mot[16];  // capitals
+  bool compacte = false;
+  bool retiree = false;     // a one-tile twin replaced by the other direction: neither counted nor listed
+  char mot[TaillePlateau];  // capitals
+  char candidat[TaillePlateau];  // a joker's letter in lower case
   SelectionJetons selection{};
   PaireJokers lettresJokers{0, 1, 1};
-  bool retiree = false;  // a one-tile twin replaced by the other direction: neither counted nor listed
 };
+
+// The key of `pose` ("score-tiles-value;position;word", `ecrireCleSolution`'s text) written into `sortie`,
+// of 64 characters at least; its length.
+int ecrireClePose(char* sortie, const PoseTrouvee& pose);
 
 class TRecherchePose {
  public:
@@ -76,11 +87,13 @@ class TRecherchePose {
   std::vector<PoseTrouvee> trouvees_;  // kept between searches so that a search allocates little
   // Sort of the found placements by key.
   struct Tri {
-    std::array<uint64_t, 3> debut{};  // PoseTrouvee::tri
-    uint32_t indice = 0;              // in trouvees_
-    bool gardee = false;              // enters the list
+    uint64_t haut = 0, bas = 0;  // PoseTrouvee::triHaut, triBas
+    uint32_t indice = 0;         // in trouvees_
+    uint8_t longueur = 0;        // of the key's text
+    bool retiree = false;        // PoseTrouvee::retiree
+    bool gardee = false;         // enters the list
   };
-  std::vector<Tri> tri_;
+  std::vector<Tri> tri_, tampon_;
 };
 
 }  // namespace korventil
