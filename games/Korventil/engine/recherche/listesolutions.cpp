@@ -89,26 +89,29 @@ void TListeSolutions::commencerTriee(size_t nombre, size_t octets) {
   bloc_->fins.resize(nombre);
   remplies_ = 0;
   octetsRemplis_ = 0;
+  agrandi_ = false;
 }
 
 void TListeSolutions::agrandir(size_t longueur) {
   Bloc& bloc = *bloc_;
+  agrandi_ = true;
   if (remplies_ >= bloc.solutions.size()) bloc.solutions.resize(remplies_ + 1);
   if (remplies_ >= bloc.fins.size()) bloc.fins.resize(remplies_ + 1);
   if (octetsRemplis_ + longueur > bloc.textes.size()) bloc.textes.resize(octetsRemplis_ + longueur);
 }
 
 void TListeSolutions::terminerTriee() {
-  // Views are taken once every text is in place: the storage no longer moves.
+  if (!agrandi_) return;
+  // The entries point into the block as it now stands.
   const Bloc& bloc = *bloc_;
   uint32_t debut = 0;
-  entrees_.reserve(remplies_);
   for (size_t k = 0; k < remplies_; ++k) {
     const uint32_t fin = bloc.fins[k];
-    entrees_.push_back(
-        Entree{std::string_view(bloc.textes).substr(debut, fin - debut), &bloc.solutions[k], {}});
+    entrees_[k].texte = std::string_view(bloc.textes).substr(debut, fin - debut);
+    entrees_[k].Solution = &bloc.solutions[k];
     debut = fin;
   }
+  agrandi_ = false;
 }
 
 const char* texteDirection(uint8_t direction) {

@@ -61,10 +61,13 @@ class TListeSolutions {
     if (remplies_ >= bloc.solutions.size() || remplies_ >= bloc.fins.size() ||
         octetsRemplis_ + longueur > bloc.textes.size())
       agrandir(longueur);
-    ecrire(bloc.textes.data() + octetsRemplis_);
+    char* texte = bloc.textes.data() + octetsRemplis_;
+    ecrire(texte);
     octetsRemplis_ += longueur;
     bloc.fins[remplies_] = static_cast<uint32_t>(octetsRemplis_);
-    return bloc.solutions[remplies_++];
+    TSolution& solution = bloc.solutions[remplies_++];
+    entrees_.push_back(Entree{std::string_view(texte, longueur), &solution, {}});
+    return solution;
   }
   void terminerTriee();
 
@@ -82,6 +85,7 @@ class TListeSolutions {
   void agrandir(size_t longueur);
   size_t remplies_ = 0;       // entries of the block filled so far
   size_t octetsRemplis_ = 0;  // bytes of their texts
+  bool agrandi_ = false;      // the block moved since the filling began: its views are taken again
 };
 
 // The lists' order: `comparerSansCasse`, without a call per character.
