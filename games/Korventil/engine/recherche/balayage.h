@@ -88,6 +88,15 @@ struct Balayage {
            (!bitApresAncre || (arbre->lettresSous(noeud, profondeur + 1) & bitApresAncre));
   }
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);
+  // The slot's geometry for a word of `nombre` tiles and `longueur` letters, and the word's counts reset;
+  // false when no placement of it fits there.
+  bool commencerMot(int nombre, int longueur);
+  struct Combinaison;
+  // One combination that spells the word, its jokers standing for `premiere` and `seconde`.
+  void traiterCombinaison(const Combinaison& combinaison, int premiere, int seconde, const char* lettres);
+  // The horizontal slot of the centre row on turn 1 on an empty board (see `motsPremierTour`).
+  void traiterPremierTour();
+  void parcourirPremierTour(int longueur);
   bool commencerProfil(int lettresProfil);
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
@@ -256,6 +265,20 @@ struct Balayage {
     int posJoker[2] = {0, 0};
   };
   std::vector<Combinaison> combinaisons[TAILLE_SLOTS];
+  // Turn 1 on an empty board: the walk from every start of the centre row meets the same words in the
+  // same order, but for those with fewer tiles than the start needs. The line is walked once for the
+  // smallest count, its words kept by tile count (in the walk's order within a count), each with the
+  // combinations that spell it, and every start takes those with enough tiles.
+  struct Correspondance {
+    uint16_t combinaison = 0;
+    uint8_t premiere = 0, seconde = 0;
+  };
+  std::vector<MotTrouve> motsPremierTour;
+  std::vector<uint32_t> finCorrespondances;  // per word of `motsPremierTour`, the end of its matches
+  std::vector<Correspondance> correspondances;
+  uint32_t debutNombre[TAILLE_SLOTS + 1] = {};  // first word of each tile count, then the end
+  bool premierTourParcouru = false;
+  int longueurPremierTour = 0, minimumPremierTour = 0, maximumPremierTour = 0;
   int nombrePrepare = 0;  // tile count of the last preparerPose
   // Scores and placed values of the word's stored placements; a word with more keeps the rest.
   static constexpr int TAILLE_VUES_MOT = 64;

@@ -64,6 +64,7 @@ void Balayage::preparerCombinaisons() {
     for (int l = 0; l < TaillePlateau && miroir; ++l)
       if (tuile[c][l] || primeCase(c, l) != primeCase(l, c)) miroir = false;
   for (auto& poses : posesMiroir) poses.clear();
+  premierTourParcouru = false;
   for (auto& liste : combinaisons) liste.clear();
   masqueRestants = 0;
   std::fill(std::begin(restants), std::end(restants), uint8_t{0});
@@ -129,10 +130,14 @@ void Balayage::balayerCaseArbre(int c, int l) {
     miroirEnCours =
         miroir && d == DIRECTION_HORIZONTALE && ligne == CASE_CENTRALE ? &posesMiroir[colonne] : nullptr;
     nombrePrepare = 0;
-    parcourirLigne();
-    for (int nombre = minimum; nombre <= maximum; ++nombre)
-      for (const MotTrouve& trouve : motsTrouves)
-        if (trouve.nombre == nombre) traiterMotTrouve(nombre, trouve.lettres, trouve.longueur);
+    if (miroirEnCours) {
+      traiterPremierTour();
+    } else {
+      parcourirLigne();
+      for (int nombre = minimum; nombre <= maximum; ++nombre)
+        for (const MotTrouve& trouve : motsTrouves)
+          if (trouve.nombre == nombre) traiterMotTrouve(nombre, trouve.lettres, trouve.longueur);
+    }
     miroirEnCours = nullptr;
   }
 }
@@ -221,61 +226,137 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
   }
 }
 
-// Every combination of `nombre` rack letters that spells the word's free letters, with the joker
-// letters that complete it in the scan's order (the smaller letter on the first joker first).
-void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
+bool Balayage::commencerMot(int nombre, int longueur) {
   nbJetons = nombre;
   if (nombrePrepare != nombre) {
     preparerPose(nombre);
     nombrePrepare = nombre;
   }
-  if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return;
+  if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return false;
   nbVuesMot = 0;
   nbJokersVus = 0;
   nbProfilsVus = 0;
+  return true;
+}
+
+// Every combination of `nombre` rack letters that spells the word's free letters, with the joker
+// letters that complete it in the scan's order (the smaller letter on the first joker first).
+void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
+  if (!commencerMot(nombre, longueur)) return;
   Compte libres;
   for (int position = 1; position <= longueurMot; ++position)
     if (!estPlateau[position]) libres.ajouter(lettreDeCaractere(lettres[position - 1]));
   for (const Combinaison& combinaison : combinaisons[nombre]) {
     Compte reste;
     if (!retrancher(libres, Compte{combinaison.lettresBas, combinaison.lettresHaut}, reste)) continue;
-    nbJokers = combinaison.nbJokers;
-    posJoker[0] = combinaison.posJoker[0];
-    posJoker[1] = combinaison.posJoker[1];
-    const int premiere = nbJokers > 0 ? prendrePlusPetite(reste) : 0;
-    const int seconde = nbJokers > 1 ? prendrePlusPetite(reste) : 0;
-    // One tile: the one-tile rule reads and writes what each assignment leaves, so each is recorded.
-    if (nombre > 1 &&
-        !commencerProfil(nbJokers == 0   ? 0
-                         : nbJokers == 1 ? 1 + premiere
-                                         : PROFIL_DEUX_JOKERS + premiere * MAX_LETTRES_RECHERCHE + seconde))
-      continue;
-    if (nbJokers == 0) {
-      essayerMot(lettres);
-    } else if (nbJokers == 1) {
-      definirJoker(jokers[0], codeDeLettre(premiere));
-      essayerMot(lettres);
-      definirJoker(jokers[0], CODE_JOKER);
-    } else {
-      definirJoker(jokers[0], codeDeLettre(premiere));
-      definirJoker(jokers[1], codeDeLettre(seconde));
-      essayerMot(lettres);
-      if (seconde != premiere) {
-        if (profilEnCours) {
-          // The other order gives the same assignments, the joker tiles swapped.
-          compterRepetitions(profilEnCours->feuilles, profilEnCours->auDessus);
-          profilEnCours->feuilles *= 2;
-          profilEnCours->auDessus *= 2;
-        } else {
-          definirJoker(jokers[0], codeDeLettre(seconde));
-          definirJoker(jokers[1], codeDeLettre(premiere));
-          essayerMot(lettres);
-        }
+    const int premiere = combinaison.nbJokers > 0 ? prendrePlusPetite(reste) : 0;
+    const int seconde = combinaison.nbJokers > 1 ? prendrePlusPetite(reste) : 0;
+    traiterCombinaison(combinaison, premiere, seconde, lettres);
+  }
+}
+
+void Balayage::traiterCombinaison(const Combinaison& combinaison, int premiere, int seconde,
+                                  const char* lettres) {
+  const int nombre = nbJetons;
+  nbJokers = combinaison.nbJokers;
+  posJoker[0] = combinaison.posJoker[0];
+  posJoker[1] = combinaison.posJoker[1];
+  // One tile: the one-tile rule reads and writes what each assignment leaves, so each is recorded.
+  if (nombre > 1 &&
+      !commencerProfil(nbJokers == 0   ? 0
+                       : nbJokers == 1 ? 1 + premiere
+                                       : PROFIL_DEUX_JOKERS + premiere * MAX_LETTRES_RECHERCHE + seconde))
+    return;
+  if (nbJokers == 0) {
+    essayerMot(lettres);
+  } else if (nbJokers == 1) {
+    definirJoker(jokers[0], codeDeLettre(premiere));
+    essayerMot(lettres);
+    definirJoker(jokers[0], CODE_JOKER);
+  } else {
+    definirJoker(jokers[0], codeDeLettre(premiere));
+    definirJoker(jokers[1], codeDeLettre(seconde));
+    essayerMot(lettres);
+    if (seconde != premiere) {
+      if (profilEnCours) {
+        // The other order gives the same assignments, the joker tiles swapped.
+        compterRepetitions(profilEnCours->feuilles, profilEnCours->auDessus);
+        profilEnCours->feuilles *= 2;
+        profilEnCours->auDessus *= 2;
+      } else {
+        definirJoker(jokers[0], codeDeLettre(seconde));
+        definirJoker(jokers[1], codeDeLettre(premiere));
+        essayerMot(lettres);
       }
-      definirJoker(jokers[0], CODE_JOKER);
-      definirJoker(jokers[1], CODE_JOKER);
     }
-    profilEnCours = nullptr;
+    definirJoker(jokers[0], CODE_JOKER);
+    definirJoker(jokers[1], CODE_JOKER);
+  }
+  profilEnCours = nullptr;
+}
+
+void Balayage::traiterPremierTour() {
+  // No tile on the board: the line runs to the edge or to the square past the last tile.
+  const int longueur = std::min(TaillePlateau - colonne, maximum);
+  if (!premierTourParcouru || longueurPremierTour != longueur || maximumPremierTour != maximum ||
+      minimumPremierTour > minimum)
+    parcourirPremierTour(longueur);
+  for (int nombre = minimum; nombre <= maximum; ++nombre)
+    for (uint32_t k = debutNombre[nombre]; k < debutNombre[nombre + 1]; ++k) {
+      const MotTrouve& trouve = motsPremierTour[k];
+      if (!commencerMot(nombre, trouve.longueur)) continue;
+      for (uint32_t i = k ? finCorrespondances[k - 1] : 0; i < finCorrespondances[k]; ++i) {
+        const Correspondance& correspondance = correspondances[i];
+        traiterCombinaison(combinaisons[nombre][correspondance.combinaison], correspondance.premiere,
+                           correspondance.seconde, trouve.lettres);
+      }
+    }
+}
+
+void Balayage::parcourirPremierTour(int longueur) {
+  // Every start of the row asks for two tiles at least.
+  const int minimumDuDepart = minimum;
+  minimum = std::min(minimum, 2);
+  parcourirLigne();
+  premierTourParcouru = true;
+  longueurPremierTour = longueur;
+  minimumPremierTour = minimum;
+  maximumPremierTour = maximum;
+  minimum = minimumDuDepart;
+  // The words by tile count, in the walk's order within a count.
+  std::fill(std::begin(debutNombre), std::end(debutNombre), 0u);
+  for (const MotTrouve& trouve : motsTrouves) ++debutNombre[trouve.nombre];
+  uint32_t debut = 0;
+  for (uint32_t& compte : debutNombre) {
+    const uint32_t nombreDeMots = compte;
+    compte = debut;
+    debut += nombreDeMots;
+  }
+  motsPremierTour.resize(motsTrouves.size());
+  {
+    uint32_t places[TAILLE_SLOTS + 1];
+    std::copy(std::begin(debutNombre), std::end(debutNombre), places);
+    for (const MotTrouve& trouve : motsTrouves) motsPremierTour[places[trouve.nombre]++] = trouve;
+  }
+  // The combinations that spell each word, in the scan's order: on an empty board all its letters are
+  // tiles.
+  correspondances.clear();
+  finCorrespondances.resize(motsPremierTour.size());
+  for (size_t k = 0; k < motsPremierTour.size(); ++k) {
+    const MotTrouve& trouve = motsPremierTour[k];
+    Compte libres;
+    for (int i = 0; i < trouve.longueur; ++i) libres.ajouter(lettreDeCaractere(trouve.lettres[i]));
+    const std::vector<Combinaison>& liste = combinaisons[trouve.nombre];
+    for (size_t c = 0; c < liste.size(); ++c) {
+      Compte reste;
+      if (!retrancher(libres, Compte{liste[c].lettresBas, liste[c].lettresHaut}, reste)) continue;
+      Correspondance correspondance;
+      correspondance.combinaison = static_cast<uint16_t>(c);
+      if (liste[c].nbJokers > 0) correspondance.premiere = static_cast<uint8_t>(prendrePlusPetite(reste));
+      if (liste[c].nbJokers > 1) correspondance.seconde = static_cast<uint8_t>(prendrePlusPetite(reste));
+      correspondances.push_back(correspondance);
+    }
+    finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
   }
 }
 
