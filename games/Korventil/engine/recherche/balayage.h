@@ -100,6 +100,7 @@ struct Balayage {
   bool commencerProfil(int lettresProfil);
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
+  bool affecterSansJoker();
   void rejouerMiroir(int rang);
   struct PoseMiroir;
   void reprendreTrouvee(const PoseMiroir& miroirHorizontal);
@@ -165,6 +166,7 @@ struct Balayage {
   bool jokerSlot[TAILLE_SLOTS] = {};
   char lettreSlot[TAILLE_SLOTS] = {};
   uint8_t slotsDeLettre[256] = {};  // the slots holding a tile of each character, bit s for slot s
+  uint8_t slotsJokers = 0;          // the slots holding a joker tile
   uint8_t valeurDeJeton[256] = {};  // value of each rack tile, by tile number
 
   // Board as the search reads it.
@@ -265,6 +267,17 @@ struct Balayage {
     int posJoker[2] = {0, 0};
   };
   std::vector<Combinaison> combinaisons[TAILLE_SLOTS];
+  // Without a joker on the rack a word's free letters are one combination's exactly. Each combination is
+  // numbered by how many of each distinct rack letter it takes (mixed radix over those letters), and this
+  // gives its index in its list, -1 for none.
+  int nbLettresDistinctes = 0;
+  int lettreDistincte[TAILLE_CHEVALET] = {}, compteDistinct[TAILLE_CHEVALET] = {},
+      baseDistincte[TAILLE_CHEVALET] = {};
+  int16_t indiceSansJoker[1 << TAILLE_CHEVALET] = {};
+  int jokersDuChevalet = 0;
+  // The number of a count of letters in that numbering (its other letters left out), -1 when it takes
+  // more of a letter than the rack holds.
+  int numeroSansJoker(uint64_t bas, uint64_t haut) const;
   // Turn 1 on an empty board: the walk from every start of the centre row meets the same words in the
   // same order, but for those with fewer tiles than the start needs. The line is walked once for the
   // smallest count, its words kept by tile count (in the walk's order within a count), each with the

@@ -69,6 +69,9 @@ void Balayage::preparerCombinaisons() {
   masqueRestants = 0;
   std::fill(std::begin(restants), std::end(restants), uint8_t{0});
   jokersRestants = 0;
+  slotsJokers = 0;
+  for (int s = 1; s < TAILLE_SLOTS; ++s)
+    if (jokerSlot[s]) slotsJokers |= static_cast<uint8_t>(1u << s);
   for (int i = 1; i <= nbJetonsChevalet; ++i) {
     const int lettre = lettreDeCaractere(tries[i]);
     if (lettre >= 0) {
@@ -77,6 +80,17 @@ void Balayage::preparerCombinaisons() {
     } else if (i <= 2 && tries[i] == ' ')
       ++jokersRestants;
   }
+  jokersDuChevalet = jokersRestants;
+  nbLettresDistinctes = 0;
+  int base = 1;
+  for (int lettre = 0; lettre < MAX_LETTRES_RECHERCHE && nbLettresDistinctes < TAILLE_CHEVALET; ++lettre)
+    if (restants[lettre]) {
+      lettreDistincte[nbLettresDistinctes] = lettre;
+      compteDistinct[nbLettresDistinctes] = restants[lettre];
+      baseDistincte[nbLettresDistinctes++] = base;
+      base *= restants[lettre] + 1;
+    }
+  std::fill(std::begin(indiceSansJoker), std::end(indiceSansJoker), int16_t{-1});
   int indices[TAILLE_SLOTS] = {};
   auto enregistrer = [&](int nombre) {
     Combinaison combinaison;
@@ -93,6 +107,10 @@ void Balayage::preparerCombinaisons() {
       combinaison.lettresBas = compte.bas;
       combinaison.lettresHaut = compte.haut;
     }
+    if (combinaison.nbJokers == 0) {
+      const int numero = numeroSansJoker(combinaison.lettresBas, combinaison.lettresHaut);
+      if (numero >= 0) indiceSansJoker[numero] = static_cast<int16_t>(combinaisons[nombre].size());
+    }
     combinaisons[nombre].push_back(combinaison);
   };
   for (int nombre = 1; nombre <= nbJetonsChevalet; ++nombre) {
@@ -108,6 +126,18 @@ void Balayage::preparerCombinaisons() {
     };
     choisir(choisir, 1, 1);
   }
+}
+
+int Balayage::numeroSansJoker(uint64_t bas, uint64_t haut) const {
+  int numero = 0;
+  for (int i = 0; i < nbLettresDistinctes; ++i) {
+    const int lettre = lettreDistincte[i];
+    const int copies =
+        static_cast<int>((lettre < 16 ? bas >> (4 * lettre) : haut >> (4 * (lettre - 16))) & 15);
+    if (copies > compteDistinct[i]) return -1;
+    numero += copies * baseDistincte[i];
+  }
+  return numero;
 }
 
 void Balayage::balayerCaseArbre(int c, int l) {
@@ -246,6 +276,16 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
   Compte libres;
   for (int position = 1; position <= longueurMot; ++position)
     if (!estPlateau[position]) libres.ajouter(lettreDeCaractere(lettres[position - 1]));
+  if (jokersDuChevalet == 0) {
+    const int numero = numeroSansJoker(libres.bas, libres.haut);
+    const int indice = numero < 0 ? -1 : indiceSansJoker[numero];
+    if (indice >= 0 && static_cast<size_t>(indice) < combinaisons[nombre].size()) {
+      const Combinaison& combinaison = combinaisons[nombre][static_cast<size_t>(indice)];
+      if (combinaison.lettresBas == libres.bas && combinaison.lettresHaut == libres.haut)
+        traiterCombinaison(combinaison, 0, 0, lettres);
+    }
+    return;
+  }
   for (const Combinaison& combinaison : combinaisons[nombre]) {
     Compte reste;
     if (!retrancher(libres, Compte{combinaison.lettresBas, combinaison.lettresHaut}, reste)) continue;
@@ -347,6 +387,16 @@ void Balayage::parcourirPremierTour(int longueur) {
     Compte libres;
     for (int i = 0; i < trouve.longueur; ++i) libres.ajouter(lettreDeCaractere(trouve.lettres[i]));
     const std::vector<Combinaison>& liste = combinaisons[trouve.nombre];
+    if (jokersDuChevalet == 0) {
+      const int numero = numeroSansJoker(libres.bas, libres.haut);
+      const int indice = numero < 0 ? -1 : indiceSansJoker[numero];
+      if (indice >= 0 && static_cast<size_t>(indice) < liste.size() &&
+          liste[static_cast<size_t>(indice)].lettresBas == libres.bas &&
+          liste[static_cast<size_t>(indice)].lettresHaut == libres.haut)
+        correspondances.push_back(Correspondance{static_cast<uint16_t>(indice), 0, 0});
+      finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
+      continue;
+    }
     for (size_t c = 0; c < liste.size(); ++c) {
       Compte reste;
       if (!retrancher(libres, Compte{liste[c].lettresBas, liste[c].lettresHaut}, reste)) continue;
@@ -404,10 +454,38 @@ void Balayage::essayerMot(const char* lettres) {
   mot = motCourant;
   std::memcpy(candidat + 1, lettres, static_cast<size_t>(longueurMot));
   selection.fill(0);
+  if (nbJokers == 0 && affecterSansJoker()) return;
   std::fill(std::begin(utilise), std::end(utilise), false);
   affectationFinie = false;
   masqueJokersEnCours = 0;
   affecterDepuis(1, 1);
+}
+
+// Without a joker in the combination and no joker tile among the slots of the word's letters, the walk
+// above takes at each position the first free slot of its letter, and gives up at the first position
+// without one. False when a joker tile could stand for a letter: the walk above then runs.
+bool Balayage::affecterSansJoker() {
+  uint8_t pris = 0;
+  SelectionJetons choisis{};
+  int rang = 1;
+  for (int position = 1; position <= longueurMot; ++position) {
+    if (estPlateau[position]) continue;
+    const uint8_t slots = slotsDeLettre[static_cast<unsigned char>(mot[position])];
+    if (slots & slotsJokers) return false;
+    const uint8_t libres = slots & static_cast<uint8_t>(~pris);
+    if (!libres) return true;
+    const int s = std::countr_zero(libres);
+    pris |= static_cast<uint8_t>(1u << s);
+    if (rang <= TAILLE_SELECTION) choisis[static_cast<size_t>(rang)] = jetonSlot[s];
+    ++rang;
+  }
+  selection = choisis;
+  masqueJokersEnCours = 0;
+  if (nbJetons > 1)
+    enregistrerFeuille(0);
+  else
+    enregistrerAffectation();
+  return true;
 }
 
 void Balayage::affecterDepuis(int position, int rang) {
