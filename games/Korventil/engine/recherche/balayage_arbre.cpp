@@ -465,21 +465,29 @@ void Balayage::essayerMot(const char* lettres) {
 // above takes at each position the first free slot of its letter, and gives up at the first position
 // without one. False when a joker tile could stand for a letter: the walk above then runs.
 bool Balayage::affecterSansJoker() {
+  // The tiles of ranks 1 to 7 (a rack's) gathered in one word and written at once: single-byte writes
+  // read back as a whole stall the copy.
+  static_assert(TAILLE_CHEVALET < 8 && TAILLE_SELECTION >= TAILLE_CHEVALET);
   uint8_t pris = 0;
-  SelectionJetons choisis{};
+  uint64_t choisis = 0;
   int rang = 1;
   for (int position = 1; position <= longueurMot; ++position) {
     if (estPlateau[position]) continue;
     const uint8_t slots = slotsDeLettre[static_cast<unsigned char>(mot[position])];
-    if (slots & slotsJokers) return false;
+    if ((slots & slotsJokers) || rang > TAILLE_CHEVALET) return false;
     const uint8_t libres = slots & static_cast<uint8_t>(~pris);
     if (!libres) return true;
     const int s = std::countr_zero(libres);
     pris |= static_cast<uint8_t>(1u << s);
-    if (rang <= TAILLE_SELECTION) choisis[static_cast<size_t>(rang)] = jetonSlot[s];
+    choisis |= uint64_t{jetonSlot[s]} << (8 * rang);
     ++rang;
   }
-  selection = choisis;
+  // Written as a copy of the selection reads it, bytes 0..7 then 7..10, so that its reads are served by
+  // these writes (past the rack the bytes are 0).
+  static_assert(std::endian::native == std::endian::little && sizeof(SelectionJetons) == 11);
+  const auto fin = static_cast<uint32_t>(choisis >> 56);
+  std::memcpy(selection.data(), &choisis, sizeof choisis);
+  std::memcpy(selection.data() + 7, &fin, sizeof fin);
   masqueJokersEnCours = 0;
   if (nbJetons > 1)
     enregistrerFeuille(0);
