@@ -80,11 +80,13 @@ struct Balayage {
   void parcourirLigne();
   void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
   // Some word below the node, whose letters go on from the square at `decalage`, fits the first square
-  // that touches the board and the board letter after it (always true from that square on).
+  // that touches the board, with a tile still on the rack, and the board letter after it (always true
+  // from that square on).
   bool peutAtteindreAncre(uint32_t noeud, int decalage) const {
     if (decalage >= ancre) return true;
     const int profondeur = ancre - decalage + 1;
-    return (arbre->lettresSous(noeud, profondeur) & masqueAncre) &&
+    const uint32_t jouables = jokersRestants ? masqueAncre : masqueAncre & masqueRestants;
+    return (arbre->lettresSous(noeud, profondeur) & jouables) &&
            (!bitApresAncre || (arbre->lettresSous(noeud, profondeur + 1) & bitApresAncre));
   }
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);

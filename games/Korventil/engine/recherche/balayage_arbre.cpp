@@ -144,7 +144,8 @@ void Balayage::balayerCaseArbre(int c, int l) {
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
-  std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
+  // The one-tile caches are the square's: cleared once one of its slots is open (most squares have none).
+  bool cachesVides = false;
   for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
     direction = d;
     dx = pasColonne(d);
@@ -153,6 +154,10 @@ void Balayage::balayerCaseArbre(int c, int l) {
     const bool ouvert =
         (partie.Tour == 1 && TesterEmplacementPremierTour()) || (!plateauVide && TesterEmplacement());
     if (!ouvert) continue;
+    if (!cachesVides) {
+      std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
+      cachesVides = true;
+    }
     if (miroir && d == DIRECTION_VERTICALE && colonne == CASE_CENTRALE) {
       rejouerMiroir(ligne);
       continue;
@@ -341,6 +346,13 @@ void Balayage::traiterPremierTour() {
   if (!premierTourParcouru || longueurPremierTour != longueur || maximumPremierTour != maximum ||
       minimumPremierTour > minimum)
     parcourirPremierTour(longueur);
+  if (minimum > maximum) return;
+  // The column's placements, kept for its mirror: about one for each word and combination, room made
+  // at once.
+  const uint32_t premier = debutNombre[minimum], dernier = debutNombre[maximum + 1];
+  const uint32_t debutCorrespondances = premier ? finCorrespondances[premier - 1] : 0;
+  const uint32_t finDesCorrespondances = dernier ? finCorrespondances[dernier - 1] : 0;
+  if (miroirEnCours) miroirEnCours->reserve(finDesCorrespondances - debutCorrespondances);
   for (int nombre = minimum; nombre <= maximum; ++nombre)
     for (uint32_t k = debutNombre[nombre]; k < debutNombre[nombre + 1]; ++k) {
       const MotTrouve& trouve = motsPremierTour[k];
@@ -450,9 +462,13 @@ void Balayage::enregistrerFeuille(uint32_t masqueJokers) {
 // positions, the last one varying fastest; at each the first suitable rack tile, then the first after
 // it of the other kind (letter or joker). Without a joker in play the first assignment is the only one.
 void Balayage::essayerMot(const char* lettres) {
-  std::memcpy(motCourant + 1, lettres, static_cast<size_t>(longueurMot));
+  // The found words keep a full line of letters: a copy of fixed size stays inline (what follows the
+  // word is read by no one).
+  static_assert(sizeof MotTrouve::lettres == TaillePlateau && sizeof motCourant >= TaillePlateau + 1 &&
+                sizeof candidat >= TaillePlateau + 1);
+  std::memcpy(motCourant + 1, lettres, TaillePlateau);
   mot = motCourant;
-  std::memcpy(candidat + 1, lettres, static_cast<size_t>(longueurMot));
+  std::memcpy(candidat + 1, lettres, TaillePlateau);
   selection.fill(0);
   if (nbJokers == 0 && affecterSansJoker()) return;
   std::fill(std::begin(utilise), std::end(utilise), false);
