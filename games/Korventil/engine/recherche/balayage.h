@@ -270,16 +270,16 @@ struct Balayage {
   };
   std::vector<Combinaison> combinaisons[TAILLE_SLOTS];
   // Without a joker on the rack a word's free letters are one combination's exactly. Each combination is
-  // numbered by how many of each distinct rack letter it takes (mixed radix over those letters), and this
-  // gives its index in its list, -1 for none.
-  int nbLettresDistinctes = 0;
-  int lettreDistincte[TAILLE_CHEVALET] = {}, compteDistinct[TAILLE_CHEVALET] = {},
-      baseDistincte[TAILLE_CHEVALET] = {};
-  int16_t indiceSansJoker[1 << TAILLE_CHEVALET] = {};
+  // numbered by how many of each distinct rack letter it takes (mixed radix over those letters): the sum
+  // of its letters' `baseDeLettre`, past the table for a letter the rack lacks. The table gives its index
+  // in its list, -1 for none.
+  static constexpr int NUMEROS_SANS_JOKER = 1 << TAILLE_CHEVALET;
+  int baseDeLettre[MAX_LETTRES_RECHERCHE] = {};
+  int16_t indiceSansJoker[NUMEROS_SANS_JOKER] = {};
   int jokersDuChevalet = 0;
-  // The number of a count of letters in that numbering (its other letters left out), -1 when it takes
-  // more of a letter than the rack holds.
-  int numeroSansJoker(uint64_t bas, uint64_t haut) const;
+  // The index in `combinaisons[nombre]` of the combination of exactly these letters, of that number; -1
+  // when none.
+  int combinaisonSansJoker(uint64_t bas, uint64_t haut, int numero, int nombre) const;
   // Turn 1 on an empty board: the walk from every start of the centre row meets the same words in the
   // same order, but for those with fewer tiles than the start needs. The line is walked once for the
   // smallest count, its words kept by tile count (in the walk's order within a count), each with the

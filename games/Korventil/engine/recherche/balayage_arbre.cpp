@@ -81,19 +81,16 @@ void Balayage::preparerCombinaisons() {
       ++jokersRestants;
   }
   jokersDuChevalet = jokersRestants;
-  nbLettresDistinctes = 0;
   int base = 1;
-  for (int lettre = 0; lettre < MAX_LETTRES_RECHERCHE && nbLettresDistinctes < TAILLE_CHEVALET; ++lettre)
-    if (restants[lettre]) {
-      lettreDistincte[nbLettresDistinctes] = lettre;
-      compteDistinct[nbLettresDistinctes] = restants[lettre];
-      baseDistincte[nbLettresDistinctes++] = base;
-      base *= restants[lettre] + 1;
-    }
+  for (int lettre = 0; lettre < MAX_LETTRES_RECHERCHE; ++lettre) {
+    baseDeLettre[lettre] = restants[lettre] ? base : NUMEROS_SANS_JOKER;
+    base *= restants[lettre] + 1;
+  }
   std::fill(std::begin(indiceSansJoker), std::end(indiceSansJoker), int16_t{-1});
   int indices[TAILLE_SLOTS] = {};
   auto enregistrer = [&](int nombre) {
     Combinaison combinaison;
+    int numero = 0;
     for (int i = 1; i <= nombre; ++i) {
       if (i <= 2 && tries[indices[i]] == ' ') {
         combinaison.posJoker[combinaison.nbJokers++] = indices[i];
@@ -102,15 +99,14 @@ void Balayage::preparerCombinaisons() {
       const int lettre = lettreDeCaractere(tries[indices[i]]);
       // A character that is no letter spells no word.
       if (lettre < 0) return;
+      numero += baseDeLettre[lettre];
       Compte compte{combinaison.lettresBas, combinaison.lettresHaut};
       compte.ajouter(lettre);
       combinaison.lettresBas = compte.bas;
       combinaison.lettresHaut = compte.haut;
     }
-    if (combinaison.nbJokers == 0) {
-      const int numero = numeroSansJoker(combinaison.lettresBas, combinaison.lettresHaut);
-      if (numero >= 0) indiceSansJoker[numero] = static_cast<int16_t>(combinaisons[nombre].size());
-    }
+    if (combinaison.nbJokers == 0 && numero < NUMEROS_SANS_JOKER)
+      indiceSansJoker[numero] = static_cast<int16_t>(combinaisons[nombre].size());
     combinaisons[nombre].push_back(combinaison);
   };
   for (int nombre = 1; nombre <= nbJetonsChevalet; ++nombre) {
@@ -128,16 +124,16 @@ void Balayage::preparerCombinaisons() {
   }
 }
 
-int Balayage::numeroSansJoker(uint64_t bas, uint64_t haut) const {
-  int numero = 0;
-  for (int i = 0; i < nbLettresDistinctes; ++i) {
-    const int lettre = lettreDistincte[i];
-    const int copies =
-        static_cast<int>((lettre < 16 ? bas >> (4 * lettre) : haut >> (4 * (lettre - 16))) & 15);
-    if (copies > compteDistinct[i]) return -1;
-    numero += copies * baseDistincte[i];
-  }
-  return numero;
+int Balayage::combinaisonSansJoker(uint64_t bas, uint64_t haut, int numero, int nombre) const {
+  if (numero >= NUMEROS_SANS_JOKER) return -1;
+  const int indice = indiceSansJoker[numero];
+  const std::vector<Combinaison>& liste = combinaisons[nombre];
+  // A count of more of a letter than the rack holds gives the number of some other combination.
+  if (indice < 0 || static_cast<size_t>(indice) >= liste.size() ||
+      liste[static_cast<size_t>(indice)].lettresBas != bas ||
+      liste[static_cast<size_t>(indice)].lettresHaut != haut)
+    return -1;
+  return indice;
 }
 
 void Balayage::balayerCaseArbre(int c, int l) {
@@ -279,16 +275,16 @@ bool Balayage::commencerMot(int nombre, int longueur) {
 void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
   if (!commencerMot(nombre, longueur)) return;
   Compte libres;
+  int numero = 0;
   for (int position = 1; position <= longueurMot; ++position)
-    if (!estPlateau[position]) libres.ajouter(lettreDeCaractere(lettres[position - 1]));
-  if (jokersDuChevalet == 0) {
-    const int numero = numeroSansJoker(libres.bas, libres.haut);
-    const int indice = numero < 0 ? -1 : indiceSansJoker[numero];
-    if (indice >= 0 && static_cast<size_t>(indice) < combinaisons[nombre].size()) {
-      const Combinaison& combinaison = combinaisons[nombre][static_cast<size_t>(indice)];
-      if (combinaison.lettresBas == libres.bas && combinaison.lettresHaut == libres.haut)
-        traiterCombinaison(combinaison, 0, 0, lettres);
+    if (!estPlateau[position]) {
+      const int lettre = lettreDeCaractere(lettres[position - 1]);
+      libres.ajouter(lettre);
+      numero += baseDeLettre[lettre];
     }
+  if (jokersDuChevalet == 0) {
+    const int indice = combinaisonSansJoker(libres.bas, libres.haut, numero, nombre);
+    if (indice >= 0) traiterCombinaison(combinaisons[nombre][static_cast<size_t>(indice)], 0, 0, lettres);
     return;
   }
   for (const Combinaison& combinaison : combinaisons[nombre]) {
@@ -397,15 +393,16 @@ void Balayage::parcourirPremierTour(int longueur) {
   for (size_t k = 0; k < motsPremierTour.size(); ++k) {
     const MotTrouve& trouve = motsPremierTour[k];
     Compte libres;
-    for (int i = 0; i < trouve.longueur; ++i) libres.ajouter(lettreDeCaractere(trouve.lettres[i]));
+    int numero = 0;
+    for (int i = 0; i < trouve.longueur; ++i) {
+      const int lettre = lettreDeCaractere(trouve.lettres[i]);
+      libres.ajouter(lettre);
+      numero += baseDeLettre[lettre];
+    }
     const std::vector<Combinaison>& liste = combinaisons[trouve.nombre];
     if (jokersDuChevalet == 0) {
-      const int numero = numeroSansJoker(libres.bas, libres.haut);
-      const int indice = numero < 0 ? -1 : indiceSansJoker[numero];
-      if (indice >= 0 && static_cast<size_t>(indice) < liste.size() &&
-          liste[static_cast<size_t>(indice)].lettresBas == libres.bas &&
-          liste[static_cast<size_t>(indice)].lettresHaut == libres.haut)
-        correspondances.push_back(Correspondance{static_cast<uint16_t>(indice), 0, 0});
+      const int indice = combinaisonSansJoker(libres.bas, libres.haut, numero, trouve.nombre);
+      if (indice >= 0) correspondances.push_back(Correspondance{static_cast<uint16_t>(indice), 0, 0});
       finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
       continue;
     }
