@@ -79,6 +79,13 @@ struct Balayage {
   void preparerCombinaisons();
   void parcourirLigne();
   void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  // The walk itself, once built for any processor and once for those that count bits in one instruction
+  // (the child's place in the tree is a bit count): `prolonger` takes the one the processor runs.
+  template <bool COMPTE_MATERIEL>
+  [[gnu::always_inline]] inline void prolongerDepuis(uint32_t noeud, int decalage, int jetonsPoses,
+                                                     int longueur);
+  void prolongerLogiciel(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  void prolongerMateriel(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
   // Some word below the node, whose letters go on from the square at `decalage`, fits the first square
   // that touches the board, with a tile still on the rack, and the board letter after it (always true
   // from that square on).

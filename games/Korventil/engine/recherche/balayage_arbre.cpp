@@ -210,9 +210,28 @@ void Balayage::parcourirLigne() {
   if (peutAtteindreAncre(noeud, 0)) prolonger(noeud, 0, 0, longueur);
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVENTIL_COMPTE_MATERIEL 1
+#else
+#define KORVENTIL_COMPTE_MATERIEL 0
+#endif
+
+namespace {
+
+#if KORVENTIL_COMPTE_MATERIEL
+// Read once: the processor counts bits in one instruction (all but the oldest x86-64 ones).
+const bool COMPTE_EN_UNE_INSTRUCTION = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("popcnt") != 0;
+}();
+#endif
+
+}  // namespace
+
 // The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
 // tiles are placed.
-void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+template <bool COMPTE_MATERIEL>
+inline void Balayage::prolongerDepuis(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
   uint32_t possibles = arbre->suites(noeud) & masqueLigne[decalage];
   if (jokersRestants == 0) possibles &= masqueRestants;
   const int poses = jetonsPoses + 1;
@@ -247,14 +266,40 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
         std::memcpy(trouve.lettres, lettresParcours, static_cast<size_t>(fin));
       }
       if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES) &&
-          peutAtteindreAncre(suivant, d))
-        prolonger(suivant, d, poses, fin);
+          peutAtteindreAncre(suivant, d)) {
+        if constexpr (COMPTE_MATERIEL)
+          prolongerMateriel(suivant, d, poses, fin);
+        else
+          prolongerLogiciel(suivant, d, poses, fin);
+      }
     }
     if (!reelle)
       ++jokersRestants;
     else if (restants[lettre]++ == 0)
       masqueRestants |= 1u << lettre;
   }
+}
+
+void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+#if KORVENTIL_COMPTE_MATERIEL
+  if (COMPTE_EN_UNE_INSTRUCTION) {
+    prolongerMateriel(noeud, decalage, jetonsPoses, longueur);
+    return;
+  }
+#endif
+  prolongerLogiciel(noeud, decalage, jetonsPoses, longueur);
+}
+
+void Balayage::prolongerLogiciel(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+  prolongerDepuis<false>(noeud, decalage, jetonsPoses, longueur);
+}
+
+// The same code, built for the bit-count instruction: the compiler turns the tree's bit count into it.
+#if KORVENTIL_COMPTE_MATERIEL
+__attribute__((target("popcnt")))
+#endif
+void Balayage::prolongerMateriel(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+  prolongerDepuis<true>(noeud, decalage, jetonsPoses, longueur);
 }
 
 bool Balayage::commencerMot(int nombre, int longueur) {
