@@ -110,6 +110,15 @@ struct Balayage {
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
   bool affecterSansJoker();
+  enum class ChoixSansJoker : uint8_t { AChercher, Aucun, Trouve };
+  ChoixSansJoker choisirSansJoker(const char* lettresMot, int longueur, const bool* plateau,
+                                  uint64_t& choisis) const;
+  // The tiles of a jokerless assignment, ranks 1 to 7 a byte each, when known before the word is tried.
+  struct SelectionSansJoker {
+    ChoixSansJoker choix = ChoixSansJoker::AChercher;
+    uint64_t selection = 0;
+  };
+  const SelectionSansJoker* selectionConnue = nullptr;
   void rejouerMiroir(int rang);
   struct PoseMiroir;
   void reprendreTrouvee(const PoseMiroir& miroirHorizontal);
@@ -298,7 +307,8 @@ struct Balayage {
   std::vector<MotTrouve> motsPremierTour;
   std::vector<uint32_t> finCorrespondances;  // per word of `motsPremierTour`, the end of its matches
   std::vector<Correspondance> correspondances;
-  uint32_t debutNombre[TAILLE_SLOTS + 1] = {};  // first word of each tile count, then the end
+  std::vector<SelectionSansJoker> selectionsPremierTour;  // per correspondance
+  uint32_t debutNombre[TAILLE_SLOTS + 1] = {};            // first word of each tile count, then the end
   bool premierTourParcouru = false;
   int longueurPremierTour = 0, minimumPremierTour = 0, maximumPremierTour = 0;
   int nombrePrepare = 0;  // tile count of the last preparerPose

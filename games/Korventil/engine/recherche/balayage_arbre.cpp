@@ -400,8 +400,10 @@ void Balayage::traiterPremierTour() {
       if (!commencerMot(nombre, trouve.longueur)) continue;
       for (uint32_t i = k ? finCorrespondances[k - 1] : 0; i < finCorrespondances[k]; ++i) {
         const Correspondance& correspondance = correspondances[i];
+        selectionConnue = &selectionsPremierTour[i];
         traiterCombinaison(combinaisons[nombre][correspondance.combinaison], correspondance.premiere,
                            correspondance.seconde, trouve.lettres);
+        selectionConnue = nullptr;
       }
     }
 }
@@ -462,6 +464,17 @@ void Balayage::parcourirPremierTour(int longueur) {
     }
     finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
   }
+  // The tiles a jokerless combination takes for a word are the same from every start.
+  selectionsPremierTour.resize(correspondances.size());
+  for (size_t k = 0; k < motsPremierTour.size(); ++k) {
+    const MotTrouve& trouve = motsPremierTour[k];
+    for (uint32_t i = k ? finCorrespondances[k - 1] : 0; i < finCorrespondances[k]; ++i) {
+      SelectionSansJoker& connue = selectionsPremierTour[i];
+      connue = {};
+      if (combinaisons[trouve.nombre][correspondances[i].combinaison].nbJokers == 0)
+        connue.choix = choisirSansJoker(trouve.lettres, trouve.longueur, nullptr, connue.selection);
+    }
+  }
 }
 
 // False when the joker letters `lettresProfil` were an earlier combination's: its assignments are then
@@ -521,27 +534,39 @@ void Balayage::essayerMot(const char* lettres) {
 
 // Without a joker in the combination and no joker tile among the slots of the word's letters, the walk
 // above takes at each position the first free slot of its letter, and gives up at the first position
-// without one. False when a joker tile could stand for a letter: the walk above then runs.
-bool Balayage::affecterSansJoker() {
-  // The tiles of ranks 1 to 7 (a rack's) gathered in one word and written at once: single-byte writes
-  // read back as a whole stall the copy.
+// without one. The word's letters from 0, `plateau` its board positions from 1 (null: none).
+Balayage::ChoixSansJoker Balayage::choisirSansJoker(const char* lettresMot, int longueur, const bool* plateau,
+                                                    uint64_t& choisis) const {
+  // The tiles of ranks 1 to 7 (a rack's), a byte each, in one word.
   static_assert(TAILLE_CHEVALET < 8 && TAILLE_SELECTION >= TAILLE_CHEVALET);
   uint8_t pris = 0;
-  uint64_t choisis = 0;
+  choisis = 0;
   int rang = 1;
-  for (int position = 1; position <= longueurMot; ++position) {
-    if (estPlateau[position]) continue;
-    const uint8_t slots = slotsDeLettre[static_cast<unsigned char>(mot[position])];
-    if ((slots & slotsJokers) || rang > TAILLE_CHEVALET) return false;
+  for (int position = 1; position <= longueur; ++position) {
+    if (plateau && plateau[position]) continue;
+    const uint8_t slots = slotsDeLettre[static_cast<unsigned char>(lettresMot[position - 1])];
+    if ((slots & slotsJokers) || rang > TAILLE_CHEVALET) return ChoixSansJoker::AChercher;
     const uint8_t libres = slots & static_cast<uint8_t>(~pris);
-    if (!libres) return true;
+    if (!libres) return ChoixSansJoker::Aucun;
     const int s = std::countr_zero(libres);
     pris |= static_cast<uint8_t>(1u << s);
     choisis |= uint64_t{jetonSlot[s]} << (8 * rang);
     ++rang;
   }
-  // Written as a copy of the selection reads it, bytes 0..7 then 7..10, so that its reads are served by
-  // these writes (past the rack the bytes are 0).
+  return ChoixSansJoker::Trouve;
+}
+
+// False when a joker tile could stand for a letter: the walk above then runs.
+bool Balayage::affecterSansJoker() {
+  uint64_t choisis = 0;
+  const ChoixSansJoker choix =
+      selectionConnue ? selectionConnue->choix : choisirSansJoker(mot + 1, longueurMot, estPlateau, choisis);
+  if (choix == ChoixSansJoker::AChercher) return false;
+  if (choix == ChoixSansJoker::Aucun) return true;
+  if (selectionConnue) choisis = selectionConnue->selection;
+  // Written at once, as a copy of the selection reads it, bytes 0..7 then 7..10, so that its reads are
+  // served by these writes (single-byte writes read back as a whole stall the copy; past the rack the
+  // bytes are 0).
   static_assert(std::endian::native == std::endian::little && sizeof(SelectionJetons) == 11);
   const auto fin = static_cast<uint32_t>(choisis >> 56);
   std::memcpy(selection.data(), &choisis, sizeof choisis);
