@@ -79,18 +79,46 @@ struct Balayage {
   void preparerCombinaisons();
   void parcourirLigne();
   void prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  // The walk itself, once built for any processor and once for those that count bits in one instruction
+  // (the child's place in the tree is a bit count): `prolonger` takes the one the processor runs.
+  template <bool COMPTE_MATERIEL>
+  [[gnu::always_inline]] inline void prolongerDepuis(uint32_t noeud, int decalage, int jetonsPoses,
+                                                     int longueur);
+  void prolongerLogiciel(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
+  void prolongerMateriel(uint32_t noeud, int decalage, int jetonsPoses, int longueur);
   // Some word below the node, whose letters go on from the square at `decalage`, fits the first square
-  // that touches the board and the board letter after it (always true from that square on).
+  // that touches the board, with a tile still on the rack, and the board letter after it (always true
+  // from that square on).
   bool peutAtteindreAncre(uint32_t noeud, int decalage) const {
     if (decalage >= ancre) return true;
     const int profondeur = ancre - decalage + 1;
-    return (arbre->lettresSous(noeud, profondeur) & masqueAncre) &&
+    const uint32_t jouables = jokersRestants ? masqueAncre : masqueAncre & masqueRestants;
+    return (arbre->lettresSous(noeud, profondeur) & jouables) &&
            (!bitApresAncre || (arbre->lettresSous(noeud, profondeur + 1) & bitApresAncre));
   }
   void traiterMotTrouve(int nombre, const char* lettres, int longueur);
+  // The slot's geometry for a word of `nombre` tiles and `longueur` letters, and the word's counts reset;
+  // false when no placement of it fits there.
+  bool commencerMot(int nombre, int longueur);
+  struct Combinaison;
+  // One combination that spells the word, its jokers standing for `premiere` and `seconde`.
+  void traiterCombinaison(const Combinaison& combinaison, int premiere, int seconde, const char* lettres);
+  // The horizontal slot of the centre row on turn 1 on an empty board (see `motsPremierTour`).
+  void traiterPremierTour();
+  void parcourirPremierTour(int longueur);
   bool commencerProfil(int lettresProfil);
   void essayerMot(const char* lettres);
   void affecterDepuis(int position, int rang);
+  bool affecterSansJoker();
+  enum class ChoixSansJoker : uint8_t { AChercher, Aucun, Trouve };
+  ChoixSansJoker choisirSansJoker(const char* lettresMot, int longueur, const bool* plateau,
+                                  uint64_t& choisis) const;
+  // The tiles of a jokerless assignment, ranks 1 to 7 a byte each, when known before the word is tried.
+  struct SelectionSansJoker {
+    ChoixSansJoker choix = ChoixSansJoker::AChercher;
+    uint64_t selection = 0;
+  };
+  const SelectionSansJoker* selectionConnue = nullptr;
   void rejouerMiroir(int rang);
   struct PoseMiroir;
   void reprendreTrouvee(const PoseMiroir& miroirHorizontal);
@@ -155,6 +183,7 @@ struct Balayage {
   bool jokerSlot[TAILLE_SLOTS] = {};
   char lettreSlot[TAILLE_SLOTS] = {};
   uint8_t slotsDeLettre[256] = {};  // the slots holding a tile of each character, bit s for slot s
+  uint8_t slotsJokers = 0;          // the slots holding a joker tile
   uint8_t valeurDeJeton[256] = {};  // value of each rack tile, by tile number
 
   // Board as the search reads it.
@@ -255,6 +284,32 @@ struct Balayage {
     int posJoker[2] = {0, 0};
   };
   std::vector<Combinaison> combinaisons[TAILLE_SLOTS];
+  // Without a joker on the rack a word's free letters are one combination's exactly. Each combination is
+  // numbered by how many of each distinct rack letter it takes (mixed radix over those letters): the sum
+  // of its letters' `baseDeLettre`, past the table for a letter the rack lacks. The table gives its index
+  // in its list, -1 for none.
+  static constexpr int NUMEROS_SANS_JOKER = 1 << TAILLE_CHEVALET;
+  int baseDeLettre[MAX_LETTRES_RECHERCHE] = {};
+  int16_t indiceSansJoker[NUMEROS_SANS_JOKER] = {};
+  int jokersDuChevalet = 0;
+  // The index in `combinaisons[nombre]` of the combination of exactly these letters, of that number; -1
+  // when none.
+  int combinaisonSansJoker(uint64_t bas, uint64_t haut, int numero, int nombre) const;
+  // Turn 1 on an empty board: the walk from every start of the centre row meets the same words in the
+  // same order, but for those with fewer tiles than the start needs. The line is walked once for the
+  // smallest count, its words kept by tile count (in the walk's order within a count), each with the
+  // combinations that spell it, and every start takes those with enough tiles.
+  struct Correspondance {
+    uint16_t combinaison = 0;
+    uint8_t premiere = 0, seconde = 0;
+  };
+  std::vector<MotTrouve> motsPremierTour;
+  std::vector<uint32_t> finCorrespondances;  // per word of `motsPremierTour`, the end of its matches
+  std::vector<Correspondance> correspondances;
+  std::vector<SelectionSansJoker> selectionsPremierTour;  // per correspondance
+  uint32_t debutNombre[TAILLE_SLOTS + 1] = {};            // first word of each tile count, then the end
+  bool premierTourParcouru = false;
+  int longueurPremierTour = 0, minimumPremierTour = 0, maximumPremierTour = 0;
   int nombrePrepare = 0;  // tile count of the last preparerPose
   // Scores and placed values of the word's stored placements; a word with more keeps the rest.
   static constexpr int TAILLE_VUES_MOT = 64;

@@ -64,10 +64,14 @@ void Balayage::preparerCombinaisons() {
     for (int l = 0; l < TaillePlateau && miroir; ++l)
       if (tuile[c][l] || primeCase(c, l) != primeCase(l, c)) miroir = false;
   for (auto& poses : posesMiroir) poses.clear();
+  premierTourParcouru = false;
   for (auto& liste : combinaisons) liste.clear();
   masqueRestants = 0;
   std::fill(std::begin(restants), std::end(restants), uint8_t{0});
   jokersRestants = 0;
+  slotsJokers = 0;
+  for (int s = 1; s < TAILLE_SLOTS; ++s)
+    if (jokerSlot[s]) slotsJokers |= static_cast<uint8_t>(1u << s);
   for (int i = 1; i <= nbJetonsChevalet; ++i) {
     const int lettre = lettreDeCaractere(tries[i]);
     if (lettre >= 0) {
@@ -76,9 +80,17 @@ void Balayage::preparerCombinaisons() {
     } else if (i <= 2 && tries[i] == ' ')
       ++jokersRestants;
   }
+  jokersDuChevalet = jokersRestants;
+  int base = 1;
+  for (int lettre = 0; lettre < MAX_LETTRES_RECHERCHE; ++lettre) {
+    baseDeLettre[lettre] = restants[lettre] ? base : NUMEROS_SANS_JOKER;
+    base *= restants[lettre] + 1;
+  }
+  std::fill(std::begin(indiceSansJoker), std::end(indiceSansJoker), int16_t{-1});
   int indices[TAILLE_SLOTS] = {};
   auto enregistrer = [&](int nombre) {
     Combinaison combinaison;
+    int numero = 0;
     for (int i = 1; i <= nombre; ++i) {
       if (i <= 2 && tries[indices[i]] == ' ') {
         combinaison.posJoker[combinaison.nbJokers++] = indices[i];
@@ -87,11 +99,14 @@ void Balayage::preparerCombinaisons() {
       const int lettre = lettreDeCaractere(tries[indices[i]]);
       // A character that is no letter spells no word.
       if (lettre < 0) return;
+      numero += baseDeLettre[lettre];
       Compte compte{combinaison.lettresBas, combinaison.lettresHaut};
       compte.ajouter(lettre);
       combinaison.lettresBas = compte.bas;
       combinaison.lettresHaut = compte.haut;
     }
+    if (combinaison.nbJokers == 0 && numero < NUMEROS_SANS_JOKER)
+      indiceSansJoker[numero] = static_cast<int16_t>(combinaisons[nombre].size());
     combinaisons[nombre].push_back(combinaison);
   };
   for (int nombre = 1; nombre <= nbJetonsChevalet; ++nombre) {
@@ -109,11 +124,24 @@ void Balayage::preparerCombinaisons() {
   }
 }
 
+int Balayage::combinaisonSansJoker(uint64_t bas, uint64_t haut, int numero, int nombre) const {
+  if (numero >= NUMEROS_SANS_JOKER) return -1;
+  const int indice = indiceSansJoker[numero];
+  const std::vector<Combinaison>& liste = combinaisons[nombre];
+  // A count of more of a letter than the rack holds gives the number of some other combination.
+  if (indice < 0 || static_cast<size_t>(indice) >= liste.size() ||
+      liste[static_cast<size_t>(indice)].lettresBas != bas ||
+      liste[static_cast<size_t>(indice)].lettresHaut != haut)
+    return -1;
+  return indice;
+}
+
 void Balayage::balayerCaseArbre(int c, int l) {
   if (tuile[c][l]) return;
   colonne = c;
   ligne = l;
-  std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
+  // The one-tile caches are the square's: cleared once one of its slots is open (most squares have none).
+  bool cachesVides = false;
   for (uint8_t d = DIRECTION_HORIZONTALE; d <= DIRECTION_VERTICALE; ++d) {
     direction = d;
     dx = pasColonne(d);
@@ -122,6 +150,10 @@ void Balayage::balayerCaseArbre(int c, int l) {
     const bool ouvert =
         (partie.Tour == 1 && TesterEmplacementPremierTour()) || (!plateauVide && TesterEmplacement());
     if (!ouvert) continue;
+    if (!cachesVides) {
+      std::fill(longueurCache, longueurCache + lettres.caracteresJoues, uint8_t{0});
+      cachesVides = true;
+    }
     if (miroir && d == DIRECTION_VERTICALE && colonne == CASE_CENTRALE) {
       rejouerMiroir(ligne);
       continue;
@@ -129,10 +161,14 @@ void Balayage::balayerCaseArbre(int c, int l) {
     miroirEnCours =
         miroir && d == DIRECTION_HORIZONTALE && ligne == CASE_CENTRALE ? &posesMiroir[colonne] : nullptr;
     nombrePrepare = 0;
-    parcourirLigne();
-    for (int nombre = minimum; nombre <= maximum; ++nombre)
-      for (const MotTrouve& trouve : motsTrouves)
-        if (trouve.nombre == nombre) traiterMotTrouve(nombre, trouve.lettres, trouve.longueur);
+    if (miroirEnCours) {
+      traiterPremierTour();
+    } else {
+      parcourirLigne();
+      for (int nombre = minimum; nombre <= maximum; ++nombre)
+        for (const MotTrouve& trouve : motsTrouves)
+          if (trouve.nombre == nombre) traiterMotTrouve(nombre, trouve.lettres, trouve.longueur);
+    }
     miroirEnCours = nullptr;
   }
 }
@@ -174,9 +210,28 @@ void Balayage::parcourirLigne() {
   if (peutAtteindreAncre(noeud, 0)) prolonger(noeud, 0, 0, longueur);
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVENTIL_COMPTE_MATERIEL 1
+#else
+#define KORVENTIL_COMPTE_MATERIEL 0
+#endif
+
+namespace {
+
+#if KORVENTIL_COMPTE_MATERIEL
+// Read once: the processor counts bits in one instruction (all but the oldest x86-64 ones).
+const bool COMPTE_EN_UNE_INSTRUCTION = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("popcnt") != 0;
+}();
+#endif
+
+}  // namespace
+
 // The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
 // tiles are placed.
-void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+template <bool COMPTE_MATERIEL>
+inline void Balayage::prolongerDepuis(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
   uint32_t possibles = arbre->suites(noeud) & masqueLigne[decalage];
   if (jokersRestants == 0) possibles &= masqueRestants;
   const int poses = jetonsPoses + 1;
@@ -211,8 +266,12 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
         std::memcpy(trouve.lettres, lettresParcours, static_cast<size_t>(fin));
       }
       if (poses < maximum && d < longueurLigne && (arbre->suites(suivant) & TArbreMots::TOUTES_LETTRES) &&
-          peutAtteindreAncre(suivant, d))
-        prolonger(suivant, d, poses, fin);
+          peutAtteindreAncre(suivant, d)) {
+        if constexpr (COMPTE_MATERIEL)
+          prolongerMateriel(suivant, d, poses, fin);
+        else
+          prolongerLogiciel(suivant, d, poses, fin);
+      }
     }
     if (!reelle)
       ++jokersRestants;
@@ -221,61 +280,200 @@ void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int long
   }
 }
 
-// Every combination of `nombre` rack letters that spells the word's free letters, with the joker
-// letters that complete it in the scan's order (the smaller letter on the first joker first).
-void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
+void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+#if KORVENTIL_COMPTE_MATERIEL
+  if (COMPTE_EN_UNE_INSTRUCTION) {
+    prolongerMateriel(noeud, decalage, jetonsPoses, longueur);
+    return;
+  }
+#endif
+  prolongerLogiciel(noeud, decalage, jetonsPoses, longueur);
+}
+
+void Balayage::prolongerLogiciel(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+  prolongerDepuis<false>(noeud, decalage, jetonsPoses, longueur);
+}
+
+// The same code, built for the bit-count instruction: the compiler turns the tree's bit count into it.
+#if KORVENTIL_COMPTE_MATERIEL
+__attribute__((target("popcnt")))
+#endif
+void Balayage::prolongerMateriel(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
+  prolongerDepuis<true>(noeud, decalage, jetonsPoses, longueur);
+}
+
+bool Balayage::commencerMot(int nombre, int longueur) {
   nbJetons = nombre;
   if (nombrePrepare != nombre) {
     preparerPose(nombre);
     nombrePrepare = nombre;
   }
-  if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return;
+  if (!geometrieOk || !plateauOk || longueurMot != longueur || longueurMot < 2) return false;
   nbVuesMot = 0;
   nbJokersVus = 0;
   nbProfilsVus = 0;
+  return true;
+}
+
+// Every combination of `nombre` rack letters that spells the word's free letters, with the joker
+// letters that complete it in the scan's order (the smaller letter on the first joker first).
+void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
+  if (!commencerMot(nombre, longueur)) return;
   Compte libres;
+  int numero = 0;
   for (int position = 1; position <= longueurMot; ++position)
-    if (!estPlateau[position]) libres.ajouter(lettreDeCaractere(lettres[position - 1]));
+    if (!estPlateau[position]) {
+      const int lettre = lettreDeCaractere(lettres[position - 1]);
+      libres.ajouter(lettre);
+      numero += baseDeLettre[lettre];
+    }
+  if (jokersDuChevalet == 0) {
+    const int indice = combinaisonSansJoker(libres.bas, libres.haut, numero, nombre);
+    if (indice >= 0) traiterCombinaison(combinaisons[nombre][static_cast<size_t>(indice)], 0, 0, lettres);
+    return;
+  }
   for (const Combinaison& combinaison : combinaisons[nombre]) {
     Compte reste;
     if (!retrancher(libres, Compte{combinaison.lettresBas, combinaison.lettresHaut}, reste)) continue;
-    nbJokers = combinaison.nbJokers;
-    posJoker[0] = combinaison.posJoker[0];
-    posJoker[1] = combinaison.posJoker[1];
-    const int premiere = nbJokers > 0 ? prendrePlusPetite(reste) : 0;
-    const int seconde = nbJokers > 1 ? prendrePlusPetite(reste) : 0;
-    // One tile: the one-tile rule reads and writes what each assignment leaves, so each is recorded.
-    if (nombre > 1 &&
-        !commencerProfil(nbJokers == 0   ? 0
-                         : nbJokers == 1 ? 1 + premiere
-                                         : PROFIL_DEUX_JOKERS + premiere * MAX_LETTRES_RECHERCHE + seconde))
-      continue;
-    if (nbJokers == 0) {
-      essayerMot(lettres);
-    } else if (nbJokers == 1) {
-      definirJoker(jokers[0], codeDeLettre(premiere));
-      essayerMot(lettres);
-      definirJoker(jokers[0], CODE_JOKER);
-    } else {
-      definirJoker(jokers[0], codeDeLettre(premiere));
-      definirJoker(jokers[1], codeDeLettre(seconde));
-      essayerMot(lettres);
-      if (seconde != premiere) {
-        if (profilEnCours) {
-          // The other order gives the same assignments, the joker tiles swapped.
-          compterRepetitions(profilEnCours->feuilles, profilEnCours->auDessus);
-          profilEnCours->feuilles *= 2;
-          profilEnCours->auDessus *= 2;
-        } else {
-          definirJoker(jokers[0], codeDeLettre(seconde));
-          definirJoker(jokers[1], codeDeLettre(premiere));
-          essayerMot(lettres);
-        }
+    const int premiere = combinaison.nbJokers > 0 ? prendrePlusPetite(reste) : 0;
+    const int seconde = combinaison.nbJokers > 1 ? prendrePlusPetite(reste) : 0;
+    traiterCombinaison(combinaison, premiere, seconde, lettres);
+  }
+}
+
+void Balayage::traiterCombinaison(const Combinaison& combinaison, int premiere, int seconde,
+                                  const char* lettres) {
+  const int nombre = nbJetons;
+  nbJokers = combinaison.nbJokers;
+  posJoker[0] = combinaison.posJoker[0];
+  posJoker[1] = combinaison.posJoker[1];
+  // One tile: the one-tile rule reads and writes what each assignment leaves, so each is recorded.
+  if (nombre > 1 &&
+      !commencerProfil(nbJokers == 0   ? 0
+                       : nbJokers == 1 ? 1 + premiere
+                                       : PROFIL_DEUX_JOKERS + premiere * MAX_LETTRES_RECHERCHE + seconde))
+    return;
+  if (nbJokers == 0) {
+    essayerMot(lettres);
+  } else if (nbJokers == 1) {
+    definirJoker(jokers[0], codeDeLettre(premiere));
+    essayerMot(lettres);
+    definirJoker(jokers[0], CODE_JOKER);
+  } else {
+    definirJoker(jokers[0], codeDeLettre(premiere));
+    definirJoker(jokers[1], codeDeLettre(seconde));
+    essayerMot(lettres);
+    if (seconde != premiere) {
+      if (profilEnCours) {
+        // The other order gives the same assignments, the joker tiles swapped.
+        compterRepetitions(profilEnCours->feuilles, profilEnCours->auDessus);
+        profilEnCours->feuilles *= 2;
+        profilEnCours->auDessus *= 2;
+      } else {
+        definirJoker(jokers[0], codeDeLettre(seconde));
+        definirJoker(jokers[1], codeDeLettre(premiere));
+        essayerMot(lettres);
       }
-      definirJoker(jokers[0], CODE_JOKER);
-      definirJoker(jokers[1], CODE_JOKER);
     }
-    profilEnCours = nullptr;
+    definirJoker(jokers[0], CODE_JOKER);
+    definirJoker(jokers[1], CODE_JOKER);
+  }
+  profilEnCours = nullptr;
+}
+
+void Balayage::traiterPremierTour() {
+  // No tile on the board: the line runs to the edge or to the square past the last tile.
+  const int longueur = std::min(TaillePlateau - colonne, maximum);
+  if (!premierTourParcouru || longueurPremierTour != longueur || maximumPremierTour != maximum ||
+      minimumPremierTour > minimum)
+    parcourirPremierTour(longueur);
+  if (minimum > maximum) return;
+  // The column's placements, kept for its mirror: about one for each word and combination, room made
+  // at once.
+  const uint32_t premier = debutNombre[minimum], dernier = debutNombre[maximum + 1];
+  const uint32_t debutCorrespondances = premier ? finCorrespondances[premier - 1] : 0;
+  const uint32_t finDesCorrespondances = dernier ? finCorrespondances[dernier - 1] : 0;
+  if (miroirEnCours) miroirEnCours->reserve(finDesCorrespondances - debutCorrespondances);
+  for (int nombre = minimum; nombre <= maximum; ++nombre)
+    for (uint32_t k = debutNombre[nombre]; k < debutNombre[nombre + 1]; ++k) {
+      const MotTrouve& trouve = motsPremierTour[k];
+      if (!commencerMot(nombre, trouve.longueur)) continue;
+      for (uint32_t i = k ? finCorrespondances[k - 1] : 0; i < finCorrespondances[k]; ++i) {
+        const Correspondance& correspondance = correspondances[i];
+        selectionConnue = &selectionsPremierTour[i];
+        traiterCombinaison(combinaisons[nombre][correspondance.combinaison], correspondance.premiere,
+                           correspondance.seconde, trouve.lettres);
+        selectionConnue = nullptr;
+      }
+    }
+}
+
+void Balayage::parcourirPremierTour(int longueur) {
+  // Every start of the row asks for two tiles at least.
+  const int minimumDuDepart = minimum;
+  minimum = std::min(minimum, 2);
+  parcourirLigne();
+  premierTourParcouru = true;
+  longueurPremierTour = longueur;
+  minimumPremierTour = minimum;
+  maximumPremierTour = maximum;
+  minimum = minimumDuDepart;
+  // The words by tile count, in the walk's order within a count.
+  std::fill(std::begin(debutNombre), std::end(debutNombre), 0u);
+  for (const MotTrouve& trouve : motsTrouves) ++debutNombre[trouve.nombre];
+  uint32_t debut = 0;
+  for (uint32_t& compte : debutNombre) {
+    const uint32_t nombreDeMots = compte;
+    compte = debut;
+    debut += nombreDeMots;
+  }
+  motsPremierTour.resize(motsTrouves.size());
+  {
+    uint32_t places[TAILLE_SLOTS + 1];
+    std::copy(std::begin(debutNombre), std::end(debutNombre), places);
+    for (const MotTrouve& trouve : motsTrouves) motsPremierTour[places[trouve.nombre]++] = trouve;
+  }
+  // The combinations that spell each word, in the scan's order: on an empty board all its letters are
+  // tiles.
+  correspondances.clear();
+  finCorrespondances.resize(motsPremierTour.size());
+  for (size_t k = 0; k < motsPremierTour.size(); ++k) {
+    const MotTrouve& trouve = motsPremierTour[k];
+    Compte libres;
+    int numero = 0;
+    for (int i = 0; i < trouve.longueur; ++i) {
+      const int lettre = lettreDeCaractere(trouve.lettres[i]);
+      libres.ajouter(lettre);
+      numero += baseDeLettre[lettre];
+    }
+    const std::vector<Combinaison>& liste = combinaisons[trouve.nombre];
+    if (jokersDuChevalet == 0) {
+      const int indice = combinaisonSansJoker(libres.bas, libres.haut, numero, trouve.nombre);
+      if (indice >= 0) correspondances.push_back(Correspondance{static_cast<uint16_t>(indice), 0, 0});
+      finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
+      continue;
+    }
+    for (size_t c = 0; c < liste.size(); ++c) {
+      Compte reste;
+      if (!retrancher(libres, Compte{liste[c].lettresBas, liste[c].lettresHaut}, reste)) continue;
+      Correspondance correspondance;
+      correspondance.combinaison = static_cast<uint16_t>(c);
+      if (liste[c].nbJokers > 0) correspondance.premiere = static_cast<uint8_t>(prendrePlusPetite(reste));
+      if (liste[c].nbJokers > 1) correspondance.seconde = static_cast<uint8_t>(prendrePlusPetite(reste));
+      correspondances.push_back(correspondance);
+    }
+    finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
+  }
+  // The tiles a jokerless combination takes for a word are the same from every start.
+  selectionsPremierTour.resize(correspondances.size());
+  for (size_t k = 0; k < motsPremierTour.size(); ++k) {
+    const MotTrouve& trouve = motsPremierTour[k];
+    for (uint32_t i = k ? finCorrespondances[k - 1] : 0; i < finCorrespondances[k]; ++i) {
+      SelectionSansJoker& connue = selectionsPremierTour[i];
+      connue = {};
+      if (combinaisons[trouve.nombre][correspondances[i].combinaison].nbJokers == 0)
+        connue.choix = choisirSansJoker(trouve.lettres, trouve.longueur, nullptr, connue.selection);
+    }
   }
 }
 
@@ -319,14 +517,66 @@ void Balayage::enregistrerFeuille(uint32_t masqueJokers) {
 // positions, the last one varying fastest; at each the first suitable rack tile, then the first after
 // it of the other kind (letter or joker). Without a joker in play the first assignment is the only one.
 void Balayage::essayerMot(const char* lettres) {
-  std::memcpy(motCourant + 1, lettres, static_cast<size_t>(longueurMot));
+  // The found words keep a full line of letters: a copy of fixed size stays inline (what follows the
+  // word is read by no one).
+  static_assert(sizeof MotTrouve::lettres == TaillePlateau && sizeof motCourant >= TaillePlateau + 1 &&
+                sizeof candidat >= TaillePlateau + 1);
+  std::memcpy(motCourant + 1, lettres, TaillePlateau);
   mot = motCourant;
-  std::memcpy(candidat + 1, lettres, static_cast<size_t>(longueurMot));
+  std::memcpy(candidat + 1, lettres, TaillePlateau);
   selection.fill(0);
+  if (nbJokers == 0 && affecterSansJoker()) return;
   std::fill(std::begin(utilise), std::end(utilise), false);
   affectationFinie = false;
   masqueJokersEnCours = 0;
   affecterDepuis(1, 1);
+}
+
+// Without a joker in the combination and no joker tile among the slots of the word's letters, the walk
+// above takes at each position the first free slot of its letter, and gives up at the first position
+// without one. The word's letters from 0, `plateau` its board positions from 1 (null: none).
+Balayage::ChoixSansJoker Balayage::choisirSansJoker(const char* lettresMot, int longueur, const bool* plateau,
+                                                    uint64_t& choisis) const {
+  // The tiles of ranks 1 to 7 (a rack's), a byte each, in one word.
+  static_assert(TAILLE_CHEVALET < 8 && TAILLE_SELECTION >= TAILLE_CHEVALET);
+  uint8_t pris = 0;
+  choisis = 0;
+  int rang = 1;
+  for (int position = 1; position <= longueur; ++position) {
+    if (plateau && plateau[position]) continue;
+    const uint8_t slots = slotsDeLettre[static_cast<unsigned char>(lettresMot[position - 1])];
+    if ((slots & slotsJokers) || rang > TAILLE_CHEVALET) return ChoixSansJoker::AChercher;
+    const uint8_t libres = slots & static_cast<uint8_t>(~pris);
+    if (!libres) return ChoixSansJoker::Aucun;
+    const int s = std::countr_zero(libres);
+    pris |= static_cast<uint8_t>(1u << s);
+    choisis |= uint64_t{jetonSlot[s]} << (8 * rang);
+    ++rang;
+  }
+  return ChoixSansJoker::Trouve;
+}
+
+// False when a joker tile could stand for a letter: the walk above then runs.
+bool Balayage::affecterSansJoker() {
+  uint64_t choisis = 0;
+  const ChoixSansJoker choix =
+      selectionConnue ? selectionConnue->choix : choisirSansJoker(mot + 1, longueurMot, estPlateau, choisis);
+  if (choix == ChoixSansJoker::AChercher) return false;
+  if (choix == ChoixSansJoker::Aucun) return true;
+  if (selectionConnue) choisis = selectionConnue->selection;
+  // Written at once, as a copy of the selection reads it, bytes 0..7 then 7..10, so that its reads are
+  // served by these writes (single-byte writes read back as a whole stall the copy; past the rack the
+  // bytes are 0).
+  static_assert(std::endian::native == std::endian::little && sizeof(SelectionJetons) == 11);
+  const auto fin = static_cast<uint32_t>(choisis >> 56);
+  std::memcpy(selection.data(), &choisis, sizeof choisis);
+  std::memcpy(selection.data() + 7, &fin, sizeof fin);
+  masqueJokersEnCours = 0;
+  if (nbJetons > 1)
+    enregistrerFeuille(0);
+  else
+    enregistrerAffectation();
+  return true;
 }
 
 void Balayage::affecterDepuis(int position, int rang) {

@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                           8},
                       Cas{"PremierTour", {}, positions::DEBUT, "ESARINT", 20},
                       Cas{"PremierTourJoker", {}, positions::DEBUT, "ESA?INT", 50},
+                      // Repeated letters, and a short rack whose starts see a shorter line.
+                      Cas{"PremierTourDoubles", {}, positions::DEBUT, "AAEESST", 15},
+                      Cas{"PremierTourCourt", {}, positions::DEBUT, "EAS?"},
                       Cas{"MilieuUn", {}, positions::MILIEU_1, "ELNOSTU", 10},
                       Cas{"MilieuDeux", {}, positions::MILIEU_2, "AEIRSTZ"},
                       Cas{"MilieuJoker", {}, positions::MILIEU_2, "RE?SONT", 30},
