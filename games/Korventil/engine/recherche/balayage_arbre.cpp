@@ -7,6 +7,7 @@
 // combination that can only repeat earlier ones of the word adds its multiplicity without being
 // recorded again.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -220,13 +221,22 @@ namespace {
 
 #if KORVENTIL_COMPTE_MATERIEL
 // Read once: the processor counts bits in one instruction (all but the oldest x86-64 ones).
-const bool COMPTE_EN_UNE_INSTRUCTION = [] {
+const bool PROCESSEUR_COMPTE = [] {
   __builtin_cpu_init();
   return __builtin_cpu_supports("popcnt") != 0;
 }();
+std::atomic<bool> compteEnUneInstruction{PROCESSEUR_COMPTE};
 #endif
 
 }  // namespace
+
+void utiliserCompteEnUneInstruction(bool oui) {
+#if KORVENTIL_COMPTE_MATERIEL
+  compteEnUneInstruction.store(oui && PROCESSEUR_COMPTE, std::memory_order_relaxed);
+#else
+  (void)oui;
+#endif
+}
 
 // The square at `decalage` from the starting one is free and on the board, and fewer than `maximum`
 // tiles are placed.
@@ -282,7 +292,7 @@ inline void Balayage::prolongerDepuis(uint32_t noeud, int decalage, int jetonsPo
 
 void Balayage::prolonger(uint32_t noeud, int decalage, int jetonsPoses, int longueur) {
 #if KORVENTIL_COMPTE_MATERIEL
-  if (COMPTE_EN_UNE_INSTRUCTION) {
+  if (compteEnUneInstruction.load(std::memory_order_relaxed)) {
     prolongerMateriel(noeud, decalage, jetonsPoses, longueur);
     return;
   }

@@ -61,6 +61,11 @@ struct PoseTrouvee {
 // of 64 characters at least; its length.
 int ecrireClePose(char* sortie, const PoseTrouvee& pose);
 
+// The tree walk has a second build for processors that count bits in one instruction, which the search
+// takes when the processor has it; false makes the later searches take the plain build (which the tests
+// also run), true takes that build again where the processor allows.
+void utiliserCompteEnUneInstruction(bool oui);
+
 class TRecherchePose {
  public:
   // Builds the prefix tree of `dico`, which must outlive the search. The hashed anagram classes, which

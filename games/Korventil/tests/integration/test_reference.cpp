@@ -130,3 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"MilieuDeuxBanc", {}, positions::MILIEU_2, "NALGSAR"},
                       Cas{"MilieuUnDeuxJokersBanc", {}, positions::MILIEU_1, "??ELMTU", 40}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The plain build of the tree walk, which processors without the bit-count instruction take, on a first
+// turn, a mid-game and a joker rack.
+TEST(ReferenceCompteLogiciel, MemesResultats) {
+  struct Retablir {
+    ~Retablir() { utiliserCompteEnUneInstruction(true); }
+  } retablir;
+  utiliserCompteEnUneInstruction(false);
+  for (const Cas& cas : {Cas{"PremierTour", {}, positions::DEBUT, "ESARINT", 20},
+                         Cas{"MilieuUn", {}, positions::MILIEU_1, "ELNOSTU", 10},
+                         Cas{"MilieuJoker", {}, positions::MILIEU_2, "RE?SONT", 30}}) {
+    SCOPED_TRACE(cas.nom);
+    comparer(cas);
+  }
+}
