@@ -51,6 +51,25 @@ struct ScoreAffectation {
   int valeurPosee = 0;
 };
 
+// The solution of a placement the search recorded (`PoseTrouvee`, a retained one waiting): its word in
+// capitals, the square its slot starts on, its tiles, and the letter of each joker of the rack
+// (`jokersRack`) it may use.
+template <typename Pose>
+void remplirSolution(TSolution& solution, const Pose& pose, const PaireJokers& jokersRack) {
+  solution.Mot.assign(pose.mot, pose.longueurMot);
+  solution.Colonne = pose.colonne;
+  solution.Ligne = pose.ligne;
+  solution.Direction = pose.direction;
+  solution.Selection = pose.selection;
+  solution.PremierChoisi = 1;
+  solution.DernierChoisi = pose.jetons;
+  solution.LettresJokersSolution = PaireJokers{0, 1, 1};
+  for (int k = 1; k <= 2; ++k) {
+    const uint8_t joker = jokersRack[static_cast<size_t>(k)];
+    if (joker == 1 || joker == 2) solution.LettresJokersSolution[joker] = pose.lettresJokers[joker];
+  }
+}
+
 struct Balayage {
   Balayage(TPartie& partie, const TDico& dico, const LettresRecherche& lettres, const TIndexAnagrammes* index,
            const TArbreMots* arbre, TJournal* journal, uint8_t typeQualite,
@@ -362,7 +381,7 @@ struct Balayage {
   // Placements at the top score not yet in the retained list: the list's texts are built only for the
   // placements still at the top when the list is next read, so that a top beaten later costs nothing.
   struct RetenueEnAttente {
-    uint8_t colonne = 0, ligne = 0, direction = 0, nbJetons = 0, longueurMot = 0;
+    uint8_t colonne = 0, ligne = 0, direction = 0, jetons = 0, longueurMot = 0;
     char candidat[TaillePlateau];
     char mot[TaillePlateau];
     SelectionJetons selection{};

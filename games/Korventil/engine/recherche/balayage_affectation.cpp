@@ -476,7 +476,7 @@ inline void Balayage::noterStatistiques(int score, const PaireJokers& lettresJok
   attente.colonne = static_cast<uint8_t>(colonne);
   attente.ligne = static_cast<uint8_t>(ligne);
   attente.direction = direction;
-  attente.nbJetons = static_cast<uint8_t>(nbJetons);
+  attente.jetons = static_cast<uint8_t>(nbJetons);
   attente.longueurMot = static_cast<uint8_t>(longueurMot);
   std::memcpy(attente.candidat, candidat + 1, static_cast<size_t>(longueurMot));
   std::memcpy(attente.mot, mot + 1, static_cast<size_t>(longueurMot));
@@ -487,20 +487,6 @@ inline void Balayage::noterStatistiques(int score, const PaireJokers& lettresJok
 void Balayage::verserRetenues() {
   if (retenuesEnAttente.empty()) return;
   const PaireJokers jokersRack{0, jokers[0], jokers[1]};
-  auto remplir = [&](TSolution& solution, const RetenueEnAttente& attente) {
-    solution.Mot.assign(attente.mot, attente.longueurMot);
-    solution.Colonne = attente.colonne;
-    solution.Ligne = attente.ligne;
-    solution.Direction = attente.direction;
-    solution.Selection = attente.selection;
-    solution.PremierChoisi = 1;
-    solution.DernierChoisi = attente.nbJetons;
-    solution.LettresJokersSolution = PaireJokers{0, 1, 1};
-    for (int k = 1; k <= 2; ++k) {
-      const uint8_t joker = jokersRack[static_cast<size_t>(k)];
-      if (joker == 1 || joker == 2) solution.LettresJokersSolution[joker] = attente.lettresJokers[joker];
-    }
-  };
   auto texte = [&](const RetenueEnAttente& attente) {
     return texteRetenu(lisible(std::string_view(attente.candidat, attente.longueurMot)), attente.direction,
                        attente.colonne, attente.ligne);
@@ -511,7 +497,7 @@ void Balayage::verserRetenues() {
       std::string t = texte(attente);
       if (retenues.indiceDe(t) >= 0) continue;
       auto solution = std::make_shared<TSolution>();
-      remplir(*solution, attente);
+      remplirSolution(*solution, attente, jokersRack);
       retenues.ajouter(std::move(t), std::move(solution));
     }
     retenuesEnAttente.clear();
@@ -560,7 +546,8 @@ void Balayage::verserRetenues() {
   retenues.commencerTriee(nombre, octets);
   for (size_t i = 0; i < triAttente.size(); ++i) {
     if (i > 0 && comparer(triAttente[i], triAttente[i - 1]) == 0) continue;
-    remplir(retenues.ajouterTriee(vue(triAttente[i].indice)), retenuesEnAttente[triAttente[i].indice]);
+    remplirSolution(retenues.ajouterTriee(vue(triAttente[i].indice)), retenuesEnAttente[triAttente[i].indice],
+                    jokersRack);
   }
   retenues.terminerTriee();
   retenuesEnAttente.clear();

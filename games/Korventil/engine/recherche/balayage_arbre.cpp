@@ -55,6 +55,26 @@ int prendrePlusPetite(Compte& compte) {
 
 uint8_t codeDeLettre(int lettre) { return static_cast<uint8_t>(CODE_JOKER + 1 + lettre); }
 
+// Each combination of `nombre` tiles that spells the letters `libres` (numbered `numero`), in the scan's
+// order, with the joker letters that complete it: `traiter(indice, premiere, seconde)`.
+template <typename Traiter>
+void chaqueCombinaison(const Balayage& balayage, const Compte& libres, int numero, int nombre,
+                       Traiter&& traiter) {
+  if (balayage.jokersDuChevalet == 0) {
+    const int indice = balayage.combinaisonSansJoker(libres.bas, libres.haut, numero, nombre);
+    if (indice >= 0) traiter(static_cast<size_t>(indice), 0, 0);
+    return;
+  }
+  const std::vector<Balayage::Combinaison>& liste = balayage.combinaisons[nombre];
+  for (size_t c = 0; c < liste.size(); ++c) {
+    Compte reste;
+    if (!retrancher(libres, Compte{liste[c].lettresBas, liste[c].lettresHaut}, reste)) continue;
+    const int premiere = liste[c].nbJokers > 0 ? prendrePlusPetite(reste) : 0;
+    const int seconde = liste[c].nbJokers > 1 ? prendrePlusPetite(reste) : 0;
+    traiter(c, premiere, seconde);
+  }
+}
+
 }  // namespace
 
 // The combinations of the scan's `combiner`, for every tile count: rack indexes in increasing order,
@@ -337,18 +357,9 @@ void Balayage::traiterMotTrouve(int nombre, const char* lettres, int longueur) {
       libres.ajouter(lettre);
       numero += baseDeLettre[lettre];
     }
-  if (jokersDuChevalet == 0) {
-    const int indice = combinaisonSansJoker(libres.bas, libres.haut, numero, nombre);
-    if (indice >= 0) traiterCombinaison(combinaisons[nombre][static_cast<size_t>(indice)], 0, 0, lettres);
-    return;
-  }
-  for (const Combinaison& combinaison : combinaisons[nombre]) {
-    Compte reste;
-    if (!retrancher(libres, Compte{combinaison.lettresBas, combinaison.lettresHaut}, reste)) continue;
-    const int premiere = combinaison.nbJokers > 0 ? prendrePlusPetite(reste) : 0;
-    const int seconde = combinaison.nbJokers > 1 ? prendrePlusPetite(reste) : 0;
-    traiterCombinaison(combinaison, premiere, seconde, lettres);
-  }
+  chaqueCombinaison(*this, libres, numero, nombre, [&](size_t indice, int premiere, int seconde) {
+    traiterCombinaison(combinaisons[nombre][indice], premiere, seconde, lettres);
+  });
 }
 
 void Balayage::traiterCombinaison(const Combinaison& combinaison, int premiere, int seconde,
@@ -456,22 +467,10 @@ void Balayage::parcourirPremierTour(int longueur) {
       libres.ajouter(lettre);
       numero += baseDeLettre[lettre];
     }
-    const std::vector<Combinaison>& liste = combinaisons[trouve.nombre];
-    if (jokersDuChevalet == 0) {
-      const int indice = combinaisonSansJoker(libres.bas, libres.haut, numero, trouve.nombre);
-      if (indice >= 0) correspondances.push_back(Correspondance{static_cast<uint16_t>(indice), 0, 0});
-      finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
-      continue;
-    }
-    for (size_t c = 0; c < liste.size(); ++c) {
-      Compte reste;
-      if (!retrancher(libres, Compte{liste[c].lettresBas, liste[c].lettresHaut}, reste)) continue;
-      Correspondance correspondance;
-      correspondance.combinaison = static_cast<uint16_t>(c);
-      if (liste[c].nbJokers > 0) correspondance.premiere = static_cast<uint8_t>(prendrePlusPetite(reste));
-      if (liste[c].nbJokers > 1) correspondance.seconde = static_cast<uint8_t>(prendrePlusPetite(reste));
-      correspondances.push_back(correspondance);
-    }
+    chaqueCombinaison(*this, libres, numero, trouve.nombre, [&](size_t indice, int premiere, int seconde) {
+      correspondances.push_back(Correspondance{static_cast<uint16_t>(indice), static_cast<uint8_t>(premiere),
+                                               static_cast<uint8_t>(seconde)});
+    });
     finCorrespondances[k] = static_cast<uint32_t>(correspondances.size());
   }
   // The tiles a jokerless combination takes for a word are the same from every start.

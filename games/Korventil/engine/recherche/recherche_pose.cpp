@@ -157,20 +157,9 @@ void TRecherchePose::classerTrouvees(TListeSolutions& liste, const PaireJokers& 
   for (const Tri& t : tri_) {
     if (!t.gardee) continue;
     const PoseTrouvee& pose = trouvees_[t.indice];
-    TSolution& solution =
-        liste.ajouterTrieeEcrite(t.longueur, [&pose](char* texte) { ecrireClePose(texte, pose); });
-    solution.Mot.assign(pose.mot, pose.longueurMot);
-    solution.Colonne = pose.colonne;
-    solution.Ligne = pose.ligne;
-    solution.Direction = pose.direction;
-    solution.Selection = pose.selection;
-    solution.PremierChoisi = 1;
-    solution.DernierChoisi = pose.jetons;
-    solution.LettresJokersSolution = PaireJokers{0, 1, 1};
-    for (int k = 1; k <= 2; ++k) {
-      const uint8_t joker = jokersRack[static_cast<size_t>(k)];
-      if (joker == 1 || joker == 2) solution.LettresJokersSolution[joker] = pose.lettresJokers[joker];
-    }
+    remplirSolution(
+        liste.ajouterTrieeEcrite(t.longueur, [&pose](char* texte) { ecrireClePose(texte, pose); }), pose,
+        jokersRack);
   }
   liste.terminerTriee();
 }
