@@ -456,6 +456,8 @@ commun::Resultat TPartie::chargerPosition(std::string_view texte) {
   if (equipe < 1 || equipe > nb || coup < 1 || coup > NUMERO_COUP_MAX)
     return echec("Équipe ou numéro de coup incorrect.");
   p.NbJoueurs = nb;
+  // A team the position leaves out is as a fresh game has it, not as the earlier race left it.
+  for (int e = nb + 1; e <= NB_EQUIPES_MAX; ++e) p.joueur(e) = TJoueur(e);
   for (int e = 1; e <= nb; ++e) {
     p.joueur(e).Initialiser(nb);
     for (int n = 1; n <= NB_PIONS; ++n) {

@@ -130,8 +130,9 @@ class TPartie {
   // One-line text of a position, for tests and bug reports: "<teams>:<team to play>:<counter>:"
   // then the 11 rows separated by "/", each cell "." or a team letter (B, R, J) and a pawn number.
   std::string textePosition() const;
-  // Sets up that position (a pawn absent from the text counts as arrived) and runs the capture
-  // pass. On a malformed text nothing changes and the failure says why.
+  // Sets up that position (a pawn absent from the text counts as arrived, a team beyond the text's
+  // count is as a fresh game has it) and runs the capture pass. On a malformed text nothing changes
+  // and the failure says why.
   commun::Resultat chargerPosition(std::string_view texte);
 
  private:

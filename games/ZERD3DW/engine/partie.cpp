@@ -395,6 +395,14 @@ commun::Resultat Partie::chargerTexte(std::string_view texte) {
   coureurs_ = coureurs;
   for (auto& h : historique_) h.fill(AUCUNE);
   numeroPas_ = 0;
+  // The text holds one round and nothing of a match: whatever an earlier game left goes, so that a
+  // text gives the same game whatever it is read into.
+  points_ = {};
+  jeuxParSet_ = {};
+  setCourant_ = 0;
+  ordreActions_ = {0, 1, 2};
+  pasResume_ = 0;
+  cubesPoses_ = static_cast<int>(std::count(grille_.begin(), grille_.end(), CUBE));
   etat_ = Etat::MancheEnCours;
   return {};
 }

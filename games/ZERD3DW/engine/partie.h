@@ -127,7 +127,8 @@ class Partie {
   // One-line text form: "CxL;floor 0 rows;floor 1 rows;rider;rider" where rows are cells
   // '.', '#', 'o', 'b' joined by '/', and a rider is "x,y,floor,heading,skip".
   std::string texte() const;
-  // Loads a position written by texte() as a running round; refused text leaves the game unchanged.
+  // Loads a position written by texte() as the running round of a new match (no score, the cubes on
+  // the board counted as placed); refused text leaves the game unchanged.
   commun::Resultat chargerTexte(std::string_view texte);
 
  private:

@@ -1,16 +1,20 @@
 // The one-line position: a refused line leaves the game as it was; an accepted one writes back the
-// same line, and the round it starts can be played on.
+// same line, gives the same game whatever game it is read into, and the round it starts can be played on.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/partie.h"
 #include "fuzz/fuzz_outils.h"
+#include "fuzz/parties_jouees.h"
 
 using commun::fuzz::verifier;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view ligne(reinterpret_cast<const char*>(data), size);
+  const std::string rompue = zerd3dw::essai::promesseRompue(ligne);
+  verifier(rompue.empty(), rompue.c_str());
+
   commun::AleatoireDefaut alea(7);
   zerd3dw::Partie partie(alea);
   zerd3dw::Parametres p;

@@ -3,6 +3,7 @@
 
 #include "core/aleatoire.h"
 #include "engine/partie.h"
+#include "fuzz/parties_jouees.h"
 #include "position_essai.h"
 
 namespace trivane {
@@ -254,6 +255,24 @@ TEST(Position, TexteMalFormeSansEffet) {
   double_[double_.find("R1")] = 'B';
   EXPECT_FALSE(partie.chargerPosition(double_));
   EXPECT_EQ(partie.textePosition(), avant);
+}
+
+// A position read into a game already played gives the game it gives to a fresh one (a team the text
+// leaves out keeps nothing of the earlier race), and the next turn is the same.
+TEST(Position, UnTexteDonneLaMemePartieQuelleQueSoitLaPartieOuIlEstLu) {
+  const auto& parties = essai::partiesJouees();
+  ASSERT_EQ(parties.size(), 4U);
+  EXPECT_EQ(parties[1].second.NbJoueurs, 3);
+  EXPECT_TRUE(parties[1].second.estTourAutomate());
+  EXPECT_TRUE(parties[2].second.terminee());
+  EXPECT_EQ(parties[3].second.NbJoueurs, 2);
+  for (const std::string& texte :
+       {std::string(fixtures::POSITION_MILIEU_DEUX_EQUIPES),
+        std::string(fixtures::POSITION_MILIEU_TROIS_EQUIPES), std::string(Seul),
+        position(2, 2, 7, {{6, 6, 'B', 1}, {5, 5, 'R', 1}, {7, 7, 'R', 2}}), std::string("3:1:1:B1")}) {
+    SCOPED_TRACE(texte);
+    EXPECT_EQ(essai::promesseRompue(texte), "");
+  }
 }
 
 }  // namespace

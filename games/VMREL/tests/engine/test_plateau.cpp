@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/aleatoire.h"
+#include "fuzz/plateaux_joues.h"
 
 namespace vmrel {
 namespace {
@@ -229,6 +230,31 @@ TEST(Plateau, FormeTexteRefuseeSansRienChanger) {
   for (const std::string& m : mauvaises) {
     EXPECT_FALSE(q.chargerTexte(m)) << m;
     EXPECT_EQ(q.texte(), avant);
+  }
+}
+
+// A line read into a board already played on gives the board it gives to one never laid, and the next
+// throw of one same game goes the same way on either.
+TEST(Plateau, UneLigneDonneLeMemePlateauQuelQueSoitLePlateauOuElleEstLue) {
+  const auto& plateaux = essai::plateauxJoues();
+  ASSERT_EQ(plateaux.size(), 5U);
+  // The shuffled order is not yet the seats.
+  const PlateauJeu& melange = plateaux[2].second;
+  bool placesSuivent = true;
+  for (int i = 0; i < NB_JOUEURS; ++i) placesSuivent = placesSuivent && melange.place[melange.ordre[i]] == i;
+  EXPECT_FALSE(placesSuivent);
+
+  PlateauJeu p;
+  GenererPlateau(p, 2, 7, 5);
+  p.d1 = 3;
+  p.d2 = 6;
+  p.ordre = {3, 0, 5, 1, 2, 4};
+  p.at(4, 1).proprietaire = 6;
+  p.at(0, 9).cagnotte = montant(1000, 5);
+  for (const std::string& ligne :
+       {p.texte(), plateaux[3].second.texte(), PlateauJeu{}.texte(), p.texte() + " "}) {
+    SCOPED_TRACE(ligne.substr(0, 40));
+    EXPECT_EQ(essai::promesseRompue(ligne), "");
   }
 }
 

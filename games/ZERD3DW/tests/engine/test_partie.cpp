@@ -8,6 +8,8 @@
 
 #include "core/aleatoire.h"
 #include "engine/partie.h"
+#include "fixtures/positions.h"
+#include "fuzz/parties_jouees.h"
 
 using namespace zerd3dw;
 
@@ -159,19 +161,38 @@ TEST_F(PartieEssai, LesTouchesPilotentAussiLeCoureurDeLOrdinateur) {
   EXPECT_EQ(partie.historique(1, 0), A_GAUCHE);
 }
 
-// Plays points by putting a cube before the loser.
+// Plays points by putting a cube before the loser, each in the next round of the same match (a
+// position text would start a new match).
 class Score : public PartieEssai {
  public:
   void point(int gagnant) {
+    if (partie.etat() == Etat::Resume) {
+      partie.lancerResume();
+      while (!partie.pasResume().fini) {
+      }
+    }
+    partie.mancheSuivante();
     const Coureur perdant = coureur(2, 2, 0, E);
     const Coureur libre = coureur(7, 7, 1, O);
     if (gagnant == 0)
-      poser(libre, perdant, {{0, 3, 2, CUBE}});
+      placer(libre, perdant, {{0, 3, 2, CUBE}});
     else if (gagnant == 1)
-      poser(perdant, libre, {{0, 3, 2, CUBE}});
+      placer(perdant, libre, {{0, 3, 2, CUBE}});
     else
-      poser(coureur(4, 5, 0, E), coureur(5, 5, 0, O));
+      placer(coureur(4, 5, 0, E), coureur(5, 5, 0, O), {});
     partie.avancer();
+  }
+
+ private:
+  void placer(Coureur gauche, Coureur droite, const std::vector<Case3>& cases) {
+    for (int e = 0; e < NB_ETAGES; ++e)
+      for (int x = 0; x < partie.colonnes(); ++x)
+        for (int y = 0; y < partie.lignes(); ++y) partie.definirCase(e, x, y, VIDE);
+    partie.coureurModifiable(0) = gauche;
+    partie.coureurModifiable(1) = droite;
+    partie.definirCase(gauche.etage, gauche.x, gauche.y, TRACE_GAUCHE);
+    partie.definirCase(droite.etage, droite.x, droite.y, TRACE_DROITE);
+    for (const Case3& c : cases) partie.definirCase(c.etage, c.x, c.y, c.contenu);
   }
 };
 
@@ -494,6 +515,33 @@ TEST_F(PartieEssai, TexteRelu) {
     std::string autreEcriture = t;
     autreEcriture.replace(autreEcriture.find(";2,3"), 4, zero);
     EXPECT_FALSE(autre.chargerTexte(autreEcriture)) << zero;
+  }
+}
+
+// A position read into a game already played gives the game it gives to a fresh one (no score, no
+// order of the computer's actions, no replay left of the earlier match), and the next tick is the same.
+TEST(Lecture, UnTexteDonneLaMemePartieQuelleQueSoitLaPartieOuIlEstLu) {
+  const auto& parties = essai::partiesJouees();
+  ASSERT_EQ(parties.size(), 5U);
+  EXPECT_EQ(parties[1].second.etat(), Etat::MancheEnCours);
+  EXPECT_EQ(parties[2].second.etat(), Etat::Resume);
+  EXPECT_GT(parties[2].second.pasResumeCourant(), 0);
+  EXPECT_GE(parties[3].second.vainqueurMatch(), 0);
+  EXPECT_EQ(parties[4].second.colonnes(), 20);
+
+  commun::AleatoireDefaut alea(3);
+  Partie vingt(alea);
+  fixtures::partieEnCours(vingt, 6);
+  std::string petite = "10x10";
+  for (int e = 0; e < 2; ++e) {
+    petite += ';';
+    for (int y = 0; y < 10; ++y) petite += (y ? "/" : "") + std::string(y == 4 ? "..#......." : "..........");
+  }
+  petite += ";2,2,0,1,0;7,7,1,3,1";
+  for (const std::string& texte :
+       {parties[1].second.texte(), vingt.texte(), petite, petite.substr(0, petite.size() - 1) + "2"}) {
+    SCOPED_TRACE(texte.substr(0, 30));
+    EXPECT_EQ(essai::promesseRompue(texte), "");
   }
 }
 
