@@ -127,8 +127,8 @@ TEST(Parties, UneCleListeeSeChargeEtSeSupprime) {
   // The section as written in the file, and the key listed for it ("" when the store cannot reach
   // the section under any name, as a raw "%" or an encoded edge blank written by hand).
   const std::pair<const char*, const char*> cas[] = {
-      {"a%25b", "a%b"}, {"..", ".."}, {" 001", " 001"}, {"000", "000"},
-      {"%2E%2E", ""},   {"a%b", ""},  {"%20001", ""},
+      {"a%25b", "a%b"}, {"..", ".."},   {" 001", " 001"}, {"000", "000"}, {"%2E%2E", ""},
+      {"a%b", ""},      {"%20001", ""}, {"", ""},         {" ", ""},
   };
   for (const auto& [segment, attendue] : cas) {
     SCOPED_TRACE(segment);
