@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/registre.h"
@@ -28,17 +29,25 @@ bool memePartie(const PartieSauvee& a, const PartieSauvee& b) {
          memeDate(a.date, b.date) && a.numero == b.numero;
 }
 
-// The series' folder, written once per process under TMPDIR.
-const std::filesystem::path& dossierSerie() {
-  static const std::filesystem::path dossier = [] {
+// The series' folder, written once per process under TMPDIR and removed when the process ends.
+struct DossierSerie {
+  std::filesystem::path chemin;
+  DossierSerie() {
     const char* tmp = std::getenv("TMPDIR");
-    std::filesystem::path d = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
-                              ("corvlw_fuzz_parties_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    verifier(corvlw::fuzz::ecrireSerie(d), "la série d'essai s'écrit");
-    return d;
-  }();
-  return dossier;
+    chemin = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
+             ("corvlw_fuzz_parties_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(chemin);
+    verifier(corvlw::fuzz::ecrireSerie(chemin), "la série d'essai s'écrit");
+  }
+  ~DossierSerie() {
+    std::error_code ec;
+    std::filesystem::remove_all(chemin, ec);
+  }
+};
+
+const std::filesystem::path& dossierSerie() {
+  static const DossierSerie dossier;
+  return dossier.chemin;
 }
 
 std::string avecDossier(std::string_view entree) {
