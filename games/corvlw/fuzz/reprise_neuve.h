@@ -22,7 +22,8 @@ namespace corvlw::fuzz {
 // Everything of a level, in play included, as one text: two levels are alike when their texts are.
 inline std::string etatNiveau(const niveau& n) {
   std::string s = ecrire_niveau(n);
-  auto ajouter = [&s](long long v) { s += ' ' + std::to_string(v); };
+  // Raw bytes rather than decimal text: the fuzz target builds this text several times per input.
+  auto ajouter = [&s](long long v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
   for (long long v : {n.nb_max_betes, n.nb_immobiles, n.score_total, n.score_niveau, n.nb_tours_restants,
                       n.curseur_x, n.curseur_y, n.effet})
     ajouter(v);
