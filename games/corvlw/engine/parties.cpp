@@ -104,7 +104,8 @@ std::optional<PartieSauvee> Parties::charger(const std::string& joueur, const st
 
 std::vector<std::string> Parties::joueurs() const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(CLE_PARTIES)) r.push_back(commun::Registre::nomDuSegment(s));
+  for (const std::string& s : registre_.sousCles(CLE_PARTIES))
+    if (auto nom = nomAtteignable(registre_, CLE_PARTIES, s)) r.push_back(std::move(*nom));
   return r;
 }
 

@@ -65,6 +65,33 @@ TEST(Records, UneTableAfficheeResteListee) {
   EXPECT_EQ(r.series().size(), 1u);
 }
 
+TEST(Records, UneSerieOuUnNiveauListesSEffacent) {
+  // Sections written by hand: a listed series or level must be one that deleting reaches.
+  const std::pair<const char*, const char*> cas[] = {
+      {"verger", "verger"}, {"%2520001", " 001"}, {"", ""}, {" ", ""}, {"%", ""}, {" 001", ""}, {"a%25b", ""},
+  };
+  const std::string racine = "[Software\\Qrtz\\Le Corvale\\Records\\";
+  for (const auto& [segment, attendu] : cas) {
+    SCOPED_TRACE(segment);
+    commun::Registre reg = commun::Registre::depuisOctets(racine + segment + "]\nX=s:1\n" + racine + "s\\" +
+                                                          segment + "]\nX=s:1\n");
+    Records r(reg);
+    if (*attendu == 0) {
+      EXPECT_EQ(r.series(), std::vector<std::string>{"s"});
+      EXPECT_TRUE(r.niveaux("s").empty());
+      continue;
+    }
+    EXPECT_EQ(r.niveaux("s"), std::vector<std::string>{attendu});
+    ASSERT_TRUE(r.effacerNiveau("s", attendu));
+    EXPECT_TRUE(r.niveaux("s").empty());
+    EXPECT_EQ(r.series(), std::vector<std::string>{attendu});
+    ASSERT_TRUE(r.effacerSerie(attendu));
+    EXPECT_TRUE(r.series().empty());
+  }
+  commun::Registre reg = commun::Registre::depuisOctets("[Software\\Qrtz\\Le Corvale\\Parties\\]\nX=s:1\n");
+  EXPECT_TRUE(Parties(reg).joueurs().empty());
+}
+
 TEST(Parties, NumerotationEtCles) {
   commun::Registre reg;
   Parties p(reg);
