@@ -95,6 +95,8 @@ std::string_view jeu::defaut() const {
   if (numTour < 1 || numTour > NB_TOURS_MAX) return "numéro du tour";
   if (but < 0 || but > 2) return "but";
   if (finDeJeu != 0 && finDeJeu != 1) return "fin de jeu";
+  // A goal is settled at once: it ends the game or clears the board for a new placement.
+  if (finDeJeu == 0 && but != 0) return "but";
   if (equipe != BLEUS && equipe != ROUGES) return "équipe";
   // Up to the longest turn: the time per turn may be shortened while a turn is running.
   if (msRestantes > static_cast<uint32_t>(MS_PAR_TOUR_MAX)) return "temps restant";

@@ -397,7 +397,8 @@ commun::Resultat Partie::chargerTexte(std::string_view texte) {
   if (texte.size() < TAILLE_PLATEAU || (texte[0] != 'B' && texte[0] != 'R') || texte[1] < '1' ||
       texte[1] > '4' || texte[2] != ' ')
     return refus;
-  jeu j = jeu_;
+  // Whatever the line does not hold is as a fresh game has it, so that the line alone tells the game.
+  jeu j;
   const std::string_view fin = texte.substr(TAILLE_PLATEAU);
   j.finDeJeu = fin.empty() ? 0 : 1;
   if (fin == " fin but B")
@@ -440,8 +441,8 @@ commun::Resultat Partie::chargerTexte(std::string_view texte) {
   }
   if (palets > 1 || !j.defaut().empty()) return refus;
   jeu_ = j;
-  if (jeu_.action != ACTION_PLACEMENT && jeu_.msRestantes == 0)
-    jeu_.msRestantes = static_cast<uint32_t>(jeu_.msParTour);
+  equipes_ = {};
+  if (jeu_.action != ACTION_PLACEMENT) jeu_.msRestantes = static_cast<uint32_t>(jeu_.msParTour);
   RafraichirChrono();
   return {};
 }

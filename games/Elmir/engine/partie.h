@@ -66,7 +66,8 @@ class Partie {
   // E.g. "B4 ........./........./....o..../...". A finished game ends with " fin", then " but B" or
   // " but R" when a goal ended it.
   std::string texte() const;
-  // Sets team, action, board and the end of the game from that form (counters and records untouched).
+  // Reads that form as a whole game: team, action, board and the end from the line, everything else
+  // (settings, turn, counters, records) as a fresh game has it; a refused line leaves the game as it was.
   commun::Resultat chargerTexte(std::string_view texte);
 
  private:

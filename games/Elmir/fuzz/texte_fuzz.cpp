@@ -1,5 +1,6 @@
 // The one-line position: a refused line leaves the game as it was; an accepted one writes back the
 // same line, reads again into a fresh game, saves and opens again, and stands the rules on every cell.
+// Read into games already played, the line gives what it gives in a fresh game.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/partie.h"
 #include "fuzz/chaque_case.h"
 #include "fuzz/fuzz_outils.h"
+#include "fuzz/lecture_neuve.h"
 
 using commun::fuzz::verifier;
 
@@ -15,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   elmir::Partie partie;
   (void)partie.jouer(3, 2);  // a game in progress, not a fresh one
   const std::string avant = partie.octets();
+  const std::string ecart =
+      elmir::fuzz::ecartAvecPartieNeuve([&](elmir::Partie& p) { return p.chargerTexte(ligne); });
+  verifier(ecart.empty(), ecart.c_str());
   const commun::Resultat lu = partie.chargerTexte(ligne);
   if (!lu) {
     verifier(!lu.erreur().empty(), "un refus donne sa raison");

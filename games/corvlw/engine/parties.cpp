@@ -6,6 +6,17 @@
 
 namespace corvlw {
 
+namespace {
+
+// A game section stored under the player's key `kj` as the child `cle` (as the store lists it) is
+// reached by that name alone: one segment, not empty (an empty or blank last segment of a section
+// written by hand lists as "", which would name the player's own key), and a key that exists.
+bool atteignable(const commun::Registre& registre, const std::string& kj, const std::string& cle) {
+  return !cle.empty() && cle.find('\\') == std::string::npos && registre.cleExiste(kj + "\\" + cle);
+}
+
+}  // namespace
+
 commun::ResultatDe<int32_t> Parties::nouveauNumero() {
   const auto courant = entierDesOctets(registre_.lireBinaire(CLE_PARTIES, "Numero"));
   const int32_t numero = courant && *courant > 0 && *courant < INT32_MAX ? *courant + 1 : 1;
@@ -63,10 +74,10 @@ std::string Parties::cleJoueur(const std::string& joueur) const {
 
 std::optional<std::string> Parties::clePartie(const std::string& joueur, const std::string& cle) const {
   // The key as `lister` gave it, never encoded again: a separator would reach another key.
-  if (joueur.empty() || cle.empty() || cle.find('\\') != std::string::npos) return std::nullopt;
+  if (joueur.empty() || cle.empty()) return std::nullopt;
   const std::string kj = cleJoueur(joueur);
   for (const std::string& s : registre_.sousCles(kj))
-    if (s == cle && registre_.cleExiste(kj + "\\" + s)) return kj + "\\" + s;
+    if (s == cle && atteignable(registre_, kj, s)) return kj + "\\" + s;
   return std::nullopt;
 }
 
@@ -93,7 +104,8 @@ std::optional<PartieSauvee> Parties::charger(const std::string& joueur, const st
 
 std::vector<std::string> Parties::joueurs() const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(CLE_PARTIES)) r.push_back(commun::Registre::nomDuSegment(s));
+  for (const std::string& s : registre_.sousCles(CLE_PARTIES))
+    if (auto nom = nomAtteignable(registre_, CLE_PARTIES, s)) r.push_back(std::move(*nom));
   return r;
 }
 
@@ -102,10 +114,10 @@ std::vector<PartieSauvee> Parties::lister(const std::string& joueur) const {
   if (joueur.empty()) return r;
   const std::string kj = cleJoueur(joueur);
   for (const std::string& jeu : registre_.sousCles(kj)) {
-    const std::string k = kj + "\\" + jeu;
     // A section the store cannot reach under its listed name (written by hand) could be neither
-    // loaded nor deleted: it is not listed.
-    if (jeu.find('\\') != std::string::npos || !registre_.cleExiste(k)) continue;
+    // loaded nor deleted: it is not listed. The same test as loading and deleting make.
+    if (!atteignable(registre_, kj, jeu)) continue;
+    const std::string k = kj + "\\" + jeu;
     PartieSauvee p;
     p.cle = jeu;
     p.serie = registre_.lireChaine(k, "Serie").value_or("");

@@ -132,16 +132,18 @@ commun::Resultat Records::effacerTous() {
 
 std::vector<std::string> Records::series() const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(CLE_RECORDS)) r.push_back(commun::Registre::nomDuSegment(s));
+  for (const std::string& s : registre_.sousCles(CLE_RECORDS))
+    if (auto nom = nomAtteignable(registre_, CLE_RECORDS, s)) r.push_back(std::move(*nom));
   std::sort(r.begin(), r.end());
   return r;
 }
 
 std::vector<std::string> Records::niveaux(const std::string& serie) const {
   std::vector<std::string> r;
-  for (const std::string& s : registre_.sousCles(sousCle(CLE_RECORDS, serie))) {
-    const std::string nom = commun::Registre::nomDuSegment(s);
-    if (!estTablePartie(nom)) r.push_back(nom);
+  const std::string cleSerie = sousCle(CLE_RECORDS, serie);
+  for (const std::string& s : registre_.sousCles(cleSerie)) {
+    auto nom = nomAtteignable(registre_, cleSerie, s);
+    if (nom && !estTablePartie(*nom)) r.push_back(std::move(*nom));
   }
   std::sort(r.begin(), r.end());
   return r;

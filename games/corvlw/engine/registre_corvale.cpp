@@ -17,6 +17,13 @@ std::string sousCle(std::string_view parent, std::string_view segment) {
   return r;
 }
 
+std::optional<std::string> nomAtteignable(const commun::Registre& registre, std::string_view parent,
+                                          std::string_view stocke) {
+  std::string nom = commun::Registre::nomDuSegment(stocke);
+  if (nom.empty() || !registre.cleExiste(sousCle(parent, nom))) return std::nullopt;
+  return nom;
+}
+
 std::string octetsDate(double date) {
   commun::EcrivainBinaire e;
   e.dateDelphi(date);

@@ -1,7 +1,8 @@
 // Fuzz target of the ".cvn" level reader: never crashes; a refused file leaves the level as it was;
 // an accepted one whose beasts are listed in slot order, as the writer lists them, writes back its
 // own bytes (the cell-to-slot links aside, which the reader rebuilds from the beasts); whatever is
-// written reads back to the same bytes.
+// written reads back to the same bytes. Read into a level in play, a file gives what it gives in a
+// fresh level.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <string_view>
 
 #include "engine/fichier_niveau.h"
+#include "fuzz/fuzz_outils.h"
+#include "fuzz/reprise_neuve.h"
 
 using namespace corvlw;
 
@@ -38,6 +41,8 @@ bool dansLOrdreDesEmplacements(std::string_view o, int nbBetes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view octets(reinterpret_cast<const char*>(data), size);
+  const std::string ecart = corvlw::fuzz::ecartLectureNiveau(std::string(octets));
+  commun::fuzz::verifier(ecart.empty(), ecart.c_str());
   niveau n;
   allouer_betes(n, 3);
   n.numero = 12;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/ecriture_atomique.h"
+#include "fuzz/lecture_neuve.h"
 #include "partie_essai.h"
 #include "test/dossier_temporaire.h"
 
@@ -267,6 +268,81 @@ TEST(Fichier, TexteLuOuRefuse) {
     } else {
       EXPECT_EQ(p.texte(), Partie().texte());
     }
+  }
+}
+
+// A goal belongs to the game it ended: a running game read afterwards, or saved with a goal, would
+// give the last scorer ten points at its next team turn.
+TEST(Fichier, UnButNeSurvitPasALaPartieQuIlAFinie) {
+  Partie p;
+  ASSERT_TRUE(p.chargerTexte(essai::positionTexte('R', ACTION_TIR, essai::vide()) + " fin but B"));
+  auto l = essai::vide();
+  l[5] = ".........";
+  l[7] = "....o....";
+  l[3] = "....b....";
+  ASSERT_TRUE(p.chargerTexte(essai::positionTexte('B', ACTION_CHOIX, l)));
+  ASSERT_TRUE(p.passerTour().accepte());
+  EXPECT_EQ(p.equipe(BLEUS).occupation, 7);
+  EXPECT_EQ(p.equipe(ROUGES).occupation, 3);
+
+  std::string o = Partie().octets();
+  o[45] = ACTION_CHOIX;
+  Partie enCours;
+  ASSERT_TRUE(enCours.charger(o));
+  ASSERT_TRUE(enCours.passerTour().accepte());
+  EXPECT_EQ(enCours.equipe(BLEUS).occupation, 5);
+  poserEntier(o, 12, 1);
+  Partie q;
+  ASSERT_TRUE(q.chargerTexte(essai::positionTexte('R', ACTION_TIR, essai::vide()) + " fin but B"));
+  const std::string avant = q.octets();
+  const auto lu = q.charger(o);
+  EXPECT_FALSE(lu);
+  EXPECT_EQ(lu.erreur(), "Erreur de données dans le fichier");
+  EXPECT_TRUE(q.octets() == avant);
+}
+
+// Each reader, into games played in several ways, gives what it gives in a fresh game.
+TEST(Fichier, LectureDansUnePartieJoueeCommeDansUneNeuve) {
+  auto tir = essai::vide();
+  tir[5] = ".........";
+  tir[7] = "....o....";
+  tir[3] = "....B....";
+  tir[8] = "...r.....";
+  auto sansPalet = essai::vide();
+  sansPalet[5] = "....b....";
+  const std::string textes[] = {
+      essai::positionTexte('B', ACTION_TIR, tir),
+      essai::positionTexte('R', ACTION_PLACEMENT, essai::vide()),
+      essai::positionTexte('B', ACTION_TIR, sansPalet) + " fin but B",
+      essai::positionTexte('R', ACTION_CHOIX, essai::vide()) + " fin",
+      "B9 illisible",
+  };
+  for (const std::string& t : textes) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(fuzz::ecartAvecPartieNeuve([&](Partie& p) { return p.chargerTexte(t); }), "");
+  }
+
+  std::string milieu = Partie().octets();
+  milieu[45] = ACTION_DESTINATION;
+  poserEntier(milieu, 16, 4);  // the chosen pion at (4, 6), a Rouges one
+  poserEntier(milieu, 20, 6);
+  milieu[36] = ROUGES;
+  milieu[46 + 4 * 11 + 6] = CASE_ROUGES;
+  poserEntier(milieu, 37, 1200);
+  std::string butEnCours = milieu;
+  poserEntier(butEnCours, 12, 2);
+  const struct {
+    const char* nom;
+    std::string octets;
+  } fichiers[] = {
+      {"nouvelle partie", Partie().octets()},
+      {"destination attendue", milieu},
+      {"but dans une partie en cours", butEnCours},
+      {"fichier court", milieu.substr(0, TAILLE_FICHIER - 1)},
+  };
+  for (const auto& f : fichiers) {
+    SCOPED_TRACE(f.nom);
+    EXPECT_EQ(fuzz::ecartAvecPartieNeuve([&](Partie& p) { return p.charger(f.octets); }), "");
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/aleatoire.h"
 #include "engine/fichier_niveau.h"
+#include "fuzz/reprise_neuve.h"
 #include "niveau_essai.h"
 #include "test/dossier_temporaire.h"
 
@@ -210,6 +211,43 @@ TEST(PartieEntiere, MemeGraineMemePartie) {
     fins.insert(a.plateaux);
   }
   EXPECT_GT(fins.size(), 10u);  // the seed does change the game
+}
+
+// Both readers, into games played in several ways, give what they give in a fresh game: a saved game
+// taken up (a fresh game, turns played, a level won, another saved game taken up) and a level file.
+TEST(Lecture, DansUnePartieJoueeCommeDansUneNeuve) {
+  commun::test::DossierTemporaire dossier("corvlw");
+  ASSERT_TRUE(fuzz::ecrireSerie(dossier.chemin()));
+  auto entree = [&](const std::string& cle, int niveauGagne, const std::string& chemin) {
+    return "[Software\\Qrtz\\Le Corvale\\Parties\\Zo\\" + cle + "]\nSerie=s:s\nNiveau=s:00" +
+           std::to_string(niveauGagne) + "\nScore=s:000450\nChemin=s:" + chemin +
+           "\nDate=b:0000000000C0E640\nNumero=b:07000000\n";
+  };
+  const std::string s0 = fuzz::cheminDeSerie(dossier.chemin(), 0).string();
+  const std::string s1 = fuzz::cheminDeSerie(dossier.chemin(), 1).string();
+  const std::string s2 = fuzz::cheminDeSerie(dossier.chemin(), 2).string();
+  const struct {
+    const char* nom;
+    std::string registre;
+    std::string cle;
+  } reprises[] = {
+      {"premier niveau gagné", entree("000", 0, s0), "000"},
+      {"deuxième niveau gagné", entree("001", 1, s1), "001"},
+      {"niveau suivant absent", entree("000", 2, s2), "000"},
+      {"chemin sans numéro", entree("000", 0, (dossier / "s.cvn").string()), "000"},
+      {"clé absente", entree("000", 0, s0), "004"},
+  };
+  for (const auto& r : reprises) {
+    SCOPED_TRACE(r.nom);
+    EXPECT_EQ(fuzz::ecartReprise(dossier.chemin(), r.registre, "Zo", r.cle), "");
+  }
+
+  const std::string niveau2 = ecrire_niveau(fuzz::niveauDeSerie(2));
+  for (const std::string& octets : {ecrire_niveau(fuzz::niveauDeSerie(0)), niveau2,
+                                    niveau2.substr(0, niveau2.size() - 1), std::string()}) {
+    SCOPED_TRACE(octets.size());
+    EXPECT_EQ(fuzz::ecartLectureNiveau(octets), "");
+  }
 }
 
 }  // namespace

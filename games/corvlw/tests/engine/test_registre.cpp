@@ -65,6 +65,33 @@ TEST(Records, UneTableAfficheeResteListee) {
   EXPECT_EQ(r.series().size(), 1u);
 }
 
+TEST(Records, UneSerieOuUnNiveauListesSEffacent) {
+  // Sections written by hand: a listed series or level must be one that deleting reaches.
+  const std::pair<const char*, const char*> cas[] = {
+      {"verger", "verger"}, {"%2520001", " 001"}, {"", ""}, {" ", ""}, {"%", ""}, {" 001", ""}, {"a%25b", ""},
+  };
+  const std::string racine = "[Software\\Qrtz\\Le Corvale\\Records\\";
+  for (const auto& [segment, attendu] : cas) {
+    SCOPED_TRACE(segment);
+    commun::Registre reg = commun::Registre::depuisOctets(racine + segment + "]\nX=s:1\n" + racine + "s\\" +
+                                                          segment + "]\nX=s:1\n");
+    Records r(reg);
+    if (*attendu == 0) {
+      EXPECT_EQ(r.series(), std::vector<std::string>{"s"});
+      EXPECT_TRUE(r.niveaux("s").empty());
+      continue;
+    }
+    EXPECT_EQ(r.niveaux("s"), std::vector<std::string>{attendu});
+    ASSERT_TRUE(r.effacerNiveau("s", attendu));
+    EXPECT_TRUE(r.niveaux("s").empty());
+    EXPECT_EQ(r.series(), std::vector<std::string>{attendu});
+    ASSERT_TRUE(r.effacerSerie(attendu));
+    EXPECT_TRUE(r.series().empty());
+  }
+  commun::Registre reg = commun::Registre::depuisOctets("[Software\\Qrtz\\Le Corvale\\Parties\\]\nX=s:1\n");
+  EXPECT_TRUE(Parties(reg).joueurs().empty());
+}
+
 TEST(Parties, NumerotationEtCles) {
   commun::Registre reg;
   Parties p(reg);
@@ -127,8 +154,8 @@ TEST(Parties, UneCleListeeSeChargeEtSeSupprime) {
   // The section as written in the file, and the key listed for it ("" when the store cannot reach
   // the section under any name, as a raw "%" or an encoded edge blank written by hand).
   const std::pair<const char*, const char*> cas[] = {
-      {"a%25b", "a%b"}, {"..", ".."}, {" 001", " 001"}, {"000", "000"},
-      {"%2E%2E", ""},   {"a%b", ""},  {"%20001", ""},
+      {"a%25b", "a%b"}, {"..", ".."},   {" 001", " 001"}, {"000", "000"}, {"%2E%2E", ""},
+      {"a%b", ""},      {"%20001", ""}, {"", ""},         {" ", ""},
   };
   for (const auto& [segment, attendue] : cas) {
     SCOPED_TRACE(segment);
