@@ -26,6 +26,12 @@ inline size_t tailleFichierPartie(int nb_joueurs) {
   return static_cast<size_t>(TAILLE_FIXE_PARTIE + TAILLE_ENREGISTREMENT_JOUEUR * nb_joueurs);
 }
 
+// Whether a game could have reached this position: every count, index, code and name the saved game
+// holds, each refused with its French reason. The saved game's reader and every replacement of the
+// running game check the same things.
+commun::Resultat verifierPartie(const EtatPartie& etat);
+
+// The bytes of a position; `etat` must have passed `verifierPartie`.
 std::string ecrirePartie(const EtatPartie& etat);
 // Reads a saved game over a copy of `base` (whose players beyond the file's keep their settings);
 // every count, index and code is checked, and nothing of `base` changes on failure.

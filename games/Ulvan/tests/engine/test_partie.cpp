@@ -279,13 +279,13 @@ TEST_F(Deroulement, FormeTexteDUnePosition) {
   mettre(7, 14, 'K', 3, 0);
   const auto texte = textePosition(partie.etat());
   EXPECT_EQ(texte, "3 0 4 0 | 0,0:E3/1 7,14:K0/3");
-  auto relue = lirePosition(texte, EtatPartie{});
+  auto relue = lirePosition(texte);
   ASSERT_TRUE(relue) << relue.erreur();
   EXPECT_EQ(textePosition(*relue), texte);
   EXPECT_EQ(relue->grille.cases_libres, NB_CASES - 2);
   for (const char* faux : {"", "4 0 0 0 |", "2 0 0 0 | 0,8:A1/1", "2 0 0 0 | 1,1:a1/1", "2 0 0 0 | 1,1:A1/3",
                            "2 0 0 0 | 1,1:A1/1 1,1:B1/1", "2 0 0 0 | 1,1:A1/1x"})
-    EXPECT_FALSE(lirePosition(faux, EtatPartie{})) << faux;
+    EXPECT_FALSE(lirePosition(faux)) << faux;
 }
 
 }  // namespace

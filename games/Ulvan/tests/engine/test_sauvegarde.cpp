@@ -1,4 +1,6 @@
 // Saved games: sizes, byte round trips, damaged files refused with the game unchanged, the log file.
+#include <limits>
+
 #include "core/ecriture_atomique.h"
 #include "engine/fichiers/sauvegarde.h"
 #include "partie_essai.h"
@@ -106,6 +108,14 @@ TEST_F(Sauvegarde, UnePositionIncoherenteEstRefuseeSansToucherLaPartie) {
       {"main incohérente", [](EtatPartie& e) { e.joueur(1).lettres_main[0] = 3; }},
       {"joueur courant", [](EtatPartie& e) { e.joueur_courant = 3; }},
       {"nom trop long", [](EtatPartie& e) { e.joueur(2).nom = "Neuf lettres"; }},
+      {"nom avec un octet nul", [](EtatPartie& e) { e.joueur(0).nom = std::string("A\0B", 3); }},
+      // More players than the table holds: nothing may read them, not even the writer.
+      {"7 joueurs", [](EtatPartie& e) { e.nb_joueurs = 7; }},
+      {"0 joueur", [](EtatPartie& e) { e.nb_joueurs = 0; }},
+      {"255 joueurs", [](EtatPartie& e) { e.nb_joueurs = 255; }},
+      {"sommets échangés",
+       [](EtatPartie& e) { std::swap(e.joueur(0).ligne_sommet, e.joueur(1).ligne_sommet); }},
+      {"temps infini", [](EtatPartie& e) { e.joueur(1).temps = std::numeric_limits<double>::infinity(); }},
       {"sommet occupé au premier tour",
        [](EtatPartie& e) {
          e.tour = 0;
@@ -116,9 +126,14 @@ TEST_F(Sauvegarde, UnePositionIncoherenteEstRefuseeSansToucherLaPartie) {
   for (const auto& [nom, modification] : cas) {
     EtatPartie e = partie.etat();
     modification(e);
-    EXPECT_FALSE(partie.remplacer(e)) << nom;
+    const auto r = partie.remplacer(e);
+    EXPECT_FALSE(r) << nom;
+    EXPECT_FALSE(r.erreur().empty()) << nom;
     EXPECT_EQ(ecrirePartie(partie.etat()), avant) << nom;
   }
+  EtatPartie sept = partie.etat();
+  sept.nb_joueurs = 7;
+  EXPECT_EQ(partie.remplacer(sept).erreur(), "nombre de joueurs invalide");
 }
 
 TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {
