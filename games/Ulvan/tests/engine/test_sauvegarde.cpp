@@ -3,6 +3,8 @@
 
 #include "core/ecriture_atomique.h"
 #include "engine/fichiers/sauvegarde.h"
+#include "engine/partie/texte_position.h"
+#include "fuzz/parties_jouees.h"
 #include "partie_essai.h"
 #include "test/dossier_temporaire.h"
 
@@ -162,6 +164,50 @@ TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {
   // A game without a log file empties the log.
   ASSERT_TRUE(charger_journal(partie, dossier.chemin() / "autre.zv².txt"));
   EXPECT_TRUE(partie.journal().empty());
+}
+
+// Reading into a new, a played, a finished or a loaded game gives the same game, and the same turn
+// after it: what a file or a text does not hold is not kept from the game it replaces.
+TEST(Relecture, LireDansUnePartieJoueeDonneCeQueDonneUnePartieNeuve) {
+  auto position = [](const char* texte, int automate) {
+    auto e = lirePosition(texte);
+    EXPECT_TRUE(e) << texte;
+    e->joueur(automate).automate = true;
+    e->joueur(automate).taille_max = 7;
+    return *e;
+  };
+  const auto troisJoueurs = position("3 1 4 1 | 0,0:R3/1 7,0:A1/1 14,7:T2/2 14,14:S1/3 7,14:E0/3", 1);
+  const auto premierTour = position("6 2 0 0 | 0,0:E0/1 7,0:A0/2", 3);
+  const auto sauve = ecrirePartie(troisJoueurs);
+  std::string abime = sauve;
+  abime[12 + 143 + 9] = 5;  // the second player's vertex
+  using Lecture = std::function<commun::Resultat(Partie&)>;
+  const auto fichier = [](std::string octets) -> Lecture {
+    return [octets](Partie& p) -> commun::Resultat {
+      auto lue = lirePartie(octets, p.etat());
+      if (!lue) return lue.resultat();
+      return p.remplacer(*lue);
+    };
+  };
+  const auto texte = [](std::string t) -> Lecture {
+    return [t](Partie& p) -> commun::Resultat {
+      auto lue = lirePosition(t);
+      if (!lue) return lue.resultat();
+      return p.remplacer(*lue);
+    };
+  };
+  const std::vector<std::pair<const char*, Lecture>> cas = {
+      {"fichier, un ordinateur joue", fichier(sauve)},
+      {"fichier, premier tour", fichier(ecrirePartie(premierTour))},
+      {"fichier abîmé", fichier(abime)},
+      {"texte, un humain passe", texte("2 1 3 0 | 0,0:E1/1 14,14:S0/2")},
+      {"texte, premier tour", texte("3 1 0 0 | 0,0:E0/1")},
+      {"position donnée", [&](Partie& p) { return p.remplacer(troisJoueurs); }},
+  };
+  for (const auto& [nom, lecture] : cas) {
+    auto bancs = fuzz::partiesJouees(dicoEssai());
+    EXPECT_EQ(fuzz::ecartEntreParties(bancs, lecture), "") << nom;
+  }
 }
 
 }  // namespace
