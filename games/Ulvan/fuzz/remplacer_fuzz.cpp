@@ -34,7 +34,8 @@ EtatPartie positionDe(commun::fuzz::Entree& e) {
       j.ligne_sommet = e.valeur<int32_t>();
       j.colonne_sommet = e.valeur<int32_t>();
     } else {
-      const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(i, etat.nb_joueurs))];
+      const auto& s =
+          SOMMETS[static_cast<size_t>(i < etat.nb_joueurs ? numeroSommet(i, etat.nb_joueurs) : i)];
       j.fixer_sommet(s.ligne, s.colonne);
     }
     for (int k = e.octet() % 8; k > 0; --k)
@@ -87,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto relue = lirePartie(octets, banc.partie.etat());
   verifier(relue && ecrirePartie(*relue) == octets, "la position acceptée s'enregistre et se relit");
   for (int k = 0; k < 2; ++k) fuzz::jouerUnTour(banc);
-  verifier(verifierPartie(banc.partie.etat()).ok(), "les tours joués mènent à une position de partie");
+  const auto apres = verifierPartie(banc.partie.etat());
+  verifier(apres.ok(), ("les tours joués mènent à une position de partie : " + apres.erreur()).c_str());
   return 0;
 }

@@ -86,7 +86,28 @@ commun::Resultat verifierGrille(const EtatPartie& etat) {
       if (surPlateau && vide) ++vides;
     }
   if (g.cases_libres != vides) return echec("nombre de cases libres incohérent");
-  if (g.passes < 0 || g.passes > etat.nb_joueurs) return echec("nombre de passes invalide");
+  // Passes are counted from the round's first player up to the current one; all of them at once
+  // only in a game that ended so.
+  const bool tousPasse = g.passes == etat.nb_joueurs && etat.joueur_courant == etat.nb_joueurs - 1;
+  if (g.passes < 0 || (g.passes > etat.joueur_courant && !tousPasse))
+    return echec("nombre de passes invalide");
+  return {};
+}
+
+// In the first round each player in turn lays one letter on its own vertex, and nothing else.
+commun::Resultat verifierPremierTour(const EtatPartie& etat) {
+  const auto& g = etat.grille;
+  if (g.passes != 0) return echec("nombre de passes invalide");
+  for (int i = 0; i < etat.nb_joueurs; ++i) {
+    const auto& j = etat.joueur(i);
+    const int proprietaire = g.at(j.ligne_sommet, j.colonne_sommet).proprietaire;
+    if (i == etat.joueur_courant && proprietaire != 0)
+      return echec("sommet du joueur courant déjà occupé au premier tour");
+    if (i < etat.joueur_courant ? proprietaire != i + 1 : proprietaire != 0)
+      return echec("sommet du joueur " + std::to_string(i + 1) + " invalide au premier tour");
+  }
+  if (g.cases_libres != NB_CASES - etat.joueur_courant)
+    return echec("case occupée hors des sommets au premier tour");
   return {};
 }
 
@@ -147,10 +168,7 @@ commun::Resultat verifierPartie(const EtatPartie& etat) {
   for (int i = 0; i < etat.nb_joueurs; ++i)
     if (auto r = verifierJoueur(etat, i); !r) return r;
   if (auto r = verifierGrille(etat); !r) return r;
-  // In the first round the current player's vertex is still free.
-  const auto& courant = etat.courant();
-  if (etat.tour == 0 && etat.grille.at(courant.ligne_sommet, courant.colonne_sommet).proprietaire != 0)
-    return echec("sommet du joueur courant déjà occupé au premier tour");
+  if (etat.tour == 0) return verifierPremierTour(etat);
   return {};
 }
 

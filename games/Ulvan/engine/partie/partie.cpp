@@ -71,7 +71,10 @@ commun::Resultat Partie::remplacer(const EtatPartie& etat) {
   g.cible_ligne = g.cible_colonne = 0;
   for (int i = 0; i < NB_JOUEURS_MAX; ++i) etat_.joueur(i).numero = i;
   lettrePortee_ = 0;
-  terminee_ = false;
+  // A full board, or a round that every player passed, ended the game that was saved: it stays over,
+  // or the turns played on it would count passes and cells past what a game holds.
+  const bool tousPasse = g.passes == etat_.nb_joueurs && etat_.joueur_courant == etat_.nb_joueurs - 1;
+  terminee_ = g.cases_libres == 0 || tousPasse;
   motsTrouves_ = 0;
   obs_->mainModifiee();
   obs_->scoresModifies();

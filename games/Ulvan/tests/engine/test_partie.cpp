@@ -99,10 +99,11 @@ TEST_F(Coups, OuUnJetonPeutAller) {
   // The question leaves no search running and changes no cell.
   EXPECT_FALSE(partie.grille().chemin_en_cours);
   EXPECT_EQ(partie.grille().at(7, 4).lettre, 'E');
-  // In the first round no token moves.
-  modifier([](EtatPartie& e) { e.tour = 0; });
-  EXPECT_FALSE(partie.jetonDeplacable(7, 4));
-  EXPECT_FALSE(partie.depotJetonPermis(7, 4, 7, 5));
+  // In the first round no token moves: a token off the vertices cannot even be there.
+  EtatPartie premier = partie.etat();
+  premier.tour = 0;
+  EXPECT_EQ(partie.remplacer(premier).erreur(), "case occupée hors des sommets au premier tour");
+  EXPECT_TRUE(partie.jetonDeplacable(7, 4));
 }
 
 TEST_F(Coups, Recolte) {

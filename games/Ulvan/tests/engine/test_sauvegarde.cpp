@@ -118,6 +118,14 @@ TEST_F(Sauvegarde, UnePositionIncoherenteEstRefuseeSansToucherLaPartie) {
       {"sommets échangés",
        [](EtatPartie& e) { std::swap(e.joueur(0).ligne_sommet, e.joueur(1).ligne_sommet); }},
       {"temps infini", [](EtatPartie& e) { e.joueur(1).temps = std::numeric_limits<double>::infinity(); }},
+      // Positions that turns could not reach: each would be saved into a file that does not open.
+      {"passes au-delà du joueur courant", [](EtatPartie& e) { e.grille.passes = 1; }},
+      {"premier tour, sommet d'un joueur suivant pris",
+       [](EtatPartie& e) {
+         e.tour = 0;
+         e.grille.at(5, 5) = {};
+         e.grille.at(14, 14) = {0, 0, 'E', 0, 3};
+       }},
       {"sommet occupé au premier tour",
        [](EtatPartie& e) {
          e.tour = 0;
@@ -133,6 +141,22 @@ TEST_F(Sauvegarde, UnePositionIncoherenteEstRefuseeSansToucherLaPartie) {
     EXPECT_FALSE(r.erreur().empty()) << nom;
     EXPECT_EQ(ecrirePartie(partie.etat()), avant) << nom;
   }
+  // What the turns do reach is taken: a game that ended with every player passing, and a first
+  // round whose players so far each hold their own vertex.
+  EtatPartie tousPasse = partie.etat();
+  tousPasse.joueur_courant = 2;
+  tousPasse.grille.passes = 3;
+  EXPECT_TRUE(partie.remplacer(tousPasse));
+  // That game is over: no further pass can count past every player.
+  EXPECT_TRUE(partie.terminee());
+  EXPECT_FALSE(partie.passer());
+  EtatPartie premierTour = partie.etat();
+  premierTour.tour = 0;
+  premierTour.joueur_courant = 1;
+  premierTour.grille.passes = 0;
+  premierTour.grille.at(5, 5) = {};
+  premierTour.grille.at(0, 0) = {0, 0, 'E', 0, 1};
+  EXPECT_TRUE(partie.remplacer(premierTour));
   EtatPartie sept = partie.etat();
   sept.nb_joueurs = 7;
   EXPECT_EQ(partie.remplacer(sept).erreur(), "nombre de joueurs invalide");
