@@ -3,6 +3,8 @@
 // by all of them with the game left as it was.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -141,6 +143,14 @@ inline std::string ecartEntreParties(std::vector<std::unique_ptr<Partie>>& parti
   for (size_t i = 1; i < parties.size(); ++i)
     if (vue(*parties[i], true) != apres)
       return "partie " + std::to_string(i) + " : autre résultat après un tour";
+  // What the turns led to can be saved and opened again.
+  if (!parties[0]->aUnPlateau()) return {};
+  const auto octets = enregistrer_partie(*parties[0]);
+  const dictionnaire vide(std::array<int32_t, 16>{});
+  const commun::HorlogeFixe horloge;
+  Partie relue(vide, horloge);
+  if (auto lu = charger_partie(octets, relue); !lu)
+    return "la partie jouée ne se rouvre pas : " + lu.erreur();
   return {};
 }
 

@@ -143,6 +143,10 @@ inline std::string ecartEntreParties(std::vector<std::unique_ptr<Banc>>& bancs,
   for (size_t i = 1; i < bancs.size(); ++i)
     if (vue(bancs[i]->partie) != apres)
       return "partie " + std::to_string(i) + " : autre résultat après un tour";
+  // What the turn led to can be saved and opened again.
+  const auto octets = ecrirePartie(bancs[0]->partie.etat());
+  if (auto relue = lirePartie(octets, EtatPartie{}); !relue || ecrirePartie(*relue) != octets)
+    return "la partie jouée ne se rouvre pas : " + (relue ? std::string("autres octets") : relue.erreur());
   return {};
 }
 
