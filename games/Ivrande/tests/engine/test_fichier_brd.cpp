@@ -98,6 +98,10 @@ TEST_F(FichierBrd, FichiersEndommagesRefuses) {
       {"option de camps 3", [&](std::string& o) { o[entete + 42] = 3; }},
       {"camp courant 3", [&](std::string& o) { o[entete + 43] = 3; }},
       {"maximum 12", [&](std::string& o) { ecrireI32(o, entete + 48, 12); }},
+      // What turns cannot reach, and would save into a file that does not open after a pass: the
+      // passes of the camp to play itself, and letters typed outside a running game.
+      {"passes du camp à jouer", [&](std::string& o) { ecrireI32(o, entete + 56, 1); }},
+      {"lettres hors partie", [&](std::string& o) { o[entete + 40] = 0; }},
       {"camp de case 7", [&](std::string& o) { o[cellules + 8] = 7; }},
       {"lettre de case", [&](std::string& o) { o[cellules + 13] = '!'; }},
       {"case mal numérotée", [&](std::string& o) { ecrireI32(o, cellules + 19, 5); }},
