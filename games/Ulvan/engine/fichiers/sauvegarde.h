@@ -33,8 +33,9 @@ commun::Resultat verifierPartie(const EtatPartie& etat);
 
 // The bytes of a position; `etat` must have passed `verifierPartie`.
 std::string ecrirePartie(const EtatPartie& etat);
-// Reads a saved game over a copy of `base` (whose players beyond the file's keep their settings);
-// every count, index and code is checked, and nothing of `base` changes on failure.
+// Reads a saved game over a copy of `base`, whose players beyond the file's keep their names and
+// settings and start afresh; the bytes and then the whole position (`verifierPartie`) are checked,
+// and nothing of `base` changes on failure.
 commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPartie& base);
 
 // Whole-file operations on a running game; messages as the status bar shows them. A failed load
