@@ -95,7 +95,10 @@ commun::Resultat verifierEntete(const plateau& p) {
   if (p.camp_courant > n || (p.en_cours && p.camp_courant == 0)) return echec("Camp courant invalide.");
   if (p.max_lettres < MAX_LETTRES_MIN || p.max_lettres > MAX_LETTRES_MAX || p.max_lettres >= p.cote)
     return echec("Nombre maximum de lettres invalide.");
-  if (p.tour < 0 || p.tour > COMPTE_MAX || p.passes < 0 || p.passes > n)
+  // A running round counts the passes of the camps before the one to play; every camp passed only
+  // in a game that ended so.
+  if (p.tour < 0 || p.tour > COMPTE_MAX || p.passes < 0 || p.passes > n ||
+      (p.en_cours && p.passes >= p.camp_courant))
     return echec("Tour de jeu invalide.");
   if (p.cases_libres < 0 || p.cases_libres > nombreCases(p.cote))
     return echec("Nombre de cases libres invalide.");
@@ -209,6 +212,8 @@ commun::Resultat charger_partie(std::string_view octets, Partie& partie) {
   if (!l.ok()) return echec("Fichier trop court.");
   if (auto v = verifierEntete(*p); !v) return v;
   if (static_cast<int>(lettres.size()) > p->max_lettres) return echec("Trop de lettres à placer.");
+  // Letters are typed by the camp to play, and only while the game runs.
+  if (!lettres.empty() && !p->en_cours) return echec("Lettres à placer invalides.");
   p->allouer_cases(p->cote);
   for (auto& ligne : p->cases)
     for (hexagone& h : ligne) {

@@ -548,8 +548,14 @@ commun::Resultat Partie::chargerTexte(std::string_view t) {
   // cannot be opened again.
   if (auto v = verifierEntete(*p); !v) return v;
   if (auto v = verifierCellules(*p); !v) return v;
-  std::array<joueur, 7> joueurs = joueurs_;
-  for (int k = 1; k <= camps; ++k) joueurs[static_cast<size_t>(k)].reinitialiser();
+  // The text holds no camp: every camp is a new game's, those the text leaves out too, since a
+  // saved game writes all six.
+  std::array<joueur, 7> joueurs{};
+  for (int k = 1; k <= NB_CAMPS_MAX; ++k) {
+    joueurs[static_cast<size_t>(k)].camp = static_cast<uint8_t>(k);
+    joueurs[static_cast<size_t>(k)].reinitialiser();
+  }
+  journal_.vider();
   remplacer(std::move(p), joueurs, VERSION, {});
   return {};
 }

@@ -1,10 +1,13 @@
 // Saved games ".brd": a refused file leaves the game in memory as it was; an accepted one is written
-// back to the same bytes, the padding of the hand records aside (written as zero).
+// back to the same bytes, the padding of the hand records aside (written as zero); and reading into a
+// new, a started, a played, a finished or a loaded game gives the same game, down to the turns played
+// after it.
 #include <string>
 
 #include "engine/fichier_brd.h"
 #include "fuzz/fuzz_outils.h"
 #include "fuzz/partie_depart_fuzz.h"
+#include "fuzz/parties_jouees.h"
 
 using commun::fuzz::verifier;
 using namespace ivrande;
@@ -34,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   commun::HorlogeFixe& horloge = fuzz::PartieDeDepart::horloge();
   const std::string avant = enregistrer_partie(partie);
   const std::string texteAvant = partie.texte();
+  commun::HorlogeFixe horlogeJouees;
+  auto parties = fuzz::partiesJouees(dico, horlogeJouees);
+  const auto ecart = fuzz::ecartEntreParties(
+      parties, [&](Partie& p) { return charger_partie(octets, p); }, false);
+  verifier(ecart.empty(), ecart.c_str());
 
   const commun::Resultat lu = charger_partie(octets, partie);
   if (!lu) {
@@ -60,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Partie relue(dico, horloge);
   verifier(charger_partie(ecrit, relue).ok() && enregistrer_partie(relue) == ecrit,
            "une partie réécrite se relit à l'identique");
+
   return 0;
 }

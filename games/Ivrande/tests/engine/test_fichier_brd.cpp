@@ -1,8 +1,10 @@
 // Saved games: sizes per side and version, byte round trip, damaged files refused without harm.
 #include <cstring>
+#include <functional>
 
 #include "core/ecriture_atomique.h"
 #include "engine/fichier_brd.h"
+#include "fuzz/parties_jouees.h"
 #include "partie_essai.h"
 #include "test/dossier_temporaire.h"
 #include "test/fixtures.h"
@@ -96,6 +98,10 @@ TEST_F(FichierBrd, FichiersEndommagesRefuses) {
       {"option de camps 3", [&](std::string& o) { o[entete + 42] = 3; }},
       {"camp courant 3", [&](std::string& o) { o[entete + 43] = 3; }},
       {"maximum 12", [&](std::string& o) { ecrireI32(o, entete + 48, 12); }},
+      // What turns cannot reach, and would save into a file that does not open after a pass: the
+      // passes of the camp to play itself, and letters typed outside a running game.
+      {"passes du camp à jouer", [&](std::string& o) { ecrireI32(o, entete + 56, 1); }},
+      {"lettres hors partie", [&](std::string& o) { o[entete + 40] = 0; }},
       {"camp de case 7", [&](std::string& o) { o[cellules + 8] = 7; }},
       {"lettre de case", [&](std::string& o) { o[cellules + 13] = '!'; }},
       {"case mal numérotée", [&](std::string& o) { ecrireI32(o, cellules + 19, 5); }},
@@ -131,5 +137,41 @@ TEST_F(FichierBrd, GrainesDuCorpusLuesOuRefusees) {
     Partie p(essai::dicoEssai(), horloge);
     const auto res = chargerFichier(commun::test::fixture(std::filesystem::path("fuzz/corpus/brd") / nom), p);
     EXPECT_EQ(res.ok(), sain) << nom << " " << res.erreur();
+  }
+}
+
+// Reading into a new, a started, a played, a finished or a loaded game gives the same game, and the
+// same turns after it: what a file or a text does not hold is not kept from the game it replaces.
+TEST_F(FichierBrd, LireDansUnePartieJoueeDonneCeQueDonneUnePartieNeuve) {
+  partieEntamee(7);
+  const std::string entamee = enregistrer_partie(partie);
+  std::string ancienne = entamee.substr(0, entamee.size() - 6 * 977);
+  ecrireI32(ancienne, 0, 2367);
+  for (int i = 0; i < 6; ++i)
+    ancienne += entamee.substr(entamee.size() - 6 * 977 + static_cast<size_t>(i) * 977, 969);
+  const std::string texte = partie.texte();
+  partie.nouvelle_partie(8, 1, 7);
+  const std::string troisCamps = partie.texte();
+  using Lecture = std::function<commun::Resultat(Partie&)>;
+  const auto fichier = [](std::string octets) -> Lecture {
+    return [octets](Partie& p) { return charger_partie(octets, p); };
+  };
+  const auto ligne = [](std::string t) -> Lecture { return [t](Partie& p) { return p.chargerTexte(t); }; };
+  const struct {
+    const char* nom;
+    Lecture lire;
+    bool journalLu;
+  } cas[] = {
+      {"fichier entamé", fichier(entamee), false},
+      {"fichier d'avant les horloges", fichier(ancienne), false},
+      {"fichier tronqué", fichier(entamee.substr(1)), false},
+      {"texte à deux camps", ligne(texte), true},
+      {"texte à trois camps, premier tour", ligne(troisCamps), true},
+      {"texte illisible", ligne(texte + ","), true},
+  };
+  for (const auto& k : cas) {
+    commun::HorlogeFixe h;
+    auto parties = fuzz::partiesJouees(essai::dicoEssai(), h);
+    EXPECT_EQ(fuzz::ecartEntreParties(parties, k.lire, k.journalLu), "") << k.nom;
   }
 }

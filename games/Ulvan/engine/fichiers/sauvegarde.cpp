@@ -15,6 +15,7 @@ namespace {
 constexpr int POIDS_MAX = 1 << 24;  // far above any count a game can reach
 constexpr int MAIN_MAX = 1 << 20;   // letters of one kind in a hand: harvests have no bound of their own
 constexpr int POINTS_MAX = 1 << 30;
+constexpr int TOUR_MAX = 1000000;
 
 std::string nomCp1252(const std::string& nom) {
   auto octets = commun::utf8VersCp1252(nom);
@@ -39,39 +40,28 @@ void ecrireJoueur(commun::EcrivainBinaire& e, const Joueur& j) {
 
 commun::Resultat echec(const std::string& raison) { return commun::Resultat::Echec(raison); }
 
-commun::Resultat lireJoueur(commun::LecteurBinaire& l, Joueur& j, int indice) {
-  const auto champ = l.octets(TAILLE_NOM + 1);
+// A name as a saved game can hold it: at most eight cp1252 bytes, none of them 0, that read back
+// to the same text.
+bool nomEnregistrable(const std::string& nom) {
+  const auto octets = commun::utf8VersCp1252(nom);
+  return octets.size() <= TAILLE_NOM && octets.find('\0') == std::string::npos &&
+         commun::cp1252VersUtf8(octets) == nom;
+}
+
+commun::Resultat verifierJoueur(const EtatPartie& etat, int indice) {
+  const auto& j = etat.joueur(indice);
   const auto numero = std::to_string(indice + 1);
-  if (!l.ok()) return echec("fichier tronqué");
-  const auto fin = champ.find('\0');
-  const std::string nomOctets = champ.substr(0, fin);
-  // Bytes after the name must be zeros, and the name must read back as it was written.
-  if (fin > TAILLE_NOM || champ.find_first_not_of('\0', fin) != std::string::npos ||
-      commun::utf8VersCp1252(commun::cp1252VersUtf8(nomOctets)) != nomOctets)
-    return echec("nom du joueur " + numero + " invalide");
-  j.nom = commun::cp1252VersUtf8(nomOctets);
-  j.ligne_sommet = l.i32();
-  j.colonne_sommet = l.i32();
-  j.total_main = l.i32();
+  if (!nomEnregistrable(j.nom)) return echec("nom du joueur " + numero + " invalide");
   int64_t somme = 0;
-  for (auto& n : j.lettres_main) {
-    n = l.i32();
+  for (auto n : j.lettres_main) {
     if (n < 0 || n > MAIN_MAX) return echec("main du joueur " + numero + " invalide");
     somme += n;
   }
-  const auto automate = l.u8(), deplacements = l.u8();
-  j.points = l.i32();
-  j.taille_max = l.i32();
-  j.temps = l.f64();
-  if (!l.ok()) return echec("fichier tronqué");
   if (somme != j.total_main) return echec("main du joueur " + numero + " incohérente");
-  bool sommetConnu = false;
-  for (const auto& s : SOMMETS)
-    sommetConnu = sommetConnu || (s.ligne == j.ligne_sommet && s.colonne == j.colonne_sommet);
-  if (!sommetConnu) return echec("sommet du joueur " + numero + " invalide");
-  if (automate > 1 || deplacements > 1) return echec("réglages du joueur " + numero + " invalides");
-  j.automate = automate == 1;
-  j.deplacements = deplacements == 1;
+  // Every game gives player i of n the same vertex.
+  const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(indice, etat.nb_joueurs))];
+  if (j.ligne_sommet != s.ligne || j.colonne_sommet != s.colonne)
+    return echec("sommet du joueur " + numero + " invalide");
   if (j.points < 0 || j.points > POINTS_MAX) return echec("score du joueur " + numero + " invalide");
   if (j.taille_max < TAILLE_MAX_MIN || j.taille_max > TAILLE_MAX_MAX)
     return echec("longueur de mot du joueur " + numero + " invalide");
@@ -79,18 +69,12 @@ commun::Resultat lireJoueur(commun::LecteurBinaire& l, Joueur& j, int indice) {
   return {};
 }
 
-commun::Resultat lireGrille(commun::LecteurBinaire& l, EtatPartie& etat) {
-  auto& g = etat.grille;
+commun::Resultat verifierGrille(const EtatPartie& etat) {
+  const auto& g = etat.grille;
   int vides = 0;
   for (int r = 0; r < TAILLE; ++r)
     for (int c = 0; c < TAILLE; ++c) {
-      auto& cg = g.at(r, c);
-      cg.visite = l.i32();
-      cg.distance = l.i32();
-      cg.lettre = l.i32();
-      cg.poids = l.i32();
-      cg.proprietaire = l.i32();
-      if (!l.ok()) return echec("fichier tronqué");
+      const auto& cg = g.at(r, c);
       // The path fields are kept as they stand; they are recomputed before any use.
       const bool surPlateau = Grille::surPlateau(r, c);
       const bool vide = cg.proprietaire == 0;
@@ -101,11 +85,55 @@ commun::Resultat lireGrille(commun::LecteurBinaire& l, EtatPartie& etat) {
         return echec("case (" + std::to_string(r) + "," + std::to_string(c) + ") invalide");
       if (surPlateau && vide) ++vides;
     }
-  g.cases_libres = l.i32();
-  g.passes = l.i32();
-  if (!l.ok()) return echec("fichier tronqué");
   if (g.cases_libres != vides) return echec("nombre de cases libres incohérent");
-  if (g.passes < 0 || g.passes > etat.nb_joueurs) return echec("nombre de passes invalide");
+  // Passes are counted from the round's first player up to the current one; all of them at once
+  // only in a game that ended so.
+  const bool tousPasse = g.passes == etat.nb_joueurs && etat.joueur_courant == etat.nb_joueurs - 1;
+  if (g.passes < 0 || (g.passes > etat.joueur_courant && !tousPasse))
+    return echec("nombre de passes invalide");
+  return {};
+}
+
+// In the first round each player in turn lays one letter on its own vertex, and nothing else.
+commun::Resultat verifierPremierTour(const EtatPartie& etat) {
+  const auto& g = etat.grille;
+  if (g.passes != 0) return echec("nombre de passes invalide");
+  for (int i = 0; i < etat.nb_joueurs; ++i) {
+    const auto& j = etat.joueur(i);
+    const int proprietaire = g.at(j.ligne_sommet, j.colonne_sommet).proprietaire;
+    if (i == etat.joueur_courant && proprietaire != 0)
+      return echec("sommet du joueur courant déjà occupé au premier tour");
+    if (i < etat.joueur_courant ? proprietaire != i + 1 : proprietaire != 0)
+      return echec("sommet du joueur " + std::to_string(i + 1) + " invalide au premier tour");
+  }
+  if (g.cases_libres != NB_CASES - etat.joueur_courant)
+    return echec("case occupée hors des sommets au premier tour");
+  return {};
+}
+
+// The fields of a player record that the state cannot hold as they stand: the bytes around the
+// name and the two flags.
+commun::Resultat lireJoueur(commun::LecteurBinaire& l, Joueur& j, int indice) {
+  const auto champ = l.octets(TAILLE_NOM + 1);
+  const auto numero = std::to_string(indice + 1);
+  const auto fin = champ.find('\0');
+  const std::string nomOctets = champ.substr(0, fin);
+  // Bytes after the name must be zeros, and the name must read back as it was written.
+  if (fin > TAILLE_NOM || champ.find_first_not_of('\0', fin) != std::string::npos ||
+      commun::utf8VersCp1252(commun::cp1252VersUtf8(nomOctets)) != nomOctets)
+    return echec("nom du joueur " + numero + " invalide");
+  j.nom = commun::cp1252VersUtf8(nomOctets);
+  j.ligne_sommet = l.i32();
+  j.colonne_sommet = l.i32();
+  j.total_main = l.i32();
+  for (auto& n : j.lettres_main) n = l.i32();
+  const auto automate = l.u8(), deplacements = l.u8();
+  j.points = l.i32();
+  j.taille_max = l.i32();
+  j.temps = l.f64();
+  if (automate > 1 || deplacements > 1) return echec("réglages du joueur " + numero + " invalides");
+  j.automate = automate == 1;
+  j.deplacements = deplacements == 1;
   return {};
 }
 
@@ -131,6 +159,19 @@ std::string ecrirePartie(const EtatPartie& etat) {
   return e.prendre();
 }
 
+commun::Resultat verifierPartie(const EtatPartie& etat) {
+  if (etat.nb_joueurs != 2 && etat.nb_joueurs != 3 && etat.nb_joueurs != 6)
+    return echec("nombre de joueurs invalide");
+  if (etat.joueur_courant < 0 || etat.joueur_courant >= etat.nb_joueurs)
+    return echec("joueur courant invalide");
+  if (etat.tour < 0 || etat.tour > TOUR_MAX) return echec("numéro de tour invalide");
+  for (int i = 0; i < etat.nb_joueurs; ++i)
+    if (auto r = verifierJoueur(etat, i); !r) return r;
+  if (auto r = verifierGrille(etat); !r) return r;
+  if (etat.tour == 0) return verifierPremierTour(etat);
+  return {};
+}
+
 commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPartie& base) {
   commun::LecteurBinaire l(octets);
   EtatPartie etat = base;
@@ -142,16 +183,27 @@ commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPar
     return echec("taille de fichier incorrecte pour " + std::to_string(etat.nb_joueurs) + " joueurs");
   etat.joueur_courant = l.i32();
   etat.tour = l.i32();
-  if (etat.joueur_courant < 0 || etat.joueur_courant >= etat.nb_joueurs)
-    return echec("joueur courant invalide");
-  if (etat.tour < 0 || etat.tour > 1000000) return echec("numéro de tour invalide");
   for (int i = 0; i < etat.nb_joueurs; ++i)
     if (auto r = lireJoueur(l, etat.joueur(i), i); !r) return r;
-  if (auto r = lireGrille(l, etat); !r) return r;
-  // In the first round the current player's vertex is still free.
-  const auto& courant = etat.courant();
-  if (etat.tour == 0 && etat.grille.at(courant.ligne_sommet, courant.colonne_sommet).proprietaire != 0)
-    return echec("sommet du joueur courant déjà occupé au premier tour");
+  // Players beyond the file's keep their names and settings, and start afresh like a new game's.
+  for (int i = etat.nb_joueurs; i < NB_JOUEURS_MAX; ++i) {
+    auto& j = etat.joueur(i);
+    j.initialiser_joueur(j.nom, j.automate, j.deplacements, j.taille_max);
+  }
+  auto& g = etat.grille;
+  for (int r = 0; r < TAILLE; ++r)
+    for (int c = 0; c < TAILLE; ++c) {
+      auto& cg = g.at(r, c);
+      cg.visite = l.i32();
+      cg.distance = l.i32();
+      cg.lettre = l.i32();
+      cg.poids = l.i32();
+      cg.proprietaire = l.i32();
+    }
+  g.cases_libres = l.i32();
+  g.passes = l.i32();
+  if (!l.ok()) return echec("fichier tronqué");
+  if (auto r = verifierPartie(etat); !r) return r;
   return etat;
 }
 

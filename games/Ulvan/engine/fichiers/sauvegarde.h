@@ -26,9 +26,16 @@ inline size_t tailleFichierPartie(int nb_joueurs) {
   return static_cast<size_t>(TAILLE_FIXE_PARTIE + TAILLE_ENREGISTREMENT_JOUEUR * nb_joueurs);
 }
 
+// Whether a game could have reached this position: every count, index, code and name the saved game
+// holds, each refused with its French reason. The saved game's reader and every replacement of the
+// running game check the same things.
+commun::Resultat verifierPartie(const EtatPartie& etat);
+
+// The bytes of a position; `etat` must have passed `verifierPartie`.
 std::string ecrirePartie(const EtatPartie& etat);
-// Reads a saved game over a copy of `base` (whose players beyond the file's keep their settings);
-// every count, index and code is checked, and nothing of `base` changes on failure.
+// Reads a saved game over a copy of `base`, whose players beyond the file's keep their names and
+// settings and start afresh; the bytes and then the whole position (`verifierPartie`) are checked,
+// and nothing of `base` changes on failure.
 commun::ResultatDe<EtatPartie> lirePartie(std::string_view octets, const EtatPartie& base);
 
 // Whole-file operations on a running game; messages as the status bar shows them. A failed load

@@ -57,19 +57,25 @@ void Partie::nouvelle_partie() {
 }
 
 commun::Resultat Partie::remplacer(const EtatPartie& etat) {
-  // The saved game's reader holds every check of a position: the position goes through it.
-  auto relue = lirePartie(ecrirePartie(etat), etat);
-  if (!relue) return relue.resultat();
-  for (int i = 0; i < relue->nb_joueurs; ++i)
-    if (relue->joueur(i).nom != etat.joueur(i).nom)
-      return commun::Resultat::Echec("nom du joueur " + std::to_string(i + 1) + " invalide");
-  etat_ = *relue;
-  etat_.grille.simulation = false;
-  etat_.grille.chrono_actif = false;
-  etat_.grille.chemin_en_cours = false;
-  etat_.grille.debut_chrono = 0;
+  // Checked before anything reads it: a player count beyond the table would send the writer and the
+  // turn flow past the players.
+  if (auto r = verifierPartie(etat); !r) return r;
+  etat_ = etat;
+  // What a position does not hold starts as in a fresh game.
+  auto& g = etat_.grille;
+  g.simulation = false;
+  g.points_gagnes = g.points_pris = g.lettres_prises = g.somme_valeurs = 0;
+  g.chrono_actif = false;
+  g.chemin_en_cours = false;
+  g.debut_chrono = 0;
+  g.cible_ligne = g.cible_colonne = 0;
+  for (int i = 0; i < NB_JOUEURS_MAX; ++i) etat_.joueur(i).numero = i;
   lettrePortee_ = 0;
-  terminee_ = false;
+  // A full board, or a round that every player passed, ended the game that was saved: it stays over,
+  // or the turns played on it would count passes and cells past what a game holds.
+  const bool tousPasse = g.passes == etat_.nb_joueurs && etat_.joueur_courant == etat_.nb_joueurs - 1;
+  terminee_ = g.cases_libres == 0 || tousPasse;
+  motsTrouves_ = 0;
   obs_->mainModifiee();
   obs_->scoresModifies();
   return {};

@@ -54,7 +54,9 @@ class Partie {
   int lettrePortee() const { return lettrePortee_; }
   const Dictionnaire& dico() const { return dico_; }
   // Replaces the running game by another position (a loaded game, a test's or a benchmark's), after
-  // the checks a saved game passes; on failure the game is left as it was. The log is the caller's.
+  // the checks a saved game passes; on failure the game is left as it was and the reason given. A
+  // position whose game had ended (full board, every player passed) stays over. The log is the
+  // caller's.
   commun::Resultat remplacer(const EtatPartie& etat);
 
   // --- flow ---

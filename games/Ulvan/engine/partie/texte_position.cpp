@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "engine/fichiers/sauvegarde.h"
+
 namespace ulvan {
 
 std::string textePosition(const EtatPartie& etat) {
@@ -18,20 +20,20 @@ std::string textePosition(const EtatPartie& etat) {
   return texte;
 }
 
-commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte, const EtatPartie& base) {
+commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte) {
   auto echec = [] { return commun::Resultat::Echec("Position illisible."); };
   std::istringstream flux{std::string(texte)};
-  EtatPartie etat = base;
+  EtatPartie etat;
   std::string barre;
   if (!(flux >> etat.nb_joueurs >> etat.joueur_courant >> etat.tour >> etat.grille.passes >> barre) ||
       barre != "|")
     return echec();
-  if ((etat.nb_joueurs != 2 && etat.nb_joueurs != 3 && etat.nb_joueurs != 6) || etat.joueur_courant < 0 ||
-      etat.joueur_courant >= etat.nb_joueurs || etat.tour < 0 || etat.grille.passes < 0)
-    return echec();
-  for (int r = 0; r < TAILLE; ++r)
-    for (int c = 0; c < TAILLE; ++c) etat.grille.at(r, c) = case_grille{};
-  etat.grille.cases_libres = NB_CASES;
+  if (etat.nb_joueurs != 2 && etat.nb_joueurs != 3 && etat.nb_joueurs != 6) return echec();
+  // The players are a new game's, on the vertices of their number.
+  for (int i = 0; i < etat.nb_joueurs; ++i) {
+    const auto& s = SOMMETS[static_cast<size_t>(numeroSommet(i, etat.nb_joueurs))];
+    etat.joueur(i).fixer_sommet(s.ligne, s.colonne);
+  }
   std::string cellule;
   while (flux >> cellule) {
     int r = 0, c = 0, poids = 0, proprietaire = 0;
@@ -40,12 +42,13 @@ commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte, const EtatPa
     if (!(lu >> r >> virgule >> c >> deuxPoints >> lettre >> poids >> barreOblique >> proprietaire) ||
         virgule != ',' || deuxPoints != ':' || barreOblique != '/' || !lu.eof())
       return echec();
-    if (!Grille::surPlateau(r, c) || lettre < 'A' || lettre > 'Z' || poids < 0 || proprietaire < 1 ||
-        proprietaire > etat.nb_joueurs || etat.grille.at(r, c).proprietaire != 0)
+    if (!Grille::surPlateau(r, c) || etat.grille.at(r, c).proprietaire != 0 || proprietaire == 0)
       return echec();
     etat.grille.at(r, c) = {0, 0, lettre, poids, proprietaire};
     --etat.grille.cases_libres;
   }
+  // The rest is what a saved game must hold.
+  if (!verifierPartie(etat)) return echec();
   return etat;
 }
 

@@ -11,7 +11,8 @@
 namespace ulvan {
 
 std::string textePosition(const EtatPartie& etat);
-// Reads the form over a copy of `base` (players keep their hands and scores); the board is replaced.
-commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte, const EtatPartie& base);
+// Reads the form into a new game's players, on the vertices of their number, with the checks of a
+// saved game. The text holds no players: their names, hands and scores are a new game's.
+commun::ResultatDe<EtatPartie> lirePosition(std::string_view texte);
 
 }  // namespace ulvan

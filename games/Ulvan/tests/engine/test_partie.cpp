@@ -99,10 +99,11 @@ TEST_F(Coups, OuUnJetonPeutAller) {
   // The question leaves no search running and changes no cell.
   EXPECT_FALSE(partie.grille().chemin_en_cours);
   EXPECT_EQ(partie.grille().at(7, 4).lettre, 'E');
-  // In the first round no token moves.
-  modifier([](EtatPartie& e) { e.tour = 0; });
-  EXPECT_FALSE(partie.jetonDeplacable(7, 4));
-  EXPECT_FALSE(partie.depotJetonPermis(7, 4, 7, 5));
+  // In the first round no token moves: a token off the vertices cannot even be there.
+  EtatPartie premier = partie.etat();
+  premier.tour = 0;
+  EXPECT_EQ(partie.remplacer(premier).erreur(), "case occupée hors des sommets au premier tour");
+  EXPECT_TRUE(partie.jetonDeplacable(7, 4));
 }
 
 TEST_F(Coups, Recolte) {
@@ -279,13 +280,13 @@ TEST_F(Deroulement, FormeTexteDUnePosition) {
   mettre(7, 14, 'K', 3, 0);
   const auto texte = textePosition(partie.etat());
   EXPECT_EQ(texte, "3 0 4 0 | 0,0:E3/1 7,14:K0/3");
-  auto relue = lirePosition(texte, EtatPartie{});
+  auto relue = lirePosition(texte);
   ASSERT_TRUE(relue) << relue.erreur();
   EXPECT_EQ(textePosition(*relue), texte);
   EXPECT_EQ(relue->grille.cases_libres, NB_CASES - 2);
   for (const char* faux : {"", "4 0 0 0 |", "2 0 0 0 | 0,8:A1/1", "2 0 0 0 | 1,1:a1/1", "2 0 0 0 | 1,1:A1/3",
                            "2 0 0 0 | 1,1:A1/1 1,1:B1/1", "2 0 0 0 | 1,1:A1/1x"})
-    EXPECT_FALSE(lirePosition(faux, EtatPartie{})) << faux;
+    EXPECT_FALSE(lirePosition(faux)) << faux;
 }
 
 }  // namespace

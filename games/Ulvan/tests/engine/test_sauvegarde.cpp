@@ -1,6 +1,10 @@
 // Saved games: sizes, byte round trips, damaged files refused with the game unchanged, the log file.
+#include <limits>
+
 #include "core/ecriture_atomique.h"
 #include "engine/fichiers/sauvegarde.h"
+#include "engine/partie/texte_position.h"
+#include "fuzz/parties_jouees.h"
 #include "partie_essai.h"
 #include "test/dossier_temporaire.h"
 
@@ -106,6 +110,22 @@ TEST_F(Sauvegarde, UnePositionIncoherenteEstRefuseeSansToucherLaPartie) {
       {"main incohérente", [](EtatPartie& e) { e.joueur(1).lettres_main[0] = 3; }},
       {"joueur courant", [](EtatPartie& e) { e.joueur_courant = 3; }},
       {"nom trop long", [](EtatPartie& e) { e.joueur(2).nom = "Neuf lettres"; }},
+      {"nom avec un octet nul", [](EtatPartie& e) { e.joueur(0).nom = std::string("A\0B", 3); }},
+      // More players than the table holds: nothing may read them, not even the writer.
+      {"7 joueurs", [](EtatPartie& e) { e.nb_joueurs = 7; }},
+      {"0 joueur", [](EtatPartie& e) { e.nb_joueurs = 0; }},
+      {"255 joueurs", [](EtatPartie& e) { e.nb_joueurs = 255; }},
+      {"sommets échangés",
+       [](EtatPartie& e) { std::swap(e.joueur(0).ligne_sommet, e.joueur(1).ligne_sommet); }},
+      {"temps infini", [](EtatPartie& e) { e.joueur(1).temps = std::numeric_limits<double>::infinity(); }},
+      // Positions that turns could not reach: each would be saved into a file that does not open.
+      {"passes au-delà du joueur courant", [](EtatPartie& e) { e.grille.passes = 1; }},
+      {"premier tour, sommet d'un joueur suivant pris",
+       [](EtatPartie& e) {
+         e.tour = 0;
+         e.grille.at(5, 5) = {};
+         e.grille.at(14, 14) = {0, 0, 'E', 0, 3};
+       }},
       {"sommet occupé au premier tour",
        [](EtatPartie& e) {
          e.tour = 0;
@@ -116,9 +136,30 @@ TEST_F(Sauvegarde, UnePositionIncoherenteEstRefuseeSansToucherLaPartie) {
   for (const auto& [nom, modification] : cas) {
     EtatPartie e = partie.etat();
     modification(e);
-    EXPECT_FALSE(partie.remplacer(e)) << nom;
+    const auto r = partie.remplacer(e);
+    EXPECT_FALSE(r) << nom;
+    EXPECT_FALSE(r.erreur().empty()) << nom;
     EXPECT_EQ(ecrirePartie(partie.etat()), avant) << nom;
   }
+  // What the turns do reach is taken: a game that ended with every player passing, and a first
+  // round whose players so far each hold their own vertex.
+  EtatPartie tousPasse = partie.etat();
+  tousPasse.joueur_courant = 2;
+  tousPasse.grille.passes = 3;
+  EXPECT_TRUE(partie.remplacer(tousPasse));
+  // That game is over: no further pass can count past every player.
+  EXPECT_TRUE(partie.terminee());
+  EXPECT_FALSE(partie.passer());
+  EtatPartie premierTour = partie.etat();
+  premierTour.tour = 0;
+  premierTour.joueur_courant = 1;
+  premierTour.grille.passes = 0;
+  premierTour.grille.at(5, 5) = {};
+  premierTour.grille.at(0, 0) = {0, 0, 'E', 0, 1};
+  EXPECT_TRUE(partie.remplacer(premierTour));
+  EtatPartie sept = partie.etat();
+  sept.nb_joueurs = 7;
+  EXPECT_EQ(partie.remplacer(sept).erreur(), "nombre de joueurs invalide");
 }
 
 TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {
@@ -147,6 +188,50 @@ TEST_F(Sauvegarde, EcritureAtomiqueEtJournal) {
   // A game without a log file empties the log.
   ASSERT_TRUE(charger_journal(partie, dossier.chemin() / "autre.zv².txt"));
   EXPECT_TRUE(partie.journal().empty());
+}
+
+// Reading into a new, a played, a finished or a loaded game gives the same game, and the same turn
+// after it: what a file or a text does not hold is not kept from the game it replaces.
+TEST(Relecture, LireDansUnePartieJoueeDonneCeQueDonneUnePartieNeuve) {
+  auto position = [](const char* texte, int automate) {
+    auto e = lirePosition(texte);
+    EXPECT_TRUE(e) << texte;
+    e->joueur(automate).automate = true;
+    e->joueur(automate).taille_max = 7;
+    return *e;
+  };
+  const auto troisJoueurs = position("3 1 4 1 | 0,0:R3/1 7,0:A1/1 14,7:T2/2 14,14:S1/3 7,14:E0/3", 1);
+  const auto premierTour = position("6 2 0 0 | 0,0:E0/1 7,0:A0/2", 3);
+  const auto sauve = ecrirePartie(troisJoueurs);
+  std::string abime = sauve;
+  abime[12 + 143 + 9] = 5;  // the second player's vertex
+  using Lecture = std::function<commun::Resultat(Partie&)>;
+  const auto fichier = [](std::string octets) -> Lecture {
+    return [octets](Partie& p) -> commun::Resultat {
+      auto lue = lirePartie(octets, p.etat());
+      if (!lue) return lue.resultat();
+      return p.remplacer(*lue);
+    };
+  };
+  const auto texte = [](std::string t) -> Lecture {
+    return [t](Partie& p) -> commun::Resultat {
+      auto lue = lirePosition(t);
+      if (!lue) return lue.resultat();
+      return p.remplacer(*lue);
+    };
+  };
+  const std::vector<std::pair<const char*, Lecture>> cas = {
+      {"fichier, un ordinateur joue", fichier(sauve)},
+      {"fichier, premier tour", fichier(ecrirePartie(premierTour))},
+      {"fichier abîmé", fichier(abime)},
+      {"texte, un humain passe", texte("2 1 3 0 | 0,0:E1/1 14,14:S0/2")},
+      {"texte, premier tour", texte("3 1 0 0 | 0,0:E0/1")},
+      {"position donnée", [&](Partie& p) { return p.remplacer(troisJoueurs); }},
+  };
+  for (const auto& [nom, lecture] : cas) {
+    auto bancs = fuzz::partiesJouees(dicoEssai());
+    EXPECT_EQ(fuzz::ecartEntreParties(bancs, lecture), "") << nom;
+  }
 }
 
 }  // namespace
