@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/ecriture_atomique.h"
@@ -146,6 +147,12 @@ TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   EXPECT_TRUE(autre.chargerOctets(autre.octetsPartie()));
 }
 
+struct Degat {
+  const char* nom;
+  size_t position;
+  std::string octets;
+};
+
 // A position laid out by hand is taken only when it holds together; otherwise the game stays as it was
 // and the reason is given.
 TEST_F(Sauvegarde, PositionDisposeeVerifiee) {
@@ -158,12 +165,17 @@ TEST_F(Sauvegarde, PositionDisposeeVerifiee) {
       {"nombre de joueurs", [](EtatJeu& e) { e.nbJoueurs = 7; }},
       {"joueur courant", [](EtatJeu& e) { e.courant = e.nbJoueurs; }},
       {"joueur 1", [](EtatJeu& e) { e.joueurs[1].especes = -1; }},
+      {"joueur 3", [](EtatJeu& e) { e.joueurs[3].pion = 0; }},
       {"joueur 2", [](EtatJeu& e) { e.joueurs[2].caseActuelle = NB_CASES; }},
       {"cagnotte", [](EtatJeu& e) { e.plateau.cagnotte = -5; }},
       {"case 0", [](EtatJeu& e) { e.plateau[0].proprietaire = 1; }},
       {"case 1", [](EtatJeu& e) { donnerCase(e.plateau, 1, 0, 1); }},  // a house on an incomplete group
       {"case 5", [](EtatJeu& e) { e.plateau[5].proprietaire = 5; }},   // four players only
-      {"faillites", [](EtatJeu& e) { e.nbFaillites = (e.nbFaillites + 1) % e.nbJoueurs; }},
+      {"faillites",
+       [](EtatJeu& e) {
+         e.nbFaillites = (e.nbFaillites + 1) % e.nbJoueurs;
+         e.compteurPlaces = e.nbJoueurs - e.nbFaillites;
+       }},
       {"prison",
        [](EtatJeu& e) {
          e.joueurs[0].enPrison = true;
@@ -186,19 +198,104 @@ TEST_F(Sauvegarde, PositionDisposeeVerifiee) {
   // What holds is taken as given, fields a saved game does not keep included.
   EtatJeu e = partie.etat();
   e.joueurs[1].especes = 1234;
-  e.joueurs[1].pion = 0;  // no colour yet
+  e.joueurs[1].choisitDes = true;
   e.tourTermine = true;
   ASSERT_TRUE(partie.disposer(e));
   EXPECT_EQ(partie.joueur(1).especes, 1234);
-  EXPECT_EQ(partie.joueur(1).pion, 0);
+  EXPECT_TRUE(partie.joueur(1).choisitDes);
   EXPECT_TRUE(partie.etat().tourTermine);
 }
 
-struct Degat {
-  const char* nom;
-  size_t position;
-  std::string octets;
-};
+// Each field at its limits: what the position accepts is saved, read back the same and written
+// the same; one step past is refused by the position and by the reader of the saved game alike.
+TEST_F(Sauvegarde, ChampsALeursBornes) {
+  jouer(20);
+  struct Champ {
+    const char* nom;
+    std::function<int&(EtatJeu&)> champ;
+    std::vector<int> admis, refuses;
+  };
+  const auto J = [](EtatJeu& e) -> Joueur& { return e.joueurs[1]; };
+  const std::vector<Champ> champs = {
+      {"tours", [&](EtatJeu& e) -> int& { return J(e).tours; }, {0, 32767}, {-4, -1, 32768, 40000}},
+      {"pion", [&](EtatJeu& e) -> int& { return J(e).pion; }, {1, 6}, {0, 7}},
+      {"délai", [](EtatJeu& e) -> int& { return e.options.delaiInfo; }, {0, 32767}, {-1, 40000}},
+      {"demandes", [](EtatJeu& e) -> int& { return e.options.dmdAchAuto; }, {0, 32767}, {-1, 32768}},
+      {"option", [](EtatJeu& e) -> int& { return e.options.creditPG; }, {-32768, 32767}, {-32769, 32768}},
+      {"groupe", [](EtatJeu& e) -> int& { return e.dernierGroupeAchete; }, {-32768, 32767}, {-32769, 70000}},
+      {"coefficient",
+       [](EtatJeu& e) -> int& { return e.options.coefAV[1][4]; },
+       {-1000, 1000},
+       {-1001, 1001}},
+      {"arrêts", [&](EtatJeu& e) -> int& { return J(e).arrets[5]; }, {0, 32767}, {-1, -40000, 32768}},
+      {"parcourues",
+       [&](EtatJeu& e) -> int& { return J(e).casesParcourues; },
+       {-32768, 32767},
+       {-32769, 32768, 40000}},
+      {"espèces", [&](EtatJeu& e) -> int& { return J(e).especes; }, {0, MONTANT_MAX}, {-1, MONTANT_MAX + 1}},
+      {"cagnotte",
+       [](EtatJeu& e) -> int& { return e.plateau.cagnotte; },
+       {0, MONTANT_MAX},
+       {-1, MONTANT_MAX + 1}},
+      {"dé", [](EtatJeu& e) -> int& { return e.plateau.de1; }, {0, 6}, {-1, 7}},
+      {"pas", [&](EtatJeu& e) -> int& { return J(e).pas; }, {-40, 40}, {-41, 41}},
+      {"prison", [&](EtatJeu& e) -> int& { return J(e).toursEnPrison; }, {0, 3}, {-1, 4}},
+      {"place", [&](EtatJeu& e) -> int& { return J(e).placeFinale; }, {0, 6}, {-1, 7}},
+      {"places", [](EtatJeu& e) -> int& { return e.compteurPlaces; }, {4}, {0, 3, 5}},
+      {"créancier", [&](EtatJeu& e) -> int& { return J(e).creancier; }, {0, 4}, {-1, 5}},
+      {"statistique", [&](EtatJeu& e) -> int& { return J(e).loyersRecus; }, {INT32_MIN, INT32_MAX}, {}},
+  };
+  const std::string avant = partie.octetsPartie();
+  for (const Champ& c : champs) {
+    for (int v : c.admis) {
+      EtatJeu e = partie.etat();
+      c.champ(e) = v;
+      ASSERT_TRUE(partie.disposer(e)) << c.nom << " " << v;
+      const std::string octets = partie.octetsPartie();
+      Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
+      ASSERT_TRUE(autre.chargerOctets(octets)) << c.nom << " " << v;
+      EtatJeu relu = autre.etat();
+      EXPECT_EQ(c.champ(relu), v) << c.nom;
+      EXPECT_EQ(autre.octetsPartie(), octets) << c.nom << " " << v;
+    }
+    ASSERT_TRUE(partie.chargerOctets(avant));
+    for (int v : c.refuses) {
+      EtatJeu e = partie.etat();
+      c.champ(e) = v;
+      const auto r = partie.disposer(e);
+      ASSERT_FALSE(r) << c.nom << " " << v;
+      EXPECT_EQ(r.erreur().rfind("Position incohérente : ", 0), 0u) << r.erreur();
+      EXPECT_EQ(partie.octetsPartie(), avant) << c.nom << " " << v;
+    }
+  }
+  // Names: the longest a field carries back, one byte more, and a character it cannot carry.
+  const std::string n16(16, 'a'), n39(39, 'b');
+  for (auto [nom, admis] : {std::pair{n16, true}, {n16 + "a", false}, {"Ōscar", false}, {"Bèrta", true}}) {
+    EtatJeu e = partie.etat();
+    e.joueurs[2].nom = nom;
+    EXPECT_EQ(static_cast<bool>(partie.disposer(e)), admis) << nom;
+  }
+  for (auto [nom, admis] : {std::pair{n39, true}, {n39 + "b", false}, {std::string(), false}}) {
+    EtatJeu e = partie.etat();
+    e.plateau.nomRue(NB_RUES) = nom;
+    EXPECT_EQ(static_cast<bool>(partie.disposer(e)), admis) << nom;
+  }
+  ASSERT_TRUE(partie.chargerOctets(avant));
+  // The reader refuses the same values where they stand in the file.
+  const size_t j1 = 1736 + 724;
+  const std::vector<Degat> degats = {
+      {"tours", j1 + 2, std::string("\xFC\xFF", 2)},  // -4
+      {"pion", j1 + 46, std::string("\x00\x00", 2)},
+      {"arrêts", j1 + 538 + 5 * 2, std::string("\xFF\xFF", 2)},
+      {"places", 18, std::string("\x00\x00", 2)},
+  };
+  for (const Degat& d : degats) {
+    std::string o = avant;
+    o.replace(d.position, d.octets.size(), d.octets);
+    EXPECT_FALSE(partie.chargerOctets(o)) << d.nom;
+    EXPECT_EQ(partie.octetsPartie(), avant) << d.nom;
+  }
+}
 
 TEST_F(Sauvegarde, FichiersEndommagesRefusesSansRienChanger) {
   jouer(25);
