@@ -147,6 +147,30 @@ TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   EXPECT_TRUE(autre.chargerOctets(autre.octetsPartie()));
 }
 
+// Counts kept in words stop at the largest a word carries: a long game saves and reads them back
+// as they are, never negative.
+TEST_F(Sauvegarde, CompteursSArretentALaLimiteDuMot) {
+  {
+    Disposition d(partie);
+    d.joueur(0).caseActuelle = 36;
+    d.joueur(0).casesParcourues = 32765;
+    d.joueur(0).tours = 32767;
+    d.joueur(0).arrets[2] = 32767;
+  }
+  partie.DeplacePion(0, 2, +1, false);
+  EXPECT_EQ(partie.joueur(0).casesParcourues, 32767);
+  EXPECT_EQ(partie.joueur(0).tours, 32767);
+  EXPECT_EQ(partie.joueur(0).arrets[2], 32767);
+  Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
+  ASSERT_TRUE(autre.chargerOctets(partie.octetsPartie()));
+  EXPECT_EQ(autre.joueur(0).casesParcourues, 32767);
+  EXPECT_EQ(autre.joueur(0).tours, 32767);
+  // Backwards, the same at the other end.
+  Disposition(partie).joueur(0).casesParcourues = -32767;
+  partie.DeplacePion(0, 0, -1, false);
+  EXPECT_EQ(partie.joueur(0).casesParcourues, -32768);
+}
+
 struct Degat {
   const char* nom;
   size_t position;
