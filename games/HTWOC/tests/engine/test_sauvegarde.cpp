@@ -11,6 +11,7 @@
 #include "engine/partie.h"
 #include "fixtures/dialogues_essai.h"
 #include "fixtures/etat_essai.h"
+#include "fuzz/lecture_partout.h"
 #include "test/dossier_temporaire.h"
 
 using namespace htwoc;
@@ -169,6 +170,29 @@ TEST_F(Sauvegarde, CompteursSArretentALaLimiteDuMot) {
   Disposition(partie).joueur(0).casesParcourues = -32767;
   partie.DeplacePion(0, 0, -1, false);
   EXPECT_EQ(partie.joueur(0).casesParcourues, -32768);
+}
+
+// Whatever game a file or a position text is read into, played, finished or loaded, it gives what it
+// gives in a fresh game: the same refusal, or the same text, the same bytes and the same next turn.
+TEST_F(Sauvegarde, LectureIdentiqueDansToutePartie) {
+  jouer(30);
+  const std::string jouee = partie.octetsPartie();
+  std::string ancienne = jouee;  // slot 0 blank, as older files have it
+  std::fill(ancienne.begin() + 80, ancienne.begin() + 120, '\0');
+  std::string abimee = jouee;
+  abimee[1736 + 46] = 0;  // pawn 0
+  partie.NouvellePartie(3);
+  const std::string neuve = partie.octetsPartie();
+  const auto octets = [](Partie& p, std::string_view o) { return p.chargerOctets(o); };
+  const auto texte = [](Partie& p, std::string_view t) { return p.chargerTexte(t); };
+  for (const std::string& o : {jouee, ancienne, abimee, neuve})
+    EXPECT_EQ(lectureIdentiquePartout(Edition::occitane(), o, octets), "") << o.size();
+  for (const char* t :
+       {"3 1 0 2500 | 1000,5,0,1,0,1 2000,10,1,0,0,0 0,0,0,0,1,1 | 6:1b2 8:1 9:1 39:2m",
+        "2 0 1 0 | 5000,30,0,2,0,0 7000,4,0,0,0,1 | 5:2 15:1", "2 0 0 0 | 1,0,0,0,0,0 | 1:1"}) {
+    EXPECT_EQ(lectureIdentiquePartout(Edition::occitane(), t, texte), "") << t;
+    EXPECT_EQ(lectureIdentiquePartout(Edition::francaise(), t, texte), "") << t;
+  }
 }
 
 struct Degat {
