@@ -334,7 +334,7 @@ TEST_F(Sauvegarde, ChampsALeursBornes) {
   const std::vector<Degat> degats = {
       {"tours", j1 + 2, std::string("\xFC\xFF", 2)},  // -4
       {"pion", j1 + 46, std::string("\x00\x00", 2)},
-      {"arrêts", j1 + 538 + 5 * 2, std::string("\xFF\xFF", 2)},
+      {"arrêts", j1 + 540 + 5 * 2, std::string("\xFF\xFF", 2)},
       {"places", 18, std::string("\x00\x00", 2)},
   };
   for (const Degat& d : degats) {
