@@ -53,7 +53,9 @@ inline void preparer(Banc& b, Passe passe) {
       jouerTours(partie, 15);
       return;
     case Passe::Finie:
-      (void)partie.chargerTexte("2 0 0 700 | 1000,12,0,0,0,1 0,0,0,0,1,1 | 39:1m");
+      // Player 0, penniless, lands on a hotel: he fails and the other wins.
+      (void)partie.chargerTexte("2 0 0 700 | 0,35,0,0,0,1 1000,12,0,0,0,1 | 37:2b5 39:2b5");
+      b.dialogues.des.push_back({1, 3});
       jouerTours(partie, 1);
       return;
     case Passe::Chargee: {
