@@ -232,8 +232,9 @@ void muter(EtatJeu& e, Entree& in) {
       J.choisitDes = v & 1;
       break;
     // Changes of several fields at once, as play makes them, so that what holds together is reached.
-    case 58:  // the square passes to player j, with buildings
-      essai::donnerCase(P, c, j, static_cast<int>(static_cast<uint32_t>(v) % (HOTEL + 1)), v < 0);
+    case 58:  // the square passes to player j, with buildings (from an owner the board can hold)
+      if (P[c].proprietaire >= 0 && P[c].proprietaire <= NB_JOUEURS_MAX)
+        essai::donnerCase(P, c, j, static_cast<int>(static_cast<uint32_t>(v) % (HOTEL + 1)), v < 0);
       break;
     case 59:  // player j goes bankrupt with nothing left
       if (!J.enFaillite) {

@@ -110,7 +110,7 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
   EXPECT_EQ(autre.joueur(1).casesParcourues, -3);
   EXPECT_EQ(autre.plateau().nomRue(22), "Passejada nòva");
   EXPECT_EQ(autre.plateau().nomRue(5), "Carriera nòva");
-  // A file whose slot 0 is blank (older files) leaves street 22's name as it is.
+  // A file whose slot 0 is blank (older files) gives street 22 its edition's name, whatever the game.
   std::string ancien = o;
   std::fill(ancien.begin() + 80, ancien.begin() + 120, '\0');
   Partie francaise(Edition::francaise(), dialogues, alea, horloge, sel);
