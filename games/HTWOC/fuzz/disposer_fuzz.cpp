@@ -237,7 +237,8 @@ void muter(EtatJeu& e, Entree& in) {
         essai::donnerCase(P, c, j, static_cast<int>(static_cast<uint32_t>(v) % (HOTEL + 1)), v < 0);
       break;
     case 59:  // player j goes bankrupt with nothing left
-      if (!J.enFaillite) {
+      if (!J.enFaillite && e.nbFaillites >= 0 && e.nbFaillites < NB_JOUEURS_MAX && e.compteurPlaces > 0 &&
+          e.compteurPlaces <= NB_JOUEURS_MAX) {
         J.enFaillite = true;
         J.especes = 0;
         e.nbFaillites += 1;
