@@ -339,7 +339,7 @@ void Partie::ArriveeCase() {
         if (Debite(j, loyer, proprio + 1)) {
           // An owner whose cash is at the limit takes part of it; the payer keeps the rest.
           const int32_t paye = loyer - J.produitLiquidation;
-          const int32_t rendu = paye - payer(j, proprio, loyer);
+          const int32_t rendu = paye - reglerCreancier(j, proprio, loyer);
           cumuler(J.loyersPayes, loyer - rendu);
           cumuler(joueurEnJeu(proprio).loyersRecus, loyer - rendu);
         } else {

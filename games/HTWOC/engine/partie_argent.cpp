@@ -178,7 +178,7 @@ void Partie::Faillite(int j) {
   RecordsFinDePartie(j);
 }
 
-int32_t Partie::payer(int payeur, int beneficiaire, int32_t montant) {
+int32_t Partie::reglerCreancier(int payeur, int beneficiaire, int32_t montant) {
   Joueur& P = joueurEnJeu(payeur);
   const int32_t du = montant - P.produitLiquidation;
   const int32_t recu = Credite(beneficiaire, du, payeur);

@@ -78,7 +78,7 @@ void Partie::effetCarte(int paquet, int carte) {
       for (int k = 0; k < e_.nbJoueurs; ++k) {
         if (k == j || joueurEnJeu(k).enFaillite) continue;
         if (Debite(k, 1000, j + 1)) {
-          const int32_t rendu = 1000 - joueurEnJeu(k).produitLiquidation - payer(k, j, 1000);
+          const int32_t rendu = 1000 - joueurEnJeu(k).produitLiquidation - reglerCreancier(k, j, 1000);
           cumuler(joueurEnJeu(k).cartesPayees, 1000 - rendu);
           cumuler(J.cartesRecues, 1000 - rendu);
         } else {
