@@ -1,6 +1,7 @@
 // One player: money, pawn, prison, jail cards, statistics, wealth history, play time, password.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,15 @@ namespace htwoc {
 
 inline constexpr int32_t CAPITAL_INITIAL = 150000;
 inline constexpr int NB_HISTORIQUE = 100;
+// What a word of the saved game carries: the counts kept in words stop at these bounds.
+inline constexpr int MOT_MIN = -32768, MOT_MAX = 32767;
+
+// Adds to a count or a statistic, stopping at the bounds rather than wrapping round.
+template <typename T>
+void cumuler(T& total, int64_t ajout, int64_t min, int64_t max) {
+  total = static_cast<T>(std::clamp<int64_t>(int64_t{total} + ajout, min, max));
+}
+inline void cumuler(int32_t& total, int64_t ajout) { cumuler(total, ajout, INT32_MIN, INT32_MAX); }
 
 struct Joueur {
   int numero = 0;

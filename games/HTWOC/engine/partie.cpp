@@ -196,7 +196,7 @@ void Partie::TourDeJeu() {
     } else if (J.cartesSortie == 0) {
       annoncer(t().cautionObligatoire, t().cautionObligatoire.texte);
       if (Debite(j, CAUTION, 0)) {
-        J.cautionsPayees += CAUTION;
+        cumuler(J.cautionsPayees, CAUTION);
         if (e_.options.creditPG & 1) alimenterCagnotte(CAUTION);
       } else {
         Faillite(j);
@@ -250,7 +250,7 @@ void Partie::DeplacePion(int j, int cible, int direction, bool versPrison, int d
     intervalle = e_.options.delai() / 40;
   } else {
     J.pas = direction;
-    J.arrets[static_cast<size_t>(cible)] += 1;
+    cumuler(J.arrets[static_cast<size_t>(cible)], 1, 0, MOT_MAX);
     intervalle = e_.options.delai() / diviseur;
   }
   dialogues_.deplacementPion(j, J.departDeplacement, cible, J.pas, intervalle);
@@ -259,17 +259,16 @@ void Partie::DeplacePion(int j, int cible, int direction, bool versPrison, int d
   int garde = 0;
   do {
     J.caseActuelle = ((J.caseActuelle + J.pas) % NB_CASES + NB_CASES) % NB_CASES;
-    J.casesParcourues += J.pas;
-    if (J.caseActuelle == 0) J.tours += 1;
+    cumuler(J.casesParcourues, J.pas, MOT_MIN, MOT_MAX);
+    if (J.caseActuelle == 0) cumuler(J.tours, 1, 0, MOT_MAX);
   } while (J.caseActuelle != cible && ++garde < NB_CASES);
   if (cible < J.departDeplacement && J.pas > 0) {
     const int32_t salaire = cible == 0 && e_.options.salaireDouble ? 2 * SALAIRE : SALAIRE;
     const Annonce& a = cible == 0 ? t().salaireArret : t().salairePasse;
     annoncer(a, remplir(a.texte, {salaire}));
-    Credite(j, salaire);
-    J.salairesRecus += salaire;
+    cumuler(J.salairesRecus, Credite(j, salaire));
     J.peutAcheter = true;
-    if (J.tours < NB_HISTORIQUE)
+    if (J.tours >= 0 && J.tours < NB_HISTORIQUE)
       J.historique[static_cast<size_t>(J.tours)] = J.especes + nature(J, e_.plateau);
   }
 }
@@ -292,11 +291,12 @@ void Partie::ArriveeCase() {
         else
           annoncer(t().visiteSimple, t().visiteSimple.texte);
       } else if (p.parametre == 2) {
-        const int32_t pot = e_.plateau.PrendCagnotte();
-        if (pot > 0) {
+        if (e_.plateau.cagnotte > 0) {
+          // He takes what his cash can carry; the rest waits in the pot.
+          const int32_t pot = std::min(e_.plateau.cagnotte, MONTANT_MAX - J.especes);
+          e_.plateau.cagnotte -= pot;
           annoncer(t().pargueGratuit, remplir(t().pargueGratuit.texte, {pot}));
-          Credite(j, pot, PAIEMENT_CAGNOTTE);
-          J.cagnotteRecue += pot;
+          cumuler(J.cagnotteRecue, Credite(j, pot, PAIEMENT_CAGNOTTE));
         } else {
           annoncer(t().pargueVide, t().pargueVide.texte);
         }
@@ -336,18 +336,23 @@ void Partie::ArriveeCase() {
         const int32_t loyer = e_.plateau.Loyer(c, e_.plateau.de1 + e_.plateau.de2);
         annoncer(t().loyer, remplir(t().loyer.texte, {loyer, joueurEnJeu(proprio).nom}), Style::Information,
                  c, J.automate ? t().automate : t().titreLoyer);
-        J.loyersPayes += loyer;
-        joueurEnJeu(proprio).loyersRecus += loyer;
-        if (Debite(j, loyer, proprio + 1))
-          Credite(proprio, loyer - J.produitLiquidation, j);
-        else
+        if (Debite(j, loyer, proprio + 1)) {
+          // An owner whose cash is at the limit takes part of it; the payer keeps the rest.
+          const int32_t paye = loyer - J.produitLiquidation;
+          const int32_t rendu = paye - reglerCreancier(j, proprio, loyer);
+          cumuler(J.loyersPayes, loyer - rendu);
+          cumuler(joueurEnJeu(proprio).loyersRecus, loyer - rendu);
+        } else {
+          cumuler(J.loyersPayes, loyer);
+          cumuler(joueurEnJeu(proprio).loyersRecus, loyer);
           Faillite(j);
+        }
       }
       break;
     case Genre::Taxe: {
       const int32_t montant = c == 4 && (e_.options.creditPG & 8) ? J.especes / 1000 * 100 : p.prix;
       annoncer(t().taxe, remplir(t().taxe.texte, {montant}), Style::Information, c, nom);
-      J.taxesPayees += montant;
+      cumuler(J.taxesPayees, montant);
       if (!Debite(j, montant, 0))
         Faillite(j);
       else if (e_.options.creditPG & 4)
@@ -395,7 +400,7 @@ void Partie::PayeCaution() {
     payer = question(t().questionCaution, t().questionCaution.texte);
   }
   if (payer && Debite(j, CAUTION, 0)) {
-    J.cautionsPayees += CAUTION;
+    cumuler(J.cautionsPayees, CAUTION);
     J.SortPrison();
     if (e_.options.creditPG & 1) alimenterCagnotte(CAUTION);
   }

@@ -134,13 +134,19 @@ class Partie {
   // --- Rules (public for the windows and the tests) ---
   bool Debite(int j, int32_t montant, int creancier);
   // From the bank unless `payeur` says otherwise (a player settling a debit made with him as
-  // creditor, or the pot).
-  void Credite(int j, int32_t montant, int payeur = PAIEMENT_BANQUE) {
+  // creditor, or the pot). Cash stops at MONTANT_MAX: answers what was credited, the rest stays with
+  // the bank, or with the player or the pot that was to pay it (`reglerCreancier`, the pot's landing).
+  int32_t Credite(int j, int32_t montant, int payeur = PAIEMENT_BANQUE) {
     Joueur& J = joueurEnJeu(j);
     const int32_t avant = J.especes;
     J.especes = static_cast<int32_t>(std::min<int64_t>(int64_t{avant} + montant, MONTANT_MAX));
     signalerPaiement(payeur, j, J.especes - avant);
+    return J.especes - avant;
   }
+  // Settles a debit of `montant` that `payeur` made with `beneficiaire` as creditor: he receives
+  // what the payer did not give in kind, as far as his cash can carry it; what he cannot take goes
+  // back to the payer, who pays only what was received. Answers what was received in cash.
+  int32_t reglerCreancier(int payeur, int beneficiaire, int32_t montant);
   void Faillite(int j);
   void AllerPrison();
   void ArriveeCase();

@@ -178,6 +178,15 @@ void Partie::Faillite(int j) {
   RecordsFinDePartie(j);
 }
 
+int32_t Partie::reglerCreancier(int payeur, int beneficiaire, int32_t montant) {
+  Joueur& P = joueurEnJeu(payeur);
+  const int32_t du = montant - P.produitLiquidation;
+  const int32_t recu = Credite(beneficiaire, du, payeur);
+  // No more than what he paid a moment ago: it fits in his cash.
+  P.especes += du - recu;
+  return recu;
+}
+
 int32_t Partie::Hypotheque(int c, int j) {
   Parcours& p = e_.plateau[c];
   if (p.constructions > 0 || p.hypotheque) return 1;

@@ -138,7 +138,7 @@ void Partie::acheterCartesAutomate() {
     const int carte = V.cartesSortie == 2 ? 2 : 1;
     V.cartesSortie &= ~carte;
     J.cartesSortie |= carte;
-    Credite(vendeur, prix - J.produitLiquidation, j);
+    reglerCreancier(j, vendeur, prix);
   }
 }
 
@@ -175,7 +175,7 @@ void Partie::acheterProprietesAutomate() {
         annoncer(t().achatAnnule2, t().achatAnnule2.texte, Style::Exclamation);
         continue;
       }
-      Credite(proprio, prix - J.produitLiquidation, j);
+      reglerCreancier(j, proprio, prix);
       e_.dernierGroupeAchete = Plateau::emplacementArrivee(c);
       P.MajArrivees(c, proprio + 1, j + 1);
       P[c].proprietaire = j + 1;
@@ -202,7 +202,7 @@ bool Partie::acheterPropriete(int acheteur, int c, int32_t prix) {
     annoncer(t().achatAnnule2, t().achatAnnule2.texte, Style::Exclamation);
     return false;
   }
-  Credite(proprio, prix - joueurEnJeu(acheteur).produitLiquidation, acheteur);
+  reglerCreancier(acheteur, proprio, prix);
   e_.dernierGroupeAchete = Plateau::emplacementArrivee(c);
   P.MajArrivees(c, proprio + 1, acheteur + 1);
   P[c].proprietaire = acheteur + 1;
@@ -222,7 +222,7 @@ bool Partie::acheterCarteSortie(int acheteur, int vendeur, int32_t prix) {
   const int carte = V.cartesSortie == 2 ? 2 : 1;
   V.cartesSortie &= ~carte;
   A.cartesSortie |= carte;
-  Credite(vendeur, prix - A.produitLiquidation, acheteur);
+  reglerCreancier(acheteur, vendeur, prix);
   return true;
 }
 

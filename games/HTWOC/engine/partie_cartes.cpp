@@ -25,7 +25,7 @@ int caseNommee(int carte) {
 
 void Partie::payerCarte(int j, int32_t montant) {
   Joueur& J = joueurEnJeu(j);
-  J.cartesPayees += montant;
+  cumuler(J.cartesPayees, montant);
   if (!Debite(j, montant, 0)) {
     Faillite(j);
     return;
@@ -34,8 +34,7 @@ void Partie::payerCarte(int j, int32_t montant) {
 }
 
 void Partie::recevoirCarte(int j, int32_t montant) {
-  Credite(j, montant);
-  joueurEnJeu(j).cartesRecues += montant;
+  cumuler(joueurEnJeu(j).cartesRecues, Credite(j, montant));
 }
 
 void Partie::reparations(int32_t parMaison, int32_t parHotel) {
@@ -78,12 +77,12 @@ void Partie::effetCarte(int paquet, int carte) {
     case 1:
       for (int k = 0; k < e_.nbJoueurs; ++k) {
         if (k == j || joueurEnJeu(k).enFaillite) continue;
-        joueurEnJeu(k).cartesPayees += 1000;
         if (Debite(k, 1000, j + 1)) {
-          const int32_t recu = 1000 - joueurEnJeu(k).produitLiquidation;
-          Credite(j, recu, k);
-          J.cartesRecues += 1000;
+          const int32_t rendu = 1000 - joueurEnJeu(k).produitLiquidation - reglerCreancier(k, j, 1000);
+          cumuler(joueurEnJeu(k).cartesPayees, 1000 - rendu);
+          cumuler(J.cartesRecues, 1000 - rendu);
         } else {
+          cumuler(joueurEnJeu(k).cartesPayees, 1000);
           Faillite(k);
         }
       }

@@ -15,6 +15,8 @@ constexpr size_t TAILLE_ENTETE = 1736;
 constexpr size_t TAILLE_JOUEUR = 724;
 constexpr size_t TAILLE_NOM_CASE = 40;
 constexpr size_t TAILLE_NOM_JOUEUR = 17;
+constexpr int32_t COEF_MAX = 1000;
+constexpr double TEMPS_MAX = 1e9;
 
 void ecrireMot(commun::EcrivainBinaire& w, int32_t v) { w.i16(static_cast<int16_t>(v)); }
 
@@ -28,6 +30,7 @@ struct Lecture {
   commun::LecteurBinaire r;
   bool ok = true;
 
+  int mot() { return r.i16(); }
   int mot(int min, int max) {
     const int v = r.i16();
     if (v < min || v > max) ok = false;
@@ -48,21 +51,43 @@ struct Lecture {
   bool valide() const { return ok && r.ok(); }
 };
 
-// What a state must hold for the rules to run on it: every field in the range a saved game allows,
-// and what the rules take for granted between the fields.
-// Empty when it holds, else what does not.
+// The one list of what a position must hold, for `disposer` and the saved-game reader alike (the
+// position text goes through the reader): every field within what its place in the file can carry
+// back unchanged, and what the rules take for granted between the fields. So whatever one entry
+// takes, the file keeps and the other takes again. Empty when it holds, else what does not.
 std::string incoherence(const EtatJeu& e) {
   const int n = e.nbJoueurs;
-  auto dans = [](long v, long min, long max) { return v >= min && v <= max; };
-  if (!dans(n, 2, NB_JOUEURS_MAX) || !dans(e.courant, 0, n - 1) || !dans(e.nbFaillites, 0, n - 1) ||
-      !dans(e.compteurPlaces, 0, n))
+  auto dans = [](int64_t v, int64_t min, int64_t max) { return v >= min && v <= max; };
+  auto mot = [&](int64_t v) { return dans(v, MOT_MIN, MOT_MAX); };
+  // A name goes to the file in cp1252 with its terminator: it must come back as it was.
+  auto nomTient = [](const std::string& nom, size_t taille) {
+    if (nom.find('\0') != std::string::npos) return false;
+    const std::string brut = commun::utf8VersCp1252(nom);
+    return brut.size() < taille && commun::cp1252VersUtf8(brut) == nom;
+  };
+  if (!dans(n, 2, NB_JOUEURS_MAX) || !dans(e.courant, 0, n - 1) || !dans(e.nbFaillites, 0, n - 1))
     return "nombre de joueurs, joueur courant ou faillites hors bornes";
+  // Each bankruptcy takes the next place from the bottom: n while nobody has failed.
+  if (e.compteurPlaces != n - e.nbFaillites) return "compteur de places différent des joueurs restants";
+  if (!mot(e.dernierGroupeAchete)) return "dernier groupe acheté hors bornes";
   const Options& o = e.options;
-  if (o.delaiInfo < 0 || o.dmdAchAuto < 0) return "options hors bornes";
+  for (int v : {o.son, o.motsDePasse, o.avecEncheres, o.achatsSiToutVendu, o.achatsPrmTour, o.interruption,
+                o.infoAutomate, o.creditPG, o.salaireDouble})
+    if (!mot(v)) return "options hors bornes";
+  if (!dans(o.delaiInfo, 0, MOT_MAX) || !dans(o.dmdAchAuto, 0, MOT_MAX)) return "options hors bornes";
   for (const auto& ligne : o.coefAV)
     for (int32_t v : ligne)
-      if (!dans(v, -1000, 1000)) return "coefficient hors bornes";
+      if (!dans(v, -COEF_MAX, COEF_MAX)) return "coefficient hors bornes";
   const Plateau& P = e.plateau;
+  // Street 22 travels in the blank first entry: empty there means the edition's own name.
+  if (P.nomRue(NB_RUES).empty()) return "nom de case vide ou trop long";
+  for (int r = 1; r <= NB_RUES; ++r)
+    if (!nomTient(P.nomRue(r), TAILLE_NOM_CASE)) return "nom de case vide ou trop long";
+  for (int g = 0; g < 4; ++g)
+    if (!nomTient(P.nomGare(g), TAILLE_NOM_CASE)) return "nom de case vide ou trop long";
+  for (int g = 0; g < 2; ++g)
+    if (!nomTient(P.nomCompagnie(g), TAILLE_NOM_CASE) || !nomTient(P.nomTaxe(g), TAILLE_NOM_CASE))
+      return "nom de case vide ou trop long";
   if (!dans(P.cagnotte, 0, MONTANT_MAX) || !dans(P.de1, 0, 6)) return "cagnotte ou dé hors bornes";
   for (int c = 0; c < NB_CASES; ++c) {
     const Parcours& q = P[c];
@@ -91,13 +116,21 @@ std::string incoherence(const EtatJeu& e) {
   int faillites = 0, enPrison = 0;
   for (int j = 0; j < n; ++j) {
     const Joueur& J = e.joueurs[static_cast<size_t>(j)];
-    if (J.numero != j || !dans(J.caseActuelle, 0, NB_CASES - 1) ||
-        !dans(J.departDeplacement, 0, NB_CASES - 1) || !dans(J.cibleDeplacement, 0, NB_CASES - 1) ||
-        !dans(J.pas, -NB_CASES, NB_CASES) || !dans(J.pion, 0, NB_JOUEURS_MAX) || !dans(J.creancier, 0, n) ||
-        !dans(J.cartesSortie, 0, 3) || !dans(J.doubles, 0, 2) || !dans(J.toursEnPrison, 0, 3) ||
-        !dans(J.placeFinale, 0, NB_JOUEURS_MAX) || !dans(J.especes, 0, MONTANT_MAX) ||
-        !std::isfinite(J.tempsDeJeu) || J.tempsDeJeu < 0 || J.tempsDeJeu > 1e9)
-      return "joueur " + std::to_string(j) + " hors bornes";
+    const std::string qui = "joueur " + std::to_string(j) + " : ";
+    if (J.numero != j || !nomTient(J.nom, TAILLE_NOM_JOUEUR)) return qui + "numéro ou nom hors bornes";
+    if (!dans(J.tours, 0, MOT_MAX) || !mot(J.casesParcourues))
+      return qui + "tours ou cases parcourues hors bornes";
+    if (!dans(J.caseActuelle, 0, NB_CASES - 1) || !dans(J.departDeplacement, 0, NB_CASES - 1) ||
+        !dans(J.cibleDeplacement, 0, NB_CASES - 1) || !dans(J.pas, -NB_CASES, NB_CASES))
+      return qui + "case ou déplacement hors bornes";
+    if (!dans(J.pion, 1, NB_JOUEURS_MAX) || !dans(J.creancier, 0, n) || !dans(J.cartesSortie, 0, 3) ||
+        !dans(J.doubles, 0, 2) || !dans(J.toursEnPrison, 0, 3) || !dans(J.placeFinale, 0, NB_JOUEURS_MAX))
+      return qui + "pion, créancier, cartes, doubles, prison ou place hors bornes";
+    if (!dans(J.especes, 0, MONTANT_MAX)) return qui + "espèces hors bornes";
+    if (!std::isfinite(J.tempsDeJeu) || J.tempsDeJeu < 0 || J.tempsDeJeu > TEMPS_MAX)
+      return qui + "temps de jeu hors bornes";
+    for (int v : J.arrets)
+      if (!dans(v, 0, MOT_MAX)) return qui + "arrêts hors bornes";
     faillites += J.enFaillite;
     enPrison += J.enPrison;
   }
@@ -208,34 +241,41 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
     return commun::Resultat::Echec(tx.formatErrone);
   auto erreur = [&] { return commun::Resultat::Echec(tx.formatErrone); };
   Lecture L{commun::LecteurBinaire(octets.substr(4))};
-  EtatJeu e = e_;  // die 2 and what the file does not hold stay as they are
+  // The file installs the whole game: what it does not hold is what a fresh game has, so that a
+  // file reads the same into any game. Only the settings stay: the automatic save, and the names,
+  // colours and kinds of the seats the game leaves empty.
+  EtatJeu e(edition_);
+  e.options.svgAuto = e_.options.svgAuto;
+  for (size_t j = 0; j < e.joueurs.size(); ++j) {
+    e.joueurs[j].nom = e_.joueurs[j].nom;
+    e.joueurs[j].pion = e_.joueurs[j].pion;
+    e.joueurs[j].automate = e_.joueurs[j].automate;
+  }
   Options& o = e.options;
+  // Ranges are the position's own (`incoherence`, below); the reader checks only what it needs to
+  // take the bytes apart: the size, the flags and the terminated texts.
   const int n = L.mot(2, NB_JOUEURS_MAX);
   if (!L.valide() || octets.size() != TAILLE_ENTETE + TAILLE_JOUEUR * static_cast<size_t>(n)) return erreur();
   e.nbJoueurs = n;
   const int dernier = L.mot(0, n - 1);
-  e.dernierGroupeAchete = L.mot(-32768, 32767);
+  e.dernierGroupeAchete = L.mot();
   e.envoyeEnPrison = L.drapeau();
   e.rejoue = L.drapeau();
-  e.nbFaillites = L.mot(0, n - 1);
-  // Options keep whatever the settings file gave; the rules read them as flags and bits.
-  o.son = L.mot(-32768, 32767);
-  e.compteurPlaces = L.mot(0, n);
-  o.avecEncheres = L.mot(-32768, 32767);
-  o.motsDePasse = L.mot(-32768, 32767);
-  o.achatsSiToutVendu = L.mot(-32768, 32767);
-  o.achatsPrmTour = L.mot(-32768, 32767);
-  o.interruption = L.mot(-32768, 32767);
-  o.delaiInfo = L.mot(0, 32767);
-  o.infoAutomate = L.mot(-32768, 32767);
-  o.creditPG = L.mot(-32768, 32767);
-  o.salaireDouble = L.mot(-32768, 32767);
-  o.dmdAchAuto = L.mot(0, 32767);
+  e.nbFaillites = L.mot();
+  o.son = L.mot();
+  e.compteurPlaces = L.mot();
+  o.avecEncheres = L.mot();
+  o.motsDePasse = L.mot();
+  o.achatsSiToutVendu = L.mot();
+  o.achatsPrmTour = L.mot();
+  o.interruption = L.mot();
+  o.delaiInfo = L.mot();
+  o.infoAutomate = L.mot();
+  o.creditPG = L.mot();
+  o.salaireDouble = L.mot();
+  o.dmdAchAuto = L.mot();
   for (auto& ligne : o.coefAV)
-    for (int32_t& v : ligne) {
-      v = L.lng();
-      if (v < -1000 || v > 1000) L.ok = false;
-    }
+    for (int32_t& v : ligne) v = L.lng();
   Plateau& P = e.plateau;
   std::string nom;
   if (L.nom(TAILLE_NOM_CASE, nom) && !nom.empty()) P.nomRue(NB_RUES) = nom;
@@ -245,57 +285,46 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
   for (int g = 0; g < 2; ++g) L.nom(TAILLE_NOM_CASE, P.nomTaxe(g));
   P.cagnotte = L.lng();
   P.de1 = L.lng();
-  if (P.cagnotte < 0 || P.cagnotte > MONTANT_MAX || P.de1 < 0 || P.de1 > 6) L.ok = false;
   for (int c = 0; c < NB_CASES; ++c) {
-    P[c].proprietaire = L.mot(0, n);
+    P[c].proprietaire = L.mot();
     P[c].hypotheque = L.drapeau();
-    P[c].constructions = L.mot(0, HOTEL);
-    if (!P[c].achetable() && (P[c].proprietaire || P[c].hypotheque)) L.ok = false;
-    if (P[c].constructions && (P[c].genre != Genre::Rue || P[c].hypotheque || P[c].proprietaire == 0))
-      L.ok = false;
+    P[c].constructions = L.mot();
   }
   for (int g = 0; g < NB_GROUPES_ARRIVEE; ++g)
-    for (int j = 0; j < NB_JOUEURS_MAX; ++j) P.arrivee(g, j) = L.mot(0, NB_JOUEURS_MAX);
+    for (int j = 0; j < NB_JOUEURS_MAX; ++j) P.arrivee(g, j) = L.mot();
   Cartes& K = e.cartes;
-  for (auto& paquet : K.ordre) {
-    int vus = 0;
-    for (int& c : paquet) {
-      c = L.mot(0, CARTES_PAR_PAQUET - 1);
-      if (L.valide()) vus |= 1 << c;
-    }
-    if (vus != 0xFFFF) L.ok = false;
-  }
-  K.paquetCourant = L.mot(0, 1);
-  K.carteCourante = L.mot(0, CARTES_PAR_PAQUET - 1);
+  for (auto& paquet : K.ordre)
+    for (int& c : paquet) c = L.mot();
+  K.paquetCourant = L.mot();
+  K.carteCourante = L.mot();
   K.sortieDetenue[0] = L.drapeau();
-  K.suivante[0] = L.mot(0, CARTES_PAR_PAQUET - 1);
+  K.suivante[0] = L.mot();
   K.sortieDetenue[1] = L.drapeau();
-  K.suivante[1] = L.mot(0, CARTES_PAR_PAQUET - 1);
+  K.suivante[1] = L.mot();
   if (!L.valide()) return erreur();
 
-  for (Joueur& J : e.joueurs) J.Reinitialise();
   for (int j = 0; j < n; ++j) {
     Joueur& J = e.joueurs[static_cast<size_t>(j)];
-    if (L.mot(j, j) != j) return erreur();
-    J.tours = L.mot(0, 32767);
+    J.numero = L.mot();
+    J.tours = L.mot();
     L.nom(TAILLE_NOM_JOUEUR, J.nom);
     MotDePasse::Champ champ{};
     for (uint8_t& b : champ) b = L.r.u8();
     if (!J.motDePasse.lireChamp(champ)) L.ok = false;
-    J.caseActuelle = L.mot(0, NB_CASES - 1);
-    J.departDeplacement = L.mot(0, NB_CASES - 1);
-    J.cibleDeplacement = L.mot(0, NB_CASES - 1);
-    J.pas = L.mot(-NB_CASES, NB_CASES);
-    J.pion = L.mot(1, NB_JOUEURS_MAX);
+    J.caseActuelle = L.mot();
+    J.departDeplacement = L.mot();
+    J.cibleDeplacement = L.mot();
+    J.pas = L.mot();
+    J.pion = L.mot();
     J.automate = L.drapeau();
-    J.creancier = L.mot(0, n);
+    J.creancier = L.mot();
     J.enPrison = L.drapeau();
-    J.cartesSortie = L.mot(0, 3);
-    J.doubles = L.mot(0, 2);
-    J.toursEnPrison = L.mot(0, 3);
+    J.cartesSortie = L.mot();
+    J.doubles = L.mot();
+    J.toursEnPrison = L.mot();
     J.enFaillite = L.drapeau();
     J.peutAcheter = L.drapeau();
-    J.placeFinale = L.mot(0, NB_JOUEURS_MAX);
+    J.placeFinale = L.mot();
     J.especes = L.lng();
     (void)L.lng();  // goods: computed from the board
     for (int32_t& v : J.historique) v = L.lng();
@@ -304,13 +333,10 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
                        &J.cagnotteRecue, &J.salairesRecus, &J.cartesRecues})
       *v = L.lng();
     J.tempsDeJeu = L.r.f64();
-    if (!std::isfinite(J.tempsDeJeu) || J.tempsDeJeu < 0 || J.tempsDeJeu > 1e9 || J.especes < 0 ||
-        J.especes > MONTANT_MAX)
-      L.ok = false;
-    (void)L.mot(0, 32767);  // houses and hotels: counted on the board
-    (void)L.mot(0, 32767);
-    J.casesParcourues = L.mot(-32768, 32767);
-    for (int& v : J.arrets) v = L.mot(-32768, 32767);
+    (void)L.mot();  // houses and hotels: counted on the board
+    (void)L.mot();
+    J.casesParcourues = L.mot();
+    for (int& v : J.arrets) v = L.mot();
     for (size_t k = 0; k < J.demandesPropriete.size(); ++k) J.demandesPropriete[k] = L.drapeau();
     for (size_t k = 0; k < J.demandesCarte.size(); ++k) J.demandesCarte[k] = L.drapeau();
     for (size_t k = 0; k < J.demandesCase.size(); ++k) J.demandesCase[k] = L.drapeau();
@@ -319,8 +345,6 @@ commun::Resultat Partie::chargerOctets(std::string_view octets) {
   if (!L.valide() || !L.r.aLaFin()) return erreur();
 
   e.courant = e.rejoue ? dernier : (dernier + 1) % n;
-  e.tourTermine = false;
-  e.interruption = 0;
   if (!incoherence(e).empty()) return erreur();
   e_ = std::move(e);
   chargements_ += 1;

@@ -37,22 +37,26 @@ commun::Resultat Partie::chargerTexte(std::string_view ligne) {
     return erreur();
   if (courant < 0 || courant >= n || rejoue < 0 || rejoue > 1 || cagnotte < 0 || cagnotte > INT32_MAX)
     return erreur();
-  // Built on a fresh game, then read back through the saved-game reader, which checks it all.
+  // Built on a fresh game (only the options, which are settings, kept), then read back through
+  // the saved-game reader, which checks it all. Whatever the line does not say is a fresh game's,
+  // whichever game it is read into.
   const EtatJeu garde = e_;
   const bool boucle = boucle_;
+  const auto debut = debutHorloge_, pause = pause_;
   auto restaurer = [&] {
     e_ = garde;
     boucle_ = boucle;
+    debutHorloge_ = debut;
+    pause_ = pause;
   };
+  e_ = EtatJeu(edition_);
+  e_.options = garde.options;
+  boucle_ = false;
+  debutHorloge_.reset();
+  pause_.reset();
   e_.nbJoueurs = n;
-  e_.plateau.Reinitialise();
-  e_.cartes.Reinitialise();
-  for (Joueur& J : e_.joueurs) J.Reinitialise();
   e_.courant = courant;
   e_.rejoue = rejoue != 0;
-  e_.tourTermine = false;
-  e_.nbFaillites = 0;
-  e_.compteurPlaces = n;
   e_.plateau.cagnotte = static_cast<int32_t>(cagnotte);
   for (int j = 0; j < n; ++j) {
     long especes = 0;
@@ -77,6 +81,7 @@ commun::Resultat Partie::chargerTexte(std::string_view ligne) {
       if (J.cartesSortie & (1 << p)) e_.cartes.sortieDetenue[static_cast<size_t>(p)] = true;
     e_.nbFaillites += J.enFaillite;
   }
+  e_.compteurPlaces = n - e_.nbFaillites;
   if (!(s >> barre) || barre != "|") {
     restaurer();
     return erreur();

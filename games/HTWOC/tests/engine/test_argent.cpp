@@ -1,6 +1,10 @@
 // Debits, liquidation, bankruptcy and the card effects that move money or pawns.
 #include <algorithm>
 
+#include <functional>
+#include <vector>
+
+#include "fixtures/controle_partie.h"
 #include "tests/engine/partie_essai.h"
 
 using namespace htwoc;
@@ -261,6 +265,105 @@ TEST_F(Cartes_, Carte30Reparations) {
   partie.AppliqueCarte(1);
   EXPECT_EQ(partie.joueur(0).especes, 150000 - 11500 - 12000);
   EXPECT_EQ(partie.plateau().cagnotte, 23500);
+}
+
+// Cash and pot stop at MONTANT_MAX, and no money is lost there: a player pays another only what the
+// other can take, the pot keeps what its winner cannot carry, the bank keeps the rest of what it
+// pays. Checked against the ledger of the bank's payments.
+TEST_F(Cartes_, ArgentConserveALaLimite) {
+  struct Cas {
+    const char* nom;
+    std::function<void(Disposition&)> poser;
+    std::function<void()> jouer;
+    std::function<void()> verifier;
+  };
+  const int32_t max = MONTANT_MAX;
+  const std::vector<Cas> cas = {
+      {"loyer",
+       [](Disposition& d) {
+         d.donnerCase(39, 1);  // rent 5000, the owner 1000 short of the limit
+         d.joueur(1).especes = max - 1000;
+         d.joueur(0).caseActuelle = 39;
+       },
+       [&] { partie.ArriveeCase(); },
+       [&] {
+         EXPECT_EQ(partie.joueur(1).especes, max);
+         EXPECT_EQ(partie.joueur(0).especes, 150000 - 1000);
+         EXPECT_EQ(partie.joueur(0).loyersPayes, 1000);
+         EXPECT_EQ(partie.joueur(1).loyersRecus, 1000);
+       }},
+      {"salaire",
+       [](Disposition& d) {
+         d.joueur(0).caseActuelle = 35;
+         d.joueur(0).especes = max - 5000;
+       },
+       [&] { partie.DeplacePion(0, 5, +1, false); },
+       [&] {
+         EXPECT_EQ(partie.joueur(0).especes, max);
+         EXPECT_EQ(partie.joueur(0).salairesRecus, 5000);
+       }},
+      {"cagnotte",
+       [](Disposition& d) {
+         d.plateau().cagnotte = 50000;
+         d.joueur(0).caseActuelle = 20;
+         d.joueur(0).especes = max - 20000;
+       },
+       [&] { partie.ArriveeCase(); },
+       [&] {
+         EXPECT_EQ(partie.joueur(0).especes, max);
+         EXPECT_EQ(partie.plateau().cagnotte, 30000);
+         EXPECT_EQ(partie.joueur(0).cagnotteRecue, 20000);
+       }},
+      {"taxe vers une cagnotte pleine",
+       [](Disposition& d) {
+         d.options().creditPG = 4;
+         d.plateau().cagnotte = max - 100;
+         d.joueur(0).caseActuelle = 38;
+       },
+       [&] { partie.ArriveeCase(); },
+       [&] {
+         EXPECT_EQ(partie.plateau().cagnotte, max);
+         EXPECT_EQ(partie.joueur(0).especes, 150000 - 10000);
+       }},
+      {"carte d'anniversaire",
+       [&](Disposition& d) {
+         d.joueur(0).especes = max - 1500;
+         auto& ordre = d.etat().cartes.ordre[0];
+         for (auto& c : ordre)
+           if (c == 1) std::swap(c, ordre[static_cast<size_t>(d.etat().cartes.suivante[0])]);
+       },
+       [&] { partie.AppliqueCarte(0); },
+       [&] {
+         EXPECT_EQ(partie.joueur(0).especes, max);
+         EXPECT_EQ(partie.joueur(1).especes, 150000 - 1000);
+         EXPECT_EQ(partie.joueur(2).especes, 150000 - 500);
+         EXPECT_EQ(partie.joueur(0).cartesRecues, 1500);
+       }},
+      {"enchère",
+       [](Disposition& d) {
+         for (int j = 0; j < 3; ++j) d.joueur(j).especes = max;
+       },
+       [&] { partie.VenteEncheres(39); },
+       [&] {
+         EXPECT_NE(partie.plateau()[39].proprietaire, 0);
+         for (int j = 0; j < 3; ++j) EXPECT_LE(partie.joueur(j).especes, max);
+       }},
+  };
+  automates();
+  const std::string neuf = partie.octetsPartie();
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(partie.chargerOctets(neuf));
+    {
+      Disposition d(partie);
+      c.poser(d);
+    }
+    ControlePartie controle(partie, partie.edition());
+    controle.commencer();
+    c.jouer();
+    EXPECT_EQ(controle.verifier(), "") << c.nom;
+    c.verifier();
+    EXPECT_TRUE(partie.chargerOctets(partie.octetsPartie())) << c.nom;
+  }
 }
 
 }  // namespace

@@ -9,12 +9,10 @@ namespace {
 class Preparation : public PartieEssai {};
 
 TEST_F(Preparation, CouleursLibresDonneesDansLOrdre) {
-  {
-    Disposition d(partie);
-    d.joueur(0).pion = 3;
-    d.joueur(1).pion = 0;
-    d.joueur(2).pion = 3;  // held twice: given anew
-  }
+  // As the players dialog leaves them: seat 1 without a colour.
+  partie.definirJoueur(0, "", 3, false);
+  partie.definirJoueur(1, "", 0, false);
+  partie.definirJoueur(2, "", 3, false);  // held twice: given anew
   partie.AttribueCouleurs(3);
   EXPECT_EQ(partie.joueur(0).pion, 3);
   EXPECT_EQ(partie.joueur(1).pion, 1);

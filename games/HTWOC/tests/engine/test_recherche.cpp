@@ -116,6 +116,7 @@ TEST_F(PartieEssai, VendeursDeCartesDeSortie) {
     d.joueur(2).cartesSortie = 1;
     d.joueur(2).enFaillite = true;
     d.etat().nbFaillites = 1;
+    d.etat().compteurPlaces = 2;
     d.etat().cartes.sortieDetenue = {true, true};
   }
   EXPECT_TRUE(partie.achatCarteSortiePossible(0));

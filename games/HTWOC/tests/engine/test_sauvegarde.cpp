@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/ecriture_atomique.h"
@@ -10,6 +11,7 @@
 #include "engine/partie.h"
 #include "fixtures/dialogues_essai.h"
 #include "fixtures/etat_essai.h"
+#include "fuzz/lecture_partout.h"
 #include "test/dossier_temporaire.h"
 
 using namespace htwoc;
@@ -108,7 +110,7 @@ TEST_F(Sauvegarde, ValeurNegativeEtRue22) {
   EXPECT_EQ(autre.joueur(1).casesParcourues, -3);
   EXPECT_EQ(autre.plateau().nomRue(22), "Passejada nòva");
   EXPECT_EQ(autre.plateau().nomRue(5), "Carriera nòva");
-  // A file whose slot 0 is blank (older files) leaves street 22's name as it is.
+  // A file whose slot 0 is blank (older files) gives street 22 its edition's name, whatever the game.
   std::string ancien = o;
   std::fill(ancien.begin() + 80, ancien.begin() + 120, '\0');
   Partie francaise(Edition::francaise(), dialogues, alea, horloge, sel);
@@ -146,6 +148,59 @@ TEST_F(Sauvegarde, FormeTexteDUnePosition) {
   EXPECT_TRUE(autre.chargerOctets(autre.octetsPartie()));
 }
 
+// Counts kept in words stop at the largest a word carries: a long game saves and reads them back
+// as they are, never negative.
+TEST_F(Sauvegarde, CompteursSArretentALaLimiteDuMot) {
+  {
+    Disposition d(partie);
+    d.joueur(0).caseActuelle = 36;
+    d.joueur(0).casesParcourues = 32765;
+    d.joueur(0).tours = 32767;
+    d.joueur(0).arrets[2] = 32767;
+  }
+  partie.DeplacePion(0, 2, +1, false);
+  EXPECT_EQ(partie.joueur(0).casesParcourues, 32767);
+  EXPECT_EQ(partie.joueur(0).tours, 32767);
+  EXPECT_EQ(partie.joueur(0).arrets[2], 32767);
+  Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
+  ASSERT_TRUE(autre.chargerOctets(partie.octetsPartie()));
+  EXPECT_EQ(autre.joueur(0).casesParcourues, 32767);
+  EXPECT_EQ(autre.joueur(0).tours, 32767);
+  // Backwards, the same at the other end.
+  Disposition(partie).joueur(0).casesParcourues = -32767;
+  partie.DeplacePion(0, 0, -1, false);
+  EXPECT_EQ(partie.joueur(0).casesParcourues, -32768);
+}
+
+// Whatever game a file or a position text is read into, played, finished or loaded, it gives what it
+// gives in a fresh game: the same refusal, or the same text, the same bytes and the same next turn.
+TEST_F(Sauvegarde, LectureIdentiqueDansToutePartie) {
+  jouer(30);
+  const std::string jouee = partie.octetsPartie();
+  std::string ancienne = jouee;  // slot 0 blank, as older files have it
+  std::fill(ancienne.begin() + 80, ancienne.begin() + 120, '\0');
+  std::string abimee = jouee;
+  abimee[1736 + 46] = 0;  // pawn 0
+  partie.NouvellePartie(3);
+  const std::string neuve = partie.octetsPartie();
+  const auto octets = [](Partie& p, std::string_view o) { return p.chargerOctets(o); };
+  const auto texte = [](Partie& p, std::string_view t) { return p.chargerTexte(t); };
+  for (const std::string& o : {jouee, ancienne, abimee, neuve})
+    EXPECT_EQ(lectureIdentiquePartout(Edition::occitane(), o, octets), "") << o.size();
+  for (const char* t :
+       {"3 1 0 2500 | 1000,5,0,1,0,1 2000,10,1,0,0,0 0,0,0,0,1,1 | 6:1b2 8:1 9:1 39:2m",
+        "2 0 1 0 | 5000,30,0,2,0,0 7000,4,0,0,0,1 | 5:2 15:1", "2 0 0 0 | 1,0,0,0,0,0 | 1:1"}) {
+    EXPECT_EQ(lectureIdentiquePartout(Edition::occitane(), t, texte), "") << t;
+    EXPECT_EQ(lectureIdentiquePartout(Edition::francaise(), t, texte), "") << t;
+  }
+}
+
+struct Degat {
+  const char* nom;
+  size_t position;
+  std::string octets;
+};
+
 // A position laid out by hand is taken only when it holds together; otherwise the game stays as it was
 // and the reason is given.
 TEST_F(Sauvegarde, PositionDisposeeVerifiee) {
@@ -158,12 +213,17 @@ TEST_F(Sauvegarde, PositionDisposeeVerifiee) {
       {"nombre de joueurs", [](EtatJeu& e) { e.nbJoueurs = 7; }},
       {"joueur courant", [](EtatJeu& e) { e.courant = e.nbJoueurs; }},
       {"joueur 1", [](EtatJeu& e) { e.joueurs[1].especes = -1; }},
+      {"joueur 3", [](EtatJeu& e) { e.joueurs[3].pion = 0; }},
       {"joueur 2", [](EtatJeu& e) { e.joueurs[2].caseActuelle = NB_CASES; }},
       {"cagnotte", [](EtatJeu& e) { e.plateau.cagnotte = -5; }},
       {"case 0", [](EtatJeu& e) { e.plateau[0].proprietaire = 1; }},
       {"case 1", [](EtatJeu& e) { donnerCase(e.plateau, 1, 0, 1); }},  // a house on an incomplete group
       {"case 5", [](EtatJeu& e) { e.plateau[5].proprietaire = 5; }},   // four players only
-      {"faillites", [](EtatJeu& e) { e.nbFaillites = (e.nbFaillites + 1) % e.nbJoueurs; }},
+      {"faillites",
+       [](EtatJeu& e) {
+         e.nbFaillites = (e.nbFaillites + 1) % e.nbJoueurs;
+         e.compteurPlaces = e.nbJoueurs - e.nbFaillites;
+       }},
       {"prison",
        [](EtatJeu& e) {
          e.joueurs[0].enPrison = true;
@@ -186,19 +246,104 @@ TEST_F(Sauvegarde, PositionDisposeeVerifiee) {
   // What holds is taken as given, fields a saved game does not keep included.
   EtatJeu e = partie.etat();
   e.joueurs[1].especes = 1234;
-  e.joueurs[1].pion = 0;  // no colour yet
+  e.joueurs[1].choisitDes = true;
   e.tourTermine = true;
   ASSERT_TRUE(partie.disposer(e));
   EXPECT_EQ(partie.joueur(1).especes, 1234);
-  EXPECT_EQ(partie.joueur(1).pion, 0);
+  EXPECT_TRUE(partie.joueur(1).choisitDes);
   EXPECT_TRUE(partie.etat().tourTermine);
 }
 
-struct Degat {
-  const char* nom;
-  size_t position;
-  std::string octets;
-};
+// Each field at its limits: what the position accepts is saved, read back the same and written
+// the same; one step past is refused by the position and by the reader of the saved game alike.
+TEST_F(Sauvegarde, ChampsALeursBornes) {
+  jouer(20);
+  struct Champ {
+    const char* nom;
+    std::function<int&(EtatJeu&)> champ;
+    std::vector<int> admis, refuses;
+  };
+  const auto J = [](EtatJeu& e) -> Joueur& { return e.joueurs[1]; };
+  const std::vector<Champ> champs = {
+      {"tours", [&](EtatJeu& e) -> int& { return J(e).tours; }, {0, 32767}, {-4, -1, 32768, 40000}},
+      {"pion", [&](EtatJeu& e) -> int& { return J(e).pion; }, {1, 6}, {0, 7}},
+      {"délai", [](EtatJeu& e) -> int& { return e.options.delaiInfo; }, {0, 32767}, {-1, 40000}},
+      {"demandes", [](EtatJeu& e) -> int& { return e.options.dmdAchAuto; }, {0, 32767}, {-1, 32768}},
+      {"option", [](EtatJeu& e) -> int& { return e.options.creditPG; }, {-32768, 32767}, {-32769, 32768}},
+      {"groupe", [](EtatJeu& e) -> int& { return e.dernierGroupeAchete; }, {-32768, 32767}, {-32769, 70000}},
+      {"coefficient",
+       [](EtatJeu& e) -> int& { return e.options.coefAV[1][4]; },
+       {-1000, 1000},
+       {-1001, 1001}},
+      {"arrêts", [&](EtatJeu& e) -> int& { return J(e).arrets[5]; }, {0, 32767}, {-1, -40000, 32768}},
+      {"parcourues",
+       [&](EtatJeu& e) -> int& { return J(e).casesParcourues; },
+       {-32768, 32767},
+       {-32769, 32768, 40000}},
+      {"espèces", [&](EtatJeu& e) -> int& { return J(e).especes; }, {0, MONTANT_MAX}, {-1, MONTANT_MAX + 1}},
+      {"cagnotte",
+       [](EtatJeu& e) -> int& { return e.plateau.cagnotte; },
+       {0, MONTANT_MAX},
+       {-1, MONTANT_MAX + 1}},
+      {"dé", [](EtatJeu& e) -> int& { return e.plateau.de1; }, {0, 6}, {-1, 7}},
+      {"pas", [&](EtatJeu& e) -> int& { return J(e).pas; }, {-40, 40}, {-41, 41}},
+      {"prison", [&](EtatJeu& e) -> int& { return J(e).toursEnPrison; }, {0, 3}, {-1, 4}},
+      {"place", [&](EtatJeu& e) -> int& { return J(e).placeFinale; }, {0, 6}, {-1, 7}},
+      {"places", [](EtatJeu& e) -> int& { return e.compteurPlaces; }, {4}, {0, 3, 5}},
+      {"créancier", [&](EtatJeu& e) -> int& { return J(e).creancier; }, {0, 4}, {-1, 5}},
+      {"statistique", [&](EtatJeu& e) -> int& { return J(e).loyersRecus; }, {INT32_MIN, INT32_MAX}, {}},
+  };
+  const std::string avant = partie.octetsPartie();
+  for (const Champ& c : champs) {
+    for (int v : c.admis) {
+      EtatJeu e = partie.etat();
+      c.champ(e) = v;
+      ASSERT_TRUE(partie.disposer(e)) << c.nom << " " << v;
+      const std::string octets = partie.octetsPartie();
+      Partie autre(Edition::occitane(), dialogues, alea, horloge, sel);
+      ASSERT_TRUE(autre.chargerOctets(octets)) << c.nom << " " << v;
+      EtatJeu relu = autre.etat();
+      EXPECT_EQ(c.champ(relu), v) << c.nom;
+      EXPECT_EQ(autre.octetsPartie(), octets) << c.nom << " " << v;
+    }
+    ASSERT_TRUE(partie.chargerOctets(avant));
+    for (int v : c.refuses) {
+      EtatJeu e = partie.etat();
+      c.champ(e) = v;
+      const auto r = partie.disposer(e);
+      ASSERT_FALSE(r) << c.nom << " " << v;
+      EXPECT_EQ(r.erreur().rfind("Position incohérente : ", 0), 0u) << r.erreur();
+      EXPECT_EQ(partie.octetsPartie(), avant) << c.nom << " " << v;
+    }
+  }
+  // Names: the longest a field carries back, one byte more, and a character it cannot carry.
+  const std::string n16(16, 'a'), n39(39, 'b');
+  for (auto [nom, admis] : {std::pair{n16, true}, {n16 + "a", false}, {"Ōscar", false}, {"Bèrta", true}}) {
+    EtatJeu e = partie.etat();
+    e.joueurs[2].nom = nom;
+    EXPECT_EQ(static_cast<bool>(partie.disposer(e)), admis) << nom;
+  }
+  for (auto [nom, admis] : {std::pair{n39, true}, {n39 + "b", false}, {std::string(), false}}) {
+    EtatJeu e = partie.etat();
+    e.plateau.nomRue(NB_RUES) = nom;
+    EXPECT_EQ(static_cast<bool>(partie.disposer(e)), admis) << nom;
+  }
+  ASSERT_TRUE(partie.chargerOctets(avant));
+  // The reader refuses the same values where they stand in the file.
+  const size_t j1 = 1736 + 724;
+  const std::vector<Degat> degats = {
+      {"tours", j1 + 2, std::string("\xFC\xFF", 2)},  // -4
+      {"pion", j1 + 46, std::string("\x00\x00", 2)},
+      {"arrêts", j1 + 540 + 5 * 2, std::string("\xFF\xFF", 2)},
+      {"places", 18, std::string("\x00\x00", 2)},
+  };
+  for (const Degat& d : degats) {
+    std::string o = avant;
+    o.replace(d.position, d.octets.size(), d.octets);
+    EXPECT_FALSE(partie.chargerOctets(o)) << d.nom;
+    EXPECT_EQ(partie.octetsPartie(), avant) << d.nom;
+  }
+}
 
 TEST_F(Sauvegarde, FichiersEndommagesRefusesSansRienChanger) {
   jouer(25);

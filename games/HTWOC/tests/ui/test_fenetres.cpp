@@ -718,6 +718,7 @@ class TestFenetres : public QObject {
     QCOMPARE(f.partie().joueur(0).nom, std::string("Arnaud"));
     QCOMPARE(f.partie().joueur(0).pion, 0);
     // In edit mode the number is fixed: "Next" on the last player changes nothing.
+    f.partie().AttribueCouleurs(2);  // as a new game does before it starts
     Disposition(f.partie()).etat().nbJoueurs = 2;
     TFormJoueurs e(&f, tu, f.partie(), true);
     e.bouton("seguent")->click();
