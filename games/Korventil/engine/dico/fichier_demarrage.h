@@ -4,11 +4,10 @@
 //
 // It records the size and fingerprint of the list and index files it was made from: when both files
 // still match, every check of their readers already passed at build time on these same bytes, so only
-// the file's own fingerprint, its counts and the checks that keep each read of the mapped structures in
-// bounds run at start. Anything else (a file
-// missing, damaged, made from other files or for another edition) is refused with its reason, and the
-// list is read and the tree built as if the file were not there; the file itself is never written by the
-// program.
+// the file's own fingerprint, the check of its counts and those that keep each read of the mapped
+// structures in bounds run at start. Anything else (a file missing, damaged, made from other files or for
+// another edition) is refused with its reason, and the list is read and the tree built as if the file
+// were not there; the file itself is never written by the program.
 #pragma once
 
 #include <array>
