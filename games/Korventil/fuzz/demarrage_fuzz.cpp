@@ -1,5 +1,5 @@
 // The start-up file beside the fixture list. The input is a flag byte then the file: bit 0 gives the file
-// the fingerprint of its own contents and bit 1 the sizes and fingerprints of the list files lying
+// the fingerprint of its own bytes and bit 1 the sizes and fingerprints of the list files lying
 // beside it, so that the checks past those are reached, as by a forger. A refused file says why and leaves
 // the list read in full; an accepted one may hold anything within bounds, so it is read through: every
 // word looked up, every class walked, the tree walked, and searches run on two positions. Either way the
@@ -102,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if ((drapeaux & 1) && octets.size() >= FichierDemarrage::TAILLE_ENTETE)
-    definirChamp(octets, FichierDemarrage::EMPREINTE_CONTENU,
-                 empreinteRapide(std::string_view(octets).substr(FichierDemarrage::TAILLE_ENTETE)));
+    definirChamp(octets, FichierDemarrage::EMPREINTE, FichierDemarrage::empreinte(octets));
   fuzz::ecrire(dossier() / "A23456789ABCDEF", octets);
 
   {

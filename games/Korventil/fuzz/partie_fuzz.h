@@ -1,5 +1,6 @@
-// The saved-game check shared by the editions: a refused file leaves the game in memory exactly as it
-// was; an accepted one is written back in the current format, and that file reads back to the same bytes.
+// The saved-game check shared by the editions: a refused file says why in UTF-8 and leaves the game in
+// memory exactly as it was; an accepted one is written back in the current format, and that file reads
+// back to the same bytes. Either way a played game reads it as a new one does (fuzz/lecture_fuzz.h).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include "core/aleatoire.h"
 #include "engine/partie/partie.h"
 #include "fuzz/fuzz_outils.h"
+#include "fuzz/lecture_fuzz.h"
 
 namespace korventil::fuzz {
 
@@ -31,6 +33,7 @@ inline int essayerPartie(const Edition& edition, uint8_t jetonPlateau, const cha
                          size_t size) {
   using commun::fuzz::verifier;
   const std::string_view octets(reinterpret_cast<const char*>(data), size);
+  verifierCommeNeuve(edition, true, [&](Jeu& jeu) { return jeu.partie.depuisOctets(octets, jeu.fenetres); });
   commun::AleatoireDefaut alea(1);
   TPartie partie(edition, alea);
   preparer(partie, jetonPlateau, mot);
@@ -42,6 +45,7 @@ inline int essayerPartie(const Edition& edition, uint8_t jetonPlateau, const cha
   const commun::Resultat lu = partie.depuisOctets(octets, lues);
   if (!lu) {
     verifier(!lu.erreur().empty(), "un refus donne sa raison");
+    verifier(texteUtf8(lu.erreur()), "un refus se lit en UTF-8");
     verifier(lues.colonne == 4, "un refus laisse l'état des fenêtres");
     verifier(partie.versOctets(fenetres) == avant, "un refus laisse la partie telle quelle");
     return 0;

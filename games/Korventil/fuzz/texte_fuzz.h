@@ -1,5 +1,6 @@
-// The check of the one-line position text shared by the editions: a refused line gives its reason and
-// leaves the game exactly as it was; an accepted one writes a text that reads back to the same position
+// The check of the one-line position text shared by the editions: a refused line gives its reason in
+// UTF-8 and leaves the game exactly as it was; a played game reads every line as a new one does
+// (fuzz/lecture_fuzz.h); an accepted one writes a text that reads back to the same position
 // and the same text, and the game it set up saves a file that reads back.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "core/aleatoire.h"
 #include "engine/partie/partie.h"
 #include "fuzz/fuzz_outils.h"
+#include "fuzz/lecture_fuzz.h"
 
 namespace korventil::fuzz {
 
@@ -25,6 +27,7 @@ inline bool memePosition(const TPartie& a, const TPartie& b) {
 inline int essayerTexte(const Edition& edition, std::string_view dejaLue, const uint8_t* data, size_t size) {
   using commun::fuzz::verifier;
   const std::string_view ligne(reinterpret_cast<const char*>(data), size);
+  verifierCommeNeuve(edition, false, [&](Jeu& jeu) { return jeu.partie.chargerTexte(ligne); });
   commun::AleatoireDefaut alea(1);
   TPartie partie(edition, alea);
   verifier(partie.chargerTexte(dejaLue).ok(), "la position de départ se lit");
@@ -34,6 +37,7 @@ inline int essayerTexte(const Edition& edition, std::string_view dejaLue, const 
   const commun::Resultat lu = partie.chargerTexte(ligne);
   if (!lu) {
     verifier(lu.erreur().rfind("Position illisible", 0) == 0, "un refus donne sa raison");
+    verifier(texteUtf8(lu.erreur()), "un refus se lit en UTF-8");
     verifier(partie.versOctets(fenetres) == avant, "un refus laisse la partie telle quelle");
     return 0;
   }

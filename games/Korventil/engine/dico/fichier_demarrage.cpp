@@ -194,8 +194,17 @@ commun::ResultatDe<std::string> FichierDemarrage::composer(const TDico& dico, co
   ajouter(octets, d.noeuds, arbre.noeuds_, arbre.nombreNoeuds_);
   ajouter(octets, d.lettresSous, arbre.lettresSous_,
           static_cast<size_t>(arbre.nombrePeuProfonds_) * TArbreMots::PROFONDEUR_LETTRES_SOUS);
-  ecrireChamp(octets, EMPREINTE_CONTENU, empreinteRapide(std::string_view(octets).substr(TAILLE_ENTETE)));
+  ecrireChamp(octets, EMPREINTE, empreinte(octets));
   return octets;
+}
+
+uint64_t FichierDemarrage::empreinte(std::string_view octets) {
+  if (octets.size() < TAILLE_ENTETE) return 0;
+  std::array<char, TAILLE_ENTETE> entete;
+  std::memcpy(entete.data(), octets.data(), TAILLE_ENTETE);
+  std::memset(entete.data() + EMPREINTE * 8, 0, 8);
+  return empreinteRapide(octets.substr(TAILLE_ENTETE),
+                         empreinteRapide(std::string_view(entete.data(), entete.size())));
 }
 
 commun::Resultat FichierDemarrage::ecrire(const TDico& dico, const TArbreMots& arbre,
@@ -253,7 +262,8 @@ commun::Resultat FichierDemarrage::lier(const Edition& edition, const TableLettr
   for (size_t c = 0; c < LONGUEUR_MINIMALE; ++c) comptesSains &= champ(CLASSES + c) == 0;
   if (!comptesSains) return refus("son en-tête est incohérent");
   const Disposition d = disposer(comptes);
-  if (champ(TAILLE_TOTALE) != d.fin || octets.size() != d.fin)
+  if (champ(TAILLE_TOTALE) != d.fin) return refus("son en-tête est incohérent");
+  if (octets.size() != d.fin)
     return refus(commun::formater("il fait %d octets au lieu des %d annoncés",
                                   {static_cast<long long>(octets.size()), static_cast<long long>(d.fin)}));
 
@@ -268,8 +278,7 @@ commun::Resultat FichierDemarrage::lier(const Edition& edition, const TableLettr
       return refus(
           commun::formater("il n'a pas été fait à partir du fichier %s présent", {std::string(nom)}));
   }
-  if (empreinteRapide(octets.substr(TAILLE_ENTETE)) != champ(EMPREINTE_CONTENU))
-    return refus("son contenu est altéré");
+  if (empreinte(octets) != champ(EMPREINTE)) return refus("son contenu est altéré");
 
   lettres_ = octets.substr(d.lettres, comptes.lettres);
   for (int n = LONGUEUR_MINIMALE; n <= LONGUEUR_MAXIMALE; ++n) {
@@ -306,6 +315,7 @@ commun::Resultat FichierDemarrage::verifierBornes(const Edition& edition, const 
   // Each node but the root is the child of one node only: nodes sharing children would spell far more
   // words than the list holds, and a search over them could run for ages.
   std::vector<uint64_t> enfants((nombreNoeuds + 63) / 64, 0);
+  uint64_t nombreEnfants = 0;
   const std::string horsArbre = "un nœud de son arbre sort de l'arbre ou de l'alphabet";
   for (uint32_t i = 0; i < nombreNoeuds; ++i) {
     const uint32_t lettres = noeuds_[2 * i] & TArbreMots::TOUTES_LETTRES;
@@ -320,7 +330,27 @@ commun::Resultat FichierDemarrage::verifierBornes(const Edition& edition, const 
       if (mot & bit) return refus("deux nœuds de son arbre partagent un enfant");
       mot |= bit;
     }
+    nombreEnfants += nombre;
   }
+  // The counts are exact, not merely in bounds: a node past the tree, or a shallow node past the shallow
+  // levels, would read the padding after its section as if it were the tree's.
+  const std::string comptesFaux = "son en-tête ne compte pas les nœuds de son arbre";
+  if (nombreEnfants + 1 != nombreNoeuds) return refus(comptesFaux);
+  // The shallow nodes are the levels down to LONGUEUR_PEU_PROFONDE, numbered level by level from the
+  // root, each node's children right after those of the node before.
+  uint32_t debut = 0, fin = 1;
+  for (uint32_t niveau = 0; niveau < TArbreMots::LONGUEUR_PEU_PROFONDE; ++niveau) {
+    uint32_t suivant = fin;
+    for (uint32_t i = debut; i < fin; ++i) {
+      const uint32_t lettres = noeuds_[2 * i] & TArbreMots::TOUTES_LETTRES;
+      if (lettres == 0) continue;
+      if (noeuds_[2 * i + 1] != suivant) return refus(comptesFaux);
+      suivant += static_cast<uint32_t>(std::popcount(lettres));
+    }
+    debut = fin;
+    fin = suivant;
+  }
+  if (fin != nombrePeuProfonds_) return refus(comptesFaux);
   return {};
 }
 

@@ -4,10 +4,10 @@
 //
 // It records the size and fingerprint of the list and index files it was made from: when both files
 // still match, every check of their readers already passed at build time on these same bytes, so only
-// the checks that keep each read of the mapped structures in bounds run at start. Anything else (a file
-// missing, damaged, made from other files or for another edition) is refused with its reason, and the
-// list is read and the tree built as if the file were not there; the file itself is never written by the
-// program.
+// the file's own fingerprint, the check of its counts and those that keep each read of the mapped
+// structures in bounds run at start. Anything else (a file missing, damaged, made from other files or for
+// another edition) is refused with its reason, and the list is read and the tree built as if the file
+// were not there; the file itself is never written by the program.
 #pragma once
 
 #include <array>
@@ -70,12 +70,15 @@ class FichierDemarrage {
     NOMBRE_NOEUDS,
     NOMBRE_PEU_PROFONDS,
     TAILLE_TOTALE,
-    EMPREINTE_CONTENU,
+    EMPREINTE,                  // of the whole file, this field counted as zero
     TABLE,                      // 8 fields: the 16 lengths' letter counts, two to a field
     CLASSES = TABLE + 8,        // 16 fields, one per length: class count, then word count << 32
     FIN_CHAMPS = CLASSES + 16,  // reserved up to the header's end, all zero
   };
-  static constexpr uint64_t VERSION_FICHIER = 1;
+  static constexpr uint64_t VERSION_FICHIER = 2;
+  // The fingerprint the field EMPREINTE holds for these bytes: the header (that field taken as zero) and
+  // the contents, so that no byte of the file changes unseen; 0 for bytes shorter than a header.
+  static uint64_t empreinte(std::string_view octets);
 
   explicit FichierDemarrage(std::shared_ptr<const ProjectionFichier> projection)
       : projection_(std::move(projection)) {}

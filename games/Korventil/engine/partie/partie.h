@@ -152,8 +152,8 @@ class TPartie {
   // ---- Saved games
   // Writes the game atomically; on failure the old file is untouched.
   commun::Resultat Enregistrer(const std::filesystem::path& fichier, const EtatFenetres& fenetres);
-  // Reads a game of any accepted format. On failure (unknown format, damaged or truncated file) the game
-  // is left exactly as it was.
+  // Reads a game of any accepted format: what the file does not hold is what a new game has. On failure
+  // (unknown format, damaged or truncated file) the game is left exactly as it was.
   commun::Resultat Charger(const std::filesystem::path& fichier, EtatFenetres& fenetres);
   // The same on bytes in memory.
   std::string versOctets(const EtatFenetres& fenetres);
@@ -165,8 +165,9 @@ class TPartie {
   // squares); a space, the rack in slot order ('?' a joker, '-' when empty); a space, the turn number.
   // The empty board at turn 1: "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15 ESA?INT 1".
   std::string texte() const;
-  // Sets up the position of `ligne` on a reset game (each tile the first free one of its letter, the
-  // tiles in play first in the bag); on failure the game is left as it was and the reason given.
+  // Sets up the position of `ligne` on a new game (each tile the first free one of its letter, the tiles
+  // in play first in the bag, the others after them in tile order, everything else as a new game has it);
+  // on failure the game is left as it was and the reason given.
   commun::Resultat chargerTexte(std::string_view ligne);
 
   // ---- Game fields
@@ -231,6 +232,12 @@ class TPartie {
   bool enJeu(uint8_t jeton) const;
   int premierePositionEnJeuNonTiree() const;
   void avertir(const std::string& texte) const;
+  // What a reader keeps of the game it reads into: the program's session (list, dialogues, demonstration
+  // mode), none of the game itself.
+  void conserverSession(const TPartie& autre) {
+    dialogues_ = autre.dialogues_;
+    Demonstration = autre.Demonstration;
+  }
   void ecrireFichier(commun::EcrivainBinaire& sortie, const EtatFenetres& fenetres) const;
   commun::Resultat lireFichier(commun::LecteurBinaire& entree, EtatFenetres& fenetres);
   void lireTour(commun::LecteurBinaire& entree, int t);

@@ -316,8 +316,10 @@ commun::Resultat TPartie::depuisOctets(std::string_view octets, EtatFenetres& fe
           tailleDisposition(octets, format, autre->nombreJetons) == octets.size())
         return commun::Resultat::Echec(std::string(edition_->messageFormatInconnu));
   }
-  // Read into a copy: the game in memory changes only when the whole file is sound.
-  TPartie lu = *this;
+  // Read into a new game: the game in memory changes only when the whole file is sound, and then holds
+  // nothing of what it was besides what the file gives.
+  TPartie lu(*edition_, *alea_, Dico);
+  lu.conserverSession(*this);
   lu.NumeroFormat = format;
   EtatFenetres lues;
   if (commun::Resultat lecture = lu.lireFichier(entree, lues); !lecture) return lecture;

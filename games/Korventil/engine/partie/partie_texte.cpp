@@ -17,6 +17,19 @@ commun::Resultat illisible(const std::string& raison) {
   return commun::Resultat::Echec("Position illisible : " + raison + ".");
 }
 
+// A character of the line as a refusal names it. The line may hold any byte and the reason is shown as
+// UTF-8: a byte is quoted as it stands only when it is printable ASCII, else by its code (with its cp1252
+// character when that one shows).
+std::string citer(char caractere) {
+  const auto octet = static_cast<unsigned char>(caractere);
+  if (octet > 0x20 && octet < 0x7F) return "« " + std::string(1, caractere) + " »";
+  constexpr const char* CHIFFRES = "0123456789ABCDEF";
+  const std::string code = std::string("l'octet 0x") + CHIFFRES[octet >> 4] + CHIFFRES[octet & 0xF];
+  if (octet > 0xA0 && octet != 0xAD)
+    return "« " + commun::cp1252VersUtf8(std::string_view(&caractere, 1)) + " » (" + code + ")";
+  return code;
+}
+
 std::vector<std::string_view> decouper(std::string_view texte, char separateur) {
   std::vector<std::string_view> morceaux;
   size_t debut = 0;
@@ -121,8 +134,7 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
       } else {
         jeton = prendreLettre(caractere);
       }
-      if (jeton == CASE_VIDE)
-        return illisible(nom + " : pas de jeton libre pour « " + std::string(1, caractere) + " »");
+      if (jeton == CASE_VIDE) return illisible(nom + " : pas de jeton libre pour " + citer(caractere));
       plateau[static_cast<size_t>(colonne++)][static_cast<size_t>(numeroLigne)] = jeton;
     }
     if (colonne != TaillePlateau) return illisible(nom + " : moins de 15 colonnes");
@@ -137,8 +149,7 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
       const char caractere = champs[1][i];
       const bool joker = caractere == JOKER_SANS_LETTRE;
       const uint8_t jeton = joker ? prendreJoker() : prendreLettre(caractere);
-      if (jeton == CASE_VIDE)
-        return illisible("chevalet : pas de jeton libre pour « " + std::string(1, caractere) + " »");
+      if (jeton == CASE_VIDE) return illisible("chevalet : pas de jeton libre pour " + citer(caractere));
       chevalet[i + 1] = jeton;
       if (!joker) tirage[i] = caractere;
     }
@@ -151,28 +162,25 @@ commun::Resultat TPartie::chargerTexte(std::string_view ligne) {
       tour > edition_->nombreJetons)
     return illisible("numéro de tour incorrect");
 
-  Reinitialiser();
-  Plateau = plateau;
-  Chevalet = chevalet;
-  LettresJokers = lettresJokers;
-  Tour = static_cast<uint8_t>(tour);
-  TexteTirage[Tour] = tirage;
-  // The tiles in play come first in the bag, so that the game can go on drawing from it.
-  TableJetons sac{};
+  // Everything the line does not hold is what a new game has, whatever this game went through.
+  TPartie neuve(*edition_, *alea_, Dico);
+  neuve.conserverSession(*this);
+  neuve.Plateau = plateau;
+  neuve.Chevalet = chevalet;
+  neuve.LettresJokers = lettresJokers;
+  neuve.Tour = static_cast<uint8_t>(tour);
+  neuve.TexteTirage[neuve.Tour] = tirage;
+  // The tiles in play come first in the bag, so that the game can go on drawing from it; then the others
+  // in tile order.
   int position = 1;
   for (int jeton = 1; jeton <= edition_->nombreJetons; ++jeton)
-    if (pris[static_cast<size_t>(jeton)]) sac[static_cast<size_t>(position++)] = static_cast<uint8_t>(jeton);
-  ProchainJeton = position;
-  // Then the others in their bag order, and any the bag lacked.
-  for (int i = 1; i <= edition_->nombreJetons; ++i) {
-    const uint8_t jeton = Sac[static_cast<size_t>(i)];
-    if (jeton < 1 || jeton > edition_->nombreJetons || pris[jeton]) continue;
-    pris[jeton] = true;
-    sac[static_cast<size_t>(position++)] = jeton;
-  }
+    if (pris[static_cast<size_t>(jeton)])
+      neuve.Sac[static_cast<size_t>(position++)] = static_cast<uint8_t>(jeton);
+  neuve.ProchainJeton = position;
   for (int jeton = 1; jeton <= edition_->nombreJetons; ++jeton)
-    if (!pris[static_cast<size_t>(jeton)]) sac[static_cast<size_t>(position++)] = static_cast<uint8_t>(jeton);
-  Sac = sac;
+    if (!pris[static_cast<size_t>(jeton)])
+      neuve.Sac[static_cast<size_t>(position++)] = static_cast<uint8_t>(jeton);
+  *this = std::move(neuve);
   return {};
 }
 

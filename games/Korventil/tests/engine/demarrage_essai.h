@@ -27,11 +27,10 @@ inline uint64_t champ(const std::string& octets, size_t c) {
 inline void definirChamp(std::string& octets, size_t c, uint64_t v) {
   std::memcpy(octets.data() + c * 8, &v, 8);
 }
-// Sets the contents' fingerprint to the bytes' own, as a forger would.
+// Sets the file's fingerprint to the bytes' own, as a forger would.
 inline void sceller(std::string& octets) {
   if (octets.size() < FichierDemarrage::TAILLE_ENTETE) return;
-  definirChamp(octets, FichierDemarrage::EMPREINTE_CONTENU,
-               empreinteRapide(std::string_view(octets).substr(FichierDemarrage::TAILLE_ENTETE)));
+  definirChamp(octets, FichierDemarrage::EMPREINTE, FichierDemarrage::empreinte(octets));
 }
 
 // The two list files copied from the fixture folder and, unless asked otherwise, the start-up file.

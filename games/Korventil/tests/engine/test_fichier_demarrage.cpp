@@ -90,7 +90,7 @@ TEST(FichierDemarrage, FichiersRefuses) {
       {"vide", [](std::string& o) { o.clear(); }, "il est trop court"},
       {"coupé", [](std::string& o) { o.pop_back(); }, "octets au lieu des"},
       {"rallongé", [](std::string& o) { o.push_back('\0'); }, "octets au lieu des"},
-      {"autre version", champ_(F::VERSION, 2), "pas de cette version"},
+      {"version précédente", champ_(F::VERSION, F::VERSION_FICHIER - 1), "pas de cette version"},
       {"autre édition", basculer(F::EMPREINTE_EDITION), "autre édition"},
       {"autre table", basculer(F::TABLE + 1), "autre liste"},
       {"octet réservé", champ_(F::FIN_CHAMPS, 1), "en-tête est incohérent"},
@@ -138,6 +138,44 @@ TEST(FichierDemarrage, FichiersRefuses) {
       EXPECT_EQ(*commun::lireFichier(d.dossier / NOM), octets);
     else
       EXPECT_FALSE(std::filesystem::exists(d.dossier / NOM));
+  }
+}
+
+// A count of the header moved within its section's padding keeps the file's size: the fingerprint covers
+// the header, and a forger who seals the change again still meets the tree itself, which fixes each count.
+// The list is chosen so that both sections have room: 14 nodes, 13 of them shallow (an odd count).
+TEST(FichierDemarrage, CompteDeLEnteteDeplaceRefuse) {
+  using F = FichierDemarrage;
+  const commun::test::DossierTemporaire dossier;
+  dossier.ecrire("L23456789ABCDEF", "liste");
+  dossier.ecrire("R23456789ABCDEF", "index");
+  const TDico dico = TDico::depuisMots({"ARBRE", "ARBRES", "BRAS", "ZOO"});
+  const std::string sain = *F::composer(dico, TArbreMots(dico), dossier.chemin());
+  ASSERT_EQ(champ(sain, F::NOMBRE_NOEUDS), 14u);
+  ASSERT_EQ(champ(sain, F::NOMBRE_PEU_PROFONDS), 13u);
+  auto ouvrir = [&](const std::string& octets) {
+    dossier.ecrire(NOM, octets);
+    return F::ouvrir(Edition::francaise(), dico.table(), dossier.chemin());
+  };
+  ASSERT_TRUE(ouvrir(sain));
+  struct Cas {
+    size_t champ;
+    uint64_t ajout;
+  };
+  for (const Cas c : {Cas{F::NOMBRE_NOEUDS, 1}, Cas{F::NOMBRE_NOEUDS, 2}, Cas{F::NOMBRE_PEU_PROFONDS, 1}}) {
+    for (const bool scelle : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << "champ " << c.champ << " +" << c.ajout << (scelle ? ", scellé" : ""));
+      std::string octets = sain;
+      definirChamp(octets, c.champ, champ(octets, c.champ) + c.ajout);
+      if (scelle) sceller(octets);
+      const auto ouvert = ouvrir(octets);
+      EXPECT_FALSE(ouvert);
+      if (ouvert) continue;
+      EXPECT_NE(ouvert.erreur().find(scelle ? "ne compte pas les nœuds de son arbre" : "contenu est altéré"),
+                std::string::npos)
+          << ouvert.erreur();
+    }
   }
 }
 

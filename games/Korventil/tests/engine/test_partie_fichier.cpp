@@ -145,14 +145,14 @@ TEST(FichierPartie, ChaqueAncienFormatSeLit) {
   for (int32_t format : {320, 336, 339, 342, 352, 355, 357, 358}) {
     SCOPED_TRACE(format);
     PartieEssai p;
-    p.partie.TopTour = 77;  // not in the file: kept
+    p.partie.TopTour = 77;  // not in the file: what a new game has, not the game read into
     EtatFenetres f;
     const auto fichier = DOSSIER_PARTIES / ("partie_" + std::to_string(format) + ".kvt");
     const commun::Resultat charge = p.partie.Charger(fichier, f);
     ASSERT_TRUE(charge) << charge.erreur();
     const TPartie& g = p.partie;
     EXPECT_EQ(g.NumeroFormat, format);
-    EXPECT_EQ(g.TopTour, 77);
+    EXPECT_EQ(g.TopTour, 0);
     EXPECT_EQ(g.Plateau[3][7], 3);
     EXPECT_EQ(g.Plateau[7][7], 19);
     EXPECT_EQ(g.Marques[3][7], 0);  // a saved preview comes back plain

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/aleatoire.h"
+#include "core/texte.h"
 #include "partie_essai.h"
 
 using namespace korventil;
@@ -64,6 +65,9 @@ TEST(PartieTexte, LignesRefuseesSansToucherLaPartie) {
            avecLigneH("3ARBRE8", "ESA 1"),           // 16 columns
            avecLigneH("ARBRE0ARBREARBRE", "ESA 1"),  // a run of no square
            avecLigneH("3AR#RE7", "ESA 1"),           // not a letter
+           avecLigneH("3AR\xE9RE7", "ESA 1"),        // a byte outside the letters, quoted by its code
+           std::string(VIDE) + " \xE9 1",            // the same on the rack
+           std::string(VIDE) + " E\x01 1",           // a control byte
            avecLigneH("3ARBRE7", "ESAINTRE 1"),      // eight tiles on the rack
            avecLigneH("3ARBRE7", "??? 1"),           // three jokers
            avecLigneH("15", "KKW 1"),                // one K in the bag
@@ -81,6 +85,8 @@ TEST(PartieTexte, LignesRefuseesSansToucherLaPartie) {
     const commun::Resultat resultat = p.partie.chargerTexte(texte);
     EXPECT_FALSE(resultat) << texte;
     EXPECT_NE(resultat.erreur().find("Position illisible"), std::string::npos) << texte;
+    // The reason is shown as it stands, whatever bytes the line held.
+    EXPECT_EQ(commun::encoderUtf8(commun::decoderUtf8(resultat.erreur())), resultat.erreur()) << texte;
     EXPECT_EQ(p.partie.texte(), valable) << texte;
   }
 }

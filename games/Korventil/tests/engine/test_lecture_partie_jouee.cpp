@@ -1,0 +1,61 @@
+// Reading a position text or a saved game into a game that has been played (several turns, to the end,
+// or loaded from a file) gives what reading it into a new game gives: the same text, the same saved bytes
+// and fields, the same game after one more turn; a refused input is refused by every game alike.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ecriture_atomique.h"
+#include "fuzz/lecture_fuzz.h"
+#include "test/fixtures.h"
+
+using namespace korventil;
+
+namespace {
+
+constexpr const char* VIDE = "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15";
+
+// A game set up from a text, played two turns, saved.
+std::string partieEnregistree() {
+  fuzz::Jeu jeu(Edition::francaise());
+  EXPECT_TRUE(jeu.partie.chargerTexte("15/15/15/15/15/15/15/3ARBrE7/15/15/15/15/15/15/15 E?Z 4"));
+  fuzz::jouerUnTour(jeu);
+  fuzz::jouerUnTour(jeu);
+  return jeu.partie.versOctets(jeu.fenetres);
+}
+
+}  // namespace
+
+TEST(LecturePartieJouee, CommeDansUnePartieNeuve) {
+  struct Cas {
+    const char* nom;
+    bool texte;  // else a saved game
+    std::string entree;
+  };
+  const std::string enregistree = partieEnregistree();
+  const Cas cas[] = {
+      {"début", true, std::string(VIDE) + " ESA?INT 1"},
+      {"joker posé", true, "15/15/15/15/15/15/15/3ARBrE7/15/15/15/15/15/15/15 E?Z 4"},
+      {"chevalet vide", true, "A14/14B/15/15/15/15/15/7?7/15/15/15/15/15/15/O14 - 3"},
+      {"octet hors des lettres", true, "A14/15/15/15/15/15/15/15/15/15/15/15/15/15/15 \xE9 1"},
+      {"partie jouée", false, enregistree},
+      {"partie tronquée", false, enregistree.substr(0, enregistree.size() - 5)},
+      {"partie de l'ancien format 336", false,
+       *commun::lireFichier(commun::test::fixture("tests/engine/parties/partie_336.kvt"))},
+      {"partie du format 320", false,
+       *commun::lireFichier(commun::test::fixture("tests/engine/parties/partie_320.kvt"))},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (c.texte)
+      EXPECT_STREQ(fuzz::promesseRompue(Edition::francaise(), false,
+                                        [&](fuzz::Jeu& jeu) { return jeu.partie.chargerTexte(c.entree); }),
+                   nullptr);
+    else
+      EXPECT_STREQ(fuzz::promesseRompue(
+                       Edition::francaise(), true,
+                       [&](fuzz::Jeu& jeu) { return jeu.partie.depuisOctets(c.entree, jeu.fenetres); }),
+                   nullptr);
+  }
+}
