@@ -2,6 +2,7 @@
 #include "adresses.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <regex>
