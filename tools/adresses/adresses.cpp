@@ -229,7 +229,7 @@ commun::ResultatDe<std::vector<Trouvaille>> parcourirArbre(const fs::path& racin
   std::vector<fs::path> fichiers;
   for (const auto& jeu : fs::directory_iterator(racine / "games", ec)) {
     if (!jeu.is_directory(ec)) continue;
-    for (const char* partie : {"ui", "engine", "data"}) {
+    for (const char* partie : {"ui", "engine", "data", "outils"}) {
       auto sous = fichiersSous(jeu.path() / partie, ec);
       if (ec) return commun::Resultat::Echec("Parcours de « " + jeu.path().string() + " » : " + ec.message());
       fichiers.insert(fichiers.end(), sous.begin(), sous.end());

@@ -28,8 +28,8 @@ std::vector<Trouvaille> trouverDansTexte(std::string_view texte, const std::stri
 std::vector<Trouvaille> trouverDansSource(std::string_view source, const std::string& fichier);
 
 // Every address in the windows' sources and shipped texts of the tree at `racine`: games/*/ui,
-// games/*/engine (texts the windows show), games/*/data, and the notices shipped beside the word
-// lists (tools/*/*.in). Binary files are skipped.
+// games/*/engine (texts the windows show), games/*/data and games/*/outils (the generators of shipped
+// pages), and the notices shipped beside the word lists (tools/*/*.in). Binary files are skipped.
 commun::ResultatDe<std::vector<Trouvaille>> parcourirArbre(const std::filesystem::path& racine);
 
 // An address a window may show: the real ones, each tied to the file that holds it.

@@ -63,12 +63,14 @@ TEST(Adresses, ParcoursDesFenetresEtDesTextesLivres) {
   d.ecrire("games/Jeu/engine/textes.h", "inline const char* T = \"https://moteur.example/\";\n");
   d.ecrire("games/Jeu/data/html/aide.html", "<p>\n<a href=\"http://aide.example/\">aide</a>\n");
   d.ecrire("games/Jeu/data/niveau.bin", std::string("www.binaire.com\0", 16));
+  d.ecrire("games/Jeu/outils/page.cpp", "auto s = \"www.page.com\";\n");
   d.ecrire("games/Jeu/tests/ui/test_f.cpp", "auto s = \"https://essai.example/\";\n");
   d.ecrire("tools/liste/LISEZMOI.txt.in", "Source : https://liste.example/\n");
   const auto trouvees = parcourirArbre(d.chemin());
   ASSERT_TRUE(trouvees) << trouvees.erreur();
   const std::vector<Trouvaille> attendues = {{"games/Jeu/data/html/aide.html", 2, "http://aide.example/"},
                                              {"games/Jeu/engine/textes.h", 1, "https://moteur.example/"},
+                                             {"games/Jeu/outils/page.cpp", 1, "www.page.com"},
                                              {"games/Jeu/ui/apropos_f.cpp", 2, "jeu@site.fr"},
                                              {"tools/liste/LISEZMOI.txt.in", 1, "https://liste.example/"}};
   EXPECT_EQ(*trouvees, attendues);
