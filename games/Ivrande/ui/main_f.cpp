@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
@@ -446,8 +447,24 @@ void TFormMain::MenuItemPasserSonTourClick() {
 QFont TFormMain::policeEnUsage() const {
   // The settings may name a font this machine lacks: the dialog opens on the one the letters are
   // really drawn with, not on the first of its list.
-  QFont police = lettres_->font();
-  police.setFamily(QFontInfo(police).family());
+  QFont police = vue_->policeLettres();
+  police.setPointSize(lettres_->font().pointSize());
+  const QFontInfo dessinee(police);
+  police.setFamily(dessinee.family());
+  // The dialog finds its style by name. Left to itself it names the style after the weight, in the
+  // program's language ("Gras"), which the font's own list ("Bold") lacks, and falls back on the
+  // list's first entry: give it the name of the face really drawn.
+  const QStringList styles = QFontDatabase::styles(dessinee.family());
+  if (styles.contains(dessinee.styleName())) {
+    police.setStyleName(dessinee.styleName());
+  } else {
+    for (const QString& style : styles)
+      if (QFontDatabase::bold(dessinee.family(), style) == police.bold() &&
+          QFontDatabase::italic(dessinee.family(), style) == police.italic()) {
+        police.setStyleName(style);
+        break;
+      }
+  }
   return police;
 }
 

@@ -68,10 +68,7 @@ void VuePlateau::dessinerHexagone(QPainter& painter, const hexagone& h, bool sur
       texte = surMarine ? Qt::white : Qt::black;
   }
   const int x = p.centre_x(h), y = p.centre_y(h);
-  QFont f(police_);
-  f.setPixelSize(std::max(6, static_cast<int>(std::lround(k * 300 * 1.2))));
-  f.setBold(true);
-  painter.setFont(f);
+  painter.setFont(policeLettres(std::max(6, static_cast<int>(std::lround(k * 300 * 1.2)))));
   painter.setPen(texte);
   const int rayon = static_cast<int>(std::lround(433 * k));
   painter.drawText(QRect(x - rayon, y - rayon - rayon / 5, 2 * rayon, 2 * rayon), Qt::AlignCenter,
@@ -82,6 +79,13 @@ void VuePlateau::dessinerHexagone(QPainter& painter, const hexagone& h, bool sur
   const int bas = poly.point(4).y();
   painter.drawText(QRect(x - rayon, bas - rayon, 2 * rayon, rayon - 1), Qt::AlignHCenter | Qt::AlignBottom,
                    QString::number(h.nombre));
+}
+
+QFont VuePlateau::policeLettres(int pixels) const {
+  QFont f(police_);
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  return f;
 }
 
 void VuePlateau::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class VuePlateau : public QWidget {
     police_ = famille;
     update();
   }
+  // The font of the cells' letters: the chosen family, bold, at `pixels`.
+  QFont policeLettres(int pixels = 24) const;
   void definirFond(const QColor& fond);
   // Pixel centre of board cell (r, c) at the current size.
   QPoint centreCase(int r, int c);

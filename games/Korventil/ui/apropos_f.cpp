@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "qt/aide.h"
 #include "qt/application.h"
+#include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/images_actions.h"
 
@@ -86,10 +88,13 @@ TFormAPropos::TFormAPropos(const QString& version, const QString& sousVersion, Q
       this);
   notes->setAlignment(Qt::AlignCenter);
   notes->setStyleSheet(QStringLiteral("color: #b0b0b0;"));
-  LabelWeb = new QLabel(QString::fromLatin1(ADRESSE_WEB), this);
+  // No site or address is published: the web line opens the help page shipped beside the program,
+  // the mail line a new message on the game for the player to address.
+  LabelWeb = new QLabel(this);
   LabelWeb->setStyleSheet(QStringLiteral("color: lime; text-decoration: underline;"));
-  LabelEMail = new QLabel(QString::fromLatin1(ADRESSE_EMAIL), this);
+  LabelEMail = new QLabel(this);
   LabelEMail->setStyleSheet(QStringLiteral("color: aqua; text-decoration: underline;"));
+  nommerLiens(QStringLiteral("Korventil"));
   for (QLabel* lien : {LabelWeb, LabelEMail}) {
     lien->setAlignment(Qt::AlignCenter);
     lien->setCursor(Qt::PointingHandCursor);
@@ -111,6 +116,13 @@ void TFormAPropos::definirTextes(const QString& programme, const QString& notes)
   setWindowTitle(QStringLiteral("À propos de %1...").arg(programme));
   titre_->setText(QStringLiteral("<span style='color:#fbd204'>%1</span>").arg(programme.toHtmlEscaped()));
   Notes->setText(notes);
+  nommerLiens(programme);
+}
+
+void TFormAPropos::nommerLiens(const QString& programme) {
+  programme_ = programme;
+  LabelWeb->setText(QStringLiteral("Page d'aide de %1").arg(programme));
+  LabelEMail->setText(QStringLiteral("Écrire un courriel à propos de %1").arg(programme));
 }
 
 void TFormAPropos::habillerBilingue() {
@@ -144,9 +156,12 @@ void TFormAPropos::mousePressEvent(QMouseEvent*) { accept(); }
 
 bool TFormAPropos::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() == QEvent::MouseButtonPress) {
-    // What the desktop answers is of no use to the box.
-    if (objet == LabelWeb) (void)commun::ouvrirDocument(QStringLiteral("http://") + LabelWeb->text());
-    if (objet == LabelEMail) (void)commun::ouvrirDocument(QStringLiteral("mailto:") + LabelEMail->text());
+    if (objet == LabelWeb) commun::ouvrirAide(this);  // says so itself when the page is missing
+    if (objet == LabelEMail) {
+      const QString message = QStringLiteral("mailto:?subject=") + programme_;
+      if (const commun::Resultat ouvert = commun::ouvrirDocument(message); !ouvert)
+        commun::avertir(this, QString::fromStdString(ouvert.erreur()), windowTitle());
+    }
     if (objet == LabelWeb || objet == LabelEMail) return true;  // the box stays open
   }
   return QDialog::eventFilter(objet, evenement);

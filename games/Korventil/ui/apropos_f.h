@@ -1,5 +1,5 @@
 // TFormAPropos: the borderless about box; it closes after five seconds, on Enter, Escape or Space, or
-// on a click outside its two link lines, which open the web page and the e-mail address.
+// on a click outside its two link lines, which open the help page and a new e-mail.
 #pragma once
 
 #include <QDialog>
@@ -9,9 +9,6 @@ class QTimer;
 
 namespace korventil {
 
-inline constexpr const char* ADRESSE_WEB = "korventil.jeux-de-lettres.fr";
-inline constexpr const char* ADRESSE_EMAIL = "contact@jeux-de-lettres.fr";
-
 class TFormAPropos : public QDialog {
   Q_OBJECT
  public:
@@ -19,7 +16,7 @@ class TFormAPropos : public QDialog {
   QLabel* LabelWeb = nullptr;
   QLabel* LabelEMail = nullptr;
   QTimer* Timer = nullptr;
-  // Another edition's name (caption and title) and notes.
+  // Another edition's name (caption, title and link lines) and notes.
   void definirTextes(const QString& programme, const QString& notes);
   // The look of the edition in two languages: black, its version in italics between the two flags.
   void habillerBilingue();
@@ -28,7 +25,9 @@ class TFormAPropos : public QDialog {
   QLabel* ImageKA = nullptr;
 
  private:
+  void nommerLiens(const QString& programme);
   QLabel* titre_ = nullptr;
+  QString programme_;
   class TexteOmbre* versions_ = nullptr;
 
  protected:

@@ -44,7 +44,6 @@ void TFormMain::definirTextesAPropos(TFormAPropos& boite) const {
                                                   "Logiciel libre, sans garantie.\n"
                                                   "Dictionnaire intégré : %1 (%2 entrées)")
                                        .arg(QString::fromLatin1(NOM_LISTE_CREOLE), QString::number(mots)));
-  boite.LabelWeb->setText(programme().toLower() + QStringLiteral(".jeux-de-lettres.fr"));
   boite.habillerBilingue();
 }
 

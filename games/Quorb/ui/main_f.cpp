@@ -26,6 +26,11 @@ constexpr int HAUTEUR_CLIENT = 457;
 constexpr int LARGEUR_BOUTON = 39;
 constexpr int HAUTEUR_BOUTON = 38;
 constexpr int PAS_LIGNE = 42;
+// The bar's room beside its six buttons: a thin separator before "Suite", the rest after it, so that the
+// button's frame stands clear of the window's right edge instead of merging with it.
+constexpr int LARGEUR_SEPARATEUR = 2;
+constexpr int MARGE_DROITE_BARRE = LARGEUR_CLIENT - 6 * LARGEUR_BOUTON - LARGEUR_SEPARATEUR;
+static_assert(MARGE_DROITE_BARRE >= 3);
 
 }  // namespace
 
@@ -128,7 +133,7 @@ void TFormMain::creerBarreDes() {
   barre->setObjectName(QStringLiteral("ToolBarDes"));
   barre->setFixedSize(LARGEUR_CLIENT, HAUTEUR_BOUTON);
   auto* ligne = new QHBoxLayout(barre);
-  ligne->setContentsMargins(0, 0, 0, 0);
+  ligne->setContentsMargins(0, 0, MARGE_DROITE_BARRE, 0);
   ligne->setSpacing(0);
   for (int i = 0; i < NB_DES; ++i) {
     auto* b = new QToolButton(barre);
@@ -149,7 +154,7 @@ void TFormMain::creerBarreDes() {
   auto* separateur = new QFrame(barre);
   separateur->setFrameShape(QFrame::VLine);
   separateur->setFrameShadow(QFrame::Sunken);
-  separateur->setFixedSize(LARGEUR_CLIENT - 6 * LARGEUR_BOUTON, HAUTEUR_BOUTON - 8);
+  separateur->setFixedSize(LARGEUR_SEPARATEUR, HAUTEUR_BOUTON - 8);
   ligne->addWidget(separateur);
 
   actionSuite_ = new QAction(QStringLiteral("Suite"), this);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "qt/aide.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/dessin.h"
@@ -42,9 +43,6 @@ QLabel* lien(const QString& texte, const char* nom, const QString& bulle, QWidge
 
 }  // namespace
 
-QString TfrmAPropos::adresseEMail() { return QStringLiteral("trivane@qrtz.example"); }
-QString TfrmAPropos::adresseSiteWeb() { return QStringLiteral("https://qrtz.example/trivane"); }
-
 TfrmAPropos::TfrmAPropos(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAPropos"));
   setWindowTitle(QStringLiteral("À propos..."));
@@ -65,10 +63,12 @@ TfrmAPropos::TfrmAPropos(QWidget* parent) : QDialog(parent) {
   version->setPalette(pal);
   version->move(196, 58);
 
-  labelEMail_ =
-      lien(adresseEMail(), "LabelEMail", QStringLiteral("Écrire à l'auteur"), this, QPoint(150, 118));
-  labelSiteWeb_ =
-      lien(adresseSiteWeb(), "LabelSiteWeb", QStringLiteral("Ouvrir la page du jeu"), this, QPoint(150, 137));
+  // No site or address is published: the mail line opens a new message on the game for the player to
+  // address, the web line the help page shipped beside the program.
+  labelEMail_ = lien(QStringLiteral("Courriel à propos de Trivane"), "LabelEMail",
+                     QStringLiteral("Écrire un courriel sur Trivane"), this, QPoint(150, 118));
+  labelSiteWeb_ = lien(QStringLiteral("Page d'aide de Trivane"), "LabelSiteWeb",
+                       QStringLiteral("Ouvrir la page d'aide du jeu"), this, QPoint(150, 137));
   labelEMail_->installEventFilter(this);
   labelSiteWeb_->installEventFilter(this);
 
@@ -136,14 +136,11 @@ void TfrmAPropos::TimerTimer() {
 void TfrmAPropos::SpeedButtonClick() { TimerTimer(); }
 
 void TfrmAPropos::LabelEMailClick() {
-  ouvrir(QStringLiteral("mailto:") + labelEMail_->text() + QStringLiteral("?subject=Trivane"));
-}
-
-void TfrmAPropos::LabelSiteWebClick() { ouvrir(labelSiteWeb_->text()); }
-
-void TfrmAPropos::ouvrir(const QString& adresse) {
-  if (const commun::Resultat ouvert = commun::ouvrirDocument(adresse); !ouvert)
+  if (const commun::Resultat ouvert = commun::ouvrirDocument(QStringLiteral("mailto:?subject=Trivane"));
+      !ouvert)
     commun::avertir(this, QString::fromStdString(ouvert.erreur()));
 }
+
+void TfrmAPropos::LabelSiteWebClick() { commun::ouvrirAide(this, QStringLiteral("trivane.html")); }
 
 }  // namespace trivane

@@ -14,8 +14,6 @@ class TfrmAPropos : public QDialog {
   explicit TfrmAPropos(QWidget* parent = nullptr);
 
   QTimer* timer() const { return timer_; }
-  static QString adresseEMail();
-  static QString adresseSiteWeb();
 
  public slots:
   void TimerTimer();
@@ -29,7 +27,6 @@ class TfrmAPropos : public QDialog {
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  void ouvrir(const QString& adresse);
   QTimer* timer_ = nullptr;
   QLabel* labelEMail_ = nullptr;
   QLabel* labelSiteWeb_ = nullptr;

@@ -22,6 +22,8 @@ constexpr char BANNIERE[] = "  ULVAN  ";
 // mail label opens a message with the game's subject for the user to address.
 const QString TEXTE_WEB = QStringLiteral("Page d'aide d'Ulvan");
 const QString TEXTE_COURRIEL = QStringLiteral("Écrire un courriel à propos d'Ulvan");
+// A link's blue, light enough to read on the box's black (the usual dark blue does not).
+const QString STYLE_LIEN = QStringLiteral("color: #66b3ff; text-decoration: underline;");
 
 QLabel* texteCentre(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
@@ -58,8 +60,10 @@ TfrmAPropos::TfrmAPropos(commun::Aleatoire& alea, QWidget* parent)
       },
       this);
   courriel->setObjectName(QStringLiteral("LabelCourriel"));
-  web->setAlignment(Qt::AlignCenter);
-  courriel->setAlignment(Qt::AlignCenter);
+  for (auto* lien : {web, courriel}) {
+    lien->setAlignment(Qt::AlignCenter);
+    lien->setStyleSheet(STYLE_LIEN);
+  }
   disposition->addWidget(web);
   disposition->addWidget(courriel);
   disposition->addStretch(1);

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "core/ecriture_atomique.h"
 #include "engine/fichier_brd.h"
 #include "ivrande_essai.h"
+#include "qt/application.h"
 #include "test/messages_interceptes.h"
 #include "test/raccourcis_essai.h"
 #include "ui/dico_f.h"
@@ -56,6 +58,8 @@ class TestIvrande : public QObject {
   void dialogueDesParametres();
   void listeAbsente();
   void horlogesEtReglages();
+  // Last: it sets the application up as the program does (French texts of Qt's dialogs).
+  void dialogueDePoliceSurLaPoliceDuPlateau();
 
  private:
   std::unique_ptr<TFormMain> ouvrir();
@@ -298,6 +302,29 @@ void TestIvrande::horlogesEtReglages() {
   QVERIFY(messages_->dernier().texte.startsWith(
       QStringLiteral("Les options (police, couleur du fond) n'ont pas pu être enregistrées.")));
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Erreur lors de l'écriture du fichier"));
+}
+
+// The font dialog opens on the face the board's letters are drawn with: its family, bold and upright,
+// also when Qt's own texts are in French (the style names of the font are not).
+void TestIvrande::dialogueDePoliceSurLaPoliceDuPlateau() {
+  commun::preparerApplication(*qApp, QStringLiteral("Ivrande"));
+  auto f = ouvrir();
+  const QFont plateau = f->findChild<VuePlateau*>("PaintBox")->policeLettres();
+  QFont ouverte;
+  QString style;
+  QTimer::singleShot(0, this, [&] {
+    auto* dialogue = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    if (!dialogue) return;
+    ouverte = dialogue->currentFont();
+    style = QFontDatabase::styleString(ouverte);
+    if (!qEnvironmentVariableIsEmpty("IVRANDE_CAPTURES"))
+      dialogue->grab().save(qEnvironmentVariable("IVRANDE_CAPTURES") + QStringLiteral("/police.png"));
+    dialogue->reject();
+  });
+  f->MenuItemOptionsPoliceClick();
+  QCOMPARE(ouverte.family(), QFontInfo(plateau).family());
+  QVERIFY2(ouverte.bold() && !ouverte.italic(), qPrintable(style));
+  QCOMPARE(QFontInfo(ouverte).styleName(), QFontInfo(plateau).styleName());
 }
 
 // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.

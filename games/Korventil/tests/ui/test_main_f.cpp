@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/chemins.h"
 #include "core/fichier_ini.h"
 #include "engine/flux/feuille_match.h"
 #include "test/dossier_temporaire.h"
@@ -457,14 +458,25 @@ class TestMainF : public QObject {
     boite.Timer->start();
     QTimer::singleShot(0, &boite, [&] { capturer(&boite, "apropos"); });
     QCOMPARE(boite.exec(), int(QDialog::Accepted));
-    // A click on the web line opens it and keeps the box open; Space closes it.
+    // A click on a link line keeps the box open; Space closes it. Neither line shows an address: the
+    // web line opens the help page shipped beside the program, the mail line a message to address.
+    commun::test::DossierTemporaire programme("kv_apropos");
+    programme.ecrire("html/index.html", "<html></html>");
+    const auto ancien = commun::dossierProgramme();
+    commun::definirDossierProgramme(programme.chemin());
     boite.show();
     boite.Timer->stop();
     QTest::mouseClick(boite.LabelWeb, Qt::LeftButton);
+    QTest::mouseClick(boite.LabelEMail, Qt::LeftButton);
+    commun::definirDossierProgramme(ancien);
     QVERIFY(boite.isVisible());
-    QCOMPARE(ouvertures.urls().size(), 1);
-    QCOMPARE(ouvertures.urls().front().toString(),
-             QStringLiteral("http://") + QString::fromLatin1(ADRESSE_WEB));
+    QCOMPARE(ouvertures.urls().size(), 2);
+    QCOMPARE(ouvertures.urls().front().toLocalFile(),
+             QString::fromStdString((programme / "html/index.html").string()));
+    QCOMPARE(ouvertures.urls().back(), QUrl(QStringLiteral("mailto:?subject=Korventil")));
+    for (const QLabel* lien : {boite.LabelWeb, boite.LabelEMail})
+      QVERIFY2(!lien->text().contains(QLatin1Char('@')) && !lien->text().contains(QLatin1Char('.')),
+               qPrintable(lien->text()));
     QTest::keyClick(&boite, Qt::Key_Space);
     QVERIFY(!boite.isVisible());
   }

@@ -145,6 +145,9 @@ class TestFenetresCreoles : public QObject {
       QVERIFY(boite->Notes->text().endsWith(QStringLiteral("Selvarin (%1 entrées)").arg(3 * 29 * 29)));
       QCOMPARE(boite->palette().color(QPalette::Window), QColor(Qt::black));
       QVERIFY(boite->ImageFR->isVisibleTo(boite) && boite->ImageKA->isVisibleTo(boite));
+      // Its link lines name the edition, and no address.
+      QCOMPARE(boite->LabelWeb->text(), QStringLiteral("Page d'aide de Mirelvana"));
+      QCOMPARE(boite->LabelEMail->text(), QStringLiteral("Écrire un courriel à propos de Mirelvana"));
       capturer(boite, "apropos");
       boite->accept();
     });

@@ -30,6 +30,7 @@ class TestQuorb : public QObject {
   void fenetreDesRecords();
   void fichierRecordsEndommageSignaleUneFois();
   void aPropos();
+  void barreDesEntiereDansLaFenetre();
 
  private:
   std::filesystem::path fichierRecords() const { return dossier_->filePath("records.qrb").toStdString(); }
@@ -312,6 +313,25 @@ void TestQuorb::aPropos() {
 }
 
 // Every command's key works: no shortcut answers to two things, none hides a title of the menu bar.
+void TestQuorb::barreDesEntiereDansLaFenetre() {
+  // At the default size every button of the dice bar lies whole inside the window, and "Suite", the
+  // one with a frame, a few pixels clear of the right edge, with room for its caption.
+  auto f = ouvrir();
+  const QRect fenetre = f->rect();
+  for (const char* nom : {"ToolButtonDe1", "ToolButtonDe5", "ToolButtonSuite"}) {
+    auto* b = f->findChild<QToolButton*>(QLatin1String(nom));
+    QVERIFY(b && b->isVisible());
+    QVERIFY2(fenetre.contains(QRect(b->mapTo(f.get(), QPoint(0, 0)), b->size())), nom);
+  }
+  auto* suite = f->findChild<QToolButton*>("ToolButtonSuite");
+  const QRect r(suite->mapTo(f.get(), QPoint(0, 0)), suite->size());
+  QVERIFY2(fenetre.right() - r.right() >= 3, qPrintable(QStringLiteral("bord droit %1").arg(r.right())));
+  QVERIFY(suite->fontMetrics().horizontalAdvance(suite->text()) + 6 <= r.width());
+  QVERIFY(r.left() > f->findChild<QToolButton*>("ToolButtonDe5")->mapTo(f.get(), QPoint(0, 0)).x() + 39);
+  if (!qEnvironmentVariableIsEmpty("QUORB_CAPTURES"))
+    f->grab().save(qEnvironmentVariable("QUORB_CAPTURES") + QStringLiteral("/fenetre.png"));
+}
+
 void TestQuorb::aucunConflitDeTouches() {
   auto f = ouvrir();
   QVERIFY2(commun::test::conflitsRaccourcisDesFenetres(*f).isEmpty(),

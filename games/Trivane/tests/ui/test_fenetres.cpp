@@ -612,9 +612,18 @@ void TestTrivane::aProposEtLegende() {
   QCOMPARE(propos->size(), QSize(398, 161));
   QVERIFY(propos->timer()->isActive());
   QCOMPARE(propos->timer()->interval(), 5000);
-  propos->LabelEMailClick();
-  QCOMPARE(ouvertures_->urls().last().toString(),
-           QStringLiteral("mailto:") + TfrmAPropos::adresseEMail() + QStringLiteral("?subject=Trivane"));
+  // Its link lines show no address and stay clear of the "Vu" button: the mail line opens a message
+  // for the player to address, the web line the help page beside the program.
+  auto* vu = propos->findChild<QToolButton*>(QStringLiteral("SpeedButton"));
+  for (const char* nom : {"LabelEMail", "LabelSiteWeb"}) {
+    const auto* lien = propos->findChild<QLabel*>(QLatin1String(nom));
+    QVERIFY(!lien->text().contains(QLatin1Char('@')) && !lien->text().contains(QLatin1Char('.')));
+    QVERIFY(!lien->geometry().intersects(vu->geometry()));
+  }
+  QTest::mouseClick(propos->findChild<QLabel*>(QStringLiteral("LabelEMail")), Qt::LeftButton);
+  QCOMPARE(ouvertures_->urls().last(), QUrl(QStringLiteral("mailto:?subject=Trivane")));
+  QTest::mouseClick(propos->findChild<QLabel*>(QStringLiteral("LabelSiteWeb")), Qt::LeftButton);
+  QVERIFY(messages_->dernier().texte.contains(QStringLiteral("trivane.html")));
   propos->TimerTimer();
   QVERIFY(!propos->isVisible());
 
@@ -624,6 +633,10 @@ void TestTrivane::aProposEtLegende() {
   dossier_->ecrire("html/trivane.html", "<html/>");
   f->RubriqueAideClick();
   QVERIFY(ouvertures_->urls().last().toLocalFile().endsWith(QStringLiteral("html/trivane.html")));
+  f->RubriqueAProposClick();
+  propos->LabelSiteWebClick();
+  QCOMPARE(ouvertures_->urls().last(), ouvertures_->urls().at(ouvertures_->urls().size() - 2));
+  propos->TimerTimer();
 
   TfrmLegende* legende = f->frmLegende();
   f->RubriqueLegendeClick();

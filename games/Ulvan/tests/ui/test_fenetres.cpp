@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -125,6 +126,7 @@ class TestUlvan : public QObject {
   void grandsNombresDesScores();
   void echellesAuDessusDesCurseurs();
   void adressesDeLaBoiteAPropos();
+  void liensLisiblesSurLeNoir();
   void conflitsDeTouchesReperes();
   void aucunConflitDeTouches();
   void passerSonTourAuClavier();
@@ -557,6 +559,33 @@ void TestUlvan::adressesDeLaBoiteAPropos() {
     QVERIFY(!boites.recus().empty() && boites.recus().back().texte.contains("/html/Ulvan.html"));
   QTest::mouseClick(courriel, Qt::LeftButton);
   QCOMPARE(ouvertures.urls().back(), QUrl("mailto:?subject=Ulvan"));
+}
+
+void TestUlvan::liensLisiblesSurLeNoir() {
+  // The link lines read on the box's black: their brightest pixel, the text's own colour, stands out
+  // from black at least as ordinary text must (contrast ratio 4.5).
+  Banc banc;
+  TfrmAPropos boite(banc.alea, banc.fenetre.get());
+  boite.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&boite));
+  const QImage image = boite.grab().toImage();
+  if (!qEnvironmentVariableIsEmpty("ULVAN_CAPTURES"))
+    image.save(qEnvironmentVariable("ULVAN_CAPTURES") + QStringLiteral("/apropos.png"));
+  const auto lineaire = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  for (const char* nom : {"LabelWeb", "LabelCourriel"}) {
+    const QRect zone = boite.findChild<QLabel*>(nom)->geometry();
+    double clair = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        clair = std::max(clair, 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) +
+                                    0.0722 * lineaire(c.blueF()));
+      }
+    const double contraste = (clair + 0.05) / 0.05;
+    QVERIFY2(contraste >= 4.5, qPrintable(QStringLiteral("%1 : %2").arg(QLatin1String(nom)).arg(contraste)));
+  }
 }
 
 void TestUlvan::conflitsDeTouchesReperes() {
