@@ -12,6 +12,7 @@
 #include "engine/dialogues.h"
 #include "engine/partie.h"
 #include "fixtures/position_reglement.h"
+#include "fuzz/lecture_toute_partie.h"
 
 namespace vmrel::essai {
 
@@ -133,33 +134,16 @@ inline const std::vector<std::pair<const char*, PlateauJeu>>& plateauxJoues() {
   return plateaux;
 }
 
-// Reads `ligne` into a copy of each board: the promise it breaks, "" when it keeps them all. Accepted
-// by one, accepted by all, with one same board, from which one more throw of the base game goes the
-// same way; refused by one, refused by all with a reason, each board left as it was.
+// Reads `ligne` into a copy of each board: the promise it breaks, "" when it keeps them all. One more
+// throw is played by the base game holding the board.
 inline std::string promesseRompue(std::string_view ligne) {
-  const auto& plateaux = plateauxJoues();
-  Partie neuve = partieDeBase();
-  neuve.plateauModifiable() = plateaux.front().second;
-  const bool accepte = static_cast<bool>(neuve.plateauModifiable().chargerTexte(ligne));
-  const std::string attendu = etatPlateau(neuve.plateau());
-  const std::string attenduApres = accepte ? apresUnLancer(neuve) : std::string();
-  for (const auto& [nom, modele] : plateaux) {
-    Partie partie = partieDeBase();
-    partie.plateauModifiable() = modele;
-    const std::string avant = etatPlateau(partie.plateau());
-    const commun::Resultat lu = partie.plateauModifiable().chargerTexte(ligne);
-    const std::string ici = std::string(" (") + nom + ")";
-    if (static_cast<bool>(lu) != accepte) return "une ligne est lue de même dans tout plateau" + ici;
-    if (!accepte) {
-      if (lu.erreur().empty()) return "un refus donne sa raison" + ici;
-      if (etatPlateau(partie.plateau()) != avant) return "un refus laisse le plateau tel quel" + ici;
-      continue;
-    }
-    if (etatPlateau(partie.plateau()) != attendu)
-      return "une ligne lue donne le plateau qu'elle donne à un plateau neuf" + ici;
-    if (apresUnLancer(partie) != attenduApres) return "un lancer de plus va de même" + ici;
-  }
-  return {};
+  return commun::fuzz::lectureRompue(
+      plateauxJoues(), [&](PlateauJeu& plateau) { return plateau.chargerTexte(ligne); }, etatPlateau,
+      [](const PlateauJeu& plateau) {
+        Partie partie = partieDeBase();
+        partie.plateauModifiable() = plateau;
+        return apresUnLancer(partie);
+      });
 }
 
 }  // namespace vmrel::essai

@@ -9,6 +9,7 @@
 
 #include "core/aleatoire.h"
 #include "engine/partie.h"
+#include "fuzz/lecture_toute_partie.h"
 
 namespace zerd3dw::essai {
 
@@ -110,31 +111,11 @@ inline const std::vector<std::pair<const char*, Partie>>& partiesJouees() {
   return parties;
 }
 
-// Reads `texte` into a copy of each game: the promise it breaks, "" when it keeps them all. Accepted by
-// one, accepted by all, with one same game, on which one more tick gives one same game; refused by one,
-// refused by all with a reason, each game left as it was.
+// Reads `texte` into a copy of each game: the promise it breaks, "" when it keeps them all.
 inline std::string promesseRompue(std::string_view texte) {
-  const auto& parties = partiesJouees();
-  Partie neuve = parties.front().second;
-  const bool accepte = static_cast<bool>(neuve.chargerTexte(texte));
-  const std::string attendu = etatComplet(neuve);
-  const std::string attenduApres = accepte ? apresUnPas(neuve) : std::string();
-  for (const auto& [nom, modele] : parties) {
-    Partie partie = modele;
-    const std::string avant = etatComplet(partie);
-    const commun::Resultat lu = partie.chargerTexte(texte);
-    const std::string ici = std::string(" (") + nom + ")";
-    if (static_cast<bool>(lu) != accepte) return "un texte est lu de même dans toute partie" + ici;
-    if (!accepte) {
-      if (lu.erreur().empty()) return "un refus donne sa raison" + ici;
-      if (etatComplet(partie) != avant) return "un refus laisse la partie telle quelle" + ici;
-      continue;
-    }
-    if (etatComplet(partie) != attendu)
-      return "un texte lu donne la partie qu'il donne à une partie neuve" + ici;
-    if (apresUnPas(partie) != attenduApres) return "un pas de plus donne la même partie" + ici;
-  }
-  return {};
+  return commun::fuzz::lectureRompue(
+      partiesJouees(), [&](auto& partie) { return partie.chargerTexte(texte); }, etatComplet,
+      [](const Partie& partie) { return apresUnPas(partie); });
 }
 
 }  // namespace zerd3dw::essai
