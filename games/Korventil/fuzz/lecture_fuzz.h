@@ -176,6 +176,13 @@ const char* promesseRompue(const Edition& edition, bool fenetresLues, Lire lire)
   return nullptr;
 }
 
+// The promise for `entree` read as a position text (`texte`) or as a saved game.
+inline const char* entreeRompue(const Edition& edition, bool texte, const std::string& entree) {
+  if (texte) return promesseRompue(edition, false, [&](Jeu& jeu) { return jeu.partie.chargerTexte(entree); });
+  return promesseRompue(edition, true,
+                        [&](Jeu& jeu) { return jeu.partie.depuisOctets(entree, jeu.fenetres); });
+}
+
 // The same as a fuzz check: a broken promise stops the run.
 template <class Lire>
 void verifierCommeNeuve(const Edition& edition, bool fenetresLues, Lire lire) {

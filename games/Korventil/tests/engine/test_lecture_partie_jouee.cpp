@@ -48,14 +48,6 @@ TEST(LecturePartieJouee, CommeDansUnePartieNeuve) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    if (c.texte)
-      EXPECT_STREQ(fuzz::promesseRompue(Edition::francaise(), false,
-                                        [&](fuzz::Jeu& jeu) { return jeu.partie.chargerTexte(c.entree); }),
-                   nullptr);
-    else
-      EXPECT_STREQ(fuzz::promesseRompue(
-                       Edition::francaise(), true,
-                       [&](fuzz::Jeu& jeu) { return jeu.partie.depuisOctets(c.entree, jeu.fenetres); }),
-                   nullptr);
+    EXPECT_STREQ(fuzz::entreeRompue(Edition::francaise(), c.texte, c.entree), nullptr);
   }
 }
