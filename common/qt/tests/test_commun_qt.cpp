@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "qt/aide.h"
 #include "qt/application.h"
 #include "qt/association.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/icones.h"
 #include "qt/impression.h"
 #include "qt/lien.h"
@@ -210,6 +212,86 @@ class TestCommunQt : public QObject {
     intercepterOuvertures({});
     QCOMPARE(ouverts.size(), 2);
     QCOMPARE(ouverts[0].toLocalFile(), rapport);
+  }
+
+  // The dialog really shown: Qt's own, in French, opening in the write folder whatever the working
+  // folder; the folder of the file chosen is where the next one opens.
+  void dialogueFichierDansLeDossierEcriture() {
+    QTemporaryDir ecriture, ailleurs;
+    const QString courant = QDir::currentPath();
+    QDir::setCurrent(ailleurs.path());
+    QDir(ecriture.path()).mkdir(QStringLiteral("parties"));
+    const QString choisi = ecriture.filePath(QStringLiteral("parties/essai.sav"));
+    oublierDossierDialogues();
+    QString dossier, libelle;
+    bool natif = true;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      dossier = d->directory().absolutePath();
+      natif = !d->testOption(QFileDialog::DontUseNativeDialog);
+      if (const auto* l = d->findChild<QLabel*>(QStringLiteral("fileNameLabel"))) libelle = l->text();
+      d->selectFile(choisi);
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    DemandeFichier demande{ModeFichier::Enregistrer,
+                           QStringLiteral("Enregistrer la partie"),
+                           QStringLiteral("Parties (*.sav)"),
+                           ecriture.path().toStdString(),
+                           {},
+                           {}};
+    const QString rendu = choisirFichier(nullptr, demande);
+    QDir::setCurrent(courant);
+    QCOMPARE(dossier, ecriture.path());
+    QVERIFY(!natif);
+    QCOMPARE(libelle.remove(QLatin1Char('&')), QStringLiteral("Nom de fichier :"));
+    QCOMPARE(rendu, choisi);
+    QCOMPARE(QString::fromStdString(dossierDepartDialogues(ecriture.path().toStdString()).string()),
+             ecriture.filePath(QStringLiteral("parties")));
+    oublierDossierDialogues();
+  }
+
+  // Where each dialog of a run starts and what it offers.
+  void dialoguesSuivants() {
+    QTemporaryDir ecriture, autre;
+    const QString parties = ecriture.filePath(QStringLiteral("parties"));
+    QDir(ecriture.path()).mkdir(QStringLiteral("parties"));
+    oublierDossierDialogues();
+    struct Vu {
+      QString dossier, propose;
+    };
+    QList<Vu> vus;
+    QStringList reponses;
+    intercepterDialoguesFichiers([&](QFileDialog& d) {
+      vus.append({d.directory().absolutePath(),
+                  d.selectedFiles().isEmpty() ? QString() : d.selectedFiles().first()});
+      return reponses.isEmpty() ? QString() : reponses.takeFirst();
+    });
+    DemandeFichier ouvrir{ModeFichier::Ouvrir, {}, {}, ecriture.path().toStdString(), {}, {}};
+    DemandeFichier sauver{ModeFichier::Enregistrer,    {}, {}, ecriture.path().toStdString(),
+                          QStringLiteral("essai.sav"), {}};
+    // Cancelled: nothing remembered; a bare name offered in the starting folder.
+    QCOMPARE(choisirFichier(nullptr, sauver), QString());
+    // A bare answer lies in the dialog's folder.
+    reponses << parties + QStringLiteral("/a.sav") << QStringLiteral("b.sav");
+    QCOMPARE(choisirFichier(nullptr, ouvrir), parties + QStringLiteral("/a.sav"));
+    QCOMPARE(choisirFichier(nullptr, ouvrir), parties + QStringLiteral("/b.sav"));
+    // A full path is offered where it lies.
+    sauver.nomPropose = autre.filePath(QStringLiteral("c.sav"));
+    choisirFichier(nullptr, sauver);
+    // A remembered folder removed since: back to the write folder.
+    QDir(parties).removeRecursively();
+    choisirFichier(nullptr, ouvrir);
+    intercepterDialoguesFichiers({});
+    oublierDossierDialogues();
+    QCOMPARE(vus.size(), 5);
+    QCOMPARE(vus[0].dossier, ecriture.path());
+    QCOMPARE(vus[0].propose, ecriture.filePath(QStringLiteral("essai.sav")));
+    QCOMPARE(vus[1].dossier, ecriture.path());
+    QCOMPARE(vus[2].dossier, parties);
+    QCOMPARE(vus[3].dossier, autre.path());
+    QCOMPARE(vus[3].propose, autre.filePath(QStringLiteral("c.sav")));
+    QCOMPARE(vus[4].dossier, ecriture.path());
   }
 
   void lienSuitUnClicGauche() {
