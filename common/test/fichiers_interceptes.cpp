@@ -1,5 +1,6 @@
 #include "test/fichiers_interceptes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
@@ -11,17 +12,28 @@ namespace commun::test {
 FichiersInterceptes::FichiersInterceptes() {
   oublierDossierDialogues();
   intercepterDialoguesFichiers([this](QFileDialog& d) {
-    const QString dossier = QDir::cleanPath(d.directory().absolutePath());
-    QString propose;
-    // An offered name is what the save dialog's name field holds.
-    if (d.acceptMode() == QFileDialog::AcceptSave && !d.selectedFiles().isEmpty())
-      propose = QDir::cleanPath(d.selectedFiles().first());
-    vus_.push_back({d.windowTitle(), dossier, propose, d.acceptMode() == QFileDialog::AcceptSave});
+    noter(d);
     if (reponses_.empty()) return QString();
     const QString r = reponses_.front();
     reponses_.pop_front();
     return r;
   });
+  QObject::connect(&guet_, &QTimer::timeout, [this] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      noter(*d);
+      d->reject();
+    }
+  });
+  guet_.start(20);
+}
+
+void FichiersInterceptes::noter(const QFileDialog& d) {
+  const QString dossier = QDir::cleanPath(d.directory().absolutePath());
+  QString propose;
+  // An offered name is what the save dialog's name field holds.
+  if (d.acceptMode() == QFileDialog::AcceptSave && !d.selectedFiles().isEmpty())
+    propose = QDir::cleanPath(d.selectedFiles().first());
+  vus_.push_back({d.windowTitle(), dossier, propose, d.acceptMode() == QFileDialog::AcceptSave});
 }
 
 FichiersInterceptes::~FichiersInterceptes() {

@@ -1,10 +1,14 @@
 // Window tests: file dialogs are recorded and answered instead of shown, for as long as the object
-// lives (also after a failed check). Each test starts as a fresh run: no folder remembered.
+// lives (also after a failed check). Each test starts as a fresh run: no folder remembered. A file
+// dialog opened around the shared one is recorded too, and cancelled, so that it cannot hang a test.
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <deque>
 #include <vector>
+
+class QFileDialog;
 
 namespace commun::test {
 
@@ -31,8 +35,11 @@ class FichiersInterceptes {
   QStringList dossiers() const;
 
  private:
+  void noter(const QFileDialog& d);
+
   std::vector<DialogueFichierVu> vus_;
   std::deque<QString> reponses_;
+  QTimer guet_;
 };
 
 }  // namespace commun::test
