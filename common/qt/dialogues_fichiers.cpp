@@ -69,7 +69,10 @@ QString choisirFichier(QWidget* parent, const DemandeFichier& demande) {
     choisi = dialogue.selectedFiles().first();
   }
   if (choisi.isEmpty()) return {};
-  const QFileInfo fichier(QDir(dialogue.directory()).absoluteFilePath(choisi));
+  QFileInfo fichier(QDir(dialogue.directory()).absoluteFilePath(choisi));
+  // Qt's dialog adds it on its own; an answer given otherwise gets it the same way.
+  if (enregistrer && !demande.suffixeParDefaut.isEmpty() && fichier.suffix().isEmpty())
+    fichier.setFile(fichier.absoluteFilePath() + QLatin1Char('.') + demande.suffixeParDefaut);
   {
     std::lock_guard<std::mutex> l(verrou);
     dernierDossier = fichier.absolutePath().toStdString();

@@ -272,10 +272,13 @@ class TestCommunQt : public QObject {
                           QStringLiteral("essai.sav"), {}};
     // Cancelled: nothing remembered; a bare name offered in the starting folder.
     QCOMPARE(choisirFichier(nullptr, sauver), QString());
-    // A bare answer lies in the dialog's folder.
-    reponses << parties + QStringLiteral("/a.sav") << QStringLiteral("b.sav");
+    // A bare answer lies in the dialog's folder; a saved name without extension takes the default one.
+    reponses << parties + QStringLiteral("/a.sav") << QStringLiteral("b.sav") << QStringLiteral("c");
     QCOMPARE(choisirFichier(nullptr, ouvrir), parties + QStringLiteral("/a.sav"));
     QCOMPARE(choisirFichier(nullptr, ouvrir), parties + QStringLiteral("/b.sav"));
+    sauver.suffixeParDefaut = QStringLiteral("sav");
+    QCOMPARE(choisirFichier(nullptr, sauver), parties + QStringLiteral("/c.sav"));
+    sauver.suffixeParDefaut.clear();
     // A full path is offered where it lies.
     sauver.nomPropose = autre.filePath(QStringLiteral("c.sav"));
     choisirFichier(nullptr, sauver);
@@ -284,14 +287,15 @@ class TestCommunQt : public QObject {
     choisirFichier(nullptr, ouvrir);
     intercepterDialoguesFichiers({});
     oublierDossierDialogues();
-    QCOMPARE(vus.size(), 5);
+    QCOMPARE(vus.size(), 6);
     QCOMPARE(vus[0].dossier, ecriture.path());
     QCOMPARE(vus[0].propose, ecriture.filePath(QStringLiteral("essai.sav")));
     QCOMPARE(vus[1].dossier, ecriture.path());
     QCOMPARE(vus[2].dossier, parties);
-    QCOMPARE(vus[3].dossier, autre.path());
-    QCOMPARE(vus[3].propose, autre.filePath(QStringLiteral("c.sav")));
-    QCOMPARE(vus[4].dossier, ecriture.path());
+    QCOMPARE(vus[3].dossier, parties);
+    QCOMPARE(vus[4].dossier, autre.path());
+    QCOMPARE(vus[4].propose, autre.filePath(QStringLiteral("c.sav")));
+    QCOMPARE(vus[5].dossier, ecriture.path());
   }
 
   void lienSuitUnClicGauche() {
