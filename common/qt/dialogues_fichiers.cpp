@@ -31,6 +31,19 @@ QList<QUrl> raccourcis(const QString& ecriture) {
   return urls;
 }
 
+// Qt's dialog reads the patterns of a filter only when they hold nothing beyond ASCII: "*.zv²"
+// would list no file at all. Such a character stands as "?", which the same files match.
+QString filtreLisible(const QString& filtre) {
+  QStringList filtres = filtre.split(QStringLiteral(";;"));
+  for (QString& f : filtres) {
+    const qsizetype ouvrante = f.lastIndexOf(QLatin1Char('('));
+    if (ouvrante < 0 || !f.endsWith(QLatin1Char(')'))) continue;
+    for (qsizetype i = ouvrante + 1; i + 1 < f.size(); ++i)
+      if (f[i].unicode() > 0x7E) f[i] = QLatin1Char('?');
+  }
+  return filtres.join(QStringLiteral(";;"));
+}
+
 }  // namespace
 
 std::filesystem::path dossierDepartDialogues(const std::filesystem::path& dossierEcriture) {
@@ -49,7 +62,7 @@ QString choisirFichier(QWidget* parent, const DemandeFichier& demande) {
   const QString depart = texte(dossierDepartDialogues(demande.dossierEcriture));
   // Qt's own dialog: its texts follow the program's French translation on every desktop, where a
   // native one would speak the desktop's language.
-  QFileDialog dialogue(parent, demande.titre, depart, demande.filtre);
+  QFileDialog dialogue(parent, demande.titre, depart, filtreLisible(demande.filtre));
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
   const bool enregistrer = demande.mode == ModeFichier::Enregistrer;
   dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

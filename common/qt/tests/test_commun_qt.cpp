@@ -1,4 +1,5 @@
 // Window-layer services on the offscreen platform, in a throw-away HOME.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -215,15 +216,18 @@ class TestCommunQt : public QObject {
   }
 
   // The dialog really shown: Qt's own, in French, opening in the write folder whatever the working
-  // folder; the folder of the file chosen is where the next one opens.
+  // folder and listing the games of an extension beyond ASCII; the folder of the file chosen is where
+  // the next one opens.
   void dialogueFichierDansLeDossierEcriture() {
     QTemporaryDir ecriture, ailleurs;
     const QString courant = QDir::currentPath();
     QDir::setCurrent(ailleurs.path());
     QDir(ecriture.path()).mkdir(QStringLiteral("parties"));
-    const QString choisi = ecriture.filePath(QStringLiteral("parties/essai.sav"));
+    for (const char* nom : {"essai.zv²", "essai.zv².txt"})
+      QFile(ecriture.filePath(QString::fromUtf8(nom))).open(QIODevice::WriteOnly);
     oublierDossierDialogues();
     QString dossier, libelle;
+    QStringList listes;
     bool natif = true;
     QTimer::singleShot(0, [&] {
       auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -231,20 +235,39 @@ class TestCommunQt : public QObject {
       dossier = d->directory().absolutePath();
       natif = !d->testOption(QFileDialog::DontUseNativeDialog);
       if (const auto* l = d->findChild<QLabel*>(QStringLiteral("fileNameLabel"))) libelle = l->text();
-      d->selectFile(choisi);
-      QMetaObject::invokeMethod(d, "accept");
+      // The folder is read in the background: its files show after a while.
+      if (const auto* vue = d->findChild<QAbstractItemView*>(QStringLiteral("treeView"))) {
+        for (int i = 0; i < 100 && vue->model()->rowCount(vue->rootIndex()) < 2; ++i) QTest::qWait(20);
+        for (int i = 0; i < vue->model()->rowCount(vue->rootIndex()); ++i)
+          listes << vue->model()->index(i, 0, vue->rootIndex()).data().toString();
+      }
+      d->reject();
     });
-    DemandeFichier demande{ModeFichier::Enregistrer,
-                           QStringLiteral("Enregistrer la partie"),
-                           QStringLiteral("Parties (*.sav)"),
+    DemandeFichier demande{ModeFichier::Ouvrir,
+                           QStringLiteral("Ouvrir une partie"),
+                           QStringLiteral("Parties (*.zv²);;Tous fichiers (*)"),
                            ecriture.path().toStdString(),
                            {},
                            {}};
-    const QString rendu = choisirFichier(nullptr, demande);
-    QDir::setCurrent(courant);
+    QCOMPARE(choisirFichier(nullptr, demande), QString());
     QCOMPARE(dossier, ecriture.path());
     QVERIFY(!natif);
     QCOMPARE(libelle.remove(QLatin1Char('&')), QStringLiteral("Nom de fichier :"));
+    QCOMPARE(listes, QStringList({QStringLiteral("parties"), QStringLiteral("essai.zv²")}));
+
+    const QString choisi = ecriture.filePath(QStringLiteral("parties/essai.sav"));
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      dossier = d->directory().absolutePath();
+      d->selectFile(choisi);
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    demande.mode = ModeFichier::Enregistrer;
+    demande.filtre = QStringLiteral("Parties (*.sav)");
+    const QString rendu = choisirFichier(nullptr, demande);
+    QDir::setCurrent(courant);
+    QCOMPARE(dossier, ecriture.path());
     QCOMPARE(rendu, choisi);
     QCOMPARE(QString::fromStdString(dossierDepartDialogues(ecriture.path().toStdString()).string()),
              ecriture.filePath(QStringLiteral("parties")));
