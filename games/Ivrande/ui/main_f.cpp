@@ -382,9 +382,12 @@ void TFormMain::ouvrir(const std::filesystem::path& chemin) {
     return;
   std::filesystem::path nom = chemin;
   if (nom.empty()) {
-    const QString choisi = commun::choisirFichier(
-        this, {commun::ModeFichier::Ouvrir, QStringLiteral("Ouvrir une partie d'Ivrande"), FILTRE,
-               dossierReglages_});
+    const QString choisi = commun::choisirFichier(this, {commun::ModeFichier::Ouvrir,
+                                                         QStringLiteral("Ouvrir une partie d'Ivrande"),
+                                                         FILTRE,
+                                                         dossierReglages_,
+                                                         {},
+                                                         {}});
     if (choisi.isEmpty()) return;
     nom = choisi.toStdString();
   }
@@ -417,9 +420,12 @@ void TFormMain::enregistrer(bool sous, const std::filesystem::path& chemin) {
   if (!partie_.enCours() || partie_.motsEnAffichage()) return;
   std::filesystem::path nom = chemin.empty() ? fichier_ : chemin;
   if (chemin.empty() && (sous || nom.empty())) {
-    QString choisi = commun::choisirFichier(
-        this, {commun::ModeFichier::Enregistrer, QStringLiteral("Enregistrer la partie d'Ivrande sous..."),
-               FILTRE, dossierReglages_, depuisChemin(fichier_)});
+    QString choisi = commun::choisirFichier(this, {commun::ModeFichier::Enregistrer,
+                                                   QStringLiteral("Enregistrer la partie d'Ivrande sous..."),
+                                                   FILTRE,
+                                                   dossierReglages_,
+                                                   depuisChemin(fichier_),
+                                                   {}});
     if (choisi.isEmpty()) return;
     if (QFileInfo(choisi).suffix().isEmpty()) choisi += QStringLiteral(".brd");
     nom = choisi.toStdString();

@@ -181,7 +181,10 @@ std::optional<std::filesystem::path> TFormMain::choisirFichierOuverture() {
   const QString f = commun::choisirFichier(
       this, {commun::ModeFichier::Ouvrir,
              QStringLiteral("Sélectionnez le fichier de partie %1 sauvegardée").arg(programme()),
-             filtreParties(), dossier_});
+             filtreParties(),
+             dossier_,
+             {},
+             {}});
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());
 }
@@ -191,7 +194,10 @@ std::optional<std::filesystem::path> TFormMain::choisirFichierEnregistrement() {
   QString f =
       commun::choisirFichier(this, {commun::ModeFichier::Enregistrer,
                                     QStringLiteral("Spécifiez le chemin et le nom de partie sauvegardée"),
-                                    filtreParties(), dossier_});
+                                    filtreParties(),
+                                    dossier_,
+                                    {},
+                                    {}});
   if (f.isEmpty()) return std::nullopt;
   // A name typed without an extension takes the edition's (a dot in a folder's name does not count).
   if (QFileInfo(f).suffix().isEmpty())
