@@ -1,8 +1,10 @@
 // Window-layer services on the offscreen platform, in a throw-away HOME.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include "qt/aide.h"
 #include "qt/application.h"
 #include "qt/association.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/icones.h"
 #include "qt/impression.h"
 #include "qt/lien.h"
@@ -210,6 +213,112 @@ class TestCommunQt : public QObject {
     intercepterOuvertures({});
     QCOMPARE(ouverts.size(), 2);
     QCOMPARE(ouverts[0].toLocalFile(), rapport);
+  }
+
+  // The dialog really shown: Qt's own, in French, opening in the write folder whatever the working
+  // folder and listing the games of an extension beyond ASCII; the folder of the file chosen is where
+  // the next one opens.
+  void dialogueFichierDansLeDossierEcriture() {
+    QTemporaryDir ecriture, ailleurs;
+    const QString courant = QDir::currentPath();
+    QDir::setCurrent(ailleurs.path());
+    QDir(ecriture.path()).mkdir(QStringLiteral("parties"));
+    for (const char* nom : {"essai.zv²", "essai.zv².txt"})
+      QFile(ecriture.filePath(QString::fromUtf8(nom))).open(QIODevice::WriteOnly);
+    oublierDossierDialogues();
+    QString dossier, libelle;
+    QStringList listes;
+    bool natif = true;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      dossier = d->directory().absolutePath();
+      natif = !d->testOption(QFileDialog::DontUseNativeDialog);
+      if (const auto* l = d->findChild<QLabel*>(QStringLiteral("fileNameLabel"))) libelle = l->text();
+      // The folder is read in the background: its files show after a while.
+      if (const auto* vue = d->findChild<QAbstractItemView*>(QStringLiteral("treeView"))) {
+        for (int i = 0; i < 100 && vue->model()->rowCount(vue->rootIndex()) < 2; ++i) QTest::qWait(20);
+        for (int i = 0; i < vue->model()->rowCount(vue->rootIndex()); ++i)
+          listes << vue->model()->index(i, 0, vue->rootIndex()).data().toString();
+      }
+      d->reject();
+    });
+    DemandeFichier demande{ModeFichier::Ouvrir,
+                           QStringLiteral("Ouvrir une partie"),
+                           QStringLiteral("Parties (*.zv²);;Tous fichiers (*)"),
+                           ecriture.path().toStdString(),
+                           {},
+                           {}};
+    QCOMPARE(choisirFichier(nullptr, demande), QString());
+    QCOMPARE(dossier, ecriture.path());
+    QVERIFY(!natif);
+    QCOMPARE(libelle.remove(QLatin1Char('&')), QStringLiteral("Nom de fichier :"));
+    QCOMPARE(listes, QStringList({QStringLiteral("parties"), QStringLiteral("essai.zv²")}));
+
+    const QString choisi = ecriture.filePath(QStringLiteral("parties/essai.sav"));
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      dossier = d->directory().absolutePath();
+      d->selectFile(choisi);
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    demande.mode = ModeFichier::Enregistrer;
+    demande.filtre = QStringLiteral("Parties (*.sav)");
+    const QString rendu = choisirFichier(nullptr, demande);
+    QDir::setCurrent(courant);
+    QCOMPARE(dossier, ecriture.path());
+    QCOMPARE(rendu, choisi);
+    QCOMPARE(QString::fromStdString(dossierDepartDialogues(ecriture.path().toStdString()).string()),
+             ecriture.filePath(QStringLiteral("parties")));
+    oublierDossierDialogues();
+  }
+
+  // Where each dialog of a run starts and what it offers.
+  void dialoguesSuivants() {
+    QTemporaryDir ecriture, autre;
+    const QString parties = ecriture.filePath(QStringLiteral("parties"));
+    QDir(ecriture.path()).mkdir(QStringLiteral("parties"));
+    oublierDossierDialogues();
+    struct Vu {
+      QString dossier, propose;
+    };
+    QList<Vu> vus;
+    QStringList reponses;
+    intercepterDialoguesFichiers([&](QFileDialog& d) {
+      vus.append({d.directory().absolutePath(),
+                  d.selectedFiles().isEmpty() ? QString() : d.selectedFiles().first()});
+      return reponses.isEmpty() ? QString() : reponses.takeFirst();
+    });
+    DemandeFichier ouvrir{ModeFichier::Ouvrir, {}, {}, ecriture.path().toStdString(), {}, {}};
+    DemandeFichier sauver{ModeFichier::Enregistrer,    {}, {}, ecriture.path().toStdString(),
+                          QStringLiteral("essai.sav"), {}};
+    // Cancelled: nothing remembered; a bare name offered in the starting folder.
+    QCOMPARE(choisirFichier(nullptr, sauver), QString());
+    // A bare answer lies in the dialog's folder; a saved name without extension takes the default one.
+    reponses << parties + QStringLiteral("/a.sav") << QStringLiteral("b.sav") << QStringLiteral("c");
+    QCOMPARE(choisirFichier(nullptr, ouvrir), parties + QStringLiteral("/a.sav"));
+    QCOMPARE(choisirFichier(nullptr, ouvrir), parties + QStringLiteral("/b.sav"));
+    sauver.suffixeParDefaut = QStringLiteral("sav");
+    QCOMPARE(choisirFichier(nullptr, sauver), parties + QStringLiteral("/c.sav"));
+    sauver.suffixeParDefaut.clear();
+    // A full path is offered where it lies.
+    sauver.nomPropose = autre.filePath(QStringLiteral("c.sav"));
+    choisirFichier(nullptr, sauver);
+    // A remembered folder removed since: back to the write folder.
+    QDir(parties).removeRecursively();
+    choisirFichier(nullptr, ouvrir);
+    intercepterDialoguesFichiers({});
+    oublierDossierDialogues();
+    QCOMPARE(vus.size(), 6);
+    QCOMPARE(vus[0].dossier, ecriture.path());
+    QCOMPARE(vus[0].propose, ecriture.filePath(QStringLiteral("essai.sav")));
+    QCOMPARE(vus[1].dossier, ecriture.path());
+    QCOMPARE(vus[2].dossier, parties);
+    QCOMPARE(vus[3].dossier, parties);
+    QCOMPARE(vus[4].dossier, autre.path());
+    QCOMPARE(vus[4].propose, autre.filePath(QStringLiteral("c.sav")));
+    QCOMPARE(vus[5].dossier, ecriture.path());
   }
 
   void lienSuitUnClicGauche() {

@@ -2,7 +2,6 @@
 #include "ui/plateau_f.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -13,7 +12,9 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
+#include "core/chemins.h"
 #include "qt/aide.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/messages.h"
 #include "ui/apropos_f.h"
 #include "ui/dessins.h"
@@ -289,14 +290,14 @@ void TFormPlateau::RubriqueNouvelleClick() {
 
 QString TFormPlateau::choisir(bool sauver) {
   if (choixFichier_) return choixFichier_(sauver);
-  QFileDialog boite(
-      this, sauver ? QStringLiteral("Enregistrer la partie en cours") : QStringLiteral("Ouvrir une partie"),
-      QString(), FILTRE);
-  boite.setAcceptMode(sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  boite.setFileMode(sauver ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  boite.setDefaultSuffix(QStringLiteral("pls"));
-  if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) return {};
-  return boite.selectedFiles().first();
+  commun::DemandeFichier demande;
+  demande.mode = sauver ? commun::ModeFichier::Enregistrer : commun::ModeFichier::Ouvrir;
+  demande.titre =
+      sauver ? QStringLiteral("Enregistrer la partie en cours") : QStringLiteral("Ouvrir une partie");
+  demande.filtre = FILTRE;
+  demande.dossierEcriture = commun::dossierUtilisateur("Elmir");
+  demande.suffixeParDefaut = QStringLiteral("pls");
+  return commun::choisirFichier(this, demande);
 }
 
 void TFormPlateau::RubriqueOuvrirClick() {

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
@@ -22,6 +21,7 @@
 #include "engine/edition.h"
 #include "engine/records.h"
 #include "qt/aide.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/messages.h"
 #include "qt/shell.h"
 #include "ui/aide_f.h"
@@ -421,9 +421,18 @@ commun::Resultat TFormPlateau::enregistrerPartie(const std::filesystem::path& fi
   return partie_->SauvePartie(fichier);
 }
 
+QString TFormPlateau::choisirPartie(bool enregistrer) {
+  commun::DemandeFichier demande;
+  demande.mode = enregistrer ? commun::ModeFichier::Enregistrer : commun::ModeFichier::Ouvrir;
+  demande.titre = enregistrer ? tu_.titreEnregistrar : tu_.titreDurbir;
+  demande.filtre = tu_.filtrePartida;
+  demande.dossierEcriture = dossier_;
+  return commun::choisirFichier(this, demande);
+}
+
 void TFormPlateau::ouvrir() {
   if (boucleEnCours_) return;
-  const QString nom = QFileDialog::getOpenFileName(this, tu_.titreDurbir, {}, tu_.filtrePartida);
+  const QString nom = choisirPartie(false);
   if (nom.isEmpty()) return;
   auto r = ouvrirPartie(nom.toStdString());
   const Textes& t = partie_->t();
@@ -446,9 +455,10 @@ void TFormPlateau::enregistrer() {
 }
 
 void TFormPlateau::enregistrerSous() {
-  QString nom = QFileDialog::getSaveFileName(this, tu_.titreEnregistrar, {}, tu_.filtrePartida);
+  QString nom = choisirPartie(true);
   if (nom.isEmpty()) return;
-  if (!nom.contains(QLatin1Char('.'))) nom += QStringLiteral(".htw");
+  // A name typed without an extension takes ".htw"; a dot in a folder's name (~/.local) does not count.
+  if (QFileInfo(nom).suffix().isEmpty()) nom += QStringLiteral(".htw");
   partie_->definirFichierPartie(nom.toStdString());
   enregistrer();
 }

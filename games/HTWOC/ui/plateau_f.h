@@ -119,6 +119,8 @@ class TFormPlateau : public QMainWindow, public Dialogues {
   Reponse messageSur(QWidget* parent, const Message& m);
   void informer(const QString& titre, const QString& texte, Style style = Style::Information);
   bool jeuEnCours() const;
+  // A saved game to open or the file to save into, from a dialog opening in the write folder.
+  QString choisirPartie(bool enregistrer);
 
   const Edition& edition_;
   const TextesFenetres& tu_;

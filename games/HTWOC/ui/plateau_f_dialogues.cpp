@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -202,7 +201,7 @@ FinDeTour TFormPlateau::operationsFinTour(int joueur) {
         enregistrerSous();
         break;
       case O::Chargement: {
-        const QString nom = QFileDialog::getOpenFileName(this, tu_.titreDurbir, {}, tu_.filtrePartida);
+        const QString nom = choisirPartie(false);
         if (nom.isEmpty()) break;
         auto ouvert = ouvrirPartie(nom.toStdString());
         const Textes& t = partie_->t();

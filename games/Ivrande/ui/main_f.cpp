@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -30,6 +29,7 @@
 #include "engine/fichier_brd.h"
 #include "qt/aide.h"
 #include "qt/application.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/messages.h"
 #include "ui/parametres_f.h"
 #include "ui/vue_plateau.h"
@@ -383,8 +383,12 @@ void TFormMain::ouvrir(const std::filesystem::path& chemin) {
     return;
   std::filesystem::path nom = chemin;
   if (nom.empty()) {
-    const QString choisi = QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir une partie d'Ivrande"),
-                                                        depuisChemin(fichier_), FILTRE);
+    const QString choisi = commun::choisirFichier(this, {commun::ModeFichier::Ouvrir,
+                                                         QStringLiteral("Ouvrir une partie d'Ivrande"),
+                                                         FILTRE,
+                                                         dossierReglages_,
+                                                         {},
+                                                         {}});
     if (choisi.isEmpty()) return;
     nom = choisi.toStdString();
   }
@@ -417,8 +421,12 @@ void TFormMain::enregistrer(bool sous, const std::filesystem::path& chemin) {
   if (!partie_.enCours() || partie_.motsEnAffichage()) return;
   std::filesystem::path nom = chemin.empty() ? fichier_ : chemin;
   if (chemin.empty() && (sous || nom.empty())) {
-    QString choisi = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Enregistrer la partie d'Ivrande sous..."), depuisChemin(fichier_), FILTRE);
+    QString choisi = commun::choisirFichier(this, {commun::ModeFichier::Enregistrer,
+                                                   QStringLiteral("Enregistrer la partie d'Ivrande sous..."),
+                                                   FILTRE,
+                                                   dossierReglages_,
+                                                   depuisChemin(fichier_),
+                                                   {}});
     if (choisi.isEmpty()) return;
     if (QFileInfo(choisi).suffix().isEmpty()) choisi += QStringLiteral(".brd");
     nom = choisi.toStdString();

@@ -26,7 +26,7 @@ class VuePlateau;
 class TFormMain : public QMainWindow {
   Q_OBJECT
  public:
-  // `dossierReglages`: where "Ivrande.ini" is read and written.
+  // `dossierReglages`: where "Ivrande.ini" is read and written, and where file dialogs first open.
   TFormMain(const dictionnaire& dico, const commun::Horloge& horloge, std::filesystem::path dossierReglages,
             QWidget* parent = nullptr);
   ~TFormMain() override;

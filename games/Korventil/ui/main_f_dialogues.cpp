@@ -1,12 +1,12 @@
 // The main window's answers to the turn flow's questions: message boxes, the choice of a solution, the
 // proposal and its check, the new draw, file names and the joker's letter.
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 
 #include "core/format.h"
 #include "engine/flux/ordres_solutions.h"
 #include "engine/partie/proposition.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/messages.h"
 #include "ui/feuille_f.h"
 #include "ui/joker_f.h"
@@ -178,18 +178,26 @@ void TFormMain::montrerTirage() {
 
 std::optional<std::filesystem::path> TFormMain::choisirFichierOuverture() {
   TenueDelai tenue(controleur_);
-  const QString f = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Sélectionnez le fichier de partie %1 sauvegardée").arg(programme()),
-      QString::fromStdString(dossier_.string()), filtreParties());
+  const QString f = commun::choisirFichier(
+      this, {commun::ModeFichier::Ouvrir,
+             QStringLiteral("Sélectionnez le fichier de partie %1 sauvegardée").arg(programme()),
+             filtreParties(),
+             dossier_,
+             {},
+             {}});
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());
 }
 
 std::optional<std::filesystem::path> TFormMain::choisirFichierEnregistrement() {
   TenueDelai tenue(controleur_);
-  QString f = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Spécifiez le chemin et le nom de partie sauvegardée"),
-      QString::fromStdString(dossier_.string()), filtreParties());
+  QString f =
+      commun::choisirFichier(this, {commun::ModeFichier::Enregistrer,
+                                    QStringLiteral("Spécifiez le chemin et le nom de partie sauvegardée"),
+                                    filtreParties(),
+                                    dossier_,
+                                    {},
+                                    {}});
   if (f.isEmpty()) return std::nullopt;
   // A name typed without an extension takes the edition's (a dot in a folder's name does not count).
   if (QFileInfo(f).suffix().isEmpty())

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,12 +15,12 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/chemins.h"
 #include "engine/constantes.h"
 #include "engine/partie.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/messages.h"
 #include "ui/dessin.h"
 
@@ -353,17 +352,16 @@ void TfrmHeuristiques::BitBtnAppliquerClick(int tag) {
 
 void TfrmHeuristiques::BitBtnOuvrirClick() {
   terminerSaisie();
-  // Saved heuristics live in the user folder; those shipped with the game beside the program.
-  const QString utilisateur = QString::fromStdString(commun::dossierUtilisateur("Trivane").string());
-  const QString programme = QString::fromStdString(commun::dossierProgramme().string());
-  QFileDialog dialogue(this, QStringLiteral("Ouvri un fichier d'heuristiques"), utilisateur,
-                       QStringLiteral("Fichiers d'heuristiques (*.has);;Tous fichiers (*)"));
-  dialogue.setOption(QFileDialog::DontUseNativeDialog);
-  dialogue.setFileMode(QFileDialog::ExistingFile);
-  dialogue.setDefaultSuffix(QStringLiteral("has"));
-  dialogue.setSidebarUrls({QUrl::fromLocalFile(utilisateur), QUrl::fromLocalFile(programme)});
-  if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
-    OuvrirFichier(dialogue.selectedFiles().front().toStdString());
+  // Saved heuristics live in the write folder; those shipped with the game beside the program, one
+  // click away in the dialog's side bar.
+  const QString choisi =
+      commun::choisirFichier(this, {commun::ModeFichier::Ouvrir,
+                                    QStringLiteral("Ouvri un fichier d'heuristiques"),
+                                    QStringLiteral("Fichiers d'heuristiques (*.has);;Tous fichiers (*)"),
+                                    commun::dossierUtilisateur("Trivane"),
+                                    {},
+                                    QStringLiteral("has")});
+  if (!choisi.isEmpty()) OuvrirFichier(choisi.toStdString());
 }
 
 void TfrmHeuristiques::OuvrirFichier(const std::filesystem::path& chemin) {

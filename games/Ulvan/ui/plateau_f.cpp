@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -12,11 +11,13 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include "core/chemins.h"
 #include "core/format.h"
 #include "engine/fichiers/parametres.h"
 #include "engine/fichiers/sauvegarde.h"
 #include "engine/records/records.h"
 #include "qt/aide.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/messages.h"
 #include "ui/apropos_f.h"
 #include "ui/messages_f.h"
@@ -306,18 +307,26 @@ void TfrmPlateau::RubriqueEnregistrerSousClick() {
 QString TfrmPlateau::choisirFichier(Choix choix) {
   if (choixFichier_) return choixFichier_(choix);
   const QString parties = QStringLiteral("Parties (*.zv²);;Tous fichiers (*)");
+  commun::DemandeFichier demande;
+  demande.dossierEcriture = commun::dossierUtilisateur("Ulvan");
   switch (choix) {
     case Choix::Ouvrir:
-      return QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir une partie sauvegardée"), QString(),
-                                          parties);
+      demande.titre = QStringLiteral("Ouvrir une partie sauvegardée");
+      demande.filtre = parties;
+      break;
     case Choix::Enregistrer:
-      return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la partie"), cheminPartie_,
-                                          parties);
+      demande.mode = commun::ModeFichier::Enregistrer;
+      demande.titre = QStringLiteral("Enregistrer la partie");
+      demande.filtre = parties;
+      demande.nomPropose = cheminPartie_;
+      break;
     case Choix::Journal:
-      return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer les messages"), QString(),
-                                          QStringLiteral("Fichiers texte (*.txt);;Tous fichiers (*)"));
+      demande.mode = commun::ModeFichier::Enregistrer;
+      demande.titre = QStringLiteral("Enregistrer les messages");
+      demande.filtre = QStringLiteral("Fichiers texte (*.txt);;Tous fichiers (*)");
+      break;
   }
-  return {};
+  return commun::choisirFichier(this, demande);
 }
 
 void TfrmPlateau::RubriquePasserSonTourClick() {

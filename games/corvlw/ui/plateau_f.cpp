@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,8 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/chemins.h"
 #include "core/format.h"
 #include "engine/commandes.h"
+#include "qt/dialogues_fichiers.h"
 #include "qt/messages.h"
 #include "ui/grille.h"
 #include "ui/images_cases.h"
@@ -408,21 +409,23 @@ int TfrmPlateau::executer(QDialog& d) {
 
 QString TfrmPlateau::choisirFichier(bool enregistrer, bool premier) {
   if (choixFichier_) return choixFichier_(enregistrer, premier);
-  const QString dossier = nav_.CheminNiveau().empty()
-                              ? QString()
-                              : QString::fromStdString(nav_.CheminNiveau().parent_path().string());
+  commun::DemandeFichier demande;
+  demande.dossierEcriture = commun::dossierUtilisateur("corvlw");
   if (enregistrer) {
-    const QString nom = QString::fromStdString((nav_.serie().empty() ? std::string("serie1") : nav_.serie()) +
-                                               commun::formater(".%3.3d", {nav_.courant().numero}));
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le niveau (nom de la série)"),
-                                        dossier.isEmpty() ? nom : dossier + QLatin1Char('/') + nom,
-                                        QStringLiteral("Niveaux Le corvale (*.cvn);;Tous fichiers (*)"));
+    demande.mode = commun::ModeFichier::Enregistrer;
+    demande.titre = QStringLiteral("Enregistrer le niveau (nom de la série)");
+    demande.filtre = QStringLiteral("Niveaux Le corvale (*.cvn);;Tous fichiers (*)");
+    demande.nomPropose =
+        QString::fromStdString((nav_.serie().empty() ? std::string("serie1") : nav_.serie()) +
+                               commun::formater(".%3.3d", {nav_.courant().numero}));
+  } else if (premier) {
+    demande.titre = QStringLiteral("Choisissez le premier niveau d'une série");
+    demande.filtre = QStringLiteral("1er niveau Le corvale (*.000.cvn)");
+  } else {
+    demande.titre = QStringLiteral("Choisissez le niveau d'une série");
+    demande.filtre = QStringLiteral("Niveaux Le corvale (*.cvn)");
   }
-  if (premier)
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Choisissez le premier niveau d'une série"),
-                                        dossier, QStringLiteral("1er niveau Le corvale (*.000.cvn)"));
-  return QFileDialog::getOpenFileName(this, QStringLiteral("Choisissez le niveau d'une série"), dossier,
-                                      QStringLiteral("Niveaux Le corvale (*.cvn)"));
+  return commun::choisirFichier(this, demande);
 }
 
 bool TfrmPlateau::confirmerEcrasement(const std::filesystem::path& fichier) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "engine/partie.h"
 #include "qt/messages.h"
 #include "test/dossier_temporaire.h"
+#include "test/fichiers_interceptes.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
 #include "test/raccourcis_essai.h"
@@ -39,6 +41,7 @@ class TestElmir : public QObject {
   void aucunConflitDeTouches();
   void matchCompletEnregistreEtRouvert();
   void fichierEndommageGardeLaPartie();
+  void dialoguesDansLeDossierEcriture();
   void horlogeEtTempsEcoule();
   void commandesAuClavier();
   void butMarqueALaSouris();
@@ -259,6 +262,28 @@ void TestElmir::fichierEndommageGardeLaPartie() {
   f.RubriqueEnregistrerClick();
   QCOMPARE(messages_->dernier().texte, QStringLiteral("Impossible de créer le fichier"));
   QCOMPARE(messages_->dernier().titre, QStringLiteral("Sauvegarde non effectuée"));
+}
+
+// Started from a program folder the player may not write: both dialogs open in the user's folder,
+// where "essai" is saved with the game's extension.
+void TestElmir::dialoguesDansLeDossierEcriture() {
+  const std::filesystem::path utilisateur = *dossier_ / ".local" / "Elmir";
+  commun::definirDossierUtilisateur(utilisateur);
+  const QString courant = QDir::currentPath();
+  QDir::setCurrent(fichier(""));
+  const auto retablir = qScopeGuard([&] {
+    QDir::setCurrent(courant);
+    commun::definirDossierUtilisateur({});
+  });
+  commun::test::FichiersInterceptes fichiers;
+  TFormPlateau f;
+  f.show();
+  f.RubriqueOuvrirClick();
+  fichiers.repondre(QStringLiteral("essai"));
+  f.RubriqueEnregistrerSousClick();
+  QVERIFY(std::filesystem::exists(utilisateur / "essai.pls"));
+  const QString attendu = QString::fromStdString(utilisateur.string());
+  QCOMPARE(fichiers.dossiers(), QStringList({attendu, attendu}));
 }
 
 void TestElmir::horlogeEtTempsEcoule() {

@@ -1,5 +1,8 @@
 // Window tests of both editions: the board's geometry, whole games played on screen through the
 // dialogs, a saved game reopened, the records window and each program's own texts.
+#include <QScopeGuard>
+
+#include "test/fichiers_interceptes.h"
 #include "test/raccourcis_essai.h"
 #include "tests/ui/fenetres_essai.h"
 
@@ -294,6 +297,42 @@ class TestFenetres : public QObject {
     fa.close();
     QVERIFY(!g.ouvrirPartie(abime).ok());
     QCOMPARE(g.partie().texte(), avant);
+  }
+
+  // Started from a program folder the player may not write: each dialog of the game opens in the
+  // user's folder, where "essai" is saved with its extension (the user's folder has a dot in its path).
+  void dialoguesDansLeDossierEcriture() {
+    QTemporaryDir programme;
+    const QString utilisateur = dossier_->filePath(QStringLiteral(".local/HTW"));
+    QVERIFY(QDir().mkpath(utilisateur));
+    const QString courant = QDir::currentPath();
+    QDir::setCurrent(programme.path());
+    commun::definirDossierProgramme(programme.path().toStdString());
+    const auto retablir = qScopeGuard([&] {
+      QDir::setCurrent(courant);
+      commun::definirDossierProgramme({});
+    });
+    commun::test::FichiersInterceptes fichiers;
+    commun::AleatoireDefaut alea;
+    TFormPlateau f(Edition::occitane(), alea, utilisateur.toStdString());
+    f.show();
+    f.partie().NouvellePartie(2);
+    f.zone()->partieVisible = true;
+    int menus = 0;
+    Repondeur r([&](QWidget* w) {
+      if (w->objectName() == QLatin1String("OpAchats"))
+        cliquer(w, menus++ == 0 ? "chargement" : "fin");
+      else
+        reponseParDefaut(w);
+    });
+    // The end-of-turn menu's load, cancelled: the menu comes back.
+    QCOMPARE(f.operationsFinTour(0), FinDeTour::Suite);
+    QCOMPARE(menus, 2);
+    f.ouvrir();
+    fichiers.repondre(QStringLiteral("essai"));
+    f.enregistrerSous();
+    QVERIFY(QFile::exists(utilisateur + QStringLiteral("/essai.htw")));
+    QCOMPARE(fichiers.dossiers(), QStringList({utilisateur, utilisateur, utilisateur}));
   }
 
   void exportOuvertParLeBureau() {

@@ -12,17 +12,20 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include "core/chemins.h"
 #include "core/dateheure.h"
 #include "core/ecriture_atomique.h"
 #include "engine/fichier_brd.h"
 #include "ivrande_essai.h"
 #include "qt/application.h"
+#include "test/fichiers_interceptes.h"
 #include "test/messages_interceptes.h"
 #include "test/raccourcis_essai.h"
 #include "ui/dico_f.h"
@@ -55,6 +58,7 @@ class TestIvrande : public QObject {
   void partieCourteJoueeEnregistreeEtRouverte();
   void placementRefuseEtFrappePendantLesMots();
   void ouvertureRateeGardeLaPartie();
+  void dialoguesDansLeDossierEcriture();
   void dialogueDesParametres();
   void listeAbsente();
   void horlogesEtReglages();
@@ -218,6 +222,30 @@ void TestIvrande::ouvertureRateeGardeLaPartie() {
   f->ouvrir(dossier_->filePath("absent.brd").toStdString());
   QCOMPARE(messages_->dernier().texte, QStringLiteral("Impossible de lire le fichier !"));
   QCOMPARE(f->partie().texte(), avant);
+}
+
+// Started from a program folder the player may not write: both dialogs open in the user's folder
+// (the write folder the program hands the window), where "essai" is saved.
+void TestIvrande::dialoguesDansLeDossierEcriture() {
+  QTemporaryDir programme;
+  const QString utilisateur = dossier_->filePath(QStringLiteral(".local/Ivrande"));
+  QVERIFY(QDir().mkpath(utilisateur));
+  const QString courant = QDir::currentPath();
+  QDir::setCurrent(programme.path());
+  commun::definirDossierProgramme(programme.path().toStdString());
+  const auto retablir = qScopeGuard([&] {
+    QDir::setCurrent(courant);
+    commun::definirDossierProgramme({});
+  });
+  commun::test::FichiersInterceptes fichiers;
+  TFormMain f(dicoEssai(), horloge_, utilisateur.toStdString());
+  f.show();
+  f.commencer(7, 0, 6);
+  f.ouvrir();
+  fichiers.repondre(QStringLiteral("essai"));
+  f.enregistrer(true);
+  QCOMPARE(fichiers.dossiers(), QStringList({utilisateur, utilisateur}));
+  QVERIFY(QFile::exists(utilisateur + QStringLiteral("/essai.brd")));
 }
 
 void TestIvrande::dialogueDesParametres() {

@@ -4,6 +4,7 @@
 // picture of the end of a game.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include "core/fichier_ini.h"
 #include "engine/flux/feuille_match.h"
 #include "test/dossier_temporaire.h"
+#include "test/fichiers_interceptes.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
 #include "test/raccourcis_essai.h"
@@ -157,6 +160,38 @@ class TestMainF : public QObject {
     QCOMPARE(plateau->colonneCible(), 2);
     QCOMPARE(plateau->ligneCible(), 4);
     QCOMPARE(p.fenetre->texteCase(), QStringLiteral("E3"));
+  }
+
+  // Started from a program folder the player may not write: both dialogs open in the write folder the
+  // program hands the window (the user's), where "essai" is saved with the edition's extension.
+  void dialoguesDansLeDossierEcriture() {
+    commun::test::MessagesInterceptes messages(commun::Reponse::Non);
+    commun::test::DossierTemporaire programme("kv_programme");
+    const QString courant = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(programme.chemin().string()));
+    commun::definirDossierProgramme(programme.chemin());
+    const auto retablir = qScopeGuard([&] {
+      QDir::setCurrent(courant);
+      commun::definirDossierProgramme({});
+    });
+    commun::test::FichiersInterceptes fichiers;
+    Programme p("kv_utilisateur");
+    p.fenetre->show();
+    p.action("ActionPartieOuvrir")->trigger();
+    p.action("ActionPartieNouvelle")->trigger();
+    fichiers.repondre(QStringLiteral("essai"));
+    p.action("ActionPartieEnregistrerSous")->trigger();
+    QVERIFY(std::filesystem::exists(p.dossier / "essai.kvt"));
+    // Then where the player last chose a file.
+    std::filesystem::create_directory(p.dossier / "parties");
+    fichiers.repondre(QString::fromStdString((p.dossier / "parties" / "suite").string()));
+    p.action("ActionPartieEnregistrerSous")->trigger();
+    QVERIFY(std::filesystem::exists(p.dossier / "parties" / "suite.kvt"));
+    messages.repondre(commun::Reponse::Oui);
+    p.action("ActionPartieOuvrir")->trigger();
+    const QString attendu = QString::fromStdString(p.dossier.chemin().string());
+    QCOMPARE(fichiers.dossiers(),
+             QStringList({attendu, attendu, attendu, attendu + QStringLiteral("/parties")}));
   }
 
   void partieCourteJoueeAuClavier() {

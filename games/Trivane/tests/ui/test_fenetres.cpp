@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "qt/messages.h"
 #include "qt/shell.h"
 #include "test/dossier_temporaire.h"
+#include "test/fichiers_interceptes.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
 #include "test/raccourcis_essai.h"
@@ -66,6 +68,7 @@ class TestTrivane : public QObject {
   void dialogueNouvellePartie();
   void heuristiquesSaisieDesCoefficients();
   void heuristiquesFichiersRecopieEtRemiseAZero();
+  void dialogueHeuristiquesDansLeDossierEcriture();
   void heuristiquesApprouveesOuAnnulees();
   void heuristiquesTiennentSurUnPetitEcran();
   void optionsDAffichage();
@@ -511,6 +514,35 @@ void TestTrivane::heuristiquesFichiersRecopieEtRemiseAZero() {
   h.ButtonOkClick();
   QCOMPARE(partie.joueur(3).Degres[5], 0);
   QCOMPARE(partie.joueur(1).pion(1).Coefficients[3], 25);
+}
+
+// Started from a program folder the player may not write: the open dialog starts in the user's
+// folder, where saved heuristics are, then in the folder last chosen (here the shipped files').
+void TestTrivane::dialogueHeuristiquesDansLeDossierEcriture() {
+  const std::filesystem::path programme = *dossier_ / "programme",
+                              utilisateur = *dossier_ / ".local" / "Trivane";
+  std::filesystem::create_directories(programme);
+  commun::definirDossierProgramme(programme);
+  commun::definirDossierUtilisateur(utilisateur);
+  const QString courant = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(programme.string()));
+  const auto retablir = qScopeGuard([&] { QDir::setCurrent(courant); });
+  commun::test::FichiersInterceptes fichiers;
+  commun::AleatoireScripte depart{0};
+  TPartie partie(depart);
+  partie.DemarrerPartie();
+  TfrmHeuristiques h(partie);
+  h.show();
+  h.editNom()->setText(QStringLiteral("Test"));
+  h.BitBtnEnregistrerClick();
+  std::filesystem::copy_file(utilisateur / "Test.has", programme / "Livre.has");
+  fichiers.repondre(QStringLiteral("Test.has"));
+  fichiers.repondre(QString::fromStdString((programme / "Livre.has").string()));
+  for (int i = 0; i < 3; ++i) h.BitBtnOuvrirClick();
+  QCOMPARE(h.editNom()->text(), QStringLiteral("Livre"));
+  const QString u = QString::fromStdString(utilisateur.string()),
+                p = QString::fromStdString(programme.string());
+  QCOMPARE(fichiers.dossiers(), QStringList({u, u, p}));
 }
 
 void TestTrivane::heuristiquesApprouveesOuAnnulees() {

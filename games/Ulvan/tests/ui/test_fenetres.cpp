@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -20,11 +21,13 @@
 #include <memory>
 
 #include "core/aleatoire.h"
+#include "core/chemins.h"
 #include "core/dateheure.h"
 #include "core/registre.h"
 #include "engine/fichiers/parametres.h"
 #include "engine/fichiers/sauvegarde.h"
 #include "test/dossier_temporaire.h"
+#include "test/fichiers_interceptes.h"
 #include "test/messages_interceptes.h"
 #include "test/ouvertures_interceptees.h"
 #include "test/raccourcis_essai.h"
@@ -119,6 +122,7 @@ class TestUlvan : public QObject {
   void deplacementEtRecolteALaSouris();
   void partieDAutomatesJusquALaFin();
   void enregistrerEtRouvrir();
+  void dialoguesDansLeDossierEcriture();
   void ouvertureRateeGardeLaPartie();
   void dialogueJoueurs();
   void parametresAllerRetour();
@@ -360,6 +364,48 @@ void TestUlvan::enregistrerEtRouvrir() {
   // A second "Enregistrer" keeps the name.
   banc.fenetre->action("RubriqueEnregistrer")->trigger();
   QCOMPARE(demandes, 2);
+}
+
+// Started from a program folder the player may not write: every file dialog opens in the user's
+// folder, and "essai" is saved there.
+void TestUlvan::dialoguesDansLeDossierEcriture() {
+  commun::test::MessagesInterceptes boites(commun::Reponse::Non);
+  commun::test::FichiersInterceptes fichiers;
+  commun::test::DossierTemporaire racine("ulvan_dossiers");
+  const auto programme = racine / "programme", utilisateur = racine / "utilisateur";
+  std::filesystem::create_directories(programme);
+  const QString courant = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(programme.string()));
+  commun::definirDossierProgramme(programme);
+  commun::definirDossierUtilisateur(utilisateur);
+  struct Retablir {
+    QString courant;
+    ~Retablir() {
+      QDir::setCurrent(courant);
+      commun::definirDossierProgramme({});
+      commun::definirDossierUtilisateur({});
+    }
+  } retablir{courant};
+  Banc banc;
+  banc.nouvelle({{"Alice", false}, {"Bruno", false}});
+  banc.poser('E', 0, 0);
+  banc.poser('A', 14, 14);
+  banc.fenetre->action("RubriqueOuvrir")->trigger();
+  fichiers.repondre(QStringLiteral("essai"));
+  banc.fenetre->action("RubriqueEnregistrerSous")->trigger();
+  QVERIFY(std::filesystem::exists(utilisateur / "essai.zv²"));
+  QCOMPARE(banc.fenetre->texteEtat(), QString::fromUtf8(MESSAGE_ENREGISTREMENT));
+  // Both pass: the game ends, and the player keeps its messages.
+  boites.repondre(commun::Reponse::Ok);
+  boites.repondre(commun::Reponse::Oui);
+  fichiers.repondre(QStringLiteral("messages"));
+  banc.fenetre->action("RubriquePasserSonTour")->trigger();
+  banc.fenetre->action("RubriquePasserSonTour")->trigger();
+  QVERIFY(banc.fenetre->partie().terminee());
+  QVERIFY(std::filesystem::exists(utilisateur / "messages.txt"));
+  const QString attendu = QString::fromStdString(utilisateur.string());
+  QCOMPARE(fichiers.dossiers(), QStringList({attendu, attendu, attendu}));
+  QCOMPARE(fichiers.vus()[2].titre, QStringLiteral("Enregistrer les messages"));
 }
 
 void TestUlvan::ouvertureRateeGardeLaPartie() {

@@ -5,11 +5,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "core/aleatoire.h"
+#include "core/chemins.h"
 #include "core/dateheure.h"
 #include "core/fichier_ini.h"
 #include "core/registre.h"
@@ -26,6 +29,7 @@
 #include "engine/registre_corvale.h"
 #include "qt/impression.h"
 #include "test/dossier_temporaire.h"
+#include "test/fichiers_interceptes.h"
 #include "test/messages_interceptes.h"
 #include "test/raccourcis_essai.h"
 #include "ui/apropos_f.h"
@@ -69,6 +73,7 @@ class TestCorvale : public QObject {
   void partieSauveeReprise();
   void serieReussieDiplomeEtNom();
   void editeurPoseRefusEnregistreRouvreTeste();
+  void dialoguesDansLeDossierEcriture();
   void parametresDuNiveauDansLeursBornes();
   void decompteEtDiplome();
   void schemaDeTouchesEtCouleurGardes();
@@ -429,6 +434,33 @@ void TestCorvale::editeurPoseRefusEnregistreRouvreTeste() {
            QStringLiteral("Impossible d'ouvrir le fichier. Chargement non effectué."));
   QCOMPARE(f->niveauCourant().at(20, 6).type, porte);
   QCOMPARE(f->navigation().serie(), std::string());
+}
+
+// Started from a program folder the player may not write: each dialog opens in the user's folder,
+// where the level is saved as "essai".
+void TestCorvale::dialoguesDansLeDossierEcriture() {
+  const fs::path programme = dossier_->chemin() / "prog",
+                 utilisateur = dossier_->chemin() / ".local" / "corvlw";
+  commun::definirDossierProgramme(programme);
+  commun::definirDossierUtilisateur(utilisateur);
+  const QString courant = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(programme.string()));
+  const auto retablir = qScopeGuard([&] {
+    QDir::setCurrent(courant);
+    commun::definirDossierProgramme({});
+    commun::definirDossierUtilisateur({});
+  });
+  commun::test::FichiersInterceptes fichiers;
+  auto f = ouvrir();
+  f->demarrer({}, false);
+  rubrique(*f, "RubriqueChangerSerie")->trigger();
+  rubrique(*f, "RubriqueEditeur")->trigger();
+  rubrique(*f, "RubriqueOuvrirNiveau")->trigger();
+  fichiers.repondre(QStringLiteral("essai"));
+  rubrique(*f, "RubriqueEnregistrerNiveau")->trigger();
+  QVERIFY(fs::exists(utilisateur / "essai.000.cvn"));
+  const QString attendu = QString::fromStdString(utilisateur.string());
+  QCOMPARE(fichiers.dossiers(), QStringList({attendu, attendu, attendu}));
 }
 
 void TestCorvale::niveauDeLaLigneDeCommande() {
