@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "core/chemins.h"
 #include "qt/dialogues_fichiers.h"
 
 namespace commun::test {
@@ -45,6 +46,16 @@ QStringList FichiersInterceptes::dossiers() const {
   QStringList l;
   for (const auto& v : vus_) l << v.dossier;
   return l;
+}
+
+LanceDepuis::LanceDepuis(const QString& dossier) : courant_(QDir::currentPath()) {
+  QDir::setCurrent(dossier);
+  definirDossierProgramme(dossier.toStdString());
+}
+
+LanceDepuis::~LanceDepuis() {
+  QDir::setCurrent(courant_);
+  definirDossierProgramme({});
 }
 
 }  // namespace commun::test

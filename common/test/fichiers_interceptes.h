@@ -42,4 +42,17 @@ class FichiersInterceptes {
   QTimer guet_;
 };
 
+// The program as started from `dossier` (a folder of its own, such as a read-only install): that
+// folder is the working folder and the program folder for as long as the object lives.
+class LanceDepuis {
+ public:
+  explicit LanceDepuis(const QString& dossier);
+  ~LanceDepuis();
+  LanceDepuis(const LanceDepuis&) = delete;
+  LanceDepuis& operator=(const LanceDepuis&) = delete;
+
+ private:
+  QString courant_;
+};
+
 }  // namespace commun::test

@@ -305,13 +305,7 @@ class TestFenetres : public QObject {
     QTemporaryDir programme;
     const QString utilisateur = dossier_->filePath(QStringLiteral(".local/HTW"));
     QVERIFY(QDir().mkpath(utilisateur));
-    const QString courant = QDir::currentPath();
-    QDir::setCurrent(programme.path());
-    commun::definirDossierProgramme(programme.path().toStdString());
-    const auto retablir = qScopeGuard([&] {
-      QDir::setCurrent(courant);
-      commun::definirDossierProgramme({});
-    });
+    const commun::test::LanceDepuis lance(programme.path());
     commun::test::FichiersInterceptes fichiers;
     commun::AleatoireDefaut alea;
     TFormPlateau f(Edition::occitane(), alea, utilisateur.toStdString());

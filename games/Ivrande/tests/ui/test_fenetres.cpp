@@ -230,13 +230,7 @@ void TestIvrande::dialoguesDansLeDossierEcriture() {
   QTemporaryDir programme;
   const QString utilisateur = dossier_->filePath(QStringLiteral(".local/Ivrande"));
   QVERIFY(QDir().mkpath(utilisateur));
-  const QString courant = QDir::currentPath();
-  QDir::setCurrent(programme.path());
-  commun::definirDossierProgramme(programme.path().toStdString());
-  const auto retablir = qScopeGuard([&] {
-    QDir::setCurrent(courant);
-    commun::definirDossierProgramme({});
-  });
+  const commun::test::LanceDepuis lance(programme.path());
   commun::test::FichiersInterceptes fichiers;
   TFormMain f(dicoEssai(), horloge_, utilisateur.toStdString());
   f.show();

@@ -167,13 +167,7 @@ class TestMainF : public QObject {
   void dialoguesDansLeDossierEcriture() {
     commun::test::MessagesInterceptes messages(commun::Reponse::Non);
     commun::test::DossierTemporaire programme("kv_programme");
-    const QString courant = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(programme.chemin().string()));
-    commun::definirDossierProgramme(programme.chemin());
-    const auto retablir = qScopeGuard([&] {
-      QDir::setCurrent(courant);
-      commun::definirDossierProgramme({});
-    });
+    const commun::test::LanceDepuis lance(QString::fromStdString(programme.chemin().string()));
     commun::test::FichiersInterceptes fichiers;
     Programme p("kv_utilisateur");
     p.fenetre->show();

@@ -374,18 +374,9 @@ void TestUlvan::dialoguesDansLeDossierEcriture() {
   commun::test::DossierTemporaire racine("ulvan_dossiers");
   const auto programme = racine / "programme", utilisateur = racine / "utilisateur";
   std::filesystem::create_directories(programme);
-  const QString courant = QDir::currentPath();
-  QDir::setCurrent(QString::fromStdString(programme.string()));
-  commun::definirDossierProgramme(programme);
+  const commun::test::LanceDepuis lance(QString::fromStdString(programme.string()));
   commun::definirDossierUtilisateur(utilisateur);
-  struct Retablir {
-    QString courant;
-    ~Retablir() {
-      QDir::setCurrent(courant);
-      commun::definirDossierProgramme({});
-      commun::definirDossierUtilisateur({});
-    }
-  } retablir{courant};
+  const auto retablir = qScopeGuard([] { commun::definirDossierUtilisateur({}); });
   Banc banc;
   banc.nouvelle({{"Alice", false}, {"Bruno", false}});
   banc.poser('E', 0, 0);
