@@ -292,9 +292,8 @@ void Partie::ArriveeCase() {
           annoncer(t().visiteSimple, t().visiteSimple.texte);
       } else if (p.parametre == 2) {
         if (e_.plateau.cagnotte > 0) {
-          // He takes what his cash can carry; the rest waits in the pot.
-          const int32_t pot = std::min(e_.plateau.cagnotte, MONTANT_MAX - J.especes);
-          e_.plateau.cagnotte -= pot;
+          // He takes what his cash can carry.
+          const int32_t pot = e_.plateau.PrendCagnotte(MONTANT_MAX - J.especes);
           annoncer(t().pargueGratuit, remplir(t().pargueGratuit.texte, {pot}));
           cumuler(J.cagnotteRecue, Credite(j, pot, PAIEMENT_CAGNOTTE));
         } else {

@@ -1,6 +1,7 @@
 // The 40-square circuit: fixed tables, owners, mortgages, buildings, the stock, rents and arrival places.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -111,9 +112,10 @@ class Plateau {
   int de2 = 0;
 
   void AjouteCagnotte(int32_t montant) { cagnotte += montant; }
-  int32_t PrendCagnotte() {
-    const int32_t c = cagnotte;
-    cagnotte = 0;
+  // Takes the pot, or no more than `auPlus` of it: the rest waits there.
+  int32_t PrendCagnotte(int32_t auPlus) {
+    const int32_t c = std::min(cagnotte, auPlus);
+    cagnotte -= c;
     return c;
   }
 

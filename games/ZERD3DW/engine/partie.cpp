@@ -30,14 +30,18 @@ void Partie::definirParametres(const Parametres& p) {
   parametres_.passivite = std::clamp(p.passivite, 1, 255);
 }
 
-void Partie::nouvellePartie() {
-  if (!parametres_.deuxiemeHumain) ordreActions_ = {0, 1, 2};
+void Partie::effacerMatch() {
   points_ = {};
   jeuxParSet_ = {};
   setCourant_ = 0;
   for (auto& h : historique_) h.fill(AUCUNE);
   numeroPas_ = 0;
   pasResume_ = 0;
+}
+
+void Partie::nouvellePartie() {
+  if (!parametres_.deuxiemeHumain) ordreActions_ = {0, 1, 2};
+  effacerMatch();
   initialiserManche(true);
   etat_ = Etat::MancheEnCours;
 }
@@ -393,15 +397,10 @@ commun::Resultat Partie::chargerTexte(std::string_view texte) {
   parametres_.lignes = lignes;
   grille_ = grille;
   coureurs_ = coureurs;
-  for (auto& h : historique_) h.fill(AUCUNE);
-  numeroPas_ = 0;
   // The text holds one round and nothing of a match: whatever an earlier game left goes, so that a
   // text gives the same game whatever it is read into.
-  points_ = {};
-  jeuxParSet_ = {};
-  setCourant_ = 0;
+  effacerMatch();
   ordreActions_ = {0, 1, 2};
-  pasResume_ = 0;
   cubesPoses_ = static_cast<int>(std::count(grille_.begin(), grille_.end(), CUBE));
   etat_ = Etat::MancheEnCours;
   return {};

@@ -132,6 +132,8 @@ class Partie {
   commun::Resultat chargerTexte(std::string_view texte);
 
  private:
+  // No score, no set, no history: the start of a match.
+  void effacerMatch();
   int idx(int etage, int x, int y) const { return (etage * COLONNES_MAX + x) * LIGNES_MAX + y; }
   int colonneSuivante(int x, int pas) const { return (x + pas + colonnes()) % colonnes(); }
   int ligneSuivante(int y, int pas) const { return (y + pas + lignes()) % lignes(); }

@@ -86,10 +86,7 @@ commun::Resultat verifierGrille(const EtatPartie& etat) {
       if (surPlateau && vide) ++vides;
     }
   if (g.cases_libres != vides) return echec("nombre de cases libres incohérent");
-  // Passes are counted from the round's first player up to the current one; all of them at once
-  // only in a game that ended so.
-  const bool tousPasse = g.passes == etat.nb_joueurs && etat.joueur_courant == etat.nb_joueurs - 1;
-  if (g.passes < 0 || (g.passes > etat.joueur_courant && !tousPasse))
+  if (g.passes < 0 || (g.passes > etat.joueur_courant && !touteLaRondeAPasse(etat)))
     return echec("nombre de passes invalide");
   return {};
 }
@@ -157,6 +154,10 @@ std::string ecrirePartie(const EtatPartie& etat) {
   e.i32(etat.grille.cases_libres);
   e.i32(etat.grille.passes);
   return e.prendre();
+}
+
+bool touteLaRondeAPasse(const EtatPartie& etat) {
+  return etat.grille.passes == etat.nb_joueurs && etat.joueur_courant == etat.nb_joueurs - 1;
 }
 
 commun::Resultat verifierPartie(const EtatPartie& etat) {

@@ -30,6 +30,9 @@ inline size_t tailleFichierPartie(int nb_joueurs) {
 // holds, each refused with its French reason. The saved game's reader and every replacement of the
 // running game check the same things.
 commun::Resultat verifierPartie(const EtatPartie& etat);
+// A round that every player passed, which ends the game: passes are counted from the round's first
+// player up to the current one, so all of them stand only at its last.
+bool touteLaRondeAPasse(const EtatPartie& etat);
 
 // The bytes of a position; `etat` must have passed `verifierPartie`.
 std::string ecrirePartie(const EtatPartie& etat);

@@ -73,8 +73,7 @@ commun::Resultat Partie::remplacer(const EtatPartie& etat) {
   lettrePortee_ = 0;
   // A full board, or a round that every player passed, ended the game that was saved: it stays over,
   // or the turns played on it would count passes and cells past what a game holds.
-  const bool tousPasse = g.passes == etat_.nb_joueurs && etat_.joueur_courant == etat_.nb_joueurs - 1;
-  terminee_ = g.cases_libres == 0 || tousPasse;
+  terminee_ = g.cases_libres == 0 || touteLaRondeAPasse(etat_);
   motsTrouves_ = 0;
   obs_->mainModifiee();
   obs_->scoresModifies();
