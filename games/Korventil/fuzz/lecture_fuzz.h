@@ -176,6 +176,15 @@ const char* promesseRompue(const Edition& edition, bool fenetresLues, Lire lire)
   return nullptr;
 }
 
+// A game of `edition` set up from `texte`, played two turns, saved; empty when the text is refused.
+inline std::string partieEnregistree(const Edition& edition, std::string_view texte) {
+  Jeu jeu(edition);
+  if (!jeu.partie.chargerTexte(texte)) return {};
+  jouerUnTour(jeu);
+  jouerUnTour(jeu);
+  return jeu.partie.versOctets(jeu.fenetres);
+}
+
 // The promise for `entree` read as a position text (`texte`) or as a saved game.
 inline const char* entreeRompue(const Edition& edition, bool texte, const std::string& entree) {
   if (texte) return promesseRompue(edition, false, [&](Jeu& jeu) { return jeu.partie.chargerTexte(entree); });

@@ -15,15 +15,7 @@ using namespace korventil;
 namespace {
 
 constexpr const char* VIDE = "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15";
-
-// A game set up from a text, played two turns, saved.
-std::string partieEnregistree() {
-  fuzz::Jeu jeu(Edition::francaise());
-  EXPECT_TRUE(jeu.partie.chargerTexte("15/15/15/15/15/15/15/3ARBrE7/15/15/15/15/15/15/15 E?Z 4"));
-  fuzz::jouerUnTour(jeu);
-  fuzz::jouerUnTour(jeu);
-  return jeu.partie.versOctets(jeu.fenetres);
-}
+constexpr const char* JOKER_POSE = "15/15/15/15/15/15/15/3ARBrE7/15/15/15/15/15/15/15 E?Z 4";
 
 }  // namespace
 
@@ -33,10 +25,11 @@ TEST(LecturePartieJouee, CommeDansUnePartieNeuve) {
     bool texte;  // else a saved game
     std::string entree;
   };
-  const std::string enregistree = partieEnregistree();
+  const std::string enregistree = fuzz::partieEnregistree(Edition::francaise(), JOKER_POSE);
+  ASSERT_FALSE(enregistree.empty());
   const Cas cas[] = {
       {"début", true, std::string(VIDE) + " ESA?INT 1"},
-      {"joker posé", true, "15/15/15/15/15/15/15/3ARBrE7/15/15/15/15/15/15/15 E?Z 4"},
+      {"joker posé", true, JOKER_POSE},
       {"chevalet vide", true, "A14/14B/15/15/15/15/15/7?7/15/15/15/15/15/15/O14 - 3"},
       {"octet hors des lettres", true, "A14/15/15/15/15/15/15/15/15/15/15/15/15/15/15 \xE9 1"},
       {"partie jouée", false, enregistree},

@@ -18,15 +18,6 @@ constexpr const char* DIGRAMMES =
     "15/15/15/15/15/15/15/7L\xC2\xF1"
     "5/15/15/15/15/15/15/15 \xC7\xCE?AB 2";
 
-// A game set up from a text, played two turns, saved.
-std::string partieEnregistree() {
-  fuzz::Jeu jeu(Edition::creole());
-  EXPECT_TRUE(jeu.partie.chargerTexte(DIGRAMMES));
-  fuzz::jouerUnTour(jeu);
-  fuzz::jouerUnTour(jeu);
-  return jeu.partie.versOctets(jeu.fenetres);
-}
-
 }  // namespace
 
 TEST(LecturePartieJouee, CommeDansUnePartieNeuve) {
@@ -35,7 +26,8 @@ TEST(LecturePartieJouee, CommeDansUnePartieNeuve) {
     bool texte;  // else a saved game
     std::string entree;
   };
-  const std::string enregistree = partieEnregistree();
+  const std::string enregistree = fuzz::partieEnregistree(Edition::creole(), DIGRAMMES);
+  ASSERT_FALSE(enregistree.empty());
   const Cas cas[] = {
       {"début", true, "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15 - 1"},
       {"digrammes et joker", true, DIGRAMMES},
