@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <system_error>
+
+#include "core/ecriture_atomique.h"
 
 namespace adresses {
 
@@ -170,14 +170,6 @@ bool estSource(const fs::path& chemin) {
   return std::find(extensions.begin(), extensions.end(), chemin.extension().string()) != extensions.end();
 }
 
-commun::ResultatDe<std::string> lire(const fs::path& chemin) {
-  std::ifstream flux(chemin, std::ios::binary);
-  if (!flux) return commun::Resultat::Echec("Impossible de lire « " + chemin.string() + " ».");
-  std::string contenu((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
-  if (flux.bad()) return commun::Resultat::Echec("Impossible de lire « " + chemin.string() + " ».");
-  return contenu;
-}
-
 std::vector<fs::path> fichiersSous(const fs::path& dossier, std::error_code& ec) {
   std::vector<fs::path> fichiers;
   if (!fs::is_directory(dossier, ec)) {
@@ -245,7 +237,7 @@ commun::ResultatDe<std::vector<Trouvaille>> parcourirArbre(const fs::path& racin
 
   std::vector<Trouvaille> toutes;
   for (const fs::path& chemin : fichiers) {
-    auto contenu = lire(chemin);
+    auto contenu = commun::lireFichier(chemin);
     if (!contenu) return contenu.resultat();
     const std::string nom = fs::relative(chemin, racine, ec).generic_string();
     std::vector<Trouvaille> trouvees;

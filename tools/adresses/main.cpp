@@ -1,24 +1,22 @@
 // adresses_fenetres: fails when a game's window text, label or link holds a web or mail address other
 // than the real ones listed as allowed.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "adresses.h"
+#include "core/ecriture_atomique.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "Usage : adresses_fenetres <racine de la suite> <adresses autorisées>\n");
     return 2;
   }
-  std::ifstream flux(argv[2], std::ios::binary);
-  if (!flux) {
-    std::fprintf(stderr, "Impossible de lire « %s ».\n", argv[2]);
+  const auto texte = commun::lireFichier(argv[2]);
+  if (!texte) {
+    std::fprintf(stderr, "%s : %s\n", argv[2], texte.erreur().c_str());
     return 2;
   }
-  const std::string texte((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
-  const auto autorisees = adresses::lireAutorisations(texte);
+  const auto autorisees = adresses::lireAutorisations(*texte);
   if (!autorisees) {
     std::fprintf(stderr, "%s : %s\n", argv[2], autorisees.erreur().c_str());
     return 2;
